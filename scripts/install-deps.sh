@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian 12 packages Zevrin builds, tests and runs with; only
+# what is missing. Uses sudo when not run as root.
+set -e
+PACKAGES="cmake g++ make pkg-config python3 qtbase5-dev qttools5-dev-tools qttools5-dev \
+libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev \
+fonts-dejavu-core xvfb xauth"
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+echo "Installing:$missing"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing

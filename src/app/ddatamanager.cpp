@@ -1,0 +1,282 @@
+#include "ddatamanager.h"
+
+#include "logcollectclass.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+// Built-in resources live in the core library; a static library's resource
+// initialiser is only linked in when something names it.
+static void initZevrinResources()
+{
+    Q_INIT_RESOURCE(images);
+}
+
+namespace {
+const char *const kBuiltInThemes[] = {
+    ":/images/StyleQss/BlackThemeConfig.ini", ":/images/StyleQss/LightThemeConfig.ini",
+    ":/images/StyleQss/BlueThemeConfig.ini",  ":/images/StyleQss/PinkThemeConfig.ini",
+    ":/images/StyleQss/OtherThemeConfig.ini",
+};
+const char *const kDefaultVersion = "V_1.00.00";
+const char *const kDefaultFontFamily = "Microsoft YaHei";
+
+void makeFolder(const QString &path)
+{
+    QDir dir(path);
+    if (!dir.exists() && !QDir().mkpath(path))
+        qWarning() << "Cannot create folder" << path;
+}
+} // namespace
+
+DDataManager::DDataManager(QObject *parent)
+    : QObject(parent)
+{
+    initZevrinResources();
+    createFolders();
+    openDayLog();
+    const int themeIndex = readStartSettings();
+    loadTheme(themeIndex);
+    m_defaultFont.setFamily(kDefaultFontFamily);
+    readVersion();
+    readDefaultFlags();
+}
+
+DDataManager *DDataManager::instance()
+{
+    static DDataManager *const manager = new DDataManager;
+    return manager;
+}
+
+void DDataManager::createFolders()
+{
+    m_appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    makeFolder(m_appDataDir);
+    m_userConfigDir = m_appDataDir + "/UserConfig";
+    m_userGifTempDir = m_appDataDir + "/UserGifTempDir";
+    m_userDownloadingTempDir = m_appDataDir + "/UserDownloadingTempDir";
+    for (const QString &folder : {m_userConfigDir, m_userGifTempDir, m_userDownloadingTempDir, logDir()})
+        makeFolder(folder);
+}
+
+void DDataManager::openDayLog()
+{
+    m_logCollect = new LogCollectClass(this);
+    m_logCollect->openLogFile(QFile::encodeName(logDir()).constData(), 1);
+    m_logCollect->writeLog(
+        QString("********************--------------------Start collect log:%1")
+            .arg(QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss ddd"))
+            .toLocal8Bit()
+            .constData());
+}
+
+// Reads (and writes back when missing) the theme index and background flag;
+// returns the theme index to load.
+int DDataManager::readStartSettings()
+{
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        writeLog(QString("Settings file %1 could not be read; using defaults").arg(userSettingsPath()));
+
+    int themeIndex = 0;
+    if (settings.contains("Theme/selectThemeIndex"))
+        themeIndex = settings.value("Theme/selectThemeIndex").toInt();
+    else
+        settings.setValue("Theme/selectThemeIndex", 0);
+
+    if (settings.contains("ThemeBgImage/BgImageIsUsing"))
+        m_bgImageIsUsing = settings.value("ThemeBgImage/BgImageIsUsing").toBool();
+    else
+        settings.setValue("ThemeBgImage/BgImageIsUsing", false);
+
+    const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
+    m_userConfig = defaults.value("MyselfConfig/userConfig", false).toBool();
+
+    // The "Other" theme only exists with the user-configuration switch on.
+    if (!m_userConfig && themeIndex == 4) {
+        settings.setValue("Theme/selectThemeIndex", 0);
+        themeIndex = 0;
+    }
+    return themeIndex;
+}
+
+void DDataManager::readVersion()
+{
+    const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
+    const QString current = defaults.value("AppVersion/Version", kDefaultVersion).toString();
+
+    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    QString stored;
+    if (settings.contains("oldVersion/VersionInfo"))
+        stored = settings.value("oldVersion/VersionInfo").toString();
+    m_versionChanged = current != stored;
+    if (m_versionChanged)
+        settings.setValue("oldVersion/VersionInfo", current);
+}
+
+void DDataManager::readDefaultFlags()
+{
+    const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
+    m_isSynchronize = defaults.value("LightSynchronize/isSynchronize", false).toBool();
+    m_currentAppIndexNum = defaults.value("AppIndexNum/CurrentAppIndexNum", 0).toInt();
+    m_isSupportAnimation = defaults.value("SupportAnimation/isSupportAnimation", false).toBool();
+}
+
+QString DDataManager::themeFilePath(int themeIndex) const
+{
+    if (themeIndex == 4 && m_userConfig)
+        return getResourcesPath() + "/configDir/OtherThemeConfig.ini";
+    if (themeIndex < 0 || themeIndex > 4)
+        themeIndex = 0;
+    return kBuiltInThemes[themeIndex];
+}
+
+void DDataManager::loadTheme(int themeIndex)
+{
+    const QString path = themeFilePath(themeIndex);
+    ThemeColor theme;
+    if (!QFile::exists(path)) {
+        writeLog(QString("Theme file %1 is missing; the theme has no colours").arg(path));
+    } else {
+        QSettings file(path, QSettings::IniFormat);
+        file.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        const int fontField = ThemeColor::fieldCount - 1;
+        for (int i = 0; i < fontField; ++i) {
+            QString value = file.value(QString("ThemeColor/") + ThemeColor::keys()[i]).toString();
+            theme.field(i) = normalizeColor(value.replace('.', ','));
+        }
+        theme.TextFont = file.value("ThemeColor/TextFont").toString();
+    }
+    m_themeColor = theme;
+    rebuildBoldFont();
+    rebuildNormalFont();
+}
+
+QString DDataManager::normalizeColor(const QString &colour) const
+{
+    if (m_bgImageIsUsing)
+        return colour;
+    if (colour.count(',') == 3)
+        return colour.left(colour.lastIndexOf(','));
+    return colour;
+}
+
+QFont DDataManager::themeFont(int weight) const
+{
+    return QFont(m_themeColor.TextFont, 10, weight, false);
+}
+
+void DDataManager::rebuildBoldFont()
+{
+    m_boldFont = themeFont(QFont::Bold);
+}
+
+void DDataManager::rebuildNormalFont()
+{
+    m_normalFont = themeFont(QFont::Normal);
+}
+
+QFont DDataManager::getFont(int kind) const
+{
+    if (!m_useLocalFont)
+        return m_defaultFont;
+    switch (kind) {
+    case 0:
+        return m_boldFont;
+    case 1:
+        return m_normalFont;
+    default:
+        return m_defaultFont;
+    }
+}
+
+void DDataManager::numberToChar(int value, char *dest, int base)
+{
+    if (!dest)
+        return;
+    const QByteArray text = QString::number(value, base).toLatin1();
+    // Callers give 12 bytes, which every int in base 10 fits; longer texts of
+    // other bases are cut rather than overrun the buffer.
+    qstrncpy(dest, text.constData(), 12);
+}
+
+int DDataManager::getLanguageNum(const QString &hidName) const
+{
+    const auto it = m_hidListInfoMap.constFind(hidName);
+    return it == m_hidListInfoMap.constEnd() ? 31 : it->LanguageNum;
+}
+
+void DDataManager::writeLog(const QString &text)
+{
+    if (m_logCollect)
+        m_logCollect->writeLog(text.toLocal8Bit().constData());
+}
+
+QString DDataManager::getElidedText(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) >= width)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return text;
+}
+
+QString DDataManager::getResourcesPath()
+{
+    const QString overridden = qEnvironmentVariable("ZEVRIN_RESOURCES");
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
+    const QString appDir = QCoreApplication::applicationDirPath();
+    return appDir.left(appDir.lastIndexOf('/')) + "/Resources";
+}
+
+void DDataManager::setSupportHidList(const QList<supportHidInfo> &list)
+{
+    m_supportHidList = list;
+}
+
+void DDataManager::printRunning() const
+{
+    qDebug() << "------------------------- *** App Runing *** ------------------------------";
+}
+
+QString DDataManager::getAppDirPath()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString DDataManager::copyConfigResource(const QString &fileName)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return QString();
+    folder.setAutoRemove(false);
+    const QString copy = folder.path() + "/" + fileName;
+    if (!QFile::copy(":/images/configDir/" + fileName, copy)) {
+        QDir(folder.path()).removeRecursively();
+        return QString();
+    }
+    // Resource files are read-only; the copy must be writable to be removed.
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+bool DDataManager::loadStyleSheet(const QString &path, QObject *widget)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const int end = bytes.indexOf('\0');
+    const QString sheet = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    if (widget)
+        widget->setProperty("styleSheet", sheet);
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocale;
+class QTranslator;
+
+// Owns the program's translator and knows the file of every language.
+// Translations are "<Language>.qm" files in the Resources folder's
+// translation/ sub-folder. A load that fails keeps the translation in use.
+class QtLinguist : public QObject
+{
+    Q_OBJECT
+public:
+    enum Language {
+        Zh_SM = 1,
+        Zh_TR,
+        English,
+        Japanese,
+        Korean,
+        Russian,
+        Arabic,
+        Spanish,
+        Portugal,
+        German,
+        Italian,
+        Polish,
+        French,
+        Ukrainian,
+        Czech
+    };
+    Q_ENUM(Language)
+
+    QtLinguist();
+    ~QtLinguist() override;
+
+    int getSystemLanguage() const;
+    static int systemLanguageOf(const QLocale &locale);
+
+    // Loads and installs the language's translation; false (and the texts in
+    // force unchanged) when the value is unknown or its file cannot be loaded.
+    bool loadLanguage(int language);
+    // As loadLanguage, and remembers the language on success.
+    bool setLanguage(int language);
+    bool loadTranslator(const QString &filePath);
+    int getCurrentLanguage() const { return m_currentLanguage; }
+
+    // Whether the Resources folder holds a translation for the language.
+    bool hasTranslation(int language) const;
+    QString languageFilePath(int language) const;
+
+private:
+    void initLanguageFiles();
+
+    std::unique_ptr<QTranslator> m_translator;
+    int m_currentLanguage = English;
+    QMap<int, QString> m_languageFiles;
+};

@@ -1,0 +1,42 @@
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+ScopedDataHome::ScopedDataHome()
+{
+    m_hadPrevious = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    m_previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+}
+
+ScopedDataHome::~ScopedDataHome()
+{
+    if (m_hadPrevious)
+        qputenv("XDG_DATA_HOME", m_previous);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString ScopedDataHome::appDataDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+namespace testsupport {
+QProcessEnvironment programEnvironment(const QString &dataHome, const QString &tempDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", dataHome);
+    env.insert("TMPDIR", tempDir);
+    env.insert("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+    return env;
+}
+
+QString programPath()
+{
+    return QStringLiteral(ZEVRIN_EXECUTABLE);
+}
+} // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+// Points the per-user data folder (XDG_DATA_HOME) at a fresh temporary
+// folder for as long as the object lives, so nothing a test does reaches the
+// real home folder.
+class ScopedDataHome
+{
+public:
+    ScopedDataHome();
+    ~ScopedDataHome();
+    ScopedDataHome(const ScopedDataHome &) = delete;
+    ScopedDataHome &operator=(const ScopedDataHome &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    // The AppData folder the data manager will use below it.
+    QString appDataDir() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
+namespace testsupport {
+// Environment for starting the real program: offscreen, its own data folder
+// and temporary folder (which holds the single-instance socket).
+QProcessEnvironment programEnvironment(const QString &dataHome, const QString &tempDir);
+QString programPath();
+} // namespace testsupport

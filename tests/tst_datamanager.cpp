@@ -1,0 +1,289 @@
+#include "app/ddatamanager.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+class tst_DataManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstStartCreatesFoldersAndDefaults();
+    void secondStartSeesNoVersionChange();
+    void otherThemeWithoutUserConfigFallsBackToBlack();
+    void corruptSettingsFileGivesDefaults();
+    void themeValues_data();
+    void themeValues();
+    void themeIndexOutOfRangeLoadsBlack();
+    void otherThemeFromOverrideFolder();
+    void missingOverrideThemeLeavesEmptyFields();
+    void themeFonts();
+    void getFontFollowsLocalFontSwitch();
+    void getLanguageNum();
+    void getElidedText();
+    void numberToChar_data();
+    void numberToChar();
+    void resourcesPathOverride();
+
+private:
+    static QSettings userSettings(const DDataManager &data)
+    {
+        return QSettings(data.userSettingsPath(), QSettings::IniFormat);
+    }
+};
+
+void tst_DataManager::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+}
+
+void tst_DataManager::firstStartCreatesFoldersAndDefaults()
+{
+    ScopedDataHome home;
+    QVERIFY(!QDir(home.appDataDir()).exists());
+
+    DDataManager data;
+    for (const char *sub : {"UserConfig", "UserGifTempDir", "UserDownloadingTempDir", "LogCollect"})
+        QVERIFY2(QDir(home.appDataDir() + "/" + sub).exists(), sub);
+    QCOMPARE(data.m_userConfigDir, home.appDataDir() + "/UserConfig");
+
+    QSettings settings(data.userSettingsPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), 0);
+    QCOMPARE(settings.value("ThemeBgImage/BgImageIsUsing").toBool(), false);
+    QCOMPARE(settings.value("oldVersion/VersionInfo").toString(), QString("V_1.06.02"));
+    QVERIFY(data.m_versionChanged);
+
+    // The built-in defaults reach the flags.
+    QVERIFY(!data.m_userConfig);
+    QVERIFY(!data.m_isSynchronize);
+    QVERIFY(!data.m_isSupportAnimation);
+    QCOMPARE(data.m_currentAppIndexNum, 0);
+
+    // The day log got its start line.
+    const QStringList logs = QDir(data.logDir()).entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile log(data.logDir() + "/" + logs.first());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("__********************--------------------Start collect log:"));
+}
+
+void tst_DataManager::secondStartSeesNoVersionChange()
+{
+    ScopedDataHome home;
+    {
+        DDataManager first;
+        QVERIFY(first.m_versionChanged);
+    }
+    DDataManager second;
+    QVERIFY(!second.m_versionChanged);
+
+    // An older stored version counts as a change and is replaced.
+    {
+        QSettings settings(second.userSettingsPath(), QSettings::IniFormat);
+        settings.setValue("oldVersion/VersionInfo", "V_1.05.00");
+    }
+    DDataManager third;
+    QVERIFY(third.m_versionChanged);
+    QCOMPARE(userSettings(third).value("oldVersion/VersionInfo").toString(), QString("V_1.06.02"));
+}
+
+void tst_DataManager::otherThemeWithoutUserConfigFallsBackToBlack()
+{
+    ScopedDataHome home;
+    QDir().mkpath(home.appDataDir() + "/UserConfig");
+    {
+        QSettings settings(home.appDataDir() + "/UserConfig/ZevrinConfig.ini", QSettings::IniFormat);
+        settings.setValue("Theme/selectThemeIndex", 4);
+    }
+    DDataManager data;
+    QCOMPARE(userSettings(data).value("Theme/selectThemeIndex").toInt(), 0);
+    QCOMPARE(data.m_themeColor.MainWidgetBgColor, QString("30,30,30"));
+    QCOMPARE(data.m_themeColor.TextCheckedColor, QString("0,128,255"));
+}
+
+void tst_DataManager::corruptSettingsFileGivesDefaults()
+{
+    ScopedDataHome home;
+    QDir().mkpath(home.appDataDir() + "/UserConfig");
+    QFile file(home.appDataDir() + "/UserConfig/ZevrinConfig.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x00\xff[[[Theme\nselectThemeIndex==\x01\n", 32));
+    file.close();
+
+    DDataManager data;
+    QCOMPARE(data.m_themeColor.TextDefaultColor, QString("205,205,205"));
+    QVERIFY(!data.m_bgImageIsUsing);
+}
+
+void tst_DataManager::themeValues_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("bgImage");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("black main bg, pictures off") << 0 << false << "MainWidgetBgColor" << "30,30,30";
+    QTest::newRow("black main bg, pictures on") << 0 << true << "MainWidgetBgColor" << "30,30,30,128";
+    QTest::newRow("black checked text") << 0 << false << "TextCheckedColor" << "0,128,255";
+    QTest::newRow("light home bg, pictures on") << 1 << true << "HomeBgColor" << "240,240,240,1";
+    QTest::newRow("light home bg, pictures off") << 1 << false << "HomeBgColor" << "240,240,240";
+    QTest::newRow("blue three-part colour") << 2 << true << "MainWidgetBgColor" << "100,149,237";
+    QTest::newRow("pink last colour") << 3 << false << "UpgradeProgressBarBottomColor" << "65,65,65";
+    QTest::newRow("pink first colour") << 3 << false << "TextDefaultColor" << "255,255,255";
+    QTest::newRow("font keeps its blank") << 1 << false << "TextFont" << "Microsoft YaHei";
+}
+
+void tst_DataManager::themeValues()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, bgImage);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    ScopedDataHome home;
+    DDataManager data;
+    data.m_bgImageIsUsing = bgImage;
+    data.loadTheme(theme);
+
+    const auto &keys = ThemeColor::keys();
+    const auto it = std::find_if(keys.begin(), keys.end(), [&](const char *k) { return key == k; });
+    QVERIFY(it != keys.end());
+    QCOMPARE(data.m_themeColor.field(int(it - keys.begin())), expected);
+}
+
+void tst_DataManager::themeIndexOutOfRangeLoadsBlack()
+{
+    ScopedDataHome home;
+    DDataManager data;
+    for (int index : {-1, 5, 99}) {
+        data.loadTheme(1);
+        data.loadTheme(index);
+        QCOMPARE(data.m_themeColor.AllBgColor, QString("50,50,50"));
+    }
+    // Every one of the 68 fields is filled in every built-in theme.
+    for (int theme = 0; theme < 4; ++theme) {
+        data.loadTheme(theme);
+        for (int i = 0; i < ThemeColor::fieldCount; ++i)
+            QVERIFY2(!data.m_themeColor.field(i).isEmpty(), ThemeColor::keys()[i]);
+    }
+}
+
+void tst_DataManager::otherThemeFromOverrideFolder()
+{
+    ScopedDataHome home;
+    QTemporaryDir resources;
+    QDir().mkpath(resources.path() + "/configDir");
+    QFile file(resources.path() + "/configDir/OtherThemeConfig.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[ThemeColor]\r\nTextDefaultColor = 1.2.3\r\nMainWidgetBgColor=4.5.6.7\r\nTextFont=Serif\r\n");
+    file.close();
+    qputenv("ZEVRIN_RESOURCES", QFile::encodeName(resources.path()));
+
+    DDataManager data;
+    data.m_userConfig = true;
+    data.loadTheme(4);
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+
+    QCOMPARE(data.m_themeColor.TextDefaultColor, QString("1,2,3"));
+    QCOMPARE(data.m_themeColor.MainWidgetBgColor, QString("4,5,6"));
+    QCOMPARE(data.m_themeColor.TextFont, QString("Serif"));
+    QCOMPARE(data.m_themeColor.AllBgColor, QString()); // missing key, empty field
+}
+
+void tst_DataManager::missingOverrideThemeLeavesEmptyFields()
+{
+    ScopedDataHome home;
+    QTemporaryDir emptyResources;
+    qputenv("ZEVRIN_RESOURCES", QFile::encodeName(emptyResources.path()));
+    DDataManager data;
+    data.m_userConfig = true;
+    data.loadTheme(4);
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+    for (int i = 0; i < ThemeColor::fieldCount; ++i)
+        QVERIFY(data.m_themeColor.field(i).isEmpty());
+}
+
+void tst_DataManager::themeFonts()
+{
+    ScopedDataHome home;
+    DDataManager data;
+    QCOMPARE(data.m_boldFont.family(), QString("Microsoft YaHei"));
+    QCOMPARE(data.m_boldFont.pointSize(), 10);
+    QCOMPARE(data.m_boldFont.weight(), int(QFont::Bold));
+    QCOMPARE(data.m_normalFont.weight(), int(QFont::Normal));
+}
+
+void tst_DataManager::getFontFollowsLocalFontSwitch()
+{
+    ScopedDataHome home;
+    DDataManager data;
+    data.m_themeColor.TextFont = "Serif";
+    data.rebuildBoldFont();
+    data.m_useLocalFont = false;
+    QCOMPARE(data.getFont(0).family(), QString("Microsoft YaHei"));
+    data.m_useLocalFont = true;
+    QCOMPARE(data.getFont(0).family(), QString("Serif"));
+    QCOMPARE(data.getFont(0).weight(), int(QFont::Bold));
+    QCOMPARE(data.getFont(7).family(), QString("Microsoft YaHei"));
+}
+
+void tst_DataManager::getLanguageNum()
+{
+    ScopedDataHome home;
+    DDataManager data;
+    hidListInfo info;
+    info.LanguageNum = 17;
+    data.m_hidListInfoMap.insert("BX427", info);
+    QCOMPARE(data.getLanguageNum("BX427"), 17);
+    QCOMPARE(data.getLanguageNum("bx427"), 31);
+    QCOMPARE(data.getLanguageNum("BX999"), 31);
+    QCOMPARE(data.m_hidListInfoMap.size(), 1); // looking up inserts nothing
+}
+
+void tst_DataManager::getElidedText()
+{
+    QFont font("DejaVu Sans", 10);
+    const QString text = "Kaltrosen keyboard";
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    QCOMPARE(DDataManager::getElidedText(font, text, width + 1), text);
+    QVERIFY(DDataManager::getElidedText(font, text, width) != text);
+    QVERIFY(DDataManager::getElidedText(font, text, width / 2).endsWith(QChar(0x2026)));
+}
+
+void tst_DataManager::numberToChar_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("zero") << 0 << QByteArray("0");
+    QTest::newRow("index") << 42 << QByteArray("42");
+    QTest::newRow("negative") << -7 << QByteArray("-7");
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << QByteArray("-2147483648");
+}
+
+void tst_DataManager::numberToChar()
+{
+    QFETCH(int, value);
+    QFETCH(QByteArray, expected);
+    char buffer[16];
+    memset(buffer, 'x', sizeof buffer);
+    DDataManager::numberToChar(value, buffer, 10);
+    QCOMPARE(QByteArray(buffer), expected);
+    QCOMPARE(buffer[12], 'x'); // never writes past the 12 bytes callers give
+}
+
+void tst_DataManager::resourcesPathOverride()
+{
+    qputenv("ZEVRIN_RESOURCES", "/opt/zevrin/Resources/");
+    QCOMPARE(DDataManager::getResourcesPath(), QString("/opt/zevrin/Resources"));
+    qunsetenv("ZEVRIN_RESOURCES");
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QCOMPARE(DDataManager::getResourcesPath(), appDir.left(appDir.lastIndexOf('/')) + "/Resources");
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+}
+
+QTEST_MAIN(tst_DataManager)
+#include "tst_datamanager.moc"
