@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 
 #include "logcollectclass.h"
+#include "resources.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,13 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
-
-// Built-in resources live in the core library; a static library's resource
-// initialiser is only linked in when something names it.
-static void initZevrinResources()
-{
-    Q_INIT_RESOURCE(images);
-}
 
 namespace {
 const char *const kBuiltInThemes[] = {

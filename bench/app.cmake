@@ -1,0 +1,1 @@
+zevrin_add_bench(bench_daylog bench_daylog.cpp)
