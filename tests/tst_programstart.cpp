@@ -1,0 +1,167 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QProcess>
+#include <QtTest>
+
+// Starts the real program (offscreen, private data and temporary folders):
+// the language chosen at first start and the single-instance guard between
+// two processes.
+class tst_ProgramStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondStartExitsAndRaisesFirst_data();
+    void secondStartExitsAndRaisesFirst();
+    void staleSocketDoesNotBlockNextStart();
+    void startLanguage_data();
+    void startLanguage();
+
+private:
+    void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString());
+    bool waitListening(QProcess &process);
+    QString socketPath() const;
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QByteArray m_output;
+};
+
+void tst_ProgramStart::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    m_temp = std::make_unique<QTemporaryDir>();
+    m_output.clear();
+}
+
+void tst_ProgramStart::cleanup()
+{
+    m_temp.reset();
+    m_data.reset();
+}
+
+QString tst_ProgramStart::socketPath() const
+{
+    return m_temp->path() + "/" + QFileInfo(testsupport::programPath()).fileName();
+}
+
+void tst_ProgramStart::start(QProcess &process, const QStringList &args, const QString &locale)
+{
+    QProcessEnvironment env = testsupport::programEnvironment(m_data->path(), m_temp->path());
+    if (!locale.isEmpty()) {
+        env.remove("LANGUAGE");
+        env.remove("LC_MESSAGES");
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+    }
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(testsupport::programPath(), args);
+    QVERIFY(process.waitForStarted(30000));
+}
+
+bool tst_ProgramStart::waitListening(QProcess &process)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        if (process.state() != QProcess::Running)
+            return false;
+        if (QFileInfo(socketPath()).exists())
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void tst_ProgramStart::secondStartExitsAndRaisesFirst_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("no argument") << QStringList();
+    QTest::newRow("two arguments") << QStringList{"a", "b"};
+}
+
+void tst_ProgramStart::secondStartExitsAndRaisesFirst()
+{
+    QFETCH(QStringList, args);
+    QProcess first;
+    start(first);
+    QVERIFY(waitListening(first));
+
+    QProcess second;
+    start(second, args);
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (m_output += first.readAll()).contains("second start: raising the main window"), 10000);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+void tst_ProgramStart::staleSocketDoesNotBlockNextStart()
+{
+    {
+        QProcess crashed;
+        start(crashed);
+        QVERIFY(waitListening(crashed));
+        crashed.kill(); // SIGKILL: the socket file stays behind
+        crashed.waitForFinished();
+    }
+    QVERIFY(QFileInfo(socketPath()).exists());
+
+    QProcess next;
+    start(next);
+    // It takes the name over and answers the next start.
+    QTest::qWait(200);
+    QCOMPARE(next.state(), QProcess::Running);
+    QProcess third;
+    start(third);
+    QVERIFY(third.waitForFinished(30000));
+    QCOMPARE(third.exitCode(), 1);
+    QCOMPARE(next.state(), QProcess::Running);
+    next.kill();
+    next.waitForFinished();
+}
+
+void tst_ProgramStart::startLanguage_data()
+{
+    QTest::addColumn<QString>("storedIndex"); // empty: no settings file yet
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("first start, Korean system") << QString() << "ko_KR.UTF-8" << 5;
+    QTest::newRow("first start, Chinese system") << QString() << "zh_CN.UTF-8" << 1;
+    QTest::newRow("first start, Japanese system: no translation, English") << QString() << "ja_JP.UTF-8" << 3;
+    QTest::newRow("stored -1 counts as missing") << "-1" << "ko_KR.UTF-8" << 5;
+    QTest::newRow("stored choice wins") << "1" << "ko_KR.UTF-8" << 1;
+}
+
+void tst_ProgramStart::startLanguage()
+{
+    QFETCH(QString, storedIndex);
+    QFETCH(QString, locale);
+    QFETCH(int, expected);
+
+    const QString settingsPath = m_data->path() + "/Kaltrosen/Zevrin/UserConfig/ZevrinConfig.ini";
+    if (!storedIndex.isEmpty()) {
+        QDir().mkpath(QFileInfo(settingsPath).path());
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        settings.setValue("Language/selectLanguageIndex", storedIndex.toInt());
+    }
+    QProcess program;
+    start(program, {}, locale);
+    QVERIFY(waitListening(program));
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    QCOMPARE(settings.value("Language/selectLanguageIndex").toInt(), expected);
+    program.kill();
+    program.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(tst_ProgramStart)
+#include "tst_programstart.moc"
