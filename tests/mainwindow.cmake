@@ -1,0 +1,1 @@
+zevrin_add_test(tst_mainwindowlogic tst_mainwindowlogic.cpp)
