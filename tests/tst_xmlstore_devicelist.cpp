@@ -4,6 +4,7 @@
 #include "app/resources.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
+#include "testsupport.h"
 
 #include <QSet>
 #include <QtTest>
@@ -33,6 +34,8 @@ private:
     // does (TinyXML reads only real files).
     template <typename Read> static void readResource(const QString &name, Read read);
     QList<hidListInfo> m_models;
+    // A refusal logged by mistake lands here, never in the home folder.
+    ScopedDataHome m_home;
 };
 
 template <typename Read> void tst_XmlStoreDeviceList::readResource(const QString &name, Read read)

@@ -3,6 +3,7 @@
 // file's layout and header.
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
+#include "testsupport.h"
 
 #include <functional>
 
@@ -58,6 +59,8 @@ private slots:
 private:
     static QByteArray printed(const std::shared_ptr<const TiXmlElement> &element);
     static QList<QByteArray> indexesOf(xmlInterface &store, const QByteArray &path);
+    // A refusal logged by mistake lands here, never in the home folder.
+    ScopedDataHome m_home;
 };
 
 QByteArray tst_XmlStoreFiles::printed(const std::shared_ptr<const TiXmlElement> &element)

@@ -1,6 +1,7 @@
 // The macro file: macros and their events, found by index and exact mark.
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
+#include "testsupport.h"
 
 #include <functional>
 
@@ -46,6 +47,8 @@ private:
     xmlInterface m_store;
 
     QStringList events(const char *macroIndex = "1");
+    // A refusal logged by mistake lands here, never in the home folder.
+    ScopedDataHome m_home;
 };
 
 void tst_XmlStoreMacro::initTestCase()

@@ -2,6 +2,7 @@
 // items, DPI levels, function settings, custom colours and custom lights.
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
+#include "testsupport.h"
 
 #include <tinyxml.h>
 
@@ -36,6 +37,7 @@ private slots:
     void customColours();
     void customLightSchemes();
     void usingCustomLightIndex();
+    void attributeOrderDoesNotMatter();
 
 private:
     QTemporaryDir m_dir;
@@ -43,6 +45,8 @@ private:
     xmlInterface m_store;
 
     QByteArrayList childNames(const char *profileIndex, const char *element);
+    // A refusal logged by mistake lands here, never in the home folder.
+    ScopedDataHome m_home;
 };
 
 void tst_XmlStoreProfile::initTestCase()
@@ -487,6 +491,19 @@ void tst_XmlStoreProfile::usingCustomLightIndex()
     QVERIFY(m_store.setCustomLightUsing(m_path, "1", "2", "Using", 0));
     QCOMPARE(m_store.getUsingCustomLightIndex(m_path, "1"), 2);
     QCOMPARE(m_store.getUsingCustomLightIndex(m_path, "9"), -1);
+}
+
+// The scheme in use is named by its own index, and a key plays a macro
+// whatever order its attributes stand in.
+void tst_XmlStoreProfile::attributeOrderDoesNotMatter()
+{
+    const QByteArray path = QFile::encodeName(fixturePath("attribute_order.xml"));
+    QCOMPARE(m_store.getUsingCustomLightIndex(path, "1"), 4);
+    QCOMPARE(m_store.getMacroBindCount(path, "1", "3"), 1);
+    customKeyInfo key;
+    m_store.getCustomKeyInfo(path, "1", "4", key);
+    QCOMPARE(QByteArray(key.Value), QByteArray("3"));
+    QCOMPARE(QByteArray(key.keyChar), QByteArray("A"));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStoreProfile)
