@@ -10,4 +10,5 @@ void initZevrinResources()
         return;
     done = true;
     Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(store);
 }

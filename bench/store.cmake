@@ -1,0 +1,1 @@
+zevrin_add_bench(bench_xmlstore bench_xmlstore.cpp)

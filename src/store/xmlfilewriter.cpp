@@ -1,0 +1,60 @@
+#include "xmlfilewriter.h"
+
+#include <atomic>
+
+#include <tinyxml.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include "storelog.h"
+#include "xmldocumentcache.h"
+
+namespace {
+std::atomic<xmlFileWriter::commitHook> g_commitHook { nullptr };
+
+bool refuse(const QString &target, const QString &reason)
+{
+    storeLog(QStringLiteral("Saving XML file %1 failed (%2); the old file is kept").arg(target, reason));
+    return false;
+}
+} // namespace
+
+bool xmlFileWriter::save(const char *path, const TiXmlDocument &doc)
+{
+    if (!path || !*path)
+        return false;
+    const QString target = QFile::decodeName(path);
+
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+
+    QSaveFile file(target);
+    // Never fall back to writing the target in place.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return refuse(target, file.errorString());
+    const qint64 size = static_cast<qint64>(printer.Size());
+    if (file.write(printer.CStr(), size) != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return refuse(target, reason);
+    }
+    const commitHook hook = g_commitHook.load();
+    if (hook && !hook(target)) {
+        file.cancelWriting();
+        return refuse(target, QStringLiteral("interrupted before the rename"));
+    }
+    // commit() flushes, syncs to disk and renames over the target.
+    const bool committed = file.commit();
+    xmlDocumentCache::instance().invalidate(path);
+    if (!committed)
+        return refuse(target, file.errorString());
+    return true;
+}
+
+void xmlFileWriter::setCommitHookForTests(commitHook hook)
+{
+    g_commitHook.store(hook);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class QString;
+class TiXmlDocument;
+
+// Writes XML files so that a failure never costs the old file: the document
+// goes to a temporary file beside the target, is flushed to disk, and only
+// then renamed over the target. A crash or a full disk leaves either the old
+// file or the new one, whole. GUI thread (the store's only writer).
+class xmlFileWriter
+{
+public:
+    // True when path now holds doc, in TinyXML's layout. On failure the old
+    // file is untouched, the reason goes to the day log and the caller is told.
+    static bool save(const char *path, const TiXmlDocument &doc);
+
+    // Tests stand in for a crash or a failing disk between writing the
+    // temporary file and renaming it: a hook that returns false stops the
+    // save there. Null restores normal saving.
+    using commitHook = bool (*)(const QString &targetPath);
+    static void setCommitHookForTests(commitHook hook);
+};

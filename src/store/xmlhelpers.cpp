@@ -1,0 +1,72 @@
+#include "xmlhelpers.h"
+
+#include <climits>
+
+#include "storelog.h"
+
+namespace xmlstore {
+
+int toInt(const char *text)
+{
+    if (!text)
+        return 0;
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        if (value <= static_cast<long long>(INT_MAX) + 1)
+            value = value * 10 + (*text - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void appendEvents(const TiXmlElement *macro, QList<macroEventInfo> &events)
+{
+    if (!macro)
+        return;
+    for (const TiXmlElement *item = macro->FirstChildElement(); item; item = item->NextSiblingElement()) {
+        macroEventInfo event;
+        copyAttribute(item, "mark", event.mark);
+        copyAttribute(item, "delay", event.delay);
+        copyAttribute(item, "type", event.type);
+        copyAttribute(item, "keyCode", event.keyCode);
+        copyAttribute(item, "codeName", event.codeName);
+        copyAttribute(item, "operateExplain", event.operateExplain);
+        events.append(event);
+    }
+}
+
+TiXmlElement makeEventItem(const macroEventInfo &event)
+{
+    TiXmlElement item("item");
+    item.SetAttribute("mark", fieldText(event.mark).c_str());
+    item.SetAttribute("delay", fieldText(event.delay).c_str());
+    item.SetAttribute("type", fieldText(event.type).c_str());
+    item.SetAttribute("keyCode", fieldText(event.keyCode).c_str());
+    item.SetAttribute("codeName", fieldText(event.codeName).c_str());
+    item.SetAttribute("operateExplain", fieldText(event.operateExplain).c_str());
+    return item;
+}
+
+void appendEventItems(TiXmlElement *macro, const QList<macroEventInfo> &events)
+{
+    for (const macroEventInfo &event : events)
+        macro->InsertEndChild(makeEventItem(event));
+}
+
+void logRefusal(const char *path, const char *operation, const QString &reason)
+{
+    storeLog(QStringLiteral("XML file %1 cannot be read (%2); %3 refused to change it")
+                 .arg(QString::fromLocal8Bit(orEmpty(path)), reason, QString::fromLatin1(operation)));
+}
+
+} // namespace xmlstore

@@ -1,0 +1,240 @@
+// Operations shared by every file (creation, profileIndex, the (index, name)
+// list, delete, rename, copies between files) and the profile header.
+#include "xmlinterface.h"
+
+#include <algorithm>
+#include <map>
+
+#include "xmlhelpers.h"
+
+using namespace xmlstore;
+
+namespace {
+// Texts of the (index, name) list are cut to 63 bytes, the 64-byte fields
+// the pages keep them in.
+QByteArray listText(const char *value)
+{
+    char field[64];
+    copyFixedText(field, orEmpty(value));
+    return QByteArray(field);
+}
+
+void buildIndexNameList(const TiXmlElement *root, indexNameList &list)
+{
+    list.clear();
+    if (!root)
+        return;
+    // Keyed by the index text: of equal texts the first element in the file
+    // is listed.
+    std::map<QByteArray, QByteArray> byIndex;
+    for (const TiXmlElement *e = root->FirstChildElement(); e; e = e->NextSiblingElement())
+        byIndex.emplace(listText(e->Attribute("index")), listText(e->Attribute("name")));
+    for (const auto &entry : byIndex)
+        list.append(qMakePair(entry.first, entry.second));
+    std::stable_sort(
+        list.begin(), list.end(), [](const QPair<QByteArray, QByteArray> &a, const QPair<QByteArray, QByteArray> &b) {
+            return toInt(a.first.constData()) < toInt(b.first.constData());
+        });
+}
+
+// The index an imported element gets: one above the target's highest listed
+// index, a negative highest counting as -1, so an empty target starts at 0.
+int nextImportIndex(const TiXmlElement *targetRoot)
+{
+    indexNameList list;
+    buildIndexNameList(targetRoot, list);
+    if (list.isEmpty())
+        return 0;
+    return std::max(toInt(list.last().first.constData()), -1) + 1;
+}
+
+// The top-level element whose index is key, sharing ownership of the
+// snapshot it lives in.
+std::shared_ptr<const TiXmlElement> findTopLevel(const char *path, const char *key)
+{
+    const std::shared_ptr<const TiXmlDocument> doc = xmlDocumentCache::instance().snapshot(path);
+    const TiXmlElement *element = findByIndex(doc ? doc->RootElement() : nullptr, key);
+    if (!element)
+        return nullptr;
+    return std::shared_ptr<const TiXmlElement>(doc, element);
+}
+
+enum class copyIndex { Keep, Set, Next };
+
+// Appends a deep copy of the source's element to the target's root. The
+// source is read from its current snapshot and never written.
+bool copyBetweenFiles(const char *targetPath, const char *sourcePath, const char *key, const char *operation,
+    copyIndex rule, int newIndex)
+{
+    const std::shared_ptr<const TiXmlElement> source = findTopLevel(sourcePath, key);
+    if (!source)
+        return false;
+    return editFile(targetPath, operation, [&](TiXmlElement *root) {
+        TiXmlNode *copy = source->Clone();
+        if (!copy)
+            return false;
+        if (rule == copyIndex::Next)
+            copy->ToElement()->SetAttribute("index", nextImportIndex(root));
+        else if (rule == copyIndex::Set)
+            copy->ToElement()->SetAttribute("index", newIndex);
+        root->LinkEndChild(copy);
+        return true;
+    });
+}
+
+TiXmlElement *appendChild(TiXmlElement *parent, const char *name)
+{
+    auto *child = new TiXmlElement(name);
+    parent->LinkEndChild(child);
+    return child;
+}
+} // namespace
+
+xmlInterface::xmlInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool xmlInterface::createXmlFile(const char *path)
+{
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("Parameters");
+    root->SetAttribute("profileIndex", 1);
+    doc.LinkEndChild(root);
+    return xmlFileWriter::save(path, doc);
+}
+
+int xmlInterface::getProfileIndex(const char *path)
+{
+    return readFile(path, [](const TiXmlElement *root) { return intAttributeOr(root, "profileIndex", 1); });
+}
+
+bool xmlInterface::setProfileIndex(const char *path, int value)
+{
+    return editFile(path, "setProfileIndex", [value](TiXmlElement *root) {
+        root->SetAttribute("profileIndex", value);
+        return true;
+    });
+}
+
+std::shared_ptr<const TiXmlElement> xmlInterface::findElement(const char *path, const char *key)
+{
+    return findTopLevel(path, key);
+}
+
+void xmlInterface::getProfileList(const char *path, indexNameList &list)
+{
+    readFile(path, [&list](const TiXmlElement *root) { buildIndexNameList(root, list); });
+}
+
+void xmlInterface::getMacroList(const char *path, indexNameList &list)
+{
+    getProfileList(path, list);
+}
+
+bool xmlInterface::deleteElement(const char *path, const char *key)
+{
+    return editFile(path, "deleteElement", [key](TiXmlElement *root) {
+        TiXmlElement *element = findByIndex(root, key);
+        return element && root->RemoveChild(element);
+    });
+}
+
+bool xmlInterface::renameElement(const char *path, const char *key, const char *newName)
+{
+    return editFile(path, "renameElement", [key, newName](TiXmlElement *root) {
+        TiXmlElement *element = findByIndex(root, key);
+        if (!element)
+            return false;
+        element->SetAttribute("name", orEmpty(newName));
+        return true;
+    });
+}
+
+bool xmlInterface::exportElement(
+    const char *sourcePath, const char *targetPath, const char *key, bool renumber, int newIndex)
+{
+    return copyBetweenFiles(
+        targetPath, sourcePath, key, "exportElement", renumber ? copyIndex::Set : copyIndex::Keep, newIndex);
+}
+
+bool xmlInterface::importElement(const char *targetPath, const char *sourcePath, const char *key)
+{
+    return copyBetweenFiles(targetPath, sourcePath, key, "importElement", copyIndex::Next, 0);
+}
+
+bool xmlInterface::copyElementWithIndex(const char *targetPath, int newIndex, const char *sourcePath, const char *key)
+{
+    return copyBetweenFiles(targetPath, sourcePath, key, "copyElementWithIndex", copyIndex::Set, newIndex);
+}
+
+bool xmlInterface::copyElement(const char *targetPath, const char *sourcePath, const char *key)
+{
+    return copyBetweenFiles(targetPath, sourcePath, key, "copyElement", copyIndex::Keep, 0);
+}
+
+bool xmlInterface::createProfile(const char *path, const char *index, const char *name, const char *proFileAppName,
+    const char *proFileAppIco, int deviceKind)
+{
+    return editFile(path, "createProfile", [&](TiXmlElement *root) {
+        TiXmlElement *config = appendChild(root, "config");
+        config->SetAttribute("index", orEmpty(index));
+        config->SetAttribute("name", orEmpty(name));
+        config->SetAttribute("proFileAppName", orEmpty(proFileAppName));
+        config->SetAttribute("proFileAppIco", orEmpty(proFileAppIco));
+
+        TiXmlElement *lights[]
+            = { appendChild(config, "light0"), appendChild(config, "light1"), appendChild(config, "light2") };
+        for (TiXmlElement *zone : lights)
+            zone->SetAttribute("usingIndex", 2);
+        lights[0]->SetAttribute("ledOpenOrClose", 0);
+        lights[0]->SetAttribute("SynchronizeStatus", 0);
+        if (deviceKind == 1) {
+            lights[1]->SetAttribute("linkStatus", 0);
+            lights[2]->SetAttribute("linkStatus", 0);
+        }
+        for (const char *child : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
+            appendChild(config, child);
+
+        TiXmlElement *function = appendChild(config, "function");
+        TiXmlElement *setting = appendChild(function, "Setting");
+        setting->SetAttribute("feature1", 0);
+        setting->SetAttribute("feature2", 0);
+        setting->SetAttribute("feature3", 0);
+        setting->SetAttribute("feature4", 1);
+        TiXmlElement *sleep = appendChild(function, "SleepTime");
+        sleep->SetAttribute("lightSleepTime", 600);
+        sleep->SetAttribute("keyboardSleepTime", 30);
+
+        appendChild(config, "bindMacro");
+        return true;
+    });
+}
+
+void xmlInterface::getProfileInfo(const char *path, const char *key, proFileInfo &info)
+{
+    readFile(path, [&](const TiXmlElement *root) {
+        const TiXmlElement *profile = findByIndex(root, key);
+        if (!profile)
+            return;
+        copyAttribute(profile, "index", info.index);
+        copyAttribute(profile, "name", info.name);
+        copyAttribute(profile, "proFileAppName", info.proFileAppName);
+        copyAttribute(profile, "proFileAppIco", info.proFileAppIco);
+    });
+}
+
+bool xmlInterface::setProfileInfo(
+    const char *path, const char *key, const char *name, const char *proFileAppName, const char *proFileAppIco)
+{
+    return editFile(path, "setProfileInfo", [&](TiXmlElement *root) {
+        TiXmlElement *profile = findByIndex(root, key);
+        if (!profile)
+            return false;
+        profile->SetAttribute("name", orEmpty(name));
+        profile->SetAttribute("proFileAppName", orEmpty(proFileAppName));
+        profile->SetAttribute("proFileAppIco", orEmpty(proFileAppIco));
+        return true;
+    });
+}

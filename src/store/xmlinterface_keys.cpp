@@ -1,0 +1,127 @@
+// Key items (`macro` of a profile) and bound macros (`bindMacro`). The
+// readers here are the key-function engine's and the macro players' path on
+// every key press, so they work on the cached snapshot and copy only what
+// they return.
+#include "xmlinterface.h"
+
+#include "xmlhelpers.h"
+
+using namespace xmlstore;
+
+namespace {
+template <typename Element> Element *findKeyItem(Element *root, const char *profileIndex, const char *keyCode)
+{
+    return findChildBy(profileChild(root, profileIndex, "macro"), "keyCode", keyCode);
+}
+} // namespace
+
+bool xmlInterface::addCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode,
+    const char *keyChar, const char *operateType, const char *repeatNum, const char *mode, const char *Value)
+{
+    return editFile(path, "addCustomKeyInfo", [&](TiXmlElement *root) {
+        TiXmlElement *keys = profileChild(root, profileIndex, "macro");
+        if (!keys)
+            return false;
+        auto *item = new TiXmlElement("item");
+        item->SetAttribute("keyCode", orEmpty(keyCode));
+        item->SetAttribute("keyChar", orEmpty(keyChar));
+        item->SetAttribute("operateType", orEmpty(operateType));
+        item->SetAttribute("repeatNum", orEmpty(repeatNum));
+        item->SetAttribute("mode", orEmpty(mode));
+        item->SetAttribute("Value", orEmpty(Value));
+        keys->LinkEndChild(item);
+        return true;
+    });
+}
+
+bool xmlInterface::deleteCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode)
+{
+    return editFile(path, "deleteCustomKeyInfo", [&](TiXmlElement *root) {
+        TiXmlElement *item = findKeyItem(root, profileIndex, keyCode);
+        return item && item->Parent()->RemoveChild(item);
+    });
+}
+
+void xmlInterface::getCustomKeyInfo(
+    const char *path, const char *profileIndex, const char *keyCode, customKeyInfo &info)
+{
+    readFile(path, [&](const TiXmlElement *root) {
+        const TiXmlElement *item = findKeyItem(root, profileIndex, keyCode);
+        if (!item)
+            return;
+        copyAttribute(item, "keyCode", info.keyCode);
+        copyAttribute(item, "keyChar", info.keyChar);
+        copyAttribute(item, "operateType", info.operateType);
+        copyAttribute(item, "repeatNum", info.repeatNum);
+        copyAttribute(item, "mode", info.mode);
+        copyAttribute(item, "Value", info.Value);
+    });
+}
+
+void xmlInterface::getCustomKeyList(const char *path, const char *profileIndex, QList<QByteArray> &keyCodes)
+{
+    readFile(path, [&](const TiXmlElement *root) {
+        const TiXmlElement *keys = profileChild(root, profileIndex, "macro");
+        for (const TiXmlElement *item = keys ? keys->FirstChildElement() : nullptr; item;
+             item = item->NextSiblingElement()) {
+            if (const char *code = item->Attribute("keyCode"))
+                keyCodes.append(QByteArray(code));
+        }
+    });
+}
+
+bool xmlInterface::hasCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode)
+{
+    return readFile(
+        path, [&](const TiXmlElement *root) { return findKeyItem(root, profileIndex, keyCode) != nullptr; });
+}
+
+int xmlInterface::getMacroBindCount(const char *path, const char *profileIndex, const char *macroIndex)
+{
+    return readFile(path, [&](const TiXmlElement *root) {
+        const TiXmlElement *profile = findByIndex(root, profileIndex);
+        if (!profile)
+            return -1;
+        const TiXmlElement *keys = profile->FirstChildElement("macro");
+        int count = 0;
+        for (const TiXmlElement *item = keys ? keys->FirstChildElement() : nullptr; item;
+             item = item->NextSiblingElement()) {
+            if (attributeEquals(item, "operateType", "1") && attributeEquals(item, "Value", macroIndex))
+                ++count;
+        }
+        return count;
+    });
+}
+
+bool xmlInterface::addBindMacro(const char *path, const char *profileIndex, const QList<macroEventInfo> &events,
+    const char *macroIndex, const char *macroName)
+{
+    return editFile(path, "addBindMacro", [&](TiXmlElement *root) {
+        TiXmlElement *bound = profileChild(root, profileIndex, "bindMacro");
+        if (!bound)
+            return false;
+        auto *macro = new TiXmlElement("macro");
+        macro->SetAttribute("index", orEmpty(macroIndex));
+        macro->SetAttribute("name", orEmpty(macroName));
+        bound->LinkEndChild(macro);
+        appendEventItems(macro, events);
+        return true;
+    });
+}
+
+bool xmlInterface::deleteBindMacro(const char *path, const char *profileIndex, const char *macroIndex)
+{
+    return editFile(path, "deleteBindMacro", [&](TiXmlElement *root) {
+        TiXmlElement *bound = profileChild(root, profileIndex, "bindMacro");
+        TiXmlElement *macro = findByIndex(bound, macroIndex);
+        return macro && bound->RemoveChild(macro);
+    });
+}
+
+void xmlInterface::getBindMacroEvents(
+    const char *path, const char *profileIndex, const char *macroIndex, QList<macroEventInfo> &events)
+{
+    readFile(path, [&](const TiXmlElement *root) {
+        appendEvents(findByIndex(profileChild(root, profileIndex, "bindMacro"), macroIndex), events);
+    });
+}

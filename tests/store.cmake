@@ -1,0 +1,5 @@
+zevrin_add_test(tst_xmlstore_files tst_xmlstore_files.cpp storetestsupport.h)
+zevrin_add_test(tst_xmlstore_profile tst_xmlstore_profile.cpp storetestsupport.h)
+zevrin_add_test(tst_xmlstore_macro tst_xmlstore_macro.cpp storetestsupport.h)
+zevrin_add_test(tst_xmlstore_devicelist tst_xmlstore_devicelist.cpp storetestsupport.h)
+zevrin_add_test(tst_xmlstore_robustness tst_xmlstore_robustness.cpp storetestsupport.h)

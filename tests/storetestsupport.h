@@ -1,0 +1,74 @@
+#pragma once
+
+// Small helpers of the XML store tests: fixtures, byte-exact file reads and
+// macro event records.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "store/fixedtext.h"
+#include "store/macrorecords.h"
+
+namespace storetest {
+
+inline QString fixturePath(const QString &name)
+{
+    return QStringLiteral(ZEVRIN_TEST_DATA_DIR "/store/") + name;
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Copies a fixture into dir (writable) and returns the copy's path as the
+// store takes it.
+inline QByteArray copyFixture(const QTemporaryDir &dir, const QString &name, const QString &as = QString())
+{
+    const QString target = dir.filePath(as.isEmpty() ? name : as);
+    QFile::remove(target);
+    if (!QFile::copy(fixturePath(name), target))
+        return QByteArray();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return QFile::encodeName(target);
+}
+
+inline QByteArray pathIn(const QTemporaryDir &dir, const QString &name)
+{
+    return QFile::encodeName(dir.filePath(name));
+}
+
+inline macroEventInfo makeEvent(const char *mark, const char *delay, const char *type, const char *keyCode,
+    const char *codeName, const char *operateExplain)
+{
+    macroEventInfo e;
+    copyFixedText(e.mark, mark);
+    copyFixedText(e.delay, delay);
+    copyFixedText(e.type, type);
+    copyFixedText(e.keyCode, keyCode);
+    copyFixedText(e.codeName, codeName);
+    copyFixedText(e.operateExplain, operateExplain);
+    return e;
+}
+
+// "mark/explain" of each event, for comparing event orders at a glance.
+inline QStringList marksOf(const QList<macroEventInfo> &events)
+{
+    QStringList marks;
+    for (const macroEventInfo &e : events)
+        marks << QString::fromLatin1(e.mark) + "/" + QString::fromLatin1(e.operateExplain);
+    return marks;
+}
+
+} // namespace storetest

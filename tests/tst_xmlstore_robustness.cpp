@@ -1,0 +1,421 @@
+// What keeps user data safe: files that do not parse are never written
+// back, saves are atomic and report failure, over-long attributes are cut to
+// their fields, long paths work, and readers on other threads see whole
+// files while the GUI thread saves.
+#include "store/xmlfilewriter.h"
+#include "store/xmlinterface.h"
+#include "storetestsupport.h"
+#include "testsupport.h"
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <tinyxml.h>
+
+#include <QtTest>
+
+using namespace storetest;
+
+using fieldRead = std::function<QByteArray(xmlInterface &, const QByteArray &path)>;
+Q_DECLARE_METATYPE(fieldRead)
+
+namespace {
+// What the commit hook saw when it stopped a save.
+struct interruptedSave
+{
+    QString target;
+    QByteArray targetContent;
+} g_interrupted;
+
+bool stopBeforeRename(const QString &target)
+{
+    g_interrupted.target = target;
+    g_interrupted.targetContent = readBytes(target);
+    return false;
+}
+
+// A profile file of the size the key-function engine works on: profiles
+// with many key items and a bound macro of 50 events each.
+QByteArray largeProfileFile(int profiles, int keys)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
+    for (int p = 1; p <= profiles; ++p) {
+        xml += "<config index=\"" + QByteArray::number(p)
+            + "\" name=\"Alpha\" proFileAppName=\"\" proFileAppIco=\"\">"
+              "<macro>";
+        for (int k = 0; k < keys; ++k)
+            xml += "<item keyCode=\"" + QByteArray::number(k + 4)
+                + "\" keyChar=\"K\" operateType=\"1\" repeatNum=\"1\" mode=\"1\" Value=\"2\" />";
+        xml += "</macro><bindMacro><macro index=\"2\" name=\"Macro2\">";
+        for (int e = 0; e < 50; ++e)
+            xml += "<item mark=\"0123456789abcdef\" delay=\"10\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+                   "operateExplain=\"down\" />";
+        xml += "</macro></bindMacro></config>\n";
+    }
+    return xml + "</Parameters>\n";
+}
+} // namespace
+
+class tst_XmlStoreRobustness : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void unusableFileIsNeverWritten_data();
+    void unusableFileIsNeverWritten();
+    void interruptedSaveKeepsOldFile();
+    void saveIntoMissingFolderFails();
+    void overLongAttributesAreCut_data();
+    void overLongAttributesAreCut();
+    void unterminatedRecordFieldsStayInTheirField();
+    void longPathsWork();
+    void readersOnOtherThreadsSeeWholeFiles();
+    void changesMadeOutsideTheStoreAreSeen();
+    void foundElementOutlivesChanges();
+
+private:
+    QString dayLog() const;
+
+    ScopedDataHome m_home;
+};
+
+void tst_XmlStoreRobustness::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+}
+
+void tst_XmlStoreRobustness::cleanup()
+{
+    xmlFileWriter::setCommitHookForTests(nullptr);
+}
+
+QString tst_XmlStoreRobustness::dayLog() const
+{
+    QString text;
+    QDir folder(m_home.appDataDir() + "/LogCollect");
+    for (const QString &name : folder.entryList(QDir::Files))
+        text += QString::fromLocal8Bit(readBytes(folder.filePath(name)));
+    return text;
+}
+
+void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("cut off in the second profile") << readBytes(fixturePath("truncated_profile.xml"));
+    QTest::newRow("mismatched end tag") << QByteArray(
+        "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n"
+        "<config index=\"5\" name=\"A\"><macro></config></macro>\n</Parameters>\n");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("not XML") << QByteArray("\x00\x01garbage\xff", 11);
+}
+
+// A writer that saved what TinyXML managed to read of a broken file would
+// throw away everything after the damage. The file stays as it is, readers
+// see no profile, and the refusal is in the day log.
+void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("zevrinProFile.xml"), content));
+    const QByteArray path = pathIn(dir, "zevrinProFile.xml");
+    const QByteArray source = copyFixture(dir, "index_vs_name.xml");
+    xmlInterface store;
+
+    QVERIFY(!store.setProfileIndex(path, 3));
+    QVERIFY(!store.createProfile(path, "6", "Profile6", "", "", 0));
+    QVERIFY(!store.deleteElement(path, "5"));
+    QVERIFY(!store.renameElement(path, "5", "x"));
+    QVERIFY(!store.addCustomKeyInfo(path, "5", "4", "A", "0", "1", "1", "4"));
+    QVERIFY(!store.setLightUsingIndex(path, "5", 0, 1));
+    QVERIFY(!store.setSleepTime(path, "5", 1, 1));
+    QVERIFY(!store.addMacro(path, "1", "Macro1"));
+    QVERIFY(!store.importElement(path, source, "2"));
+    QCOMPARE(readBytes(QFile::decodeName(path)), content);
+
+    QCOMPARE(store.getProfileIndex(path), 1);
+    indexNameList list;
+    store.getProfileList(path, list);
+    QVERIFY(list.isEmpty());
+    QCOMPARE(store.getMacroBindCount(path, "5", "2"), -1);
+    // Nor does it serve as a source.
+    QVERIFY(!store.exportElement(path, source, "5", false, 0));
+
+    const QString log = dayLog();
+    QVERIFY2(log.contains(QString("%1 cannot be read").arg(QFile::decodeName(path))), qPrintable(log.right(500)));
+    QVERIFY(log.contains("addCustomKeyInfo refused to change it"));
+}
+
+// The hook stops the save after the new content is written to its
+// temporary file and before that file replaces the target, as a crash or a
+// full disk would: the old file is whole, the caller hears of it and no
+// temporary file stays behind.
+void tst_XmlStoreRobustness::interruptedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QByteArray path = copyFixture(dir, "index_vs_name.xml", "zevrinProFile.xml");
+    const QByteArray before = readBytes(QFile::decodeName(path));
+    xmlInterface store;
+    proFileInfo header;
+    store.getProfileInfo(path, "2", header);
+
+    xmlFileWriter::setCommitHookForTests(&stopBeforeRename);
+    QVERIFY(!store.setProfileInfo(path, "2", "Changed", "", ""));
+    QVERIFY(!store.createXmlFile(path));
+    QCOMPARE(g_interrupted.target, QFile::decodeName(path));
+    QCOMPARE(g_interrupted.targetContent, before);
+    QCOMPARE(readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    store.getProfileInfo(path, "2", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Second"));
+    QVERIFY(dayLog().contains("interrupted before the rename"));
+
+    xmlFileWriter::setCommitHookForTests(nullptr);
+    QVERIFY(store.setProfileInfo(path, "2", "Changed", "", ""));
+    store.getProfileInfo(path, "2", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Changed"));
+}
+
+void tst_XmlStoreRobustness::saveIntoMissingFolderFails()
+{
+    QTemporaryDir dir;
+    xmlInterface store;
+    QVERIFY(!store.createXmlFile(pathIn(dir, "no/such/folder/zevrinProFile.xml")));
+    // A folder where the file should be is unusable, not a file to replace.
+    QVERIFY(QDir(dir.path()).mkdir("zevrinMacro.xml"));
+    QVERIFY(!store.addMacro(pathIn(dir, "zevrinMacro.xml"), "1", "Macro1"));
+    QVERIFY(QFileInfo(dir.filePath("zevrinMacro.xml")).isDir());
+}
+
+void tst_XmlStoreRobustness::overLongAttributesAreCut_data()
+{
+    QTest::addColumn<fieldRead>("read");
+    QTest::addColumn<QByteArray>("expected");
+    const char *const profile = "123456789012";
+    auto header = [profile](int field) {
+        return fieldRead([profile, field](xmlInterface &s, const QByteArray &p) {
+            proFileInfo info;
+            s.getProfileInfo(p, profile, info);
+            const char *fields[] = { info.index, info.name, info.proFileAppName, info.proFileAppIco };
+            return QByteArray(fields[field]);
+        });
+    };
+    QTest::newRow("profile index") << header(0) << QByteArray("1234567");
+    QTest::newRow("profile name") << header(1) << QByteArray(127, 'N');
+    QTest::newRow("profile application") << header(2) << QByteArray(255, 'A');
+    QTest::newRow("profile icon") << header(3) << QByteArray(255, 'I');
+
+    auto key = [profile](int field) {
+        return fieldRead([profile, field](xmlInterface &s, const QByteArray &p) {
+            customKeyInfo info;
+            s.getCustomKeyInfo(p, profile, "4", info);
+            const char *fields[] = { info.keyChar, info.operateType, info.repeatNum, info.mode, info.Value };
+            return QByteArray(fields[field]);
+        });
+    };
+    QTest::newRow("key caption") << key(0) << QByteArray(63, 'k');
+    QTest::newRow("operate type") << key(1) << QByteArray(7, 'o');
+    QTest::newRow("repeat count") << key(2) << QByteArray(7, 'r');
+    QTest::newRow("mode") << key(3) << QByteArray(7, 'm');
+    QTest::newRow("value") << key(4) << QByteArray(5119, 'V');
+
+    auto event = [profile](int field) {
+        return fieldRead([profile, field](xmlInterface &s, const QByteArray &p) {
+            QList<macroEventInfo> events;
+            s.getBindMacroEvents(p, profile, "2", events);
+            if (events.size() != 1)
+                return QByteArray("wrong count");
+            const macroEventInfo &e = events.first();
+            const char *fields[] = { e.mark, e.delay, e.type, e.keyCode, e.codeName, e.operateExplain };
+            return QByteArray(fields[field]);
+        });
+    };
+    QTest::newRow("event mark") << event(0) << QByteArray(63, 'M');
+    QTest::newRow("event delay") << event(1) << QByteArray(15, 'd');
+    QTest::newRow("event type") << event(2) << QByteArray(15, 't');
+    QTest::newRow("event key code") << event(3) << QByteArray(15, 'c');
+    QTest::newRow("event name") << event(4) << QByteArray(63, 'n');
+    QTest::newRow("event direction") << event(5) << QByteArray(63, 'e');
+
+    QTest::newRow("macro name") << fieldRead([](xmlInterface &s, const QByteArray &p) {
+        macroInfo info;
+        s.getMacroInfo(p, "2", info);
+        return QByteArray(info.name);
+    }) << QByteArray(47, 'x');
+    QTest::newRow("list name") << fieldRead([](xmlInterface &s, const QByteArray &p) {
+        indexNameList list;
+        s.getMacroList(p, list);
+        return list.size() == 2 ? list.first().second : QByteArray("wrong count");
+    }) << QByteArray(63, 'x');
+    QTest::newRow("feature text") << fieldRead([profile](xmlInterface &s, const QByteArray &p) {
+        char f1[8] = {}, f2[8] = {}, f3[8] = {}, f4[8] = {};
+        s.getSettingFeatures(p, profile, f1, f2, f3, f4);
+        return QByteArray(f1);
+    }) << QByteArray(7, 'f');
+
+    auto scheme = [profile](int field) {
+        return fieldRead([profile, field](xmlInterface &s, const QByteArray &p) {
+            QList<customLightInfo> list;
+            s.getCustomLightList(p, profile, list);
+            if (list.size() != 1)
+                return QByteArray("wrong count");
+            const char *fields[] = { list.first().index, list.first().name, list.first().isUsing };
+            return field < 3 ? QByteArray(fields[field]) : QByteArray::number(list.first().usingFlagIndex);
+        });
+    };
+    QTest::newRow("scheme index") << scheme(0) << QByteArray("000000000000000");
+    QTest::newRow("scheme name") << scheme(1) << QByteArray(63, 'S');
+    QTest::newRow("scheme state") << scheme(2) << QByteArray(15, 'U');
+    QTest::newRow("number beyond int saturates") << scheme(3) << QByteArray::number(INT_MAX);
+
+    auto lightKey = [profile](int field) {
+        return fieldRead([profile, field](xmlInterface &s, const QByteArray &p) {
+            QList<customLightKeyInfo> keys;
+            s.getCustomLightKeys(p, profile, "0000000000000000001", keys);
+            if (keys.size() != 1)
+                return QByteArray("wrong count");
+            return field == 0 ? QByteArray(keys.first().keyCode)
+                : field == 1  ? QByteArray(keys.first().codeName)
+                              : QByteArray::number(keys.first().indexX);
+        });
+    };
+    QTest::newRow("light key code") << lightKey(0) << QByteArray(15, 'K');
+    QTest::newRow("light key name") << lightKey(1) << QByteArray(63, 'C');
+    QTest::newRow("negative number beyond int saturates") << lightKey(2) << QByteArray::number(INT_MIN);
+}
+
+void tst_XmlStoreRobustness::overLongAttributesAreCut()
+{
+    QFETCH(fieldRead, read);
+    QFETCH(QByteArray, expected);
+    xmlInterface store;
+    QCOMPARE(read(store, QFile::encodeName(fixturePath("overlong.xml"))), expected);
+}
+
+// A caller's record whose field has no NUL (filled to the brim) writes the
+// field's bytes, not whatever follows it in memory.
+void tst_XmlStoreRobustness::unterminatedRecordFieldsStayInTheirField()
+{
+    QTemporaryDir dir;
+    const QByteArray path = pathIn(dir, "zevrinMacro.xml");
+    xmlInterface store;
+    QVERIFY(store.createXmlFile(path));
+    QVERIFY(store.addMacro(path, "1", "Macro1"));
+    macroEventInfo event = makeEvent("", "10", "key", "4", "A", "down");
+    memset(event.mark, 'm', sizeof event.mark);
+    QVERIFY(store.addMacroEvents(path, { event }, "1"));
+
+    TiXmlDocument doc;
+    QVERIFY(doc.LoadFile(path.constData()));
+    const TiXmlElement *item = doc.RootElement()->FirstChildElement()->FirstChildElement();
+    QCOMPARE(QByteArray(item->Attribute("mark")), QByteArray(sizeof event.mark, 'm'));
+    QCOMPARE(QByteArray(item->Attribute("delay")), QByteArray("10"));
+}
+
+void tst_XmlStoreRobustness::longPathsWork()
+{
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    while (folder.size() < 1500)
+        folder += "/" + QString(200, QLatin1Char('p'));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray path = QFile::encodeName(folder + "/zevrinProFile.xml");
+    QVERIFY(path.size() > 1500);
+
+    xmlInterface store;
+    QVERIFY(store.createXmlFile(path));
+    QVERIFY(store.createProfile(path, "1", "Profile1", "", "", 0));
+    QVERIFY(store.addCustomKeyInfo(path, "1", "4", "A", "0", "1", "1", "5"));
+    customKeyInfo key;
+    store.getCustomKeyInfo(path, "1", "4", key);
+    QCOMPARE(QByteArray(key.Value), QByteArray("5"));
+    const QByteArray exported = QFile::encodeName(folder + "/export.xml");
+    QVERIFY(store.createXmlFile(exported));
+    QVERIFY(store.exportElement(path, exported, "1", false, 0));
+    QVERIFY(store.findElement(exported, "1"));
+}
+
+// A macro player reads its bound macro while the GUI thread saves the same
+// profile file over and over: every read sees the file before or after a
+// save, never a part of it.
+void tst_XmlStoreRobustness::readersOnOtherThreadsSeeWholeFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("zevrinProFile.xml"), largeProfileFile(8, 100)));
+    const QByteArray path = pathIn(dir, "zevrinProFile.xml");
+    xmlInterface store;
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> reads { 0 };
+    std::atomic<int> torn { 0 };
+    std::thread player([&] {
+        xmlInterface reader;
+        while (!stop.load()) {
+            proFileInfo header;
+            qstrcpy(header.name, "unset");
+            reader.getProfileInfo(path, "8", header);
+            QList<macroEventInfo> events;
+            reader.getBindMacroEvents(path, "8", "2", events);
+            const QByteArray name(header.name);
+            if ((name != "Alpha" && name != "Omega") || events.size() != 50)
+                ++torn;
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(store.setProfileInfo(path, "8", i % 2 ? "Alpha" : "Omega", "", ""));
+    QTRY_VERIFY(reads.load() > 60);
+    stop = true;
+    player.join();
+    QCOMPARE(torn.load(), 0);
+}
+
+void tst_XmlStoreRobustness::changesMadeOutsideTheStoreAreSeen()
+{
+    QTemporaryDir dir;
+    const QByteArray path = copyFixture(dir, "index_vs_name.xml", "zevrinProFile.xml");
+    xmlInterface store;
+    auto nameOf2 = [&] {
+        proFileInfo header;
+        qstrcpy(header.name, "none");
+        store.getProfileInfo(path, "2", header);
+        return QByteArray(header.name);
+    };
+    QCOMPARE(nameOf2(), QByteArray("Second"));
+
+    // Rewritten in place by another program.
+    QByteArray content = readBytes(QFile::decodeName(path));
+    QVERIFY(writeBytes(QFile::decodeName(path), content.replace("name=\"Second\"", "name=\"Rewritten\"")));
+    QCOMPARE(nameOf2(), QByteArray("Rewritten"));
+
+    // Replaced by another file of the same size.
+    QVERIFY(writeBytes(dir.filePath("other.xml"), content.replace("name=\"Rewritten\"", "name=\"Replaced!\"")));
+    QVERIFY(::rename(qPrintable(dir.filePath("other.xml")), path.constData()) == 0);
+    QCOMPARE(nameOf2(), QByteArray("Replaced!"));
+
+    QVERIFY(QFile::remove(QFile::decodeName(path)));
+    QCOMPARE(nameOf2(), QByteArray("none"));
+}
+
+// The element findElement hands out stays readable while its file changes
+// or goes away; its document is freed with the last pointer.
+void tst_XmlStoreRobustness::foundElementOutlivesChanges()
+{
+    QTemporaryDir dir;
+    const QByteArray path = copyFixture(dir, "index_vs_name.xml");
+    xmlInterface store;
+    const std::shared_ptr<const TiXmlElement> profile = store.findElement(path, "2");
+    QVERIFY(profile);
+    QVERIFY(store.deleteElement(path, "2"));
+    QVERIFY(QFile::remove(QFile::decodeName(path)));
+    QVERIFY(!store.findElement(path, "2"));
+    QCOMPARE(QByteArray(profile->Attribute("name")), QByteArray("Second"));
+}
+
+QTEST_GUILESS_MAIN(tst_XmlStoreRobustness)
+#include "tst_xmlstore_robustness.moc"
