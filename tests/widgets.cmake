@@ -1,0 +1,3 @@
+zevrin_add_test(tst_flowlayout tst_flowlayout.cpp)
+zevrin_add_test(tst_toast tst_toast.cpp)
+zevrin_add_test(tst_paintedwidgets tst_paintedwidgets.cpp)
