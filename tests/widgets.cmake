@@ -1,3 +1,4 @@
 zevrin_add_test(tst_flowlayout tst_flowlayout.cpp)
 zevrin_add_test(tst_toast tst_toast.cpp)
 zevrin_add_test(tst_paintedwidgets tst_paintedwidgets.cpp)
+zevrin_add_test(tst_firmwareinfo tst_firmwareinfo.cpp)
