@@ -1,0 +1,57 @@
+#include "dfirwareinfoshow.h"
+#include "ui_dfirwareinfoshow.h"
+
+#include "app/ddatamanager.h"
+#include "dfirwareinfoitem.h"
+
+DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DFirwareInfoShow)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Firmware Info"));
+    setFixedSize(350, 370);
+    applyTheme();
+}
+
+DFirwareInfoShow::~DFirwareInfoShow()
+{
+    delete ui;
+}
+
+void DFirwareInfoShow::applyTheme()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    ui->frame_26->setStyleSheet(
+        QString("QFrame#frame_26{border:none; border-bottom:2px solid rgb(%1); background-color:rgb(%2);}"
+                "QLabel{color:rgb(%3); font: bold 12pt \"微软雅黑\";}")
+            .arg(theme.SettingsBorderColor, theme.SettingsBgColor, theme.TextDefaultColor));
+    ui->frame_2->setStyleSheet(
+        QString("QFrame#frame_2{border:none; border-top:2px solid rgb(%1);}").arg(theme.SettingsBorderColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QString("QWidget#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(theme.SettingsBgColor));
+    // The body behind the list takes the same colour, so a short list does
+    // not leave a light band under it.
+    setStyleSheet(QString("QDialog#DFirwareInfoShow{background-color:rgb(%1);}").arg(theme.SettingsBgColor));
+}
+
+void DFirwareInfoShow::setFirmwareInfo(firmwareInfoMap map)
+{
+    m_itemLayout = ui->verticalLayout_17;
+    // Every item but the closing spacer.
+    const int rows = m_itemLayout->count() - 1;
+    for (int i = 0; i < rows; ++i) {
+        QLayoutItem *item = m_itemLayout->takeAt(0);
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        auto *row = new DFirwareInfoItem(ui->scrollAreaWidgetContents_2);
+        row->setInfo(it.key(), it.value());
+        m_itemLayout->insertWidget(m_itemLayout->count() - 1, row);
+    }
+}

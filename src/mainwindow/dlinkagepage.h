@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+namespace Ui {
+class DLinkagePage;
+}
+
+// The LINKAGE page: one caption, nothing else yet.
+class DLinkagePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DLinkagePage(QWidget *parent = nullptr);
+    ~DLinkagePage() override;
+
+private:
+    Ui::DLinkagePage *ui;
+};

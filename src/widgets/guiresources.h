@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the pictures of the widgets and pages (images/widgets.qrc)
+// compiled into zevrin_gui, and the core resources with them. Every widget
+// that shows a built-in picture calls it in its constructor; calling it
+// again does nothing.
+void initZevrinGuiResources();

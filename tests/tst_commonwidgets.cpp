@@ -1,0 +1,244 @@
+#include "mainwindow/mainmenutoolwidget.h"
+#include "widgets/maskform.h"
+#include "widgets/maskwidget.h"
+#include "widgets/textmovewidget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+// Runs the widget's movement step by hand; its own timer is parked.
+void ticks(TextMoveWidget &widget, int count, QList<int> *positions = nullptr)
+{
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(QMetaObject::invokeMethod(&widget, "updatePos"));
+        if (positions)
+            positions->append(widget.xPosition());
+    }
+}
+
+int textWidth(const TextMoveWidget &widget, const QString &text)
+{
+    return QFontMetrics(widget.font()).horizontalAdvance(text);
+}
+} // namespace
+
+class tst_CommonWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bounceRange_data();
+    void bounceRange();
+    void runStyles_data();
+    void runStyles();
+    void frozenMotion_data();
+    void frozenMotion();
+    void hoverStop();
+    void maskFormFollowsWatchedObject();
+    void maskFormIgnoresInvalidColour();
+    void maskWidgetFollowsNamedDialogs();
+    void menuPressSignals_data();
+    void menuPressSignals();
+};
+
+void tst_CommonWidgets::bounceRange_data()
+{
+    QTest::addColumn<int>("widgetWidth");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text fits") << 300 << "short";
+    QTest::newRow("text wider than the widget") << 40 << "If the firmware is being upgraded, do not unplug";
+}
+
+void tst_CommonWidgets::bounceRange()
+{
+    QFETCH(int, widgetWidth);
+    QFETCH(QString, text);
+
+    TextMoveWidget widget;
+    widget.setInterval(3600 * 1000);
+    widget.resize(widgetWidth, 30);
+    widget.setText(text);
+    QCOMPARE(widget.xPosition(), 0);
+    const int w = textWidth(widget, text);
+    const int limitLeft = w > widgetWidth ? widgetWidth - w - 10 : 0;
+    const int limitRight = w > widgetWidth ? 10 : widgetWidth - w;
+
+    QList<int> positions;
+    ticks(widget, 2 * (qAbs(widgetWidth - w) + 40), &positions);
+    const auto [low, high] = std::minmax_element(positions.cbegin(), positions.cend());
+    // Each turning point is reached and passed by at most one step.
+    QVERIFY2(*low >= limitLeft - 2 && *low <= limitLeft + 2, qPrintable(QString::number(*low)));
+    QVERIFY2(*high >= limitRight - 2 && *high <= limitRight + 2, qPrintable(QString::number(*high)));
+    for (int i = 1; i < positions.size(); ++i)
+        QCOMPARE(qAbs(positions[i] - positions[i - 1]), 2);
+    QCOMPARE(widget.label()->pos().x(), positions.last());
+}
+
+void tst_CommonWidgets::runStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("run right") << int(TextMoveWidget::MoveStyleRight);
+    QTest::newRow("run left") << int(TextMoveWidget::MoveStyleLeft);
+}
+
+void tst_CommonWidgets::runStyles()
+{
+    QFETCH(int, style);
+    TextMoveWidget widget;
+    widget.setInterval(3600 * 1000);
+    widget.resize(100, 30);
+    widget.setMoveStyle(TextMoveWidget::MoveStyle(style));
+    widget.setText("abc");
+    const int w = textWidth(widget, "abc");
+    const int direction = style == TextMoveWidget::MoveStyleRight ? 1 : -1;
+
+    QList<int> positions;
+    ticks(widget, 200, &positions);
+    // The text leaves on one side and comes back fully hidden on the other.
+    bool reentered = false;
+    for (int i = 1; i < positions.size(); ++i) {
+        const int step = positions[i] - positions[i - 1];
+        if (step == 2 * direction)
+            continue;
+        reentered = true;
+        QCOMPARE(positions[i], direction > 0 ? -w + 2 : 100 - 2);
+    }
+    QVERIFY(reentered);
+}
+
+void tst_CommonWidgets::frozenMotion_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("step");
+    QTest::newRow("unknown style") << 3 << 2;
+    QTest::newRow("step 0, bounce") << 0 << 0;
+    QTest::newRow("step 0, run right") << 1 << 0;
+}
+
+void tst_CommonWidgets::frozenMotion()
+{
+    QFETCH(int, style);
+    QFETCH(int, step);
+    TextMoveWidget widget;
+    widget.setInterval(3600 * 1000);
+    widget.resize(100, 30);
+    widget.setText("abc");
+    widget.setMoveStyle(TextMoveWidget::MoveStyle(style));
+    widget.setStep(step);
+    const int before = widget.xPosition();
+    ticks(widget, 30);
+    QCOMPARE(widget.xPosition(), before);
+}
+
+void tst_CommonWidgets::hoverStop()
+{
+    TextMoveWidget widget;
+    widget.setInterval(3600 * 1000);
+    widget.resize(200, 30);
+    widget.setText("abc");
+    widget.setMouseHoverStop(true);
+    ticks(widget, 5);
+    const int x = widget.xPosition();
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&widget, &enter);
+    ticks(widget, 5);
+    QCOMPARE(widget.xPosition(), x);
+    QVERIFY(widget.label()->font().underline());
+    QCOMPARE(widget.cursor().shape(), Qt::PointingHandCursor);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &leave);
+    QVERIFY(!widget.label()->font().underline());
+    ticks(widget, 1);
+    QCOMPARE(widget.xPosition(), x + 2);
+}
+
+void tst_CommonWidgets::maskFormFollowsWatchedObject()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 50, 300, 200);
+    MaskForm mask;
+    mask.setMainWidget(&mainWindow);
+    auto *dialog = new QWidget;
+    mask.setWatchedObject(dialog);
+
+    dialog->show();
+    QVERIFY(mask.isVisible());
+    QCOMPARE(mask.geometry(), mainWindow.geometry());
+    dialog->hide();
+    QVERIFY(mask.isHidden());
+
+    delete dialog;
+    QCOMPARE(mask.watchedObject(), nullptr);
+    mask.setWatchedObject(nullptr); // ignored
+    QCOMPARE(mask.watchedObject(), nullptr);
+}
+
+void tst_CommonWidgets::maskFormIgnoresInvalidColour()
+{
+    MaskForm mask;
+    const QColor before = mask.palette().color(QPalette::Window);
+    QCOMPARE(before, QColor(245, 125, 0));
+    // Window opacity is kept in steps of 1/255.
+    QVERIFY(qAbs(mask.windowOpacity() - 0.6) < 0.01);
+    mask.setMaskColor(QColor(), 0.2f);
+    QCOMPARE(mask.palette().color(QPalette::Window), before);
+    QVERIFY(qAbs(mask.windowOpacity() - 0.6) < 0.01);
+    mask.setMaskColor(QColor(0, 0, 255), 0.3f);
+    QCOMPARE(mask.palette().color(QPalette::Window), QColor(0, 0, 255));
+    QVERIFY(qAbs(mask.windowOpacity() - 0.3) < 0.01);
+}
+
+void tst_CommonWidgets::maskWidgetFollowsNamedDialogs()
+{
+    MaskWidget mask;
+    QWidget dialog;
+    dialog.setObjectName("DSettingsDia");
+    dialog.show();
+    QVERIFY(mask.isHidden()); // no names: never shows
+    dialog.hide();
+
+    mask.setDialogNames({ "DSettingsDia" });
+    dialog.show();
+    QVERIFY(mask.isVisible());
+    dialog.hide();
+    QVERIFY(mask.isHidden());
+
+    QWidget other;
+    other.setObjectName("dsettingsdia"); // names compare case-sensitively
+    other.show();
+    QVERIFY(mask.isHidden());
+}
+
+void tst_CommonWidgets::menuPressSignals_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Setting") << "label_Setting";
+    QTest::newRow("About Zevrin") << "label_AboutZevrin";
+}
+
+void tst_CommonWidgets::menuPressSignals()
+{
+    QFETCH(QString, label);
+    mainMenuToolWidget menu;
+    QCOMPARE(menu.size(), QSize(212, 124));
+    QSignalSpy closeMenu(&menu, &mainMenuToolWidget::sigCloseMenuWidow);
+    auto *entry = menu.findChild<QLabel *>(label);
+    QVERIFY(entry);
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    // The filter reports without consuming: the press still reaches the label.
+    QCOMPARE(static_cast<QObject &>(menu).eventFilter(entry, &press), false);
+    QCOMPARE(closeMenu.count(), 1);
+    QTest::mouseRelease(entry, Qt::LeftButton);
+    QCOMPARE(closeMenu.count(), 1);
+}
+
+QTEST_MAIN(tst_CommonWidgets)
+#include "tst_commonwidgets.moc"

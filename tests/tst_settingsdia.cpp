@@ -1,0 +1,529 @@
+#include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
+#include "firmware/dfirwareinfoitem.h"
+#include "firmware/dfirwareinfoshow.h"
+#include "mainwindow/builtindefaults.h"
+#include "mainwindow/dsettingsdia.h"
+#include "testsupport.h"
+#include "widgets/autostart.h"
+#include "widgets/cbnotice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+QString fixture(const char *name)
+{
+    return QString(ZEVRIN_TEST_DATA_DIR) + "/shell/" + name;
+}
+
+// A language loader that records what it was asked and answers as told.
+struct FakeLoader
+{
+    bool succeed = true;
+    QList<int> asked;
+    DSettingsDia::LanguageLoader loader()
+    {
+        return [this](int language) {
+            asked << language;
+            return succeed;
+        };
+    }
+};
+} // namespace
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void openUrl(const QUrl &url) { urls << url; }
+};
+
+class tst_SettingsDia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void constructionShowsOnlyLanguageAndCloseToTray();
+    void logosAndBoldCaptionsAreDrawn();
+    void storedLanguageSelection_data();
+    void storedLanguageSelection();
+    void pickingLanguageWrites_data();
+    void pickingLanguageWrites();
+    void failedLoadKeepsLanguage();
+    void realTranslationRetranslates();
+    void themeItems_data();
+    void themeItems();
+    void backgroundImageToggle();
+    void closeToTrayWritesAndNotices();
+    void trayWriteFailureIsReported();
+    void autoStartEntry();
+    void autoStartFailure();
+    void aboutTexts_data();
+    void aboutTexts();
+    void aboutReloadsOnEverySwitch();
+    void companyLinkOpens();
+    void linkButtonsAndSignals();
+    void firmwareInfoOnLogoDoubleClick();
+    void noUpgradeableDeviceNotice();
+    void closeButtonClosesAndDeletes();
+
+private:
+    DSettingsDia *makeDialog();
+    QSettings userSettings() const;
+    QString noticeText() const;
+
+    std::unique_ptr<ScopedDataHome> m_home;
+    QTemporaryDir m_configHome;
+    QByteArray m_previousConfigHome;
+    QPointer<DSettingsDia> m_dialog;
+    FakeLoader m_loader;
+    UrlCatcher m_urls;
+};
+
+void tst_SettingsDia::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    m_home = std::make_unique<ScopedDataHome>();
+    DDataManager::instance();
+    // The autostart entry goes below XDG_CONFIG_HOME.
+    m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
+    QDesktopServices::setUrlHandler("https", &m_urls, "openUrl");
+}
+
+void tst_SettingsDia::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("https");
+    qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
+}
+
+void tst_SettingsDia::init()
+{
+    DDataManager *data = DDataManager::instance();
+    QFile::remove(data->userSettingsPath());
+    QDir(data->userSettingsPath()).removeRecursively();
+    QDir(m_configHome.path()).removeRecursively();
+    QDir().mkpath(m_configHome.path());
+    data->m_userConfig = false;
+    data->m_bgImageIsUsing = false;
+    data->loadTheme(0);
+    builtindefaults::setPathForTests(QString());
+    m_loader = FakeLoader();
+    m_urls.urls.clear();
+}
+
+void tst_SettingsDia::cleanup()
+{
+    delete m_dialog;
+}
+
+DSettingsDia *tst_SettingsDia::makeDialog()
+{
+    m_dialog = new DSettingsDia;
+    m_dialog->setLanguageLoader(m_loader.loader());
+    return m_dialog;
+}
+
+QSettings tst_SettingsDia::userSettings() const
+{
+    return QSettings(DDataManager::instance()->userSettingsPath(), QSettings::IniFormat);
+}
+
+QString tst_SettingsDia::noticeText() const
+{
+    return m_dialog->notice()->isHidden() ? QString() : m_dialog->notice()->text();
+}
+
+void tst_SettingsDia::constructionShowsOnlyLanguageAndCloseToTray()
+{
+    DSettingsDia *dialog = makeDialog();
+    QCOMPARE(dialog->size(), QSize(700, 460));
+    QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    for (const char *name : { "frame_15", "checkBox_Minimize", "frame_18", "frame_19", "checkBox_UsingBgImage",
+             "frame_6", "checkBox_AutoStart", "frame_11" })
+        QVERIFY2(dialog->findChild<QWidget *>(name)->isHidden(), name);
+    QVERIFY(!dialog->findChild<QWidget *>("comboBox_Language")->isHidden());
+    QVERIFY(!dialog->findChild<QWidget *>("checkBox_Close")->isHidden());
+    auto *languages = dialog->findChild<QComboBox *>("comboBox_Language");
+    QCOMPARE(languages->count(), 3);
+    QCOMPARE(languages->itemText(0), QString::fromUtf8("简体中文"));
+    QCOMPARE(languages->itemText(1), QString("English"));
+    QCOMPARE(languages->itemText(2), QString::fromUtf8("한국어"));
+    // Constructing writes nothing.
+    QVERIFY(userSettings().allKeys().isEmpty());
+    QCOMPARE(dialog->noticeCenter(), QPoint(349, 229));
+}
+
+// The logos swallow clicks but must still paint, and captions meant to be
+// bold are bold (a style sheet weight of 75 would make them thin).
+void tst_SettingsDia::logosAndBoldCaptionsAreDrawn()
+{
+    DSettingsDia *dialog = makeDialog();
+    QVERIFY(QMetaObject::invokeMethod(dialog, "onInstallEventFilterOpen"));
+    for (const char *name : { "frame_CompanyLogo", "frame_LogoSet" }) {
+        const QImage logo = dialog->findChild<QFrame *>(name)->grab().toImage();
+        const QColor centre = logo.pixelColor(logo.width() / 2, logo.height() / 2);
+        QVERIFY2(centre.alpha() == 255 && centre.blue() > centre.red() + 60, name);
+    }
+    for (const char *name : { "label_Title", "label", "label_AppName", "label_Copyright" }) {
+        auto *label = dialog->findChild<QLabel *>(name);
+        label->ensurePolished();
+        QVERIFY2(label->font().bold(), name);
+    }
+}
+
+void tst_SettingsDia::storedLanguageSelection_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: no key
+    QTest::addColumn<QString>("shown");
+    const QString chinese = QString::fromUtf8("简体中文");
+    QTest::newRow("no key") << QVariant() << chinese;
+    QTest::newRow("0") << QVariant(0) << chinese;
+    QTest::newRow("1") << QVariant(1) << chinese;
+    QTest::newRow("2 has no item") << QVariant(2) << chinese;
+    QTest::newRow("3") << QVariant(3) << "English";
+    QTest::newRow("4 has no item") << QVariant(4) << chinese;
+    QTest::newRow("5") << QVariant(5) << QString::fromUtf8("한국어");
+    QTest::newRow("6 has no item") << QVariant(6) << chinese;
+    QTest::newRow("15 has no item") << QVariant(15) << chinese;
+    QTest::newRow("16") << QVariant(16) << chinese;
+}
+
+void tst_SettingsDia::storedLanguageSelection()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    if (stored.isValid())
+        userSettings().setValue("Language/selectLanguageIndex", stored);
+    DSettingsDia *dialog = makeDialog();
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox_Language")->currentText(), shown);
+    QCOMPARE(userSettings().value("Language/selectLanguageIndex"), stored.isValid() ? stored : QVariant());
+    QVERIFY(m_loader.asked.isEmpty());
+}
+
+void tst_SettingsDia::pickingLanguageWrites_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<int>("written");
+    QTest::newRow("English") << 1 << "English" << 3;
+    QTest::newRow("Korean") << 1 << QString::fromUtf8("한국어") << 5;
+    QTest::newRow("Simplified Chinese") << 3 << QString::fromUtf8("简体中文") << 1;
+}
+
+void tst_SettingsDia::pickingLanguageWrites()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, picked);
+    QFETCH(int, written);
+    userSettings().setValue("Language/selectLanguageIndex", stored);
+    DSettingsDia *dialog = makeDialog();
+    QSignalSpy updated(dialog, &DSettingsDia::sigUpdataAllUI);
+    dialog->findChild<QComboBox *>("comboBox_Language")->setCurrentText(picked);
+    QCOMPARE(m_loader.asked, QList<int> { written });
+    QCOMPARE(userSettings().value("Language/selectLanguageIndex").toInt(), written);
+    QCOMPARE(updated.count(), 1);
+}
+
+// A language whose translation does not load is neither written nor kept.
+void tst_SettingsDia::failedLoadKeepsLanguage()
+{
+    userSettings().setValue("Language/selectLanguageIndex", 3);
+    DSettingsDia *dialog = makeDialog();
+    m_loader.succeed = false;
+    QSignalSpy updated(dialog, &DSettingsDia::sigUpdataAllUI);
+    auto *languages = dialog->findChild<QComboBox *>("comboBox_Language");
+    languages->setCurrentText(QString::fromUtf8("한국어"));
+    QCOMPARE(m_loader.asked, QList<int> { 5 });
+    QCOMPARE(userSettings().value("Language/selectLanguageIndex").toInt(), 3);
+    QCOMPARE(languages->currentText(), QString("English"));
+    QCOMPARE(updated.count(), 0);
+    QCOMPARE(noticeText(), QString("Set config failed"));
+}
+
+void tst_SettingsDia::realTranslationRetranslates()
+{
+    userSettings().setValue("Theme/selectThemeIndex", 2);
+    userSettings().setValue("Language/selectLanguageIndex", 3);
+    QtLinguist linguist;
+    DSettingsDia *dialog = makeDialog();
+    dialog->setLanguageLoader([&linguist](int language) { return linguist.loadLanguage(language); });
+    QSignalSpy updated(dialog, &DSettingsDia::sigUpdataAllUI);
+    dialog->findChild<QComboBox *>("comboBox_Language")->setCurrentText(QString::fromUtf8("简体中文"));
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(dialog->findChild<QLabel *>("label")->text(), QString::fromUtf8("语言"));
+    auto *themes = dialog->findChild<QComboBox *>("comboBox_Theme");
+    QCOMPARE(themes->itemText(0), QString::fromUtf8("深色"));
+    // Theme 2 has no item: the dark item shows, the index is kept.
+    QCOMPARE(themes->currentText(), QString::fromUtf8("深色"));
+    QCOMPARE(dialog->themeIndex(), 2);
+    QCOMPARE(userSettings().value("Theme/selectThemeIndex").toInt(), 2);
+    // The About texts are those of the defaults file, not placeholders.
+    QCOMPARE(dialog->findChild<QLabel *>("label_AppVersion")->text(), QString("V_1.06.02"));
+    linguist.loadLanguage(QtLinguist::English);
+}
+
+void tst_SettingsDia::themeItems_data()
+{
+    QTest::addColumn<bool>("userConfig");
+    QTest::addColumn<int>("items");
+    QTest::newRow("without user configuration") << false << 2;
+    QTest::newRow("with user configuration") << true << 3;
+}
+
+void tst_SettingsDia::themeItems()
+{
+    QFETCH(bool, userConfig);
+    QFETCH(int, items);
+    DDataManager::instance()->m_userConfig = userConfig;
+    DSettingsDia *dialog = makeDialog();
+    auto *themes = dialog->findChild<QComboBox *>("comboBox_Theme");
+    QCOMPARE(themes->count(), items);
+    QCOMPARE(themes->itemText(1), QString("Light"));
+
+    QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
+    themes->setCurrentIndex(1);
+    QCOMPARE(themeChanged.count(), 1);
+    QCOMPARE(themeChanged.at(0).at(0).toInt(), 1);
+    QCOMPARE(userSettings().value("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(DDataManager::instance()->m_themeColor.TextCheckedColor, QString("255,49,53"));
+}
+
+void tst_SettingsDia::backgroundImageToggle()
+{
+    userSettings().setValue("Theme/selectThemeIndex", 2);
+    DSettingsDia *dialog = makeDialog();
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox_Theme")->currentText(), QString("Dark"));
+    QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
+    dialog->findChild<QCheckBox *>("checkBox_UsingBgImage")->click();
+    QCOMPARE(themeChanged.count(), 1);
+    QCOMPARE(themeChanged.at(0).at(0).toInt(), 2);
+    QVERIFY(DDataManager::instance()->m_bgImageIsUsing);
+    QCOMPARE(userSettings().value("ThemeBgImage/BgImageIsUsing").toBool(), true);
+    QCOMPARE(noticeText(), QString());
+}
+
+void tst_SettingsDia::closeToTrayWritesAndNotices()
+{
+    userSettings().setValue("CloseToTray/isCloseToTray", true);
+    DSettingsDia *dialog = makeDialog();
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_Close");
+    QVERIFY(box->isChecked());
+    box->click();
+    QCOMPARE(userSettings().value("CloseToTray/isCloseToTray").toBool(), false);
+    QCOMPARE(noticeText(), QString("Set config success"));
+    const CbNotice *notice = dialog->notice();
+    QCOMPARE(notice->pos(), QPoint(349 - notice->width() / 2, 229 - notice->height() / 2));
+    box->click();
+    QCOMPARE(userSettings().value("CloseToTray/isCloseToTray").toBool(), true);
+}
+
+void tst_SettingsDia::trayWriteFailureIsReported()
+{
+    // A folder where the settings file should be: nothing can be written.
+    QVERIFY(QDir().mkpath(DDataManager::instance()->userSettingsPath()));
+    DSettingsDia *dialog = makeDialog();
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_Close");
+    QVERIFY(!box->isChecked());
+    box->click();
+    QCOMPARE(noticeText(), QString("Set config failed"));
+    QVERIFY(!box->isChecked());
+}
+
+void tst_SettingsDia::autoStartEntry()
+{
+    DSettingsDia *dialog = makeDialog();
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
+    box->click();
+    QCOMPARE(noticeText(), QString("Set config success"));
+    QCOMPARE(userSettings().value("AutoStart/isAutoStart").toBool(), true);
+    const QString entry = m_configHome.path() + "/autostart/Zevrin.desktop";
+    QCOMPARE(AutoStart::entryPath(), entry);
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(file.readAll());
+    QVERIFY(content.startsWith("[Desktop Entry]\n"));
+    QVERIFY(content.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" --AutoUp\n"));
+    QVERIFY(AutoStart::isEnabled());
+
+    box->click();
+    QVERIFY(!QFile::exists(entry));
+    QCOMPARE(userSettings().value("AutoStart/isAutoStart").toBool(), false);
+    // Removing an absent entry succeeds.
+    QVERIFY(AutoStart::setEnabled(false));
+}
+
+void tst_SettingsDia::autoStartFailure()
+{
+    // A file where the autostart folder should be.
+    QFile blocker(m_configHome.path() + "/autostart");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DSettingsDia *dialog = makeDialog();
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
+    box->click();
+    QCOMPARE(noticeText(), QString("Set config failed"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(!userSettings().contains("AutoStart/isAutoStart"));
+    QString error;
+    QVERIFY(!AutoStart::setEnabled(true, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void tst_SettingsDia::aboutTexts_data()
+{
+    QTest::addColumn<QString>("defaults");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("built-in") << QString() << "V_1.06.02"
+                              << "Kaltrosen"
+                              << "Copyright (C) 2026 Kaltrosen, All rights reserved." << true;
+    QTest::newRow("every star a comma, link off") << fixture("links_shown.ini") << "V_9.09.09"
+                                                  << "Kaltrosen Test"
+                                                  << "(C) 2026 Kaltrosen, Zevrin, all rights reserved" << false;
+    QTest::newRow("keys missing") << fixture("keys_missing.ini") << "V_1.00.00"
+                                  << "CompanyName"
+                                  << "Copyright" << false;
+}
+
+void tst_SettingsDia::aboutTexts()
+{
+    QFETCH(QString, defaults);
+    QFETCH(QString, version);
+    QFETCH(QString, name);
+    QFETCH(QString, copyright);
+    QFETCH(bool, link);
+    builtindefaults::setPathForTests(defaults);
+    DSettingsDia *dialog = makeDialog();
+    QCOMPARE(dialog->findChild<QLabel *>("label_AppVersion")->text(), version);
+    QCOMPARE(dialog->findChild<QLabel *>("label_AppName")->text(), name);
+    QCOMPARE(dialog->findChild<QLabel *>("label_Copyright")->text(), copyright);
+    auto *linkLabel = dialog->findChild<QLabel *>("label_Link");
+    QCOMPARE(!linkLabel->isHidden(), link);
+    QVERIFY(linkLabel->text().contains(">" + name + "</span>"));
+    QCOMPARE(dialog->findChild<QLabel *>("label_APP")->text(), QString("Application software"));
+}
+
+void tst_SettingsDia::aboutReloadsOnEverySwitch()
+{
+    DSettingsDia *dialog = makeDialog();
+    auto *about = dialog->findChild<QPushButton *>("pushButton_About");
+    auto *general = dialog->findChild<QPushButton *>("pushButton_General");
+    auto *version = dialog->findChild<QLabel *>("label_AppVersion");
+    auto *pages = dialog->findChild<QStackedWidget *>("stackedWidget");
+
+    builtindefaults::setPathForTests(fixture("links_shown.ini"));
+    general->click();
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(version->text(), QString("V_1.06.02")); // General reads nothing
+    about->click();
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(version->text(), QString("V_9.09.09"));
+    builtindefaults::setPathForTests(QString());
+    about->click();
+    QCOMPARE(version->text(), QString("V_1.06.02"));
+}
+
+void tst_SettingsDia::companyLinkOpens()
+{
+    DSettingsDia *dialog = makeDialog();
+    emit dialog->findChild<QLabel *>("label_Link")->linkActivated("Company|anything|");
+    QCOMPARE(m_urls.urls, QList<QUrl> { QUrl("https://www.kaltrosen.example.com") });
+}
+
+void tst_SettingsDia::linkButtonsAndSignals()
+{
+    DSettingsDia *dialog = makeDialog();
+    for (const char *name :
+        { "pushButton_feedbock", "pushButton_support", "pushButton_feedbock02", "pushButton_support02" })
+        dialog->findChild<QPushButton *>(name)->click();
+    QCOMPARE(m_urls.urls.size(), 4);
+    for (const QUrl &url : m_urls.urls)
+        QVERIFY2(url.isValid() && url.scheme() == "https", qPrintable(url.toString()));
+
+    QSignalSpy update(dialog, &DSettingsDia::sigUpdateApp);
+    QSignalSpy upgrade(dialog, &DSettingsDia::sigFirmwareUpgradeCheck);
+    dialog->findChild<QPushButton *>("pushButton_CheckUpdate")->click();
+    dialog->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+    QCOMPARE(update.count(), 1);
+    QCOMPARE(upgrade.count(), 1);
+}
+
+void tst_SettingsDia::firmwareInfoOnLogoDoubleClick()
+{
+    DSettingsDia *dialog = makeDialog();
+    dialog->setFirmwareInfoMap({ { "9-NUC01KBZV,BX427", "V1.0.0---2020/3/26 20:50:50" },
+        { "10-NUC01MSZV,BM300", "V1.2.0---2021/11/2 9:10:11" } });
+    auto *logo = dialog->findChild<QFrame *>("frame_LogoSet");
+
+    // Not watched yet: a double-click does nothing.
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QVERIFY(!dialog->findChild<DFirwareInfoShow *>());
+
+    QVERIFY(QMetaObject::invokeMethod(dialog, "onInstallEventFilterOpen"));
+    QTest::mouseDClick(logo, Qt::RightButton);
+    QVERIFY(!dialog->findChild<DFirwareInfoShow *>());
+
+    QStringList rows;
+    QPointer<QWidget> shown;
+    QTimer::singleShot(0, this, [&] {
+        shown = QApplication::activeModalWidget();
+        if (auto *info = qobject_cast<DFirwareInfoShow *>(shown.data())) {
+            for (DFirwareInfoItem *row : info->findChildren<DFirwareInfoItem *>())
+                rows << row->hidInfoText();
+            info->reject();
+        }
+    });
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QVERIFY(qobject_cast<DFirwareInfoShow *>(shown.data()));
+    QCOMPARE(rows, (QStringList { "NUC01MSZV,BM300", "NUC01KBZV,BX427" }));
+
+    // The dialog is kept and reused, not made again per double-click.
+    QTimer::singleShot(0, this, [] {
+        if (auto *info = qobject_cast<DFirwareInfoShow *>(QApplication::activeModalWidget()))
+            info->reject();
+    });
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    QCOMPARE(dialog->findChildren<DFirwareInfoShow *>().size(), 1);
+}
+
+void tst_SettingsDia::noUpgradeableDeviceNotice()
+{
+    DSettingsDia *dialog = makeDialog();
+    dialog->showNoUpgradeableDevice();
+    QCOMPARE(noticeText(), QString("No upgradeable devices found"));
+}
+
+void tst_SettingsDia::closeButtonClosesAndDeletes()
+{
+    DSettingsDia *dialog = makeDialog();
+    dialog->show();
+    QSignalSpy closing(dialog, &DSettingsDia::sigSettingsWindowClose);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton_Close"), Qt::LeftButton);
+    QCOMPARE(closing.count(), 1);
+    QTRY_VERIFY(m_dialog.isNull());
+}
+
+QTEST_MAIN(tst_SettingsDia)
+#include "tst_settingsdia.moc"

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Redraws the built-in pictures of the pages and widgets into images/ (the
+# ones listed in images/widgets.qrc). Run after changing tools/imagegen/.
+set -e
+cd "$(dirname "$0")/.."
+BUILD=${ZEVRIN_BUILD_DIR:-build}
+cmake -S . -B "$BUILD" >/dev/null
+cmake --build "$BUILD" --target zevrin_imagegen -j3
+QT_QPA_PLATFORM=offscreen "$BUILD/bin/zevrin_imagegen" images

@@ -1,0 +1,335 @@
+// Draws the built-in pictures of the pages and common widgets into the
+// images/ folder given on the command line. Run through tools/gen_images.sh;
+// the pictures are committed, so a build never needs this program.
+#include "qrencoder.h"
+#include "widgets/devicepicture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace {
+const QColor kAccent(0, 128, 255);
+const QColor kAccentLight(70, 165, 255);
+const QColor kIconGrey(175, 175, 175);
+const QColor kPanel(40, 42, 47);
+const QColor kPanelDark(26, 27, 31);
+const QColor kCloseHover(232, 72, 85);
+
+using Painter = std::function<void(QPainter &, qreal size)>;
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+bool save(const QImage &image, const QString &root, const QString &name)
+{
+    const QString path = root + "/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(name));
+    return true;
+}
+
+QImage square(int size, const Painter &paint)
+{
+    QImage image = canvas(size, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, size);
+    return image;
+}
+
+// The program's mark: a "Z" cut as one stroke, in a rounded dark tile.
+QPainterPath zMark(const QRectF &r)
+{
+    const qreal w = r.width(), h = r.height(), t = h * 0.2;
+    QPainterPath path;
+    path.moveTo(r.left(), r.top());
+    path.lineTo(r.right(), r.top());
+    path.lineTo(r.right(), r.top() + t);
+    path.lineTo(r.left() + w * 0.36, r.bottom() - t);
+    path.lineTo(r.right(), r.bottom() - t);
+    path.lineTo(r.right(), r.bottom());
+    path.lineTo(r.left(), r.bottom());
+    path.lineTo(r.left(), r.bottom() - t);
+    path.lineTo(r.right() - w * 0.36, r.top() + t);
+    path.lineTo(r.left(), r.top() + t);
+    path.closeSubpath();
+    return path;
+}
+
+void paintLogo(QPainter &p, qreal s)
+{
+    const QRectF tile(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+    QLinearGradient back(tile.topLeft(), tile.bottomRight());
+    back.setColorAt(0, QColor(48, 50, 56));
+    back.setColorAt(1, QColor(18, 19, 22));
+    p.setPen(QPen(QColor(70, 74, 82), s * 0.015));
+    p.setBrush(back);
+    p.drawRoundedRect(tile, s * 0.2, s * 0.2);
+    QLinearGradient mark(0, s * 0.25, 0, s * 0.75);
+    mark.setColorAt(0, kAccentLight);
+    mark.setColorAt(1, kAccent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    p.drawPath(zMark(QRectF(s * 0.26, s * 0.26, s * 0.48, s * 0.48)));
+}
+
+void paintClose(QPainter &p, qreal s, const QColor &color)
+{
+    p.setPen(QPen(color, s * 0.11, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.25, s * 0.25), QPointF(s * 0.75, s * 0.75));
+    p.drawLine(QPointF(s * 0.75, s * 0.25), QPointF(s * 0.25, s * 0.75));
+}
+
+void paintCheckBox(QPainter &p, qreal s, bool checked)
+{
+    const QRectF box(s * 0.08, s * 0.08, s * 0.84, s * 0.84);
+    if (!checked) {
+        p.setPen(QPen(kIconGrey, s * 0.08));
+        p.setBrush(kPanelDark);
+        p.drawRoundedRect(box, s * 0.16, s * 0.16);
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawRoundedRect(box.adjusted(-s * 0.04, -s * 0.04, s * 0.04, s * 0.04), s * 0.18, s * 0.18);
+    p.setPen(QPen(Qt::white, s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(
+        QPolygonF({ QPointF(s * 0.26, s * 0.52), QPointF(s * 0.43, s * 0.69), QPointF(s * 0.75, s * 0.33) }));
+}
+
+void paintChevron(QPainter &p, qreal s, bool up, const QColor &color)
+{
+    p.setPen(QPen(color, s * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal top = up ? 0.66 : 0.36, bottom = up ? 0.36 : 0.66;
+    p.drawPolyline(QPolygonF({ QPointF(s * 0.18, s * top), QPointF(s * 0.5, s * bottom), QPointF(s * 0.82, s * top) }));
+}
+
+// Round link button: dark disc, accent ring, a glyph in the middle.
+void paintLinkButton(QPainter &p, qreal s, const std::function<void(QPainter &, const QRectF &)> &glyph)
+{
+    const QRectF disc(s * 0.06, s * 0.06, s * 0.88, s * 0.88);
+    QRadialGradient back(disc.center(), disc.width() / 2);
+    back.setColorAt(0, kPanel);
+    back.setColorAt(1, kPanelDark);
+    p.setPen(QPen(kAccent, s * 0.035));
+    p.setBrush(back);
+    p.drawEllipse(disc);
+    glyph(p, QRectF(s * 0.28, s * 0.28, s * 0.44, s * 0.44));
+}
+
+void glyphGlobe(QPainter &p, const QRectF &r)
+{
+    p.setPen(QPen(kIconGrey, r.width() * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(r);
+    p.drawEllipse(r.adjusted(r.width() * 0.27, 0, -r.width() * 0.27, 0));
+    p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    p.drawLine(QPointF(r.left() + r.width() * 0.08, r.top() + r.height() * 0.28),
+        QPointF(r.right() - r.width() * 0.08, r.top() + r.height() * 0.28));
+    p.drawLine(QPointF(r.left() + r.width() * 0.08, r.bottom() - r.height() * 0.28),
+        QPointF(r.right() - r.width() * 0.08, r.bottom() - r.height() * 0.28));
+}
+
+void glyphCart(QPainter &p, const QRectF &r)
+{
+    const qreal w = r.width(), h = r.height();
+    p.setPen(QPen(kIconGrey, w * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({ QPointF(r.left(), r.top() + h * 0.1), QPointF(r.left() + w * 0.18, r.top() + h * 0.1),
+        QPointF(r.left() + w * 0.32, r.top() + h * 0.68), QPointF(r.right() - w * 0.08, r.top() + h * 0.68),
+        QPointF(r.right(), r.top() + h * 0.28), QPointF(r.left() + w * 0.23, r.top() + h * 0.28) }));
+    p.setBrush(kAccent);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(r.left() + w * 0.38, r.bottom() - h * 0.08), w * 0.08, w * 0.08);
+    p.drawEllipse(QPointF(r.right() - w * 0.14, r.bottom() - h * 0.08), w * 0.08, w * 0.08);
+}
+
+void glyphBag(QPainter &p, const QRectF &r)
+{
+    const qreal w = r.width(), h = r.height();
+    p.setPen(QPen(kIconGrey, w * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.3, w * 0.88, h * 0.68), w * 0.08, w * 0.08);
+    p.drawArc(QRectF(r.left() + w * 0.28, r.top(), w * 0.44, h * 0.56), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(r.center().x(), r.top() + h * 0.62), w * 0.09, w * 0.09);
+}
+
+void glyphChat(QPainter &p, const QRectF &r)
+{
+    const qreal w = r.width(), h = r.height();
+    auto bubble = [&p](const QRectF &b, bool tailLeft) {
+        QPainterPath path;
+        path.addEllipse(b);
+        const qreal tx = tailLeft ? b.left() + b.width() * 0.2 : b.right() - b.width() * 0.2;
+        path.moveTo(tx, b.bottom() - b.height() * 0.2);
+        path.lineTo(tailLeft ? b.left() : b.right(), b.bottom() + b.height() * 0.05);
+        path.lineTo(tailLeft ? tx + b.width() * 0.18 : tx - b.width() * 0.18, b.bottom() - b.height() * 0.1);
+        path.closeSubpath();
+        path.setFillRule(Qt::WindingFill);
+        p.drawPath(path.simplified());
+    };
+    p.setPen(Qt::NoPen);
+    p.setBrush(kIconGrey);
+    bubble(QRectF(r.left(), r.top() + h * 0.05, w * 0.68, h * 0.56), true);
+    p.setBrush(kAccent);
+    bubble(QRectF(r.left() + w * 0.36, r.top() + h * 0.4, w * 0.62, h * 0.5), false);
+    p.setBrush(kPanelDark);
+    for (int i = 0; i < 2; ++i)
+        p.drawEllipse(QPointF(r.left() + w * (0.24 + i * 0.2), r.top() + h * 0.3), w * 0.05, w * 0.05);
+}
+
+void glyphBroadcast(QPainter &p, const QRectF &r)
+{
+    const qreal w = r.width();
+    const QPointF c(r.left() + w * 0.3, r.bottom() - w * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawEllipse(c, w * 0.11, w * 0.11);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
+        p.setPen(QPen(i == 3 ? kAccent : kIconGrey, w * 0.08, Qt::SolidLine, Qt::RoundCap));
+        const qreal radius = w * (0.12 + 0.2 * i);
+        p.drawArc(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 5 * 16, 80 * 16);
+    }
+}
+
+QImage qrPicture(const QByteArray &text, int pixelSize)
+{
+    const qrencoder::Matrix matrix = qrencoder::encode(text);
+    if (matrix.isEmpty())
+        return {};
+    const int modules = matrix.size() + 8; // quiet zone of four modules
+    QImage image = canvas(pixelSize, pixelSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 245, 245));
+    p.drawRoundedRect(QRectF(0, 0, pixelSize, pixelSize), pixelSize * 0.05, pixelSize * 0.05);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const qreal unit = qreal(pixelSize) / modules;
+    p.setBrush(QColor(20, 20, 24));
+    for (int y = 0; y < matrix.size(); ++y)
+        for (int x = 0; x < matrix.size(); ++x)
+            if (matrix[y][x])
+                p.drawRect(QRectF((x + 4) * unit, (y + 4) * unit, unit, unit).toAlignedRect());
+    return image;
+}
+
+// A keyboard with its cable pulled out of the socket above it.
+void paintNoConnect(QPainter &p, qreal s)
+{
+    devicepicture::paintKeyboard(p, QRectF(s * 0.02, s * 0.56, s * 0.96, s * 0.36), 61, QColor(110, 110, 118));
+
+    // Cable from the keyboard's back edge up to the plug.
+    p.setPen(QPen(kIconGrey, s * 0.035, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(s * 0.5, s * 0.62);
+    cable.cubicTo(s * 0.5, s * 0.52, s * 0.5, s * 0.5, s * 0.5, s * 0.44);
+    p.drawPath(cable);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kIconGrey);
+    p.drawRoundedRect(QRectF(s * 0.43, s * 0.33, s * 0.14, s * 0.12), s * 0.02, s * 0.02);
+    p.setBrush(QColor(150, 150, 156));
+    p.drawRect(QRectF(s * 0.455, s * 0.27, s * 0.09, s * 0.06));
+
+    // The socket, apart from the plug.
+    p.setBrush(kPanel);
+    p.setPen(QPen(kIconGrey, s * 0.02));
+    p.drawRoundedRect(QRectF(s * 0.39, s * 0.05, s * 0.22, s * 0.1), s * 0.02, s * 0.02);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPanelDark);
+    p.drawRect(QRectF(s * 0.445, s * 0.085, s * 0.11, s * 0.035));
+
+    // The gap between them.
+    p.setPen(QPen(kCloseHover, s * 0.028, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.33, s * 0.17), QPointF(s * 0.4, s * 0.21));
+    p.drawLine(QPointF(s * 0.67, s * 0.17), QPointF(s * 0.6, s * 0.21));
+    p.drawLine(QPointF(s * 0.5, s * 0.175), QPointF(s * 0.5, s * 0.225));
+}
+
+void paintDefaultKey(QPainter &p, qreal s, const QColor &color)
+{
+    const QRectF cap(s * 0.12, s * 0.12, s * 0.76, s * 0.76);
+    p.setPen(QPen(color, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(cap, s * 0.16, s * 0.16);
+    p.drawRoundedRect(cap.adjusted(s * 0.14, s * 0.1, -s * 0.14, -s * 0.22), s * 0.08, s * 0.08);
+}
+
+bool selfCheck()
+{
+    // The codewords of "HELLO WORLD" at version 1-M from the standard's
+    // worked example, and the format bits of level M with mask 0.
+    const unsigned char data[] = { 32, 91, 11, 120, 209, 114, 220, 77, 67, 64, 236, 17, 236, 17, 236, 17 };
+    const unsigned char ecc[] = { 196, 35, 39, 119, 235, 215, 231, 226, 93, 23 };
+    const QByteArray rem = qrencoder::reedSolomonRemainder(QByteArray(reinterpret_cast<const char *>(data), 16), 10);
+    const bool eccOk = rem == QByteArray(reinterpret_cast<const char *>(ecc), 10);
+    const bool formatOk = qrencoder::formatBits(0) == 0b101010000010010;
+    if (!eccOk || !formatOk)
+        std::fprintf(stderr, "QR self-check failed (ecc %d, format %d)\n", eccOk, formatOk);
+    return eccOk && formatOk;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <images folder>\n", argv[0]);
+        return 2;
+    }
+    if (!selfCheck())
+        return 1;
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    auto icon
+        = [&](const QString &name, int size, const Painter &paint) { ok &= save(square(size, paint), root, name); };
+
+    icon("zevrinLogo.png", 256, paintLogo);
+    icon("mainpage/closeWindowDef.png", 32, [](QPainter &p, qreal s) { paintClose(p, s, kIconGrey); });
+    icon("mainpage/closeWindowSel.png", 32, [](QPainter &p, qreal s) { paintClose(p, s, kCloseHover); });
+    icon("publicIco/checkBoxDef.png", 26, [](QPainter &p, qreal s) { paintCheckBox(p, s, false); });
+    icon("publicIco/checkBoxSel.png", 26, [](QPainter &p, qreal s) { paintCheckBox(p, s, true); });
+    icon("publicIco/comboxDef.png", 20, [](QPainter &p, qreal s) { paintChevron(p, s, false, kIconGrey); });
+    icon("publicIco/comboxSel.png", 20, [](QPainter &p, qreal s) { paintChevron(p, s, true, kAccent); });
+    icon("device/defaultDef.png", 32, [](QPainter &p, qreal s) { paintDefaultKey(p, s, kIconGrey); });
+    icon("device/defaultSel.png", 32, [](QPainter &p, qreal s) { paintDefaultKey(p, s, kAccent); });
+
+    auto linkButton = [&](const QString &name, void (*glyph)(QPainter &, const QRectF &)) {
+        icon("home/" + name, 150, [glyph](QPainter &p, qreal s) { paintLinkButton(p, s, glyph); });
+    };
+    linkButton("Zevrin.png", glyphGlobe);
+    linkButton("JD.png", glyphCart);
+    linkButton("TaoBao.png", glyphBag);
+    linkButton("WeChatPublic.png", glyphChat);
+    linkButton("WeiBo.png", glyphBroadcast);
+
+    ok &= save(qrPicture("https://www.kaltrosen.example.com/wechat", 290), root, "LoadImages/WeChatQR.png");
+    ok &= save(qrPicture("https://www.kaltrosen.example.com/weibo", 290), root, "LoadImages/WeiBoQR.png");
+    icon("NoConnect.png", 320, paintNoConnect);
+    ok &= save(devicepicture::keyboardImage(QSize(816, 264), 87, kAccent), root, "deviceLogo/Keyboard_Gameing.png");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,91 @@
+// Renders the home page (with 0 to 3 devices), the settings dialog and the
+// firmware information dialog in every built-in theme into PNG files, to
+// look at the shell as a user sees it. Uses a temporary per-user folder.
+//   build/bin/zevrin_shellshots <output folder>
+#include "app/ddatamanager.h"
+#include "firmware/dfirwareinfoshow.h"
+#include "mainwindow/dhomepage.h"
+#include "mainwindow/dsettingsdia.h"
+#include "store/fixedtext.h"
+#include "widgets/guiresources.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+hidStructInfo device(const char *path, const char *name, int type)
+{
+    hidStructInfo info;
+    copyFixedText(info.hidPath, path);
+    copyFixedText(info.hidName, name);
+    info.type = type;
+    return info;
+}
+
+void save(QWidget &widget, const QString &folder, const QString &name)
+{
+    widget.show();
+    QApplication::processEvents();
+    const QString path = folder + "/" + name + ".png";
+    if (!widget.grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    initZevrinGuiResources();
+
+    DDataManager *data = DDataManager::instance();
+    data->m_useLocalFont = true;
+    data->m_hidProductNameMap = { { "BX427", "Kaltrosen" }, { "BM300", "Kaltrosen" }, { "BX413", "" } };
+    data->m_hidLikeNameMap = { { "BX427", "Vortex 87" }, { "BM300", "Glide M3" }, { "BX413", "" } };
+    data->m_hidKeyNumMap = { { "BX427", 87 }, { "BM300", 6 }, { "BX413", 104 } };
+    const QList<hidStructInfo> all = { device("/dev/hidraw1", "BX427", 0), device("/dev/hidraw2", "Dongle", 0),
+        device("/dev/hidraw3", "BM300", 1), device("/dev/hidraw4", "BX413", 0) };
+
+    const char *themes[] = { "black", "light", "blue", "pink" };
+    for (int theme = 0; theme < 4; ++theme) {
+        data->loadTheme(theme);
+        const QString suffix = QString("_%1").arg(themes[theme]);
+        for (int count : { 0, 1, 2, 3 }) {
+            // A receiver rides along from the first device on.
+            const QList<hidStructInfo> list = all.mid(0, count == 0 ? 0 : count + 1);
+            DHomePage page;
+            page.resize(1200, 700);
+            page.changAppTheme();
+            page.showDeviceList(list);
+            save(page, out, QString("home_%1%2").arg(count).arg(suffix));
+        }
+        auto *settings = new DSettingsDia;
+        settings->setFirmwareInfoMap({ { "3-NUC01KBZV,BX427", "V1.0.0---2020/3/26 20:50:50" },
+            { "4-NUC01MSZV,BM300", "V1.2.0---2021/11/2 09:10:11" } });
+        save(*settings, out, "settings_general" + suffix);
+        settings->findChild<QPushButton *>("pushButton_About")->click();
+        save(*settings, out, "settings_about" + suffix);
+        delete settings;
+
+        DFirwareInfoShow firmware;
+        firmware.setFirmwareInfo({ { "3-NUC01KBZV,BX427", "V1.0.0---2020/3/26 20:50:50" },
+            { "4-NUC01MSZV,BM300", "V1.2.0---2021/11/2 09:10:11" } });
+        save(firmware, out, "firmware" + suffix);
+    }
+    return 0;
+}
