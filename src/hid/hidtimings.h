@@ -1,0 +1,15 @@
+#pragma once
+
+// The intervals of device communication, in one place. Objects read them
+// when they start (the channel when it opens, the poller at each pass, the
+// listing at each query), so tests and benchmarks set them first.
+struct HidTimings
+{
+    int identificationWaitMs = 280; // between the 0x0D query and its reading
+    int handshakeMs = 700; // period of the channel's 0x01 handshake
+    int pollMs = 1000; // hot-plug poller period
+    int turnPauseUs = 100; // channel thread pause after each turn
+};
+
+HidTimings hidTimings();
+void setHidTimings(const HidTimings &timings);
