@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/ddatamanager.h"
-#include "emulator/emulatedhidlayer.h"
-#include "hid/hidtimings.h"
-#include "store/fixedtext.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
+
+#include "app/ddatamanager.h"
+#include "emulator/emulatedhidlayer.h"
+#include "hid/hidtimings.h"
+#include "store/fixedtext.h"
 
 // Emulated devices for one test: installs an emulated HID layer with short
 // timings and restores the default layer and timings when it goes. Declare
@@ -36,7 +36,7 @@ public:
         t.identificationWaitMs = 2;
         t.handshakeMs = 60000; // tests that need the handshake set their own
         t.pollMs = 20;
-        t.turnPauseUs = 100;
+        t.readSliceMs = 20;
         return t;
     }
 

@@ -1,7 +1,7 @@
+#include <QtTest>
+
 #include "emulator/emulatedhidlayer.h"
 #include "hidtestsupport.h"
-
-#include <QtTest>
 
 namespace {
 QByteArray readReport(HidConnection &connection, int timeoutMs = 0)

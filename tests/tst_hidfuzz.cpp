@@ -1,12 +1,12 @@
-#include "hid/mainhidinterface.h"
-#include "hidtestsupport.h"
-#include "testsupport.h"
+#include <cstring>
+#include <memory>
 
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <cstring>
-#include <memory>
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "testsupport.h"
 
 namespace {
 QByteArray randomBytes(QRandomGenerator &random, int size)

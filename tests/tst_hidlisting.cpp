@@ -1,14 +1,14 @@
-#include "hid/hidreport.h"
-#include "hid/identificationreply.h"
-#include "hid/mainhidinterface.h"
-#include "hidtestsupport.h"
-#include "testsupport.h"
+#include <memory>
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
-#include <memory>
+#include "hid/hidreport.h"
+#include "hid/identificationreply.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "testsupport.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
 

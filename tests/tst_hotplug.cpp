@@ -1,8 +1,8 @@
-#include "hid/gethidlistthread.h"
-#include "hidtestsupport.h"
-
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "hid/gethidlistthread.h"
+#include "hidtestsupport.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
 

@@ -1,12 +1,12 @@
-#include "hid/ddevicehidcmdsend.h"
-#include "hid/mainhidinterface.h"
-#include "hidtestsupport.h"
-#include "testsupport.h"
+#include <functional>
 
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <functional>
+#include "hid/ddevicehidcmdsend.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "testsupport.h"
 
 using Builder = std::function<void(DDeviceHidCmdSend &)>;
 Q_DECLARE_METATYPE(Builder)

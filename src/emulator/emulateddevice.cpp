@@ -1,12 +1,12 @@
 #include "emulateddevice.h"
 
-#include "emulator/emulatedcommands.h"
+#include <algorithm>
+#include <cstring>
 
 #include <QCryptographicHash>
 #include <QMutexLocker>
 
-#include <algorithm>
-#include <cstring>
+#include "emulator/emulatedcommands.h"
 
 namespace {
 struct KnownIds

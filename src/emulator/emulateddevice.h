@@ -1,6 +1,11 @@
 #pragma once
 
-#include "hid/hidreport.h"
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -9,12 +14,7 @@
 #include <QString>
 #include <QWaitCondition>
 
-#include <atomic>
-#include <deque>
-#include <functional>
-#include <map>
-#include <memory>
-#include <vector>
+#include "hid/hidreport.h"
 
 // How an emulated device's interface paths look: hidraw nodes (the interface
 // number tells the vendor interface), the "...IOUSBHostInterface@2..." form

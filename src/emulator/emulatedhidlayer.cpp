@@ -1,11 +1,11 @@
 #include "emulatedhidlayer.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
 
 namespace {
 // One open handle on an emulated interface. Reports sent by the device
@@ -47,8 +47,10 @@ public:
 
     int write(const unsigned char *data, std::size_t length) override
     {
-        if (!alive())
+        if (!alive()) {
+            QMutexLocker lock(&m_queue->mutex);
             return disconnected();
+        }
         if (m_vendorInterface)
             m_device->receive(data, length);
         return static_cast<int>(length);
@@ -63,7 +65,7 @@ public:
 private:
     bool alive() const { return m_device->isPlugged() && m_device->generation() == m_generation; }
 
-    int disconnected()
+    int disconnected() // with the queue's mutex held
     {
         m_error = QStringLiteral("Device disconnected");
         return -1;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "emulator/emulateddevice.h"
-#include "hid/hidlayer.h"
-
-#include <QMutex>
-
 #include <atomic>
 #include <initializer_list>
 #include <memory>
+
+#include <QMutex>
+
+#include "emulator/emulateddevice.h"
+#include "hid/hidlayer.h"
 
 // The HID layer over emulated devices: what the program sees when
 // ZEVRIN_EMULATE names models, and what tests and benchmarks install.

@@ -1,13 +1,13 @@
 #include "ddevicehidcmdsend.h"
 
-#include "hid/hidlog.h"
-#include "hid/hidreport.h"
-#include "hid/mainhidinterface.h"
+#include <algorithm>
+#include <cstring>
 
 #include <QUuid>
 
-#include <algorithm>
-#include <cstring>
+#include "hid/hidlog.h"
+#include "hid/hidreport.h"
+#include "hid/mainhidinterface.h"
 
 DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent)
     : QObject(parent)

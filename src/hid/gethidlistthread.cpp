@@ -1,12 +1,12 @@
 #include "gethidlistthread.h"
 
-#include "hid/hidlog.h"
-#include "hid/hidreport.h"
-#include "hid/hidtimings.h"
-
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QSet>
+
+#include "hid/hidlog.h"
+#include "hid/hidreport.h"
+#include "hid/hidtimings.h"
 
 namespace {
 struct IdPair

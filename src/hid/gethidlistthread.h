@@ -1,13 +1,13 @@
 #pragma once
 
-#include "hid/hidlayer.h"
+#include <atomic>
 
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
 
-#include <atomic>
+#include "hid/hidlayer.h"
 
 // The hot-plug poller: once a period (1 s) it lists the interfaces of its own
 // table of controller ids that the program would talk to, and says whether

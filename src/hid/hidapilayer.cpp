@@ -10,24 +10,54 @@ QString fromWide(const wchar_t *text)
     return text ? QString::fromWCharArray(text) : QString();
 }
 
+// hidapi keeps one error text per handle and changes it in every read and
+// write, so a handle must not be used by two threads at once. Reads and
+// writes therefore go through two handles on the same hidraw node (each
+// open node gets every input report; the write handle's copies are never
+// read and the kernel drops them). Where the node cannot be opened twice,
+// one handle serves both under a lock, and reads then wait at most 1 ms so
+// writes are not held up.
 class HidapiConnection : public HidConnection
 {
 public:
-    explicit HidapiConnection(hid_device *device)
-        : m_device(device)
+    HidapiConnection(hid_device *reader, hid_device *writer)
+        : m_reader(reader)
+        , m_writer(writer)
     {
     }
-    ~HidapiConnection() override { hid_close(m_device); }
+    ~HidapiConnection() override
+    {
+        if (m_writer)
+            hid_close(m_writer);
+        hid_close(m_reader);
+    }
 
     int read(unsigned char *data, std::size_t length, int timeoutMs) override
     {
-        return hid_read_timeout(m_device, data, length, timeoutMs);
+        if (m_writer)
+            return hid_read_timeout(m_reader, data, length, timeoutMs);
+        QMutexLocker lock(&m_sharedHandle);
+        return hid_read_timeout(m_reader, data, length, timeoutMs < 0 || timeoutMs > 1 ? 1 : timeoutMs);
     }
-    int write(const unsigned char *data, std::size_t length) override { return hid_write(m_device, data, length); }
-    QString errorText() override { return fromWide(hid_error(m_device)); }
+    int write(const unsigned char *data, std::size_t length) override
+    {
+        if (m_writer)
+            return hid_write(m_writer, data, length);
+        QMutexLocker lock(&m_sharedHandle);
+        return hid_write(m_reader, data, length);
+    }
+    QString errorText() override
+    {
+        if (m_writer)
+            return fromWide(hid_error(m_writer));
+        QMutexLocker lock(&m_sharedHandle);
+        return fromWide(hid_error(m_reader));
+    }
 
 private:
-    hid_device *m_device;
+    hid_device *const m_reader;
+    hid_device *const m_writer; // null: m_reader serves both
+    QMutex m_sharedHandle;
 };
 } // namespace
 
@@ -65,10 +95,11 @@ QList<HidInterfaceInfo> HidapiLayer::enumerate()
 std::unique_ptr<HidConnection> HidapiLayer::open(const QString &path)
 {
     QMutexLocker lock(&m_libraryMutex);
-    hid_device *device = hid_open_path(path.toLatin1().constData());
-    if (!device)
+    const QByteArray nativePath = path.toLatin1();
+    hid_device *reader = hid_open_path(nativePath.constData());
+    if (!reader)
         return nullptr;
-    return std::make_unique<HidapiConnection>(device);
+    return std::make_unique<HidapiConnection>(reader, hid_open_path(nativePath.constData()));
 }
 
 QString HidapiLayer::openErrorText()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hid/hidlayer.h"
-
 #include <QMutex>
+
+#include "hid/hidlayer.h"
 
 // The HID layer over hidapi (hidraw backend). The library's global calls
 // (init, exit, enumerate, open, the global error) are serialised here;

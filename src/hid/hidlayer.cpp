@@ -1,12 +1,12 @@
 #include "hidlayer.h"
 
-#include "emulator/emulatedhidlayer.h"
-#include "hid/hidapilayer.h"
+#include <atomic>
 
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <atomic>
+#include "emulator/emulatedhidlayer.h"
+#include "hid/hidapilayer.h"
 
 namespace {
 std::atomic<HidLayer *> g_installed { nullptr };

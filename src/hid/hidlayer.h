@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include <QList>
 #include <QMutex>
 #include <QString>
-
-#include <cstddef>
-#include <memory>
 
 // One HID interface as the system enumerates it. A keyboard shows several
 // interfaces; the program talks to one of them (see hidInterfaceQualifies).
@@ -19,8 +19,9 @@ struct HidInterfaceInfo
     QString product;
 };
 
-// One open device interface. Closing is destruction. A connection is used by
-// one thread at a time; the channel serialises its read and write turns.
+// One open device interface. Closing is destruction. One thread may read
+// while another writes (the channel's reader and writer); each of read and
+// write is used by one thread at a time.
 class HidConnection
 {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include <QByteArray>
 #include <QString>
-
-#include <array>
 
 // Every report to or from a device is 64 bytes: byte 0 the report id, byte 1
 // the command, bytes 2 to 4 sub-command, slot or index, byte 5 the payload

@@ -6,7 +6,7 @@ namespace {
 std::atomic<int> g_identificationWaitMs { HidTimings().identificationWaitMs };
 std::atomic<int> g_handshakeMs { HidTimings().handshakeMs };
 std::atomic<int> g_pollMs { HidTimings().pollMs };
-std::atomic<int> g_turnPauseUs { HidTimings().turnPauseUs };
+std::atomic<int> g_readSliceMs { HidTimings().readSliceMs };
 } // namespace
 
 HidTimings hidTimings()
@@ -15,7 +15,7 @@ HidTimings hidTimings()
     t.identificationWaitMs = g_identificationWaitMs.load();
     t.handshakeMs = g_handshakeMs.load();
     t.pollMs = g_pollMs.load();
-    t.turnPauseUs = g_turnPauseUs.load();
+    t.readSliceMs = g_readSliceMs.load();
     return t;
 }
 
@@ -24,5 +24,5 @@ void setHidTimings(const HidTimings &timings)
     g_identificationWaitMs.store(timings.identificationWaitMs);
     g_handshakeMs.store(timings.handshakeMs);
     g_pollMs.store(timings.pollMs);
-    g_turnPauseUs.store(timings.turnPauseUs);
+    g_readSliceMs.store(timings.readSliceMs);
 }

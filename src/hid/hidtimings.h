@@ -8,7 +8,9 @@ struct HidTimings
     int identificationWaitMs = 280; // between the 0x0D query and its reading
     int handshakeMs = 700; // period of the channel's 0x01 handshake
     int pollMs = 1000; // hot-plug poller period
-    int turnPauseUs = 100; // channel thread pause after each turn
+    // How long the channel's reader waits in one read before it looks whether
+    // the channel was closed; it returns at once when the device sends.
+    int readSliceMs = 20;
 };
 
 HidTimings hidTimings();

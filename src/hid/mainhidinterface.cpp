@@ -1,19 +1,19 @@
 #include "mainhidinterface.h"
 
-#include "app/ddatamanager.h"
-#include "hid/hidlog.h"
-#include "hid/hidtimings.h"
-#include "hid/identificationreply.h"
-#include "store/fixedtext.h"
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <new>
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QTimer>
 
-#include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <new>
+#include "app/ddatamanager.h"
+#include "hid/hidlog.h"
+#include "hid/hidtimings.h"
+#include "hid/identificationreply.h"
+#include "store/fixedtext.h"
 
 namespace {
 const char *const kListingName = "mainThread";
@@ -159,7 +159,7 @@ int MainHidInterFace::openHid(const QString &hidPath)
         m_handle = std::move(handle);
     }
     m_reportId = reportIdForPath(hidPath);
-    m_turnPauseUs = hidTimings().turnPauseUs;
+    m_readSliceMs = std::max(1, hidTimings().readSliceMs);
     m_isOpen = true;
 
     unsigned char query[kHidReportSize] = { kReportIdDefault, kCmdSerial };
@@ -189,7 +189,7 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
         qCWarning(lcHid) << "sendCmd: out of memory, report not queued";
         return -1;
     }
-    wakeThread();
+    wakeWriter();
     return 0;
 }
 
@@ -223,7 +223,7 @@ int MainHidInterFace::sendLightData(unsigned char *packet, int length)
     if (closesFrame(pending))
         m_isFrameOpen = false;
     lock.unlock();
-    wakeThread();
+    wakeWriter();
     return 0;
 }
 
@@ -243,7 +243,7 @@ int MainHidInterFace::closeHid()
         m_shakeHandsTimer->stop();
         m_ShakeHandsRunNum = 0;
     }
-    wakeThread();
+    wakeWriter();
     if (QThread::currentThread() != this)
         wait();
     return 0;
@@ -294,25 +294,30 @@ void MainHidInterFace::onShakeHandsRuning()
 
 void MainHidInterFace::onTimeout() { }
 
-// ---- channel thread ----
+// ---- channel threads ----
 
 void MainHidInterFace::run()
 {
-    bool readNext = false; // the first turn is a write turn
+    QThread *writer = QThread::create([this] { writeLoop(); });
+    writer->setObjectName(objectName() + QStringLiteral(":writer"));
+    writer->start();
+    readLoop();
+    wakeWriter();
+    writer->wait();
+    delete writer;
+}
+
+// Read turns: each waits in the layer's read until the device sends a
+// report or a slice passes, then hands the report out.
+void MainHidInterFace::readLoop()
+{
     while (m_isOpen) {
-        if (readNext) {
-            hidReport report {};
-            const int count = readTurn(&report);
-            if (count > 0)
-                deliverReport(report, count);
-        } else {
-            const WriteOutcome outcome = writeTurn();
-            if (outcome.lightWritten && outcome.result < 0)
-                emit sigHidWriteErrorInfo(
-                    QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(outcome.result).arg(outcome.errorText));
-        }
-        readNext = !readNext;
-        pauseTurn();
+        hidReport report {};
+        const int count = readTurn(&report);
+        if (count > 0)
+            deliverReport(report, count);
+        else if (count < 0)
+            waitAfterReadError();
     }
 }
 
@@ -321,7 +326,16 @@ int MainHidInterFace::readTurn(hidReport *report)
     QMutexLocker turn(&m_readTurnMutex);
     if (!m_isOpen || !m_handle)
         return 0;
-    return m_handle->read(report->data(), report->size(), 0);
+    return m_handle->read(report->data(), report->size(), m_readSliceMs);
+}
+
+// A failing read (an unplugged device fails at once) is ignored; the
+// reader waits a slice before it tries again instead of spinning.
+void MainHidInterFace::waitAfterReadError()
+{
+    QMutexLocker lock(&m_wakeMutex);
+    if (m_isOpen)
+        m_wakeCondition.wait(&m_wakeMutex, QDeadlineTimer(m_readSliceMs.load(), Qt::PreciseTimer));
 }
 
 // Emitted outside the turn mutexes, so a receiver connected directly may
@@ -338,6 +352,20 @@ void MainHidInterFace::deliverReport(const hidReport &report, int count)
     emit sigHidDataArrived(data, count, m_threadIndex);
 }
 
+// Write turns, one packet each, for as long as there is something to write;
+// then the writer sleeps until a report is queued or the channel closes.
+void MainHidInterFace::writeLoop()
+{
+    while (m_isOpen) {
+        const WriteOutcome outcome = writeTurn();
+        if (outcome.lightWritten && outcome.result < 0)
+            emit sigHidWriteErrorInfo(
+                QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(outcome.result).arg(outcome.errorText));
+        if (!outcome.wrote)
+            waitForWork();
+    }
+}
+
 MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
 {
     WriteOutcome outcome;
@@ -345,27 +373,29 @@ MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
     if (!m_isOpen || !m_handle)
         return outcome;
     hidReport packet;
-    bool haveCommand = false;
-    {
-        QMutexLocker lock(&m_cmdMutex);
-        if (!m_cmdQueue.empty()) {
-            packet = m_cmdQueue.front();
-            m_cmdQueue.pop_front();
-            haveCommand = true;
-        }
-    }
-    if (haveCommand) {
-        m_handle->write(packet.data(), packet.size());
+    if (takeCommand(&packet)) {
+        m_handle->write(packet.data(), packet.size()); // a failed command write is not reported
+        outcome.wrote = true;
         return outcome;
     }
     if (!takeLightPacket(&packet))
         return outcome;
-    outcome.lightWritten = true;
+    outcome.wrote = outcome.lightWritten = true;
     outcome.result = m_handle->write(packet.data(), packet.size());
     if (outcome.result < 0)
         outcome.errorText = m_handle->errorText();
     afterLightWrite();
     return outcome;
+}
+
+bool MainHidInterFace::takeCommand(hidReport *packet)
+{
+    QMutexLocker lock(&m_cmdMutex);
+    if (m_cmdQueue.empty())
+        return false;
+    *packet = m_cmdQueue.front();
+    m_cmdQueue.pop_front();
+    return true;
 }
 
 // Only packets of a complete frame leave, and only while light output is on.
@@ -388,21 +418,27 @@ void MainHidInterFace::afterLightWrite()
         m_lightDataQueue.clear();
 }
 
-// About 100 µs between turns; a new report to send cuts it short.
-void MainHidInterFace::pauseTurn()
+// Producers wake the writer. Light data held back (its frame still open, or
+// light output switched off by a plain store) is looked at again after a
+// slice, so a change of the output flag alone is noticed too.
+void MainHidInterFace::waitForWork()
 {
+    const bool lightHeldBack = pendingLightData() > 0;
     QMutexLocker lock(&m_wakeMutex);
-    if (!m_wakePending)
-        m_wakeCondition.wait(
-            &m_wakeMutex, QDeadlineTimer(std::chrono::microseconds(m_turnPauseUs.load()), Qt::PreciseTimer));
+    if (!m_wakePending && m_isOpen) {
+        if (lightHeldBack)
+            m_wakeCondition.wait(&m_wakeMutex, QDeadlineTimer(m_readSliceMs.load(), Qt::PreciseTimer));
+        else
+            m_wakeCondition.wait(&m_wakeMutex);
+    }
     m_wakePending = false;
 }
 
-void MainHidInterFace::wakeThread()
+void MainHidInterFace::wakeWriter()
 {
     QMutexLocker lock(&m_wakeMutex);
     m_wakePending = true;
-    m_wakeCondition.wakeOne();
+    m_wakeCondition.wakeAll();
 }
 
 // ---- device listing (GUI thread) ----

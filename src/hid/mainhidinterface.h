@@ -1,8 +1,9 @@
 #pragma once
 
-#include "hid/hidlayer.h"
-#include "hid/hidreport.h"
-#include "hid/hidtypes.h"
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
 
 #include <QByteArray>
 #include <QList>
@@ -13,10 +14,9 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include <atomic>
-#include <cstdint>
-#include <deque>
-#include <memory>
+#include "hid/hidlayer.h"
+#include "hid/hidreport.h"
+#include "hid/hidtypes.h"
 
 class QTimer;
 
@@ -29,13 +29,17 @@ struct hidBuildDateInfo
 
 // The HID channel of one device: owns its open handle, queues the reports
 // the program sends (commands before light data, light data only in whole
-// frames), polls the device for its reports from its own thread and hands
-// each out by signal, and keeps the 700 ms handshake.
+// frames), hands out every report the device sends by signal, and keeps the
+// 700 ms handshake.
 //
 // Threads: the object lives in the GUI thread; openHid, closeHid, sendCmd,
-// sendLightData, the listing and the handshake timer run there. Only run()
-// executes in the channel's own thread; its two report signals reach GUI
-// receivers queued. A channel is closed and its thread waited for before it
+// sendLightData, the listing and the handshake timer run there. The channel
+// thread (run) does the read turns: it waits in the HID layer's read until
+// the device sends something. Beside it, run() keeps a writer thread that
+// does the write turns and sleeps until a report is queued. Neither wakes
+// while the device is idle, so an idle channel costs next to nothing and a
+// report moves either way within a thread wake-up. Report signals reach GUI
+// receivers queued. A channel is closed and its threads waited for before it
 // is destroyed.
 //
 // The instance named "mainThread" is never opened: it lists and identifies
@@ -135,18 +139,23 @@ protected:
 private:
     struct WriteOutcome
     {
+        bool wrote = false;
         bool lightWritten = false;
         int result = 0;
         QString errorText;
     };
 
+    void readLoop();
+    void writeLoop();
     int readTurn(hidReport *report);
     WriteOutcome writeTurn();
+    bool takeCommand(hidReport *packet);
     bool takeLightPacket(hidReport *packet);
     void afterLightWrite();
     void deliverReport(const hidReport &report, int count);
-    void pauseTurn();
-    void wakeThread();
+    void waitForWork();
+    void waitAfterReadError();
+    void wakeWriter();
     bool closesFrame(int pending) const;
 
     QStringList matchSupportedDevices(int mode);
@@ -157,16 +166,16 @@ private:
     bool queryIdentification(HidConnection &device, const QString &path, QByteArray *text);
 
     HidLayerUse m_layerUse;
-    std::unique_ptr<HidConnection> m_handle; // under both turn mutexes
+    std::unique_ptr<HidConnection> m_handle; // replaced only under both turn mutexes
     std::atomic<int> m_reportId { kReportIdDefault };
     QTimer *m_shakeHandsTimer = nullptr;
-    std::atomic<int> m_turnPauseUs { 100 };
+    std::atomic<int> m_readSliceMs { 20 };
 
     mutable QMutex m_nameMutex;
     mutable QMutex m_lightDataMutex;
-    QMutex m_writeTurnMutex;
+    QMutex m_writeTurnMutex; // held by the writer for a whole write turn
     mutable QMutex m_cmdMutex;
-    QMutex m_readTurnMutex;
+    QMutex m_readTurnMutex; // held by the reader for a whole read turn
     std::deque<hidReport> m_cmdQueue; // under m_cmdMutex
     std::deque<hidReport> m_lightDataQueue; // under m_lightDataMutex
     bool m_isFrameOpen = false; // under m_lightDataMutex
