@@ -37,7 +37,8 @@ private slots:
     void firstPassIsSilent();
     void passes_data();
     void passes();
-    void threadReportsAndStopsWithinAPeriod();
+    void threadReportsPlugAndUnplug();
+    void stoppingWakesTheSleepingPoller();
 };
 
 void tst_HotPlug::firstPassIsSilent()
@@ -132,7 +133,7 @@ void tst_HotPlug::passes()
         QCOMPARE(order, QStringList({ "remove", "insert" }));
 }
 
-void tst_HotPlug::threadReportsAndStopsWithinAPeriod()
+void tst_HotPlug::threadReportsPlugAndUnplug()
 {
     EmulatorScope emulator;
     emulator.layer.addModel("BX427");
@@ -148,13 +149,17 @@ void tst_HotPlug::threadReportsAndStopsWithinAPeriod()
     QVERIFY(pass.removed.wait());
     QCOMPARE(pass.inserted.count(), 1);
     QCOMPARE(pass.removed.count(), 1);
+}
 
-    // With a long period the poller is asleep; stopping wakes it.
+void tst_HotPlug::stoppingWakesTheSleepingPoller()
+{
     HidTimings timings = EmulatorScope::fastTimings();
     timings.pollMs = 60000;
-    setHidTimings(timings);
-    const int passes = emulator.layer.enumerationCount();
-    QTRY_VERIFY(emulator.layer.enumerationCount() >= passes + 1);
+    EmulatorScope emulator(timings);
+    getHidListThread poller;
+    PassSignals pass(poller);
+    poller.start();
+    QVERIFY(pass.counted.wait()); // first pass done: asleep for a minute now
     poller.setRunning(false);
     QVERIFY(poller.wait(10000));
 }
