@@ -21,6 +21,7 @@ class tst_Emulator : public QObject
 {
     Q_OBJECT
 private slots:
+    void environmentSelectsEmulatedDevices();
     void modelList();
     void repliesReachEveryVendorHandle();
     void replyDelay();
@@ -28,6 +29,17 @@ private slots:
     void commandTableIsExtensible();
     void statusAnswersHandshake();
 };
+
+// Must run first: the process's default layer is chosen once.
+void tst_Emulator::environmentSelectsEmulatedDevices()
+{
+    qputenv("ZEVRIN_EMULATE", " BX427 , Dongle");
+    const auto *layer = dynamic_cast<EmulatedHidLayer *>(HidLayer::instance());
+    QVERIFY(layer);
+    QCOMPARE(layer->devices().size(), 2);
+    QCOMPARE(layer->devices()[1]->model(), QString("Dongle"));
+    qunsetenv("ZEVRIN_EMULATE");
+}
 
 void tst_Emulator::modelList()
 {

@@ -9,6 +9,9 @@
 #include "emulator/emulatedcommands.h"
 
 namespace {
+// Reports kept for a handle nobody reads.
+constexpr std::size_t kInputQueueLimit = 4096;
+
 struct KnownIds
 {
     int vendorId;
@@ -167,8 +170,10 @@ void EmulatedDevice::sendReports(const QList<QByteArray> &reports)
     for (const std::weak_ptr<InputQueue> &weak : m_vendorQueues) {
         if (const std::shared_ptr<InputQueue> queue = weak.lock()) {
             QMutexLocker queueLock(&queue->mutex);
-            for (const QByteArray &report : reports)
-                queue->reports.emplace_back(report.left(kHidReportSize), readableAt);
+            for (const QByteArray &report : reports) {
+                if (queue->reports.size() < kInputQueueLimit) // full: dropped, as hidraw does
+                    queue->reports.emplace_back(report.left(kHidReportSize), readableAt);
+            }
             queue->ready.wakeAll();
         }
     }

@@ -56,11 +56,14 @@ public:
     // 0 when the device is open (serial query queued, handshake running), -1
     // otherwise. The caller then starts the thread.
     int openHid(const QString &hidPath);
-    // Queues a copy of the 64-byte report (byte 0 of the caller's array
-    // becomes 6 on a "col06" path). 0 when queued, -1 when the channel is not
-    // open or the copy cannot be made.
+    // Queues a 64-byte copy of the report: its first length bytes (at most
+    // 64), zeros after. Byte 0 of the caller's array becomes 6 on a "col06"
+    // path. 0 when queued, -1 when the channel is not open or the copy cannot
+    // be made.
     int sendCmd(unsigned char *report, int length);
-    // Queues a colour packet of the current frame: 0 when queued, -1 when not
+    // Queues a colour packet (copied as in sendCmd) of the current frame, of
+    // 2 packets on a mouse, 11 on the models listed in closesFrame, 10 on
+    // other keyboards: 0 when queued, -1 when not
     // open or out of memory; otherwise it is dropped (light output off, or a
     // whole frame still being written) and the number of packets still
     // pending is returned.
