@@ -130,12 +130,12 @@ void tst_Emulator::commandTableIsExtensible()
 void tst_Emulator::statusAnswersHandshake()
 {
     EmulatedHidLayer layer;
-    EmulatedDeviceSpec spec = EmulatedDeviceSpec::forModel("BX427");
-    spec.status.winLock = 1;
-    spec.status.chargingStatus = 2;
-    spec.status.electricity = 80;
-    spec.status.sleepAck = 1;
-    const auto device = layer.addDevice(spec);
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
+    config.status.winLock = 1;
+    config.status.chargingStatus = 2;
+    config.status.electricity = 80;
+    config.status.sleepAck = 1;
+    const auto device = layer.addDevice(config);
     auto handle = layer.open(device->vendorPath());
     writeReport(*handle, report64({ 0x01, 0x01, 0, 0, 0, 1, 0 }));
     QCOMPARE(readReport(*handle), report64({ 0x01, 0x01, 0, 0, 0, 12, 1, 0, 0, 2, 80, 0, 0, 0, 0, 0, 0, 1 }));

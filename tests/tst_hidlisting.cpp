@@ -230,10 +230,10 @@ void tst_HidListing::interfaceQualification()
     QFETCH(bool, listed);
     QFETCH(int, reportId);
     EmulatorScope emulator;
-    EmulatedDeviceSpec spec = EmulatedDeviceSpec::forModel("BX427");
-    spec.pathStyle = style;
-    spec.protocolInterface = vendorInterface;
-    const auto device = emulator.layer.addDevice(spec);
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
+    config.pathStyle = style;
+    config.protocolInterface = vendorInterface;
+    const auto device = emulator.layer.addDevice(config);
     auto listing = makeListing();
 
     listing->getHidList(MainHidInterFace::FullList);

@@ -20,12 +20,12 @@ struct PassSignals
     QSignalSpy counted;
 };
 
-EmulatedDeviceSpec deviceWithIds(int vendorId, int productId)
+EmulatedDeviceConfig deviceWithIds(int vendorId, int productId)
 {
-    EmulatedDeviceSpec spec = EmulatedDeviceSpec::forModel("BX427");
-    spec.vendorId = vendorId;
-    spec.productId = productId;
-    return spec;
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
+    config.vendorId = vendorId;
+    config.productId = productId;
+    return config;
 }
 } // namespace
 
@@ -114,9 +114,9 @@ void tst_HotPlug::passes()
         emulator.layer.addDevice(deviceWithIds(0x0C45, 0x7011));
         break;
     case Change::PlugMarkerless: {
-        EmulatedDeviceSpec spec = EmulatedDeviceSpec::forModel("BX390");
-        spec.protocolInterface = 1;
-        emulator.layer.addDevice(spec);
+        EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX390");
+        config.protocolInterface = 1;
+        emulator.layer.addDevice(config);
         break;
     }
     }

@@ -56,48 +56,48 @@ hidReport toReport(const QByteArray &bytes)
 }
 } // namespace
 
-EmulatedDeviceSpec EmulatedDeviceSpec::forModel(const QString &model, int index)
+EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int index)
 {
-    EmulatedDeviceSpec spec;
-    spec.model = model;
-    spec.manufacturer = QStringLiteral("Kaltrosen");
+    EmulatedDeviceConfig config;
+    config.model = model;
+    config.manufacturer = QStringLiteral("Kaltrosen");
     KnownIds ids = kKeyboardIds[index % (sizeof kKeyboardIds / sizeof kKeyboardIds[0])];
     QByteArray chipAndKind = "NUC121,01,KB,KS";
     if (model == QLatin1String("BX410")) {
         ids = kMouseIds;
-        spec.type = 1;
+        config.type = 1;
         chipAndKind = "PAW3395,01,MS,KS";
-        spec.product = QStringLiteral("Gaming Mouse");
+        config.product = QStringLiteral("Gaming Mouse");
     } else if (model == QLatin1String("Dongle")) {
         ids = kDongleIds;
         chipAndKind = "QN9080,01,DG,KS";
-        spec.product = QStringLiteral("2.4G Receiver");
-        spec.status.keyboardMode = 1;
-        spec.status.is24GValid = 1;
+        config.product = QStringLiteral("2.4G Receiver");
+        config.status.keyboardMode = 1;
+        config.status.is24GValid = 1;
     } else {
-        spec.product = QStringLiteral("Gaming Keyboard");
+        config.product = QStringLiteral("Gaming Keyboard");
     }
-    spec.vendorId = ids.vendorId;
-    spec.productId = ids.productId;
-    spec.identification = chipAndKind + ',' + model.toLatin1() + ",V1.0.3";
-    spec.buildDate = "Jul  5 2022,10:20:30";
-    spec.serial
+    config.vendorId = ids.vendorId;
+    config.productId = ids.productId;
+    config.identification = chipAndKind + ',' + model.toLatin1() + ",V1.0.3";
+    config.buildDate = "Jul  5 2022,10:20:30";
+    config.serial
         = QCryptographicHash::hash(model.toLatin1() + QByteArray::number(index), QCryptographicHash::Md5).toHex();
-    return spec;
+    return config;
 }
 
-EmulatedDevice::EmulatedDevice(const EmulatedDeviceSpec &spec, const QList<Interface> &interfaces)
-    : m_spec(spec)
+EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<Interface> &interfaces)
+    : m_config(config)
     , m_interfaces(interfaces)
     , m_reportId(reportIdForPath(vendorPath()))
-    , m_serial(spec.serial)
-    , m_identification(spec.identification)
-    , m_buildDate(spec.buildDate)
-    , m_status(spec.status)
-    , m_commands(defaultEmulatedCommands(spec.type))
+    , m_serial(config.serial)
+    , m_identification(config.identification)
+    , m_buildDate(config.buildDate)
+    , m_status(config.status)
+    , m_commands(defaultEmulatedCommands(config.type))
 {
     m_clock.start();
-    if (spec.type == 1) {
+    if (config.type == 1) {
         m_queryReplies[0x43] = modeList(10, 5, 5) + modeList(6, 5, 5) + modeList(6, 5, 5);
     } else {
         m_queryReplies[0x0A] = modeList(19, 5, 5);

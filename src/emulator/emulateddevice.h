@@ -34,7 +34,7 @@ struct EmulatedStatus
 };
 
 // The make-up of one emulated device. forModel() gives a realistic one.
-struct EmulatedDeviceSpec
+struct EmulatedDeviceConfig
 {
     QString model; // what the device names itself in its 0x0D reply
     int vendorId = 0;
@@ -52,7 +52,7 @@ struct EmulatedDeviceSpec
     // BX410 is the mouse (0C45/A21C), "Dongle" the 2.4G receiver
     // (1FC9/E8D8), any other name a keyboard on one of the supported
     // keyboard ids (chosen by index). The serial has 32 characters.
-    static EmulatedDeviceSpec forModel(const QString &model, int index = 0);
+    static EmulatedDeviceConfig forModel(const QString &model, int index = 0);
 };
 
 // The device side of the protocol for one emulated device. It records every
@@ -81,14 +81,14 @@ public:
         qint64 timeNs = 0; // monotonic, since the device was made
     };
 
-    EmulatedDevice(const EmulatedDeviceSpec &spec, const QList<Interface> &interfaces);
+    EmulatedDevice(const EmulatedDeviceConfig &config, const QList<Interface> &interfaces);
 
-    QString model() const { return m_spec.model; }
-    int type() const { return m_spec.type; }
-    int vendorId() const { return m_spec.vendorId; }
-    int productId() const { return m_spec.productId; }
-    QString manufacturer() const { return m_spec.manufacturer; }
-    QString product() const { return m_spec.product; }
+    QString model() const { return m_config.model; }
+    int type() const { return m_config.type; }
+    int vendorId() const { return m_config.vendorId; }
+    int productId() const { return m_config.productId; }
+    QString manufacturer() const { return m_config.manufacturer; }
+    QString product() const { return m_config.product; }
     QList<Interface> interfaces() const { return m_interfaces; }
     QString vendorPath() const;
     bool isPlugged() const { return m_plugged.load(); }
@@ -157,7 +157,7 @@ public:
     qint64 nowNs() const { return m_clock.nsecsElapsed(); }
 
 private:
-    const EmulatedDeviceSpec m_spec;
+    const EmulatedDeviceConfig m_config;
     const QList<Interface> m_interfaces;
     const quint8 m_reportId;
     QElapsedTimer m_clock;

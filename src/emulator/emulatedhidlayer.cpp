@@ -87,25 +87,25 @@ private:
     QString m_error; // guarded by the queue's mutex
 };
 
-QString windowsPath(const EmulatedDeviceSpec &spec, int number, bool vendor, int deviceIndex)
+QString windowsPath(const EmulatedDeviceConfig &config, int number, bool vendor, int deviceIndex)
 {
     const QString path
         = QStringLiteral("\\\\?\\hid#vid_%1&pid_%2&mi_%3%4#8&%5&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}")
-              .arg(spec.vendorId, 4, 16, QLatin1Char('0'))
-              .arg(spec.productId, 4, 16, QLatin1Char('0'))
+              .arg(config.vendorId, 4, 16, QLatin1Char('0'))
+              .arg(config.productId, 4, 16, QLatin1Char('0'))
               .arg(number, 2, 10, QLatin1Char('0'))
               .arg(vendor ? QStringLiteral("&col06") : QString())
               .arg(0x1a2b3c0 + deviceIndex, 0, 16);
-    return spec.pathStyle == EmulatedPathStyle::CollectionUpper ? path.toUpper() : path;
+    return config.pathStyle == EmulatedPathStyle::CollectionUpper ? path.toUpper() : path;
 }
 
-QString macPath(const EmulatedDeviceSpec &spec, int number, int deviceIndex)
+QString macPath(const EmulatedDeviceConfig &config, int number, int deviceIndex)
 {
     const int port = deviceIndex % 9 + 1;
     return QStringLiteral("IOService:/AppleACPIPlatformExpert/PCI0@0/AppleACPIPCI/XHC1@14/XHC1@14000000/"
                           "HS0%1@14%100000/%2@14%100000/IOUSBHostInterface@%3/AppleUserUSBHostHIDDevice")
         .arg(port)
-        .arg(spec.product)
+        .arg(config.product)
         .arg(number);
 }
 } // namespace
@@ -123,25 +123,25 @@ std::unique_ptr<EmulatedHidLayer> EmulatedHidLayer::fromModelList(const QString 
     return layer;
 }
 
-QList<EmulatedDevice::Interface> EmulatedHidLayer::makeInterfaces(const EmulatedDeviceSpec &spec)
+QList<EmulatedDevice::Interface> EmulatedHidLayer::makeInterfaces(const EmulatedDeviceConfig &config)
 {
     const int deviceIndex = m_nextDevice++;
     QList<int> numbers { 0 };
     const bool windows
-        = spec.pathStyle == EmulatedPathStyle::Collection || spec.pathStyle == EmulatedPathStyle::CollectionUpper;
+        = config.pathStyle == EmulatedPathStyle::Collection || config.pathStyle == EmulatedPathStyle::CollectionUpper;
     if (!windows)
         numbers.append(1);
-    if (!numbers.contains(spec.protocolInterface))
-        numbers.append(spec.protocolInterface);
+    if (!numbers.contains(config.protocolInterface))
+        numbers.append(config.protocolInterface);
     QList<EmulatedDevice::Interface> interfaces;
     for (const int number : numbers) {
         EmulatedDevice::Interface i;
         i.number = number;
-        i.vendor = number == spec.protocolInterface;
+        i.vendor = number == config.protocolInterface;
         if (windows)
-            i.path = windowsPath(spec, number, i.vendor, deviceIndex);
-        else if (spec.pathStyle == EmulatedPathStyle::InterfaceMarker)
-            i.path = macPath(spec, number, deviceIndex);
+            i.path = windowsPath(config, number, i.vendor, deviceIndex);
+        else if (config.pathStyle == EmulatedPathStyle::InterfaceMarker)
+            i.path = macPath(config, number, deviceIndex);
         else
             i.path = QStringLiteral("/dev/hidraw%1").arg(m_nextNode++);
         interfaces.append(i);
@@ -149,10 +149,10 @@ QList<EmulatedDevice::Interface> EmulatedHidLayer::makeInterfaces(const Emulated
     return interfaces;
 }
 
-std::shared_ptr<EmulatedDevice> EmulatedHidLayer::addDevice(const EmulatedDeviceSpec &spec)
+std::shared_ptr<EmulatedDevice> EmulatedHidLayer::addDevice(const EmulatedDeviceConfig &config)
 {
     QMutexLocker lock(&m_mutex);
-    auto device = std::make_shared<EmulatedDevice>(spec, makeInterfaces(spec));
+    auto device = std::make_shared<EmulatedDevice>(config, makeInterfaces(config));
     m_devices.append(device);
     return device;
 }
@@ -164,9 +164,9 @@ std::shared_ptr<EmulatedDevice> EmulatedHidLayer::addModel(const QString &model,
         QMutexLocker lock(&m_mutex);
         index = m_devices.size();
     }
-    EmulatedDeviceSpec spec = EmulatedDeviceSpec::forModel(model, index);
-    spec.pathStyle = style;
-    return addDevice(spec);
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel(model, index);
+    config.pathStyle = style;
+    return addDevice(config);
 }
 
 QList<std::shared_ptr<EmulatedDevice>> EmulatedHidLayer::devices() const

@@ -20,10 +20,10 @@ public:
     ~EmulatedHidLayer() override;
 
     // "BX427,BX410": one device per name, in order (see
-    // EmulatedDeviceSpec::forModel); empty names are skipped.
+    // EmulatedDeviceConfig::forModel); empty names are skipped.
     static std::unique_ptr<EmulatedHidLayer> fromModelList(const QString &models);
 
-    std::shared_ptr<EmulatedDevice> addDevice(const EmulatedDeviceSpec &spec);
+    std::shared_ptr<EmulatedDevice> addDevice(const EmulatedDeviceConfig &config);
     std::shared_ptr<EmulatedDevice> addModel(const QString &model, EmulatedPathStyle style = EmulatedPathStyle::Hidraw);
     QList<std::shared_ptr<EmulatedDevice>> devices() const;
 
@@ -47,7 +47,7 @@ protected:
     int exit() override;
 
 private:
-    QList<EmulatedDevice::Interface> makeInterfaces(const EmulatedDeviceSpec &spec);
+    QList<EmulatedDevice::Interface> makeInterfaces(const EmulatedDeviceConfig &config);
 
     mutable QMutex m_mutex;
     QList<std::shared_ptr<EmulatedDevice>> m_devices;
