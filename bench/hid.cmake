@@ -1,0 +1,1 @@
+zevrin_add_bench(bench_hidchannel bench_hidchannel.cpp)

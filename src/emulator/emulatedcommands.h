@@ -1,0 +1,15 @@
+#pragma once
+
+#include "emulator/emulateddevice.h"
+
+// The device side of every command the program sends, as the table a new
+// emulated device starts with. Each area of the program that adds commands
+// adds its own install function (in its own file in this folder) and calls
+// it from defaultEmulatedCommands(); tests replace single entries with
+// EmulatedDevice::setCommandHandler.
+EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType);
+
+// Handshake 0x01 (answered with a status report), serial query 0x15 and
+// write 0x16, identification 0x0D, and the light queries: 0x0A, 0x02,
+// 0x07, 0x08 on keyboards and receivers, 0x43 on the mouse.
+void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType);

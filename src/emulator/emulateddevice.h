@@ -1,0 +1,179 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include "hid/hidreport.h"
+
+// How an emulated device's interface paths look: hidraw nodes (the interface
+// number tells the vendor interface), the "...IOUSBHostInterface@2..." form
+// or the "...&mi_02&col06#..." form (lower or upper case).
+enum class EmulatedPathStyle { Hidraw, InterfaceMarker, Collection, CollectionUpper };
+
+// What a keyboard reports in its status report 0x01.
+struct EmulatedStatus
+{
+    quint8 winLock = 0; // byte 6
+    quint8 chargingStatus = 0; // byte 9
+    quint8 electricity = 100; // byte 10
+    quint8 keyboardMode = 0; // byte 11: 1 = through the 2.4G receiver
+    quint8 is24GValid = 0; // byte 12
+    quint8 onboardStatus = 0; // byte 13
+    quint8 sleepAck = 0; // byte 17
+};
+
+// The make-up of one emulated device. forModel() gives a realistic one.
+struct EmulatedDeviceConfig
+{
+    QString model; // what the device names itself in its 0x0D reply
+    int vendorId = 0;
+    int productId = 0;
+    int type = 0; // 0 keyboard (receivers too), 1 mouse
+    EmulatedPathStyle pathStyle = EmulatedPathStyle::Hidraw;
+    int protocolInterface = 2; // interface number of the vendor interface
+    QString manufacturer;
+    QString product;
+    QByteArray serial; // answer to 0x15
+    QByteArray identification; // first 0x0D reply text
+    QByteArray buildDate; // second 0x0D reply text; empty: not sent
+    EmulatedStatus status;
+
+    // BX410 is the mouse (0C45/A21C), "Dongle" the 2.4G receiver
+    // (1FC9/E8D8), any other name a keyboard on one of the supported
+    // keyboard ids (chosen by index). The serial has 32 characters.
+    static EmulatedDeviceConfig forModel(const QString &model, int index = 0);
+};
+
+// The device side of the protocol for one emulated device. It records every
+// report it is sent, answers through its command table (replies are queued
+// for the next reads, never handed back inside the write), and can be made
+// to send any report. Thread-safe: the channel thread writes and reads, the
+// poller enumerates and tests inject from the GUI thread.
+class EmulatedDevice
+{
+public:
+    // Runs in the writer's thread, without the device's lock held; it
+    // answers with sendReport() and may read and change the device's state.
+    using CommandHandler = std::function<void(EmulatedDevice &device, const hidReport &request)>;
+    using CommandTable = std::map<quint8, CommandHandler>;
+    using ReportObserver = std::function<void(const hidReport &request)>;
+
+    struct Interface
+    {
+        QString path;
+        int number = 0;
+        bool vendor = false; // the interface that speaks the protocol
+    };
+    struct Received
+    {
+        QByteArray report; // as written (64 bytes from the channel)
+        qint64 timeNs = 0; // monotonic, since the device was made
+    };
+
+    EmulatedDevice(const EmulatedDeviceConfig &config, const QList<Interface> &interfaces);
+
+    QString model() const { return m_config.model; }
+    int type() const { return m_config.type; }
+    int vendorId() const { return m_config.vendorId; }
+    int productId() const { return m_config.productId; }
+    QString manufacturer() const { return m_config.manufacturer; }
+    QString product() const { return m_config.product; }
+    QList<Interface> interfaces() const { return m_interfaces; }
+    QString vendorPath() const;
+    bool isPlugged() const { return m_plugged.load(); }
+
+    // What the host sent, in order.
+    QList<Received> receivedLog() const;
+    QList<QByteArray> receivedReports() const;
+    QList<QByteArray> receivedReports(quint8 command) const;
+    int receivedCount() const;
+    void clearReceived();
+    // Called in the writer's thread for every report the vendor interface
+    // receives, before the command handler (benchmarks time with it).
+    void setReportObserver(ReportObserver observer);
+
+    // Device -> host: queued for every handle open on the vendor interface.
+    // A report shorter than 64 bytes is read as a short read.
+    void sendReport(const QByteArray &report);
+    void sendReport(const hidReport &report);
+    // Several reports that reach every reader back to back.
+    void sendReports(const QList<QByteArray> &reports);
+    // A report of this device (its report id in byte 0) with the command,
+    // bytes 2 to 4 and the payload (byte 5 its length, the payload from 6).
+    hidReport makeReport(quint8 command, const QByteArray &payload, quint8 sub = 0) const;
+    void injectKeyReport(quint8 modifiers, const QByteArray &keys); // up to six usages
+    void injectFullKeyReport(const QByteArray &bitmap); // up to 13 bytes
+    void injectConsumerReport(const QByteArray &mask); // up to 4 bytes
+    void injectMouseReport(quint8 buttons, quint8 wheel);
+    void injectStatusReport();
+    void sendIdentification(); // the 0x0D reply and its build-date report
+
+    // State the default commands answer from.
+    QByteArray serial() const;
+    void setSerial(const QByteArray &serial);
+    QByteArray identification() const;
+    void setIdentification(const QByteArray &text);
+    QByteArray buildDate() const;
+    void setBuildDate(const QByteArray &text);
+    EmulatedStatus status() const;
+    void setStatus(const EmulatedStatus &status);
+    hidReport statusReport() const;
+    // Payload answered to a plain query (0x0A, 0x02, 0x43, 0x07, 0x08 ...).
+    QByteArray queryReply(quint8 command) const;
+    void setQueryReply(quint8 command, const QByteArray &payload);
+
+    // Replace, add or (with an empty handler) remove the answer to a command.
+    void setCommandHandler(quint8 command, CommandHandler handler);
+    // Replies and injected reports become readable this long after they are
+    // sent (0 by default: at the next read).
+    void setReplyDelay(int milliseconds);
+    // The next count opens of any of this device's interfaces fail.
+    void setOpenFailures(int count);
+
+    // For the emulated layer and its connections.
+    struct InputQueue
+    {
+        QMutex mutex;
+        QWaitCondition ready;
+        std::deque<std::pair<QByteArray, qint64>> reports; // report, readable from (ns)
+    };
+    bool consumeOpenFailure();
+    std::shared_ptr<InputQueue> attach(bool vendorInterface);
+    void detach(const std::shared_ptr<InputQueue> &queue);
+    int generation() const { return m_generation.load(); }
+    void setPlugged(bool plugged);
+    void receive(const unsigned char *data, std::size_t length);
+    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
+
+private:
+    const EmulatedDeviceConfig m_config;
+    const QList<Interface> m_interfaces;
+    const quint8 m_reportId;
+    QElapsedTimer m_clock;
+    std::atomic<bool> m_plugged { true };
+    std::atomic<int> m_generation { 0 };
+    std::atomic<int> m_openFailures { 0 };
+
+    mutable QMutex m_mutex; // guards everything below
+    QByteArray m_serial;
+    QByteArray m_identification;
+    QByteArray m_buildDate;
+    EmulatedStatus m_status;
+    std::map<quint8, QByteArray> m_queryReplies;
+    CommandTable m_commands;
+    ReportObserver m_observer;
+    QList<Received> m_received;
+    std::vector<std::weak_ptr<InputQueue>> m_vendorQueues;
+    qint64 m_replyDelayNs = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <initializer_list>
+#include <memory>
+
+#include <QMutex>
+
+#include "emulator/emulateddevice.h"
+#include "hid/hidlayer.h"
+
+// The HID layer over emulated devices: what the program sees when
+// ZEVRIN_EMULATE names models, and what tests and benchmarks install.
+// Devices are plugged when added; unplugging takes them out of the
+// enumeration and kills their open handles.
+class EmulatedHidLayer : public HidLayer
+{
+public:
+    EmulatedHidLayer();
+    ~EmulatedHidLayer() override;
+
+    // "BX427,BX410": one device per name, in order (see
+    // EmulatedDeviceConfig::forModel); empty names are skipped.
+    static std::unique_ptr<EmulatedHidLayer> fromModelList(const QString &models);
+
+    std::shared_ptr<EmulatedDevice> addDevice(const EmulatedDeviceConfig &config);
+    std::shared_ptr<EmulatedDevice> addModel(const QString &model, EmulatedPathStyle style = EmulatedPathStyle::Hidraw);
+    QList<std::shared_ptr<EmulatedDevice>> devices() const;
+
+    // All at once: a poller pass sees either none or all of them changed.
+    void unplug(std::initializer_list<std::shared_ptr<EmulatedDevice>> devices);
+    void plug(std::initializer_list<std::shared_ptr<EmulatedDevice>> devices);
+    void unplug(const std::shared_ptr<EmulatedDevice> &device) { unplug({ device }); }
+    void plug(const std::shared_ptr<EmulatedDevice> &device) { plug({ device }); }
+
+    // How often the library was brought up and shut down.
+    int initCount() const { return m_inits.load(); }
+    int exitCount() const { return m_exits.load(); }
+    int enumerationCount() const { return m_enumerations.load(); }
+
+    QList<HidInterfaceInfo> enumerate() override;
+    std::unique_ptr<HidConnection> open(const QString &path) override;
+    QString openErrorText() override;
+
+protected:
+    int init() override;
+    int exit() override;
+
+private:
+    QList<EmulatedDevice::Interface> makeInterfaces(const EmulatedDeviceConfig &config);
+
+    mutable QMutex m_mutex;
+    QList<std::shared_ptr<EmulatedDevice>> m_devices;
+    int m_nextNode = 0;
+    int m_nextDevice = 0;
+    QString m_openError;
+    std::atomic<int> m_inits { 0 };
+    std::atomic<int> m_exits { 0 };
+    std::atomic<int> m_enumerations { 0 };
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Console lines of device communication ("zevrin.hid"); the benchmarks and
+// noisy tests switch its debug level off with a filter rule.
+Q_DECLARE_LOGGING_CATEGORY(lcHid)

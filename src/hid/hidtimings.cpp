@@ -1,0 +1,28 @@
+#include "hidtimings.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_identificationWaitMs { HidTimings().identificationWaitMs };
+std::atomic<int> g_handshakeMs { HidTimings().handshakeMs };
+std::atomic<int> g_pollMs { HidTimings().pollMs };
+std::atomic<int> g_readSliceMs { HidTimings().readSliceMs };
+} // namespace
+
+HidTimings hidTimings()
+{
+    HidTimings t;
+    t.identificationWaitMs = g_identificationWaitMs.load();
+    t.handshakeMs = g_handshakeMs.load();
+    t.pollMs = g_pollMs.load();
+    t.readSliceMs = g_readSliceMs.load();
+    return t;
+}
+
+void setHidTimings(const HidTimings &timings)
+{
+    g_identificationWaitMs.store(timings.identificationWaitMs);
+    g_handshakeMs.store(timings.handshakeMs);
+    g_pollMs.store(timings.pollMs);
+    g_readSliceMs.store(timings.readSliceMs);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The intervals of device communication, in one place. Objects read them
+// when they start (the channel when it opens, the poller at each pass, the
+// listing at each query), so tests and benchmarks set them first.
+struct HidTimings
+{
+    int identificationWaitMs = 280; // between the 0x0D query and its reading
+    int handshakeMs = 700; // period of the channel's 0x01 handshake
+    int pollMs = 1000; // hot-plug poller period
+    // How long the channel's reader waits in one read before it looks whether
+    // the channel was closed; it returns at once when the device sends.
+    int readSliceMs = 20;
+};
+
+HidTimings hidTimings();
+void setHidTimings(const HidTimings &timings);

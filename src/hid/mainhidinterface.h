@@ -1,0 +1,189 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+
+#include "hid/hidlayer.h"
+#include "hid/hidreport.h"
+#include "hid/hidtypes.h"
+
+class QTimer;
+
+// The listing channel's per-path record of a device's firmware line.
+struct hidBuildDateInfo
+{
+    char keyText[128] = {};
+    char valueText[128] = {};
+};
+
+// The HID channel of one device: owns its open handle, queues the reports
+// the program sends (commands before light data, light data only in whole
+// frames), hands out every report the device sends by signal, and keeps the
+// 700 ms handshake.
+//
+// Threads: the object lives in the GUI thread; openHid, closeHid, sendCmd,
+// sendLightData, the listing and the handshake timer run there. The channel
+// thread (run) does the read turns: it waits in the HID layer's read until
+// the device sends something. Beside it, run() keeps a writer thread that
+// does the write turns and sleeps until a report is queued. Neither wakes
+// while the device is idle, so an idle channel costs next to nothing and a
+// report moves either way within a thread wake-up. Report signals reach GUI
+// receivers queued. A channel is closed and its threads waited for before it
+// is destroyed.
+//
+// The instance named "mainThread" is never opened: it lists and identifies
+// devices in the GUI thread (getHidList).
+class MainHidInterFace : public QThread
+{
+    Q_OBJECT
+public:
+    enum ListMode { FullList = 10, InsertList = 11, RemoveList = 12 };
+
+    MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent = nullptr);
+    ~MainHidInterFace() override;
+
+    // 0 when the device is open (serial query queued, handshake running), -1
+    // otherwise. The caller then starts the thread.
+    int openHid(const QString &hidPath);
+    // Queues a 64-byte copy of the report: its first length bytes (at most
+    // 64), zeros after. Byte 0 of the caller's array becomes 6 on a "col06"
+    // path. 0 when queued, -1 when the channel is not open or the copy cannot
+    // be made.
+    int sendCmd(unsigned char *report, int length);
+    // Queues a colour packet (copied as in sendCmd) of the current frame, of
+    // 2 packets on a mouse, 11 on the models listed in closesFrame, 10 on
+    // other keyboards: 0 when queued, -1 when not
+    // open or out of memory; otherwise it is dropped (light output off, or a
+    // whole frame still being written) and the number of packets still
+    // pending is returned.
+    int sendLightData(unsigned char *packet, int length);
+    // Stops the handshake, closes the handle and waits for the thread.
+    // Always 0; a closed channel is left unchanged.
+    int closeHid();
+    // Drops every pending light packet (light synchronisation switched off).
+    void clearLightData();
+    int pendingLightData() const;
+    int pendingCommands() const;
+    // m_strHidName as of now; safe from any thread.
+    QString hidName() const;
+
+    // Device listing (the "mainThread" instance). mode: FullList,
+    // InsertList or RemoveList. Emits sigGetHidListSuccessful() (normally a
+    // direct call into the main window) before m_isGetHidList is cleared.
+    void getHidList(int mode);
+    // The device's model from its 0x0D reply; "Open error" when it cannot be
+    // opened; "Keyboard Name" when it gives no valid reply. Blocks for the
+    // identification wait (280 ms) per query.
+    QString getHidDeviceInfo(const QString &hidPath);
+    // A receiver reported which keyboard it serves: renames the path's
+    // records (device list and firmware line follow at the next listing).
+    void updateInvalid24G_Hid(const QString &hidPath, const QString &hidName);
+    // On a device's own channel: its model as a receiver reported it.
+    void setHidName(const QString &hidName);
+
+    // Written directly by the device page and the on-board mode (GUI
+    // thread), read by the channel thread.
+    std::atomic<bool> m_isOpen { false };
+    QString m_hidPath;
+    int32_t m_threadIndex = 0;
+    // "mainThread" or the device's model; change it only through setHidName
+    // or updateInvalid24G_Hid, the channel thread reads it.
+    QString m_strHidName;
+    std::atomic<int> m_lightingMode { 0 }; // device type: 0 keyboard, 1 mouse (frames of 2)
+    std::atomic<bool> m_isLightDataOutput { false }; // light data accepted and sent only while set
+    std::atomic<bool> m_isAppMode { true }; // handshake byte 6: 0 while set, 1 in on-board mode
+    std::atomic<bool> m_isClearLightData { false }; // drop the light queue after the next light packet
+    std::atomic<bool> m_isSnReceived { false }; // a 0x15 report arrived since the open
+    int32_t m_ShakeHandsRunNum = 0;
+    QString m_strSN; // the device's serial, kept here by its link
+
+    // Listing state (GUI thread only).
+    QList<hidStructInfo> m_hidStructInfoList; // last listing, in path order
+    QList<hidFirmwareInfo> m_hidFirmwareInfoList; // identifications, in path order
+    QStringList m_hidPathList; // paths the last listing settled
+    QMap<QString, hidStructInfo> m_hidStructInfoMap;
+    int32_t m_inquireNum = 0; // raised before every identification query
+    firmwareInfoMap m_firmwareInfoMap;
+    QMap<QString, hidBuildDateInfo> m_buildDateMap;
+    QMap<QString, hidFirmwareInfo> m_hidFirmwareInfoMap;
+    QStringList m_hidNameList; // the known model names
+    bool m_isGetHidList = false; // a listing (or its hand-on) runs
+
+signals:
+    void sigOpenHidSuccessful();
+    // Every report read: a zero-filled 64-byte copy, the count the read
+    // returned, m_threadIndex.
+    void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    void sigHidWriteErrorInfo(QString errorInfo);
+    void sigGetHidListSuccessful();
+    // A 0x15 (serial) report, before its sigHidDataArrived: this channel,
+    // the report, m_strHidName.
+    void sigHidSnGetOver(void *handle, QByteArray data, QString strHidName);
+    void sigClickButton();
+
+public slots:
+    void onShakeHandsRuning();
+    void onTimeout();
+
+protected:
+    void run() override;
+
+private:
+    struct WriteOutcome
+    {
+        bool wrote = false;
+        bool lightWritten = false;
+        int result = 0;
+        QString errorText;
+    };
+
+    void readLoop();
+    void writeLoop();
+    int readTurn(hidReport *report);
+    WriteOutcome writeTurn();
+    bool takeCommand(hidReport *packet);
+    bool takeLightPacket(hidReport *packet);
+    void afterLightWrite();
+    void deliverReport(const hidReport &report, int count);
+    void waitForWork();
+    void waitAfterReadError();
+    void wakeWriter();
+    bool closesFrame(int pending) const;
+
+    QStringList matchSupportedDevices(int mode);
+    bool identifyPath(const QString &path);
+    void forgetPath(const QString &path);
+    void dropVanishedPaths(const QStringList &present);
+    void rebuildLists();
+    bool queryIdentification(HidConnection &device, const QString &path, QByteArray *text);
+
+    HidLayerUse m_layerUse;
+    std::unique_ptr<HidConnection> m_handle; // replaced only under both turn mutexes
+    std::atomic<int> m_reportId { kReportIdDefault };
+    QTimer *m_shakeHandsTimer = nullptr;
+    std::atomic<int> m_readSliceMs { 20 };
+
+    mutable QMutex m_nameMutex;
+    mutable QMutex m_lightDataMutex;
+    QMutex m_writeTurnMutex; // held by the writer for a whole write turn
+    mutable QMutex m_cmdMutex;
+    QMutex m_readTurnMutex; // held by the reader for a whole read turn
+    std::deque<hidReport> m_cmdQueue; // under m_cmdMutex
+    std::deque<hidReport> m_lightDataQueue; // under m_lightDataMutex
+    bool m_isFrameOpen = false; // under m_lightDataMutex
+
+    QMutex m_wakeMutex;
+    QWaitCondition m_wakeCondition;
+    bool m_wakePending = false; // under m_wakeMutex
+};

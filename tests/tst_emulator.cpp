@@ -1,0 +1,145 @@
+#include <QtTest>
+
+#include "emulator/emulatedhidlayer.h"
+#include "hidtestsupport.h"
+
+namespace {
+QByteArray readReport(HidConnection &connection, int timeoutMs = 0)
+{
+    unsigned char buffer[64] = {};
+    const int count = connection.read(buffer, sizeof buffer, timeoutMs);
+    return count > 0 ? QByteArray(reinterpret_cast<const char *>(buffer), count) : QByteArray();
+}
+
+int writeReport(HidConnection &connection, const QByteArray &report)
+{
+    return connection.write(reinterpret_cast<const unsigned char *>(report.constData()), report.size());
+}
+} // namespace
+
+class tst_Emulator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void environmentSelectsEmulatedDevices();
+    void modelList();
+    void repliesReachEveryVendorHandle();
+    void replyDelay();
+    void unplugKillsHandles();
+    void commandTableIsExtensible();
+    void statusAnswersHandshake();
+};
+
+// Must run first: the process's default layer is chosen once.
+void tst_Emulator::environmentSelectsEmulatedDevices()
+{
+    qputenv("ZEVRIN_EMULATE", " BX427 , Dongle");
+    const auto *layer = dynamic_cast<EmulatedHidLayer *>(HidLayer::instance());
+    QVERIFY(layer);
+    QCOMPARE(layer->devices().size(), 2);
+    QCOMPARE(layer->devices()[1]->model(), QString("Dongle"));
+    qunsetenv("ZEVRIN_EMULATE");
+}
+
+void tst_Emulator::modelList()
+{
+    const auto layer = EmulatedHidLayer::fromModelList(" BX427, BX410,,Dongle ");
+    const auto devices = layer->devices();
+    QCOMPARE(devices.size(), 3);
+    QCOMPARE(devices[0]->model(), QString("BX427"));
+    QCOMPARE(devices[0]->vendorPath(), QString("/dev/hidraw2"));
+    const auto ids = [](const std::shared_ptr<EmulatedDevice> &d) { return qMakePair(d->vendorId(), d->productId()); };
+    QCOMPARE(ids(devices[0]), qMakePair(0x0416, 0xB23C));
+    QCOMPARE(ids(devices[1]), qMakePair(0x0C45, 0xA21C));
+    QCOMPARE(devices[1]->type(), 1);
+    QCOMPARE(ids(devices[2]), qMakePair(0x1FC9, 0xE8D8));
+    QCOMPARE(devices[2]->status().keyboardMode, quint8(1));
+    for (const auto &device : devices)
+        QCOMPARE(device->serial().size(), 32);
+}
+
+// As with hidraw, every handle open on the vendor interface gets its own copy
+// of each report, and only through reads.
+void tst_Emulator::repliesReachEveryVendorHandle()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX427");
+    auto first = layer.open(device->vendorPath());
+    auto second = layer.open(device->vendorPath());
+    auto keyboardInterface = layer.open(device->interfaces()[0].path);
+    QVERIFY(first && second && keyboardInterface);
+
+    QCOMPARE(writeReport(*first, report64({ 0x01, 0x15 })), 64);
+    const QByteArray expected = report64({ 0x01, 0x15, 0, 0, 0, 32 }).replace(6, 32, device->serial());
+    QCOMPARE(readReport(*first), expected);
+    QCOMPARE(readReport(*second), expected);
+    QCOMPARE(readReport(*first), QByteArray());
+    QCOMPARE(readReport(*keyboardInterface), QByteArray());
+    QCOMPARE(device->receivedReports(), QList<QByteArray> { report64({ 0x01, 0x15 }) });
+}
+
+void tst_Emulator::replyDelay()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX427");
+    device->setReplyDelay(30);
+    auto handle = layer.open(device->vendorPath());
+    writeReport(*handle, report64({ 0x01, 0x0A }));
+    QCOMPARE(readReport(*handle, 0), QByteArray());
+    const QByteArray reply = readReport(*handle, 5000);
+    QCOMPARE(reply.left(2), bytes({ 0x01, 0x0A }));
+}
+
+void tst_Emulator::unplugKillsHandles()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX410", EmulatedPathStyle::Collection);
+    auto handle = layer.open(device->vendorPath());
+    QCOMPARE(layer.enumerate().size(), 2);
+
+    layer.unplug(device);
+    unsigned char buffer[64] = {};
+    QCOMPARE(handle->read(buffer, 64, 0), -1);
+    QCOMPARE(handle->write(buffer, 64), -1);
+    QCOMPARE(handle->errorText(), QString("Device disconnected"));
+    QVERIFY(layer.enumerate().isEmpty());
+    QVERIFY(!layer.open(device->vendorPath()));
+
+    layer.plug(device);
+    QCOMPARE(handle->read(buffer, 64, 0), -1); // a handle of the old connection stays dead
+    auto again = layer.open(device->vendorPath());
+    QVERIFY(again);
+    QCOMPARE(again->write(buffer, 64), 64);
+}
+
+void tst_Emulator::commandTableIsExtensible()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX427");
+    device->setCommandHandler(0x25, [](EmulatedDevice &d, const hidReport &request) {
+        d.sendReport(d.makeReport(0x25, QByteArray(1, char(request[6]))));
+    });
+    device->setCommandHandler(0x15, {});
+    auto handle = layer.open(device->vendorPath());
+    writeReport(*handle, report64({ 0x01, 0x15 }));
+    writeReport(*handle, report64({ 0x01, 0x25, 0, 0, 0, 0x10, 0x07 }));
+    QCOMPARE(readReport(*handle), report64({ 0x01, 0x25, 0, 0, 0, 1, 0x07 }));
+    QCOMPARE(readReport(*handle), QByteArray());
+}
+
+void tst_Emulator::statusAnswersHandshake()
+{
+    EmulatedHidLayer layer;
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
+    config.status.winLock = 1;
+    config.status.chargingStatus = 2;
+    config.status.electricity = 80;
+    config.status.sleepAck = 1;
+    const auto device = layer.addDevice(config);
+    auto handle = layer.open(device->vendorPath());
+    writeReport(*handle, report64({ 0x01, 0x01, 0, 0, 0, 1, 0 }));
+    QCOMPARE(readReport(*handle), report64({ 0x01, 0x01, 0, 0, 0, 12, 1, 0, 0, 2, 80, 0, 0, 0, 0, 0, 0, 1 }));
+}
+
+QTEST_GUILESS_MAIN(tst_Emulator)
+#include "tst_emulator.moc"

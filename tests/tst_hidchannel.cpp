@@ -1,0 +1,353 @@
+#include <memory>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "testsupport.h"
+
+Q_DECLARE_METATYPE(EmulatedPathStyle)
+
+class tst_HidChannel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void closedChannelRefusesReports();
+    void wireOrderAfterOpen_data();
+    void wireOrderAfterOpen();
+    void collectionPathChangesCallerArray();
+    void lightFrameGating_data();
+    void lightFrameGating();
+    void openFrameIsNeverWritten();
+    void commandsGoBeforeLightData();
+    void lightDropRequest();
+    void lightWriteErrorReported();
+    void receivedReports_data();
+    void receivedReports();
+    void closeStopsThreadAndHandshake();
+    void libraryInitialisedOnceForAllUsers();
+
+private:
+    ScopedDataHome m_home;
+};
+
+void tst_HidChannel::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    quietHidLog();
+}
+
+void tst_HidChannel::closedChannelRefusesReports()
+{
+    EmulatorScope emulator;
+    MainHidInterFace channel(1, "BX427");
+    unsigned char report[64] = { 0x01, 0x04 };
+    QCOMPARE(channel.sendCmd(report, 64), -1);
+    QCOMPARE(channel.sendLightData(report, 64), -1);
+    QCOMPARE(channel.pendingCommands(), 0);
+    QCOMPARE(channel.closeHid(), 0);
+    QVERIFY(!channel.m_isOpen);
+
+    // A path that does not exist: no open, no signal.
+    QSignalSpy opened(&channel, &MainHidInterFace::sigOpenHidSuccessful);
+    QCOMPARE(channel.openHid("/dev/hidraw99"), -1);
+    QVERIFY(!channel.m_isOpen);
+    QCOMPARE(opened.count(), 0);
+}
+
+void tst_HidChannel::wireOrderAfterOpen_data()
+{
+    QTest::addColumn<EmulatedPathStyle>("style");
+    QTest::addColumn<bool>("appMode");
+    QTest::addColumn<int>("reportId");
+    QTest::newRow("hidraw, normal mode") << EmulatedPathStyle::Hidraw << true << 0x01;
+    QTest::newRow("hidraw, on-board mode") << EmulatedPathStyle::Hidraw << false << 0x01;
+    QTest::newRow("COL06, normal mode") << EmulatedPathStyle::CollectionUpper << true << 0x06;
+    QTest::newRow("@2, on-board mode") << EmulatedPathStyle::InterfaceMarker << false << 0x01;
+}
+
+void tst_HidChannel::wireOrderAfterOpen()
+{
+    QFETCH(EmulatedPathStyle, style);
+    QFETCH(bool, appMode);
+    QFETCH(int, reportId);
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.handshakeMs = 40;
+    EmulatorScope emulator(timings);
+    const auto device = emulator.layer.addModel("BX427", style);
+
+    MainHidInterFace channel(1, "BX427");
+    channel.m_isAppMode = appMode;
+    QSignalSpy opened(&channel, &MainHidInterFace::sigOpenHidSuccessful);
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    QCOMPARE(opened.count(), 1);
+    channel.start();
+
+    const QTimer *handshakeTimer = channel.findChild<QTimer *>();
+    QVERIFY(handshakeTimer && handshakeTimer->isActive());
+    QCOMPARE(handshakeTimer->interval(), timings.handshakeMs);
+
+    QTRY_VERIFY_WITH_TIMEOUT(device->receivedCount() >= 4, 5000);
+    const QList<QByteArray> written = device->receivedReports();
+    QCOMPARE(written[0], report64({ reportId, 0x15 }));
+    const QByteArray handshake = report64({ reportId, 0x01, 0, 0, 0, 0x01, appMode ? 0 : 1 });
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(written[i], handshake);
+}
+
+void tst_HidChannel::collectionPathChangesCallerArray()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427", EmulatedPathStyle::CollectionUpper);
+    MainHidInterFace channel(1, "BX427");
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.m_isLightDataOutput = true;
+    unsigned char command[64] = { 0x01, 0x0A };
+    unsigned char light[64] = { 0x01, 0x0F };
+    QCOMPARE(channel.sendCmd(command, 64), 0);
+    QCOMPARE(channel.sendLightData(light, 64), 0);
+    QCOMPARE(int(command[0]), 6);
+    QCOMPARE(int(light[0]), 6);
+}
+
+void tst_HidChannel::lightFrameGating_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("frameSize");
+    QTest::newRow("unlisted keyboard") << "BX427" << 0 << 10;
+    QTest::newRow("BX349") << "BX349" << 0 << 11;
+    QTest::newRow("BX307") << "BX307" << 0 << 11;
+    QTest::newRow("mouse") << "BX410" << 1 << 2;
+}
+
+// A whole frame is admitted, the packet after it is dropped while the frame
+// is written out, and the frame reaches the device in order.
+void tst_HidChannel::lightFrameGating()
+{
+    QFETCH(QString, model);
+    QFETCH(int, deviceType);
+    QFETCH(int, frameSize);
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel(model);
+    MainHidInterFace channel(1, model);
+    channel.m_lightingMode = deviceType;
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+
+    unsigned char packet[64] = { 0x01, 0x0F };
+    QCOMPARE(channel.sendLightData(packet, 64), 0); // output off: dropped, nothing pending
+    channel.m_isLightDataOutput = true;
+    for (int i = 0; i < frameSize; ++i) {
+        packet[2] = static_cast<unsigned char>(i);
+        QCOMPARE(channel.sendLightData(packet, 64), 0);
+    }
+    packet[2] = 0x77;
+    QCOMPARE(channel.sendLightData(packet, 64), frameSize); // frame complete: dropped
+    QCOMPARE(channel.pendingLightData(), frameSize);
+
+    channel.start();
+    QTRY_COMPARE(device->receivedReports(0x0F).size(), frameSize);
+    const QList<QByteArray> written = device->receivedReports(0x0F);
+    for (int i = 0; i < frameSize; ++i)
+        QCOMPARE(int(static_cast<unsigned char>(written[i][2])), i);
+    QTRY_COMPARE(channel.pendingLightData(), 0);
+    QCOMPARE(channel.sendLightData(packet, 64), 0); // the next frame opens
+}
+
+void tst_HidChannel::openFrameIsNeverWritten()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.m_isLightDataOutput = true;
+    channel.start();
+
+    unsigned char packet[64] = { 0x01, 0x0F };
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(channel.sendLightData(packet, 64), 0);
+    // After each marker the writer looks at the light queue again.
+    for (int marker = 0; marker < 3; ++marker) {
+        unsigned char command[64] = { 0x01, 0x30, static_cast<unsigned char>(marker) };
+        QCOMPARE(channel.sendCmd(command, 64), 0);
+        QTRY_COMPARE(device->receivedReports(0x30).size(), marker + 1);
+    }
+    QCOMPARE(device->receivedReports(0x0F).size(), 0);
+    QCOMPARE(channel.sendLightData(packet, 64), 0); // the tenth closes the frame
+    QTRY_COMPARE(device->receivedReports(0x0F).size(), 10);
+}
+
+void tst_HidChannel::commandsGoBeforeLightData()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX410");
+    MainHidInterFace channel(1, "BX410");
+    channel.m_lightingMode = 1;
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.m_isLightDataOutput = true;
+    unsigned char light[64] = { 0x01, 0x48 };
+    QCOMPARE(channel.sendLightData(light, 64), 0);
+    QCOMPARE(channel.sendLightData(light, 64), 0);
+    unsigned char command[64] = { 0x01, 0x43 };
+    QCOMPARE(channel.sendCmd(command, 64), 0);
+    channel.start();
+
+    QTRY_COMPARE(device->receivedCount(), 4);
+    QList<int> order;
+    for (const QByteArray &r : device->receivedReports())
+        order.append(static_cast<unsigned char>(r[1]));
+    QCOMPARE(order, (QList<int> { 0x15, 0x43, 0x48, 0x48 }));
+}
+
+// The drop request empties the queue after the next light packet written.
+void tst_HidChannel::lightDropRequest()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.m_isLightDataOutput = true;
+    unsigned char packet[64] = { 0x01, 0x0F };
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(channel.sendLightData(packet, 64), 0);
+    channel.m_isClearLightData = true;
+    channel.start();
+
+    QTRY_VERIFY(!channel.m_isClearLightData);
+    QCOMPARE(channel.pendingLightData(), 0);
+    QCOMPARE(device->receivedReports(0x0F).size(), 1);
+}
+
+void tst_HidChannel::lightWriteErrorReported()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX410");
+    MainHidInterFace channel(1, "BX410");
+    channel.m_lightingMode = 1;
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.m_isLightDataOutput = true;
+    unsigned char packet[64] = { 0x01, 0x48 };
+    channel.sendLightData(packet, 64);
+    channel.sendLightData(packet, 64);
+    emulator.layer.unplug(device);
+
+    QSignalSpy errors(&channel, &MainHidInterFace::sigHidWriteErrorInfo);
+    channel.start();
+    QTRY_COMPARE(errors.count(), 2); // one per light packet; the failed command is not reported
+    QCOMPARE(errors[0][0].toString(), QString("hid_write lightData ERROR:[-1] Device disconnected"));
+}
+
+void tst_HidChannel::receivedReports_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("serialReport");
+    QTest::addColumn<int>("length");
+    QTest::newRow("serial reply") << report64({ 0x01, 0x15, 0, 0, 0, 3, 'a', 'b', 'c' }) << true << 64;
+    QTest::newRow("status report") << report64({ 0x01, 0x01, 0, 0, 0, 12, 1 }) << false << 64;
+    QTest::newRow("short key report") << bytes({ 0x01, 0x04, 0, 0, 0, 8, 2, 0, 4 }) << false << 9;
+    QTest::newRow("one byte") << bytes({ 0x01 }) << false << 1;
+    QTest::newRow("short serial reply") << bytes({ 0x01, 0x15, 0, 0, 0, 2, 'x' }) << true << 7;
+}
+
+// Every report is handed out as a zero-filled 64-byte copy with the count
+// read; a serial report is announced first.
+void tst_HidChannel::receivedReports()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, serialReport);
+    QFETCH(int, length);
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    device->setCommandHandler(0x15, {}); // no answer of its own to the open's query
+    MainHidInterFace channel(7, "BX427");
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+
+    QStringList order;
+    QByteArray arrived;
+    int arrivedLength = 0;
+    int arrivedIndex = 0;
+    connect(&channel, &MainHidInterFace::sigHidSnGetOver, this,
+        [&](void *handle, const QByteArray &data, const QString &name) {
+            order << "sn";
+            QCOMPARE(handle, static_cast<void *>(&channel));
+            QCOMPARE(data.size(), 64);
+            QCOMPARE(name, QString("BX427"));
+        });
+    connect(
+        &channel, &MainHidInterFace::sigHidDataArrived, this, [&](const QByteArray &data, int count, int threadIndex) {
+            order << "data";
+            arrived = data;
+            arrivedLength = count;
+            arrivedIndex = threadIndex;
+        });
+    channel.start();
+    device->sendReport(sent);
+
+    QTRY_VERIFY(order.contains("data"));
+    QCOMPARE(order, serialReport ? QStringList({ "sn", "data" }) : QStringList({ "data" }));
+    QCOMPARE(channel.m_isSnReceived.load(), serialReport);
+    QCOMPARE(arrivedLength, length);
+    QCOMPARE(arrivedIndex, 7);
+    QCOMPARE(arrived, sent + QByteArray(64 - sent.size(), '\0'));
+}
+
+void tst_HidChannel::closeStopsThreadAndHandshake()
+{
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.handshakeMs = 20;
+    EmulatorScope emulator(timings);
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.start();
+    QTRY_VERIFY(device->receivedReports(0x01).size() >= 2);
+    QTRY_VERIFY(channel.m_isSnReceived);
+
+    QCOMPARE(channel.closeHid(), 0);
+    QVERIFY(channel.isFinished());
+    QVERIFY(!channel.m_isOpen);
+    QVERIFY(!channel.m_isSnReceived);
+    unsigned char report[64] = { 0x01, 0x04 };
+    QCOMPARE(channel.sendCmd(report, 64), -1);
+    const QTimer *handshake = channel.findChild<QTimer *>();
+    QVERIFY(handshake);
+    QVERIFY(!handshake->isActive());
+    QCOMPARE(channel.closeHid(), 0);
+}
+
+// Closing one channel must not shut the library down under the others; the
+// library goes down once, when its last user is gone.
+void tst_HidChannel::libraryInitialisedOnceForAllUsers()
+{
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.handshakeMs = 20;
+    EmulatorScope emulator(timings);
+    const auto first = emulator.layer.addModel("BX427");
+    const auto second = emulator.layer.addModel("BX410");
+    {
+        MainHidInterFace listing(0, "mainThread");
+        auto a = std::make_unique<MainHidInterFace>(1, "BX427");
+        MainHidInterFace b(2, "BX410");
+        QCOMPARE(a->openHid(first->vendorPath()), 0);
+        QCOMPARE(b.openHid(second->vendorPath()), 0);
+        a->start();
+        b.start();
+        QCOMPARE(emulator.layer.initCount(), 1);
+
+        a->closeHid();
+        a.reset();
+        QCOMPARE(emulator.layer.exitCount(), 0);
+        const int before = second->receivedReports(0x01).size();
+        QTRY_VERIFY(second->receivedReports(0x01).size() > before + 1);
+        // Destroyed while open and running: the destructor closes and waits.
+    }
+    QCOMPARE(emulator.layer.initCount(), 1);
+    QCOMPARE(emulator.layer.exitCount(), 1);
+    QCOMPARE(emulator.layer.userCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_HidChannel)
+#include "tst_hidchannel.moc"

@@ -1,0 +1,168 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "hid/gethidlistthread.h"
+#include "hidtestsupport.h"
+
+Q_DECLARE_METATYPE(EmulatedPathStyle)
+
+namespace {
+struct PassSignals
+{
+    explicit PassSignals(getHidListThread &poller)
+        : inserted(&poller, &getHidListThread::sigInsetOneDevice)
+        , removed(&poller, &getHidListThread::sigRemoveOneDevice)
+        , counted(&poller, &getHidListThread::sigHidConnectNum)
+    {
+    }
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy counted;
+};
+
+EmulatedDeviceConfig deviceWithIds(int vendorId, int productId)
+{
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
+    config.vendorId = vendorId;
+    config.productId = productId;
+    return config;
+}
+} // namespace
+
+class tst_HotPlug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { quietHidLog(); }
+    void firstPassIsSilent();
+    void passes_data();
+    void passes();
+    void threadReportsPlugAndUnplug();
+    void stoppingWakesTheSleepingPoller();
+};
+
+void tst_HotPlug::firstPassIsSilent()
+{
+    EmulatorScope emulator;
+    emulator.layer.addModel("BX427");
+    emulator.layer.addModel("BX410", EmulatedPathStyle::CollectionUpper);
+    getHidListThread poller;
+    PassSignals pass(poller);
+    poller.pollOnce();
+    QCOMPARE(pass.inserted.count(), 0);
+    QCOMPARE(pass.removed.count(), 0);
+    QCOMPARE(pass.counted.count(), 1);
+    QCOMPARE(pass.counted[0][0].toInt(), 2);
+}
+
+enum class Change { PlugOne, PlugTwo, UnplugOne, UnplugTwo, Swap, None, PlugForeign, PlugUnlisted, PlugMarkerless };
+Q_DECLARE_METATYPE(Change)
+
+void tst_HotPlug::passes_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("inserts");
+    QTest::addColumn<int>("removes");
+    QTest::addColumn<int>("count");
+    QTest::newRow("plug one") << Change::PlugOne << 1 << 0 << 3;
+    QTest::newRow("two arrive between passes") << Change::PlugTwo << 1 << 0 << 4;
+    QTest::newRow("unplug one") << Change::UnplugOne << 0 << 1 << 1;
+    QTest::newRow("two leave between passes") << Change::UnplugTwo << 0 << 1 << 0;
+    QTest::newRow("one swapped for another") << Change::Swap << 1 << 1 << 2;
+    QTest::newRow("nothing changes") << Change::None << 0 << 0 << 2;
+    QTest::newRow("ids not in the table") << Change::PlugForeign << 0 << 0 << 2;
+    QTest::newRow("0C45/7011: counted, not listed") << Change::PlugUnlisted << 1 << 0 << 3;
+    QTest::newRow("vendor interface 1, no marker") << Change::PlugMarkerless << 0 << 0 << 2;
+}
+
+// One pass after two devices were seen: what changed gives one signal of
+// each kind at most, whatever the number of devices.
+void tst_HotPlug::passes()
+{
+    QFETCH(Change, change);
+    EmulatorScope emulator;
+    const auto a = emulator.layer.addModel("BX427");
+    const auto b = emulator.layer.addModel("BX410", EmulatedPathStyle::InterfaceMarker);
+    getHidListThread poller;
+    poller.pollOnce();
+    PassSignals pass(poller);
+
+    switch (change) {
+    case Change::PlugOne:
+        emulator.layer.addModel("BX390", EmulatedPathStyle::Collection);
+        break;
+    case Change::PlugTwo:
+        emulator.layer.addModel("BX390");
+        emulator.layer.addModel("Dongle");
+        break;
+    case Change::UnplugOne:
+        emulator.layer.unplug(a);
+        break;
+    case Change::UnplugTwo:
+        emulator.layer.unplug({ a, b });
+        break;
+    case Change::Swap:
+        emulator.layer.unplug(a);
+        emulator.layer.addModel("BX390");
+        break;
+    case Change::None:
+        break;
+    case Change::PlugForeign:
+        emulator.layer.addDevice(deviceWithIds(0x046D, 0xC52B));
+        break;
+    case Change::PlugUnlisted:
+        emulator.layer.addDevice(deviceWithIds(0x0C45, 0x7011));
+        break;
+    case Change::PlugMarkerless: {
+        EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX390");
+        config.protocolInterface = 1;
+        emulator.layer.addDevice(config);
+        break;
+    }
+    }
+    QStringList order;
+    connect(&poller, &getHidListThread::sigRemoveOneDevice, this, [&] { order << "remove"; });
+    connect(&poller, &getHidListThread::sigInsetOneDevice, this, [&] { order << "insert"; });
+    poller.pollOnce();
+
+    QTEST(pass.inserted.count(), "inserts");
+    QTEST(pass.removed.count(), "removes");
+    QCOMPARE(pass.counted.count(), 1);
+    QTEST(pass.counted[0][0].toInt(), "count");
+    if (change == Change::Swap)
+        QCOMPARE(order, QStringList({ "remove", "insert" }));
+}
+
+void tst_HotPlug::threadReportsPlugAndUnplug()
+{
+    EmulatorScope emulator;
+    emulator.layer.addModel("BX427");
+    getHidListThread poller;
+    PassSignals pass(poller);
+    poller.start();
+    QVERIFY(pass.counted.wait());
+    QCOMPARE(pass.inserted.count(), 0);
+
+    const auto plugged = emulator.layer.addModel("BX390");
+    QVERIFY(pass.inserted.wait());
+    emulator.layer.unplug(plugged);
+    QVERIFY(pass.removed.wait());
+    QCOMPARE(pass.inserted.count(), 1);
+    QCOMPARE(pass.removed.count(), 1);
+}
+
+void tst_HotPlug::stoppingWakesTheSleepingPoller()
+{
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.pollMs = 60000;
+    EmulatorScope emulator(timings);
+    getHidListThread poller;
+    PassSignals pass(poller);
+    poller.start();
+    QVERIFY(pass.counted.wait()); // first pass done: asleep for a minute now
+    poller.setRunning(false);
+    QVERIFY(poller.wait(10000));
+}
+
+QTEST_GUILESS_MAIN(tst_HotPlug)
+#include "tst_hotplug.moc"
