@@ -366,7 +366,7 @@ void tst_HomePage::linkFramesFollowDefaults_data()
     QTest::addColumn<bool>("buttons");
     QTest::addColumn<bool>("companyLine");
     QTest::addColumn<QString>("companyLink");
-    QTest::newRow("built-in") << QString() << false << true << "https://www.kaltrosen.example.com/zh";
+    QTest::newRow("built-in") << QString() << false << true << "https://www.kaltrosen.example.com";
     QTest::newRow("fixture") << fixture("links_shown.ini") << true << true << "https://home.test.example/zh";
     QTest::newRow("keys missing") << fixture("keys_missing.ini") << false << false << QString();
 }

@@ -1,5 +1,6 @@
 #include "dappllication.h"
 
+#include "app/dloginwidget.h"
 #include "mainwindow/dmainwidget.h"
 #include "qtlinguist.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -144,13 +146,16 @@ void DAppllication::raiseMainWindow()
 
 void DAppllication::initLoginWidget()
 {
-    onLoginFinished(true);
+    m_loginWidget = new DLoginWidget;
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished);
+    m_loginWidget->finishLogin();
 }
 
 void DAppllication::onLoginFinished(bool bok)
 {
     if (!bok)
         return;
+    m_loginWidget->fadeOut();
     m_mainWidget = new DMainWidget;
     m_mainWidget->activateWindow();
     m_mainWidget->show();
@@ -178,5 +183,16 @@ void DAppllication::exitApp(int code)
 {
     if (m_mainWidget)
         m_mainWidget->hide();
+    if (m_loginWidget)
+        m_loginWidget->hide();
     exit(code);
+}
+
+bool DAppllication::notify(QObject *receiver, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && m_mainWidget) {
+        const QPoint global = static_cast<QMouseEvent *>(event)->screenPos().toPoint();
+        m_mainWidget->updateEdgeCursor(global.x(), global.y());
+    }
+    return QApplication::notify(receiver, event);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+class DLoginWidget;
 class DMainWidget;
 class QLocalServer;
 class QtLinguist;
@@ -23,6 +24,9 @@ public:
     QtLinguist *getLinguist();
     bool loadLanguageFile(const QString &path);
     void exitApp(int code);
+    // Every mouse move of the process reaches the main window's edge cursor
+    // before it is delivered.
+    bool notify(QObject *receiver, QEvent *event) override;
 
 signals:
     void sigGlobalMouseMove(QEvent *e);
@@ -39,6 +43,7 @@ private:
     void initLoginWidget();
     void raiseMainWindow();
 
+    DLoginWidget *m_loginWidget = nullptr;
     DMainWidget *m_mainWidget = nullptr;
     QtLinguist *m_linguist = nullptr;
     bool m_isRunning = false;

@@ -1,43 +1,411 @@
 #include "dmainwidget.h"
 
-#include "app/ddatamanager.h"
+#include "ui_dmainwidget.h"
 
-#include <QEvent>
-#include <QLabel>
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "hid/gethidlistthread.h"
+#include "hid/mainhidinterface.h"
+#include "macro/dmacropage.h"
+#include "mainwindow/builtindefaults.h"
+#include "mainwindow/dhomepage.h"
+#include "mainwindow/dlinkagepage.h"
+#include "mainwindow/recordtext.h"
+#include "store/xmlinterface.h"
+#include "widgets/guiresources.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QScreen>
 #include <QSettings>
-#include <QVBoxLayout>
+#include <QTextCodec>
+#include <QTimer>
+
+namespace {
+QString logTime()
+{
+    return QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss ddd");
+}
+} // namespace
 
 DMainWidget::DMainWidget(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMainWidget)
+{
+    initZevrinGuiResources();
+    DDataManager *data = DDataManager::instance();
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentIndex(1);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    applyMinimumSizeAndCentre();
+
+    for (QWidget *tracked : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
+                             static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main),
+                             static_cast<QWidget *>(this)})
+        tracked->setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    for (QObject *watched : {static_cast<QObject *>(this), static_cast<QObject *>(ui->frame_Title),
+                             static_cast<QObject *>(ui->frame_Main)})
+        watched->installEventFilter(this);
+
+    data->writeLog("********************--------------------Into DMainWidget INIT:" + logTime());
+    ui->pushButton_Linkage->hide();
+    for (QObject *watched : {static_cast<QObject *>(ui->pushButton_Close), static_cast<QObject *>(ui->pushButton_Min),
+                             static_cast<QObject *>(ui->pushButton_Max), static_cast<QObject *>(ui->frame_but)})
+        watched->installEventFilter(this);
+    setWindowButtonIcons(false);
+
+    readBuiltInDefaults();
+    createMacroFile();
+    readDeviceLists();
+    writeSettingsDefaults();
+    if (data->m_isSupportAnimation) {
+        m_pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry", this);
+        m_pageAnimation->setDuration(500);
+    }
+    createTray();
+    createPageButtons();
+    createPages();
+    m_devicePage->m_mainWindow = this;
+    startDeviceWatch();
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
+            &DMainWidget::onHidDeviceConnectChanging_Remove);
+    data->writeLog("********************--------------------END DMainWidget INIT:" + logTime());
+
+    onChangAppTheme(QSettings(m_settingsPath, QSettings::IniFormat).value("Theme/selectThemeIndex", 0).toInt());
+    qDebug() << "----------------------------------*** Zevrin Runing ***--------------------------------";
+    QTimer::singleShot(600, this, &DMainWidget::onGetHidList);
+}
+
+DMainWidget::~DMainWidget()
+{
+    if (m_hidListThread) {
+        m_hidListThread->setRunning(false);
+        m_hidListThread->quit();
+        m_hidListThread->wait();
+    }
+    delete ui;
+}
+
+QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
+{
+    if (availableScreen.width() > 1920 || availableScreen.height() > 1080)
+        return QSize(1550, 850);
+    return QSize(1280, 715);
+}
+
+void DMainWidget::applyMinimumSizeAndCentre()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
+    const QRect desktop = screen->virtualGeometry();
+    move((desktop.width() - width()) / 2, (desktop.height() - height() - 40) / 2);
+}
+
+void DMainWidget::readBuiltInDefaults()
+{
+    QSettings defaults(builtindefaults::path(), QSettings::IniFormat);
+    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    DDataManager *data = DDataManager::instance();
+    data->m_useLocalFont = defaults.value("UseLocalFont/useFontStatus", false).toBool();
+    m_title = defaults.value("CompanyName/ComName", m_title).toString();
+    setWindowTitle(m_title);
+    QFont font = data->getFont(0);
+    font.setPointSize(16);
+    ui->label_AppName->setFont(font);
+    ui->label_AppName->setText(m_title);
+    ui->appLogo->setStyleSheet("QPushButton{border-image: url(:/images/zevrinLogo.png);}");
+    setWindowIcon(QIcon(":/images/zevrinLogo.png"));
+}
+
+void DMainWidget::createMacroFile()
+{
+    m_macroXmlPath = QFile::encodeName(DDataManager::instance()->m_userConfigDir + "/zevrinMacro.xml");
+    m_xmlInterface = new xmlInterface(this);
+    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile()
+        && !m_xmlInterface->createXmlFile(m_macroXmlPath.constData()))
+        DDataManager::instance()->writeLog("The macro file could not be created: " + QFile::decodeName(m_macroXmlPath));
+}
+
+// The device list files: the copy beside the program when the user
+// configuration switch is on, else the built-in file (copied out, since the
+// store reads real files only). tempFolder receives a folder to remove.
+QString DMainWidget::deviceListPath(const QString &fileName, QString *tempFolder) const
+{
+    if (DDataManager::instance()->m_userConfig)
+        return DDataManager::getResourcesPath() + "/configDir/" + fileName;
+    const QString copy = DDataManager::copyConfigResource(fileName);
+    if (!copy.isEmpty())
+        *tempFolder = QFileInfo(copy).absolutePath();
+    return copy;
+}
+
+void DMainWidget::readDeviceLists()
 {
     DDataManager *data = DDataManager::instance();
-    data->writeLog("DMainWidget construction started");
+    QString tempFolder;
+    QList<hidListInfo> models;
+    const QString modelPath = deviceListPath("hidList.xml", &tempFolder);
+    if (!modelPath.isEmpty())
+        m_xmlInterface->readHidList(QFile::encodeName(modelPath).constData(), models);
+    if (!tempFolder.isEmpty())
+        QDir(tempFolder).removeRecursively();
 
-    const QSettings defaults(DDataManager::defaultConfigResource(), QSettings::IniFormat);
-    setWindowTitle(defaults.value("CompanyName/ComName").toString());
-    resize(1200, 760);
+    data->m_hidNameList.clear();
+    for (const hidListInfo &model : qAsConst(models)) {
+        const QString name = recordText(model.hidName);
+        data->m_hidNameList.append(name);
+        data->m_hidLikeNameMap.insert(name, recordText(model.likeName));
+        data->m_hidProductNameMap.insert(name, recordText(model.productName));
+        data->m_hidKeyNumMap.insert(name, model.keyNum);
+        data->m_hidListInfoMap.insert(name, model);
+    }
 
-    const ThemeColor theme = data->m_themeColor;
-    setStyleSheet(QString("DMainWidget {background-color: rgb(%1);} QLabel {color: rgb(%2);}")
-                      .arg(theme.MainWidgetBgColor, theme.TextDefaultColor));
-
-    m_caption = new QLabel(this);
-    m_caption->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_caption);
-    retranslateUi();
-
-    data->writeLog("DMainWidget construction finished");
+    tempFolder.clear();
+    QList<supportHidInfo> supported;
+    const QString supportPath = deviceListPath("hidListSupport.xml", &tempFolder);
+    if (!supportPath.isEmpty())
+        m_xmlInterface->readHidListSupport(QFile::encodeName(supportPath).constData(), supported);
+    if (!tempFolder.isEmpty())
+        QDir(tempFolder).removeRecursively();
+    data->setSupportHidList(supported);
+    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
-void DMainWidget::changeEvent(QEvent *event)
+void DMainWidget::writeSettingsDefaults()
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
+    m_settingsPath = DDataManager::instance()->m_userConfigDir + "/ZevrinConfig.ini";
+    m_settings = new QSettings(m_settingsPath, QSettings::IniFormat, this);
+    const QSettings current(m_settingsPath, QSettings::IniFormat);
+    const QList<QPair<const char *, bool>> defaults = {
+        {"AutoStart/isAutoStart", false},
+        {"MinimizeToTray/isMinimizeToTray", true},
+        {"CloseToTray/isCloseToTray", true},
+    };
+    for (const auto &entry : defaults) {
+        if (!current.contains(entry.first))
+            m_settings->setValue(entry.first, entry.second);
+    }
+    m_settings->setValue("MainWinID/MainWinIdNum", static_cast<qint32>(winId()));
+    m_settings->sync();
 }
 
-void DMainWidget::retranslateUi()
+void DMainWidget::createTray()
 {
-    m_caption->setText(tr("No device page yet"));
+    m_minimizeAction = new QAction(this);
+    m_maximizeAction = new QAction(this);
+    m_revertAction = new QAction(this);
+    m_quitAction = new QAction(QIcon(":/images/mainpage/closeWindowSel.png"), QString(), this);
+    connect(m_minimizeAction, &QAction::triggered, this, &DMainWidget::onMinApp);
+    connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
+    connect(m_revertAction, &QAction::triggered, this, &QWidget::showNormal);
+    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
+
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_maximizeAction);
+    m_trayMenu->addAction(m_revertAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+    retranslateTray();
+
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_trayIcon = new QSystemTrayIcon(QIcon(":/images/trayLogo.ico"), this);
+    m_trayIcon->setToolTip(m_title);
+    m_trayIcon->setContextMenu(m_trayMenu);
+    m_trayIcon->setVisible(true);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+}
+
+void DMainWidget::retranslateTray()
+{
+    m_minimizeAction->setText(tr("Minimize(&N)"));
+    m_maximizeAction->setText(tr("Maximize(&X)"));
+    m_revertAction->setText(tr("Revert(&R)"));
+    m_quitAction->setText(tr("Quit(&Q)"));
+}
+
+void DMainWidget::createPageButtons()
+{
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->addButton(ui->pushButton_Home, 10);
+    m_pageButtons->addButton(ui->pushButton_Device, 11);
+    m_pageButtons->addButton(ui->pushButton_Macro, 12);
+    m_pageButtons->addButton(ui->pushButton_Linkage, 13);
+    ui->pushButton_Home->setChecked(true);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
+}
+
+void DMainWidget::createPages()
+{
+    m_devicePage = new DDevicePage(ui->page_Device);
+    ui->page_Device->layout()->addWidget(m_devicePage);
+    m_devicePage->setXmlPath(m_macroXmlPath.constData(), m_xmlInterface);
+    connect(m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this, &DMainWidget::onCloseWindowForThis_Main);
+    connect(m_devicePage, &DDevicePage::sig24GDongleIsInvalid, this, &DMainWidget::on24GDongleIsInvalid);
+    connect(m_devicePage, &DDevicePage::sigQN9080Recv0x0bCmd_MainPage, this,
+            &DMainWidget::onQN9080Recv0x0bCmd_MainPage);
+    connect(m_devicePage, &DDevicePage::sigOpenLedScreen, this, &DMainWidget::onOpenLedScreen);
+    connect(m_devicePage, &DDevicePage::sigRecvedLcdScreenBack_Response02, this,
+            &DMainWidget::onRecvedLcdScreenBack_Response02);
+    connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
+
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
+    m_homePage->showDeviceList(m_devicePage->m_hidStructInfoList);
+
+    m_macroPage = new DMacroPage(ui->page_Macro);
+    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_macroPage->setXmlPath(m_macroXmlPath.constData(), m_xmlInterface);
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
+            &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
+            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    connect(m_macroPage, &DMacroPage::sigStartRecordMacro, this, &DMainWidget::onStartRecordMacro);
+    connect(m_macroPage, &DMacroPage::sigStopRecordMacro, this, &DMainWidget::onStopRecordMacro);
+    connect(m_macroPage, &DMacroPage::sigEventFilterKeyboardRecviveStream, this,
+            &DMainWidget::onEventFilterKeyboardRecviveStream);
+    m_devicePage->m_qtDecToDecMap = m_macroPage->m_qtDecToDecMap;
+
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+void DMainWidget::startDeviceWatch()
+{
+    m_hidListThread = new getHidListThread(this);
+    m_hidListThread->setObjectName("hotPlugPoller");
+    connect(m_hidListThread, &getHidListThread::sigHidConnectNum, this, &DMainWidget::onHidConnectNum);
+    connect(m_hidListThread, &getHidListThread::sigInsetOneDevice, this, &DMainWidget::onInsetOneDevice);
+    connect(m_hidListThread, &getHidListThread::sigRemoveOneDevice, this, &DMainWidget::onRemoveOneDevice);
+    m_hidListThread->start(QThread::InheritPriority);
+
+    m_mainThreadHid = new MainHidInterFace(0, "mainThread", this);
+    m_mainThreadHid->m_hidNameList = DDataManager::instance()->m_hidNameList;
+    connect(m_mainThreadHid, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful,
+            Qt::DirectConnection);
+}
+
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+// Without a system tray a hidden window could not be brought back: minimise.
+void DMainWidget::hideToTray()
+{
+    if (m_trayIcon)
+        hide();
+    else
+        showMinimized();
+}
+
+void DMainWidget::on_pushButton_Close_clicked()
+{
+    stopRecording();
+    const QSettings settings(m_settingsPath, QSettings::IniFormat);
+    if (settings.contains("CloseToTray/isCloseToTray") && settings.value("CloseToTray/isCloseToTray").toBool()) {
+        qDebug() << "----------------------------- is_closeToTray == true ----------------------------------";
+        hideToTray();
+        return;
+    }
+    qDebug() << "----------------------------- is_closeToTray == false ----------------------------------";
+    shutDown();
+}
+
+void DMainWidget::on_pushButton_Min_clicked()
+{
+    stopRecording();
+    const QSettings settings(m_settingsPath, QSettings::IniFormat);
+    if (settings.contains("MinimizeToTray/isMinimizeToTray")
+        && settings.value("MinimizeToTray/isMinimizeToTray").toBool())
+        hideToTray();
+    else
+        showMinimized();
+}
+
+void DMainWidget::onMinApp()
+{
+    hideToTray();
+}
+
+void DMainWidget::onQuitApp()
+{
+    shutDown();
+}
+
+void DMainWidget::onCloseWindowForThis_Main()
+{
+    showMinimized();
+}
+
+void DMainWidget::stopRecording()
+{
+    if (m_macroPage && m_macroPage->m_isRecordMacro)
+        m_macroPage->startOrStopRecordMacro();
+}
+
+void DMainWidget::restoreShow()
+{
+    qDebug() << "----------------------------------*** Restore MainWidget Show ***--------------------------------";
+    setMinimumSize(1280, 715);
+    show();
+}
+
+void DMainWidget::shutDown()
+{
+    if (m_shuttingDown)
+        return;
+    m_shuttingDown = true;
+    stopRecording();
+    m_devicePage->closeAllLinks();
+    m_hidListThread->setRunning(false);
+    m_hidListThread->quit();
+    m_hidListThread->wait();
+    m_settings->sync();
+    DDataManager::instance()->writeLog("********************--------------------*** Stop collect log:" + logTime());
+    close();
+    QCoreApplication::exit(0);
+}
+
+void DMainWidget::closeEvent(QCloseEvent *event)
+{
+    // A close from the window system behaves as the close button.
+    if (!m_shuttingDown) {
+        event->ignore();
+        on_pushButton_Close_clicked();
+        return;
+    }
+    if (m_trayIcon)
+        m_trayIcon->setVisible(false);
+    event->accept();
+}
+
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    qDebug() << "----------------------------------*** Main window shown ***--------------------------------";
 }

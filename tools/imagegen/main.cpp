@@ -9,6 +9,8 @@
 #include <functional>
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -279,6 +281,79 @@ void paintDefaultKey(QPainter &p, qreal s, const QColor &color)
     p.drawRoundedRect(cap.adjusted(s * 0.14, s * 0.1, -s * 0.14, -s * 0.22), s * 0.08, s * 0.08);
 }
 
+void paintMinimise(QPainter &p, qreal s, const QColor &color)
+{
+    p.setPen(QPen(color, s * 0.11, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.22, s * 0.55), QPointF(s * 0.78, s * 0.55));
+}
+
+// "Maximise" is an empty square; "back from maximised" two stacked ones.
+void paintMaximise(QPainter &p, qreal s, const QColor &color, bool stacked)
+{
+    p.setPen(QPen(color, s * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (!stacked) {
+        p.drawRoundedRect(QRectF(s * 0.22, s * 0.22, s * 0.56, s * 0.56), s * 0.08, s * 0.08);
+        return;
+    }
+    p.drawRoundedRect(QRectF(s * 0.2, s * 0.34, s * 0.46, s * 0.46), s * 0.06, s * 0.06);
+    QPainterPath back;
+    back.moveTo(s * 0.36, s * 0.26);
+    back.lineTo(s * 0.36, s * 0.2);
+    back.lineTo(s * 0.8, s * 0.2);
+    back.lineTo(s * 0.8, s * 0.64);
+    back.lineTo(s * 0.74, s * 0.64);
+    p.drawPath(back);
+}
+
+void paintGear(QPainter &p, qreal s, const QColor &color)
+{
+    const QPointF c(s / 2, s / 2);
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal angle = M_PI * i / teeth;
+        const qreal r = (i % 2 == 0) ? s * 0.44 : s * 0.33;
+        const qreal half = M_PI / teeth / 2.2;
+        const QPointF a = c + QPointF(r * std::cos(angle - half), r * std::sin(angle - half));
+        const QPointF b = c + QPointF(r * std::cos(angle + half), r * std::sin(angle + half));
+        if (i == 0)
+            gear.moveTo(a);
+        else
+            gear.lineTo(a);
+        gear.lineTo(b);
+    }
+    gear.closeSubpath();
+    gear.addEllipse(c, s * 0.14, s * 0.14);
+    gear.setFillRule(Qt::OddEvenFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(gear);
+}
+
+// The title-bar word mark: the logo tile and "KALTROSEN" in the theme's
+// accent colour.
+QImage titleMark(const QColor &accent, const QColor &text)
+{
+    QImage image = canvas(200, 30);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QImage tile = square(30, paintLogo);
+    p.drawImage(QPointF(0, 0), tile);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(17);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::PercentageSpacing, 112);
+    p.setFont(font);
+    p.setPen(accent);
+    p.drawText(QRectF(38, 0, 80, 30), Qt::AlignVCenter | Qt::AlignLeft, "KALT");
+    const int split = QFontMetrics(font).horizontalAdvance("KALT");
+    p.setPen(text);
+    p.drawText(QRectF(38 + split, 0, 162 - split, 30), Qt::AlignVCenter | Qt::AlignLeft, "ROSEN");
+    return image;
+}
+
 bool selfCheck()
 {
     // The codewords of "HELLO WORLD" at version 1-M from the standard's
@@ -331,5 +406,36 @@ int main(int argc, char **argv)
     ok &= save(qrPicture("https://www.kaltrosen.example.com/weibo", 290), root, "LoadImages/WeiBoQR.png");
     icon("NoConnect.png", 320, paintNoConnect);
     ok &= save(devicepicture::keyboardImage(QSize(816, 264), 87, kAccent), root, "deviceLogo/Keyboard_Gameing.png");
+
+    icon("mainpage/minWindowDef.png", 32, [](QPainter &p, qreal s) { paintMinimise(p, s, kIconGrey); });
+    icon("mainpage/minWindowSel.png", 32, [](QPainter &p, qreal s) { paintMinimise(p, s, kAccentLight); });
+    icon("mainpage/maxWindowDef.png", 32, [](QPainter &p, qreal s) { paintMaximise(p, s, kIconGrey, false); });
+    icon("mainpage/maxWindowSel.png", 32, [](QPainter &p, qreal s) { paintMaximise(p, s, kAccentLight, false); });
+    icon("mainpage/intoMaxWindowDef.png", 32, [](QPainter &p, qreal s) { paintMaximise(p, s, kIconGrey, true); });
+    icon("mainpage/intoMaxWindowSel.png", 32, [](QPainter &p, qreal s) { paintMaximise(p, s, kAccentLight, true); });
+    icon("mainpage/settingDef.png", 36, [](QPainter &p, qreal s) { paintGear(p, s, kIconGrey); });
+    icon("mainpage/settingSel.png", 36, [](QPainter &p, qreal s) { paintGear(p, s, kAccentLight); });
+    // One title mark per theme, in the theme's accent (TextCheckedColor) and
+    // text colours.
+    const struct {
+        const char *name;
+        QColor accent;
+        QColor text;
+    } themes[] = {
+        { "Black", QColor(0, 128, 255), QColor(205, 205, 205) },
+        { "Light", QColor(255, 49, 53), QColor(120, 120, 120) },
+        { "Blue", QColor(0, 0, 255), QColor(255, 255, 255) },
+        { "Pink", QColor(235, 0, 235), QColor(255, 255, 255) },
+        { "Other", QColor(0, 128, 255), QColor(205, 205, 205) },
+    };
+    ok &= save(titleMark(kAccent, QColor(205, 205, 205)), root, "leftTopLogo.png");
+    for (const auto &theme : themes)
+        ok &= save(titleMark(theme.accent, theme.text), root, QString("mainpage/leftTopLogo_%1.png").arg(theme.name));
+    const QImage tray = square(64, paintLogo);
+    QDir().mkpath(root);
+    if (tray.save(root + "/trayLogo.ico", "ICO"))
+        std::printf("trayLogo.ico\n");
+    else
+        ok = false;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "hid/hidtypes.h"
+
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+#include <cstdint>
+
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+class QLabel;
+class QListWidget;
+class xmlInterface;
+
+// The DEVICE page: the connected devices (one link per device path, the
+// 2.4G receiver hidden), the device shown, and what the main window asks of
+// it. The key, lighting, mouse, profile and on-board pages grow inside it.
+class DDevicePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DDevicePage(QWidget *parent = nullptr);
+    ~DDevicePage() override;
+
+    void setXmlPath(const char *macroXmlPath, xmlInterface *store);
+    // The device list of a listing. true on the first list (the page builds
+    // its devices and links and shows the first device), false afterwards
+    // (records refreshed; links change through hidInsertOrOutPut).
+    bool updateHidDeviceList(QList<hidStructInfo> list);
+    // After an insert (true) or removal (false) listing: adds the links of
+    // every new path or drops those of every vanished path.
+    void hidInsertOrOutPut(bool inserted, QString ignored);
+    void setHidUpgradeInfo(bool started, QString hidPath, QString serial);
+    // 0 closed, 1 Save, 2 Discard.
+    int showTipInfoDia();
+    void saveCurrentLightMode();
+    void showFirstDevice();
+    void updataAllUI();
+    void changAppTheme();
+    void inquireLcdConfig();
+    void restoreMainPageSelect();
+    // Closes every channel and stops every link's macro players, sending the
+    // empty reports that release what they held. Used when the program ends.
+    void closeAllLinks();
+
+    QByteArray m_macroXmlPath;
+    xmlInterface *m_xmlInterface = nullptr;
+    QWidget *m_mainWindow = nullptr;
+    QMap<int, int> m_qtDecToDecMap;
+    QList<hidStructInfo> m_hidStructInfoList;
+    QMap<QString, DDeviceKeyboardLink *> m_keyboardLinkMap;
+    int32_t m_connectMode = 0;
+    MainHidInterFace *m_mainHidInterFace = nullptr;
+    bool m_isLightModeChanged = false;
+    int32_t m_stopPageIndexp = 0;
+
+signals:
+    void sigCloseWindowForThis_DevicePage();
+    void sig24GDongleIsInvalid(QString strCurrentHidPath, QString strCurrentHidName);
+    void sigUsbHidConnectIsInvalid();
+    void sigQN9080Recv0x0bCmd_MainPage(int recvNum);
+    void sigOpenLedScreen();
+    void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
+    void sigHidDeviceListUpdate(QList<hidStructInfo> list);
+    void sigHomePageDeviceItemClicked(QString hidPath);
+    void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+
+public slots:
+    void onHomePageDeviceItemClicked(QString hidPath);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void rebuildRecords(const QList<hidStructInfo> &list);
+    void refreshDeviceItems();
+    void showDevice(const QString &hidPath);
+    void showNoDevice();
+    QString firstShowablePath() const;
+    static bool isReceiver(const hidStructInfo &info);
+
+    bool m_hidListReceived = false;
+    QMap<QString, hidStructInfo> m_hidStructInfoMap;
+    QStringList m_devicePaths; // devices the page holds, in list order
+    QString m_shownPath;
+    bool m_upgradeStarted = false;
+    QString m_upgradePath;
+    QString m_upgradeSerial;
+    QListWidget *m_deviceList = nullptr;
+    QLabel *m_deviceName = nullptr;
+    QLabel *m_deviceDetail = nullptr;
+};
