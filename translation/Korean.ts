@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Model: %1</source>
+        <translation>모델: %1</translation>
+    </message>
+    <message>
+        <source>No device connected</source>
+        <translation>연결된 장치 없음</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>현재 조명 모드를 장치에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>DFirwareInfoItem</name>
     <message>
         <source>DFirwareInfoItem</source>
@@ -42,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>DLcdScreenAbout</name>
+    <message>
+        <source>LCD Screen</source>
+        <translation>LCD 화면</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Form</source>
@@ -53,10 +87,64 @@
     </message>
 </context>
 <context>
+    <name>DLoginWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+</context>
+<context>
     <name>DMainWidget</name>
     <message>
-        <source>No device page yet</source>
-        <translation>아직 장치 페이지가 없습니다</translation>
+        <source>DMainWidget</source>
+        <translation>DMainWidget</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>연동</translation>
+    </message>
+    <message>
+        <source>ZEVRIN</source>
+        <translation>ZEVRIN</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>최소화(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>최대화(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>종료(&amp;Q)</translation>
     </message>
 </context>
 <context>
@@ -184,6 +272,17 @@
     <message>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,54 @@
+// Builds the main window with an emulated keyboard and a macro recording
+// running, then ends the program the way the argument says ("close": the
+// close button with close-to-tray off; "quit": the tray menu's Quit). The
+// exit code is what the program's own shut-down gives.
+#include "app/ddatamanager.h"
+#include "emulator/emulatedhidlayer.h"
+#include "hid/hidlayer.h"
+#include "macro/dmacropage.h"
+#include "mainwindow/dmainwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    const QString how = argc > 1 ? QString::fromLatin1(argv[1]) : QString("close");
+
+    EmulatedHidLayer layer;
+    layer.addModel("BX427");
+    HidLayer::setInstance(&layer);
+
+    DDataManager *data = DDataManager::instance();
+    {
+        QSettings settings(data->m_userConfigDir + "/ZevrinConfig.ini", QSettings::IniFormat);
+        settings.setValue("CloseToTray/isCloseToTray", false);
+    }
+    auto *window = new DMainWidget;
+    window->show();
+    DMacroPage *macro = window->macroPage();
+    QObject::connect(macro, &DMacroPage::sigStopRecordMacro, [] {
+        std::printf("probe: recording stopped\n");
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(1500, [&] {
+        macro->m_isRecordMacro = true;
+        emit macro->sigStartRecordMacro(1);
+        if (how == "quit")
+            window->trayMenu()->actions().last()->trigger();
+        else
+            window->findChild<QPushButton *>("pushButton_Close")->click();
+    });
+    const int code = app.exec();
+    HidLayer::setInstance(nullptr);
+    return code;
+}

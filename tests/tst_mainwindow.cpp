@@ -1,0 +1,458 @@
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "devicepage/dtipinfodia.h"
+#include "hid/gethidlistthread.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "macro/dmacropage.h"
+#include "mainwindow/dhomedevicelistwidget.h"
+#include "mainwindow/dhomepage.h"
+#include "mainwindow/dmainwidget.h"
+#include "mainwindow/framelessgeometry.h"
+#include "testsupport.h"
+#include "widgets/flowlayout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+// The main window built offscreen against emulated devices: start-up,
+// hot-plug, page switching, theme and language, macro capture and the
+// frameless moving and resizing.
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startWritesDefaultsAndListsOnce();
+    void hotPlugReachesDevicePageAndHomePage();
+    void hotPlugDuringListingIsFollowedUp();
+    void unsavedLightQuestion_data();
+    void unsavedLightQuestion();
+    void switchingStopsRecording();
+    void themeReachesEveryPage();
+    void languageReachesEveryPage();
+    void keyCapture();
+    void mouseCapture_data();
+    void mouseCapture();
+    void titleDragMovesWindow();
+    void edgeDragResizes();
+    void maximisedIgnoresDrags();
+    void minimumSize_data();
+    void minimumSize();
+    void quitEndsInOrder_data();
+    void quitEndsInOrder();
+
+private:
+    static bool invoke(QObject *object, const char *slot, QGenericArgument a = QGenericArgument(),
+                       QGenericArgument b = QGenericArgument());
+    static int deviceTiles(DMainWidget &window);
+    static void sendMouse(QWidget *window, QEvent::Type type, const QPoint &global, Qt::MouseButton button);
+    static void answerNextQuestion(const char *buttonName);
+
+    ScopedDataHome m_home;
+};
+
+bool tst_MainWindow::invoke(QObject *object, const char *slot, QGenericArgument a, QGenericArgument b)
+{
+    return QMetaObject::invokeMethod(object, slot, Qt::DirectConnection, a, b);
+}
+
+int tst_MainWindow::deviceTiles(DMainWidget &window)
+{
+    return window.homePage()->deviceListWidget()->flowLayout()->count();
+}
+
+void tst_MainWindow::sendMouse(QWidget *window, QEvent::Type type, const QPoint &global, Qt::MouseButton button)
+{
+    const QPoint local = window->mapFromGlobal(global);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+
+// Clicks a button of the modal question that is about to open.
+void tst_MainWindow::answerNextQuestion(const char *buttonName)
+{
+    QTimer::singleShot(0, [buttonName] {
+        auto *dialog = qobject_cast<DTipInfoDia *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (qstrcmp(buttonName, "close") == 0) {
+            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+            return;
+        }
+        dialog->findChild<QPushButton *>(buttonName)->click();
+    });
+}
+
+void tst_MainWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void tst_MainWindow::startWritesDefaultsAndListsOnce()
+{
+    EmulatorScope emulator;
+    emulator.layer.addModel("BX427");
+    emulator.layer.addModel("BX410");
+    DMainWidget window;
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+
+    DDataManager *data = DDataManager::instance();
+    const QSettings settings(data->m_userConfigDir + "/ZevrinConfig.ini", QSettings::IniFormat);
+    QCOMPARE(settings.value("AutoStart/isAutoStart").toBool(), false);
+    QCOMPARE(settings.value("MinimizeToTray/isMinimizeToTray").toBool(), true);
+    QCOMPARE(settings.value("CloseToTray/isCloseToTray").toBool(), true);
+    QVERIFY(settings.contains("MainWinID/MainWinIdNum"));
+    QVERIFY(QFileInfo(data->m_userConfigDir + "/zevrinMacro.xml").isFile());
+
+    // The device tables come from the built-in lists.
+    QVERIFY(data->m_hidNameList.contains("BX427"));
+    QVERIFY(data->m_hidNameList.contains("BX410"));
+    QVERIFY(data->m_hidNameList.contains("Dongle"));
+    QCOMPARE(data->m_supportHidList.size(), 9);
+    QVERIFY(!data->m_hidLikeNameMap.value("BX427").isEmpty());
+    QCOMPARE(window.listingChannel()->m_hidNameList, data->m_hidNameList);
+
+    QVERIFY(!window.trayIcon()); // no system tray offscreen
+    QCOMPARE(window.trayMenu()->actions().size(), 5);
+    QVERIFY(!window.pageAnimation());
+
+    // The first listing waits for its start delay, then reaches the device
+    // page and the home page once.
+    QTest::qWait(400);
+    QCOMPARE(listings.count(), 0);
+    QVERIFY(listings.wait(5000));
+    QCOMPARE(listings.first().first().toInt(), int(MainHidInterFace::FullList));
+    QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
+    QCOMPARE(deviceTiles(window), 2);
+    QTest::qWait(300);
+    QCOMPARE(listings.count(), 1);
+}
+
+void tst_MainWindow::hotPlugReachesDevicePageAndHomePage()
+{
+    EmulatorScope emulator;
+    const auto keyboard = emulator.layer.addModel("BX427");
+    DMainWidget window;
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    QSignalSpy invalid(window.devicePage(), &DDevicePage::sigUsbHidConnectIsInvalid);
+    QVERIFY(listings.wait(5000));
+    QCOMPARE(deviceTiles(window), 1);
+
+    const auto mouse = emulator.layer.addModel("BX410");
+    QVERIFY(listings.wait(5000));
+    QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::InsertList));
+    QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
+    QTRY_COMPARE(deviceTiles(window), 2);
+
+    emulator.layer.unplug(keyboard);
+    QVERIFY(listings.wait(5000));
+    QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::RemoveList));
+    QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 1);
+    QTRY_COMPARE(deviceTiles(window), 1);
+    QCOMPARE(invalid.count(), 1); // the keyboard was the device shown
+}
+
+void tst_MainWindow::hotPlugDuringListingIsFollowedUp()
+{
+    EmulatorScope emulator;
+    emulator.layer.addModel("BX427");
+    DMainWidget window;
+    window.hotPlugPoller()->setRunning(false); // the test plays the poller
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    QVERIFY(listings.wait(5000));
+
+    // A device arrives while the next listing hands its result on; the
+    // poller's insert event reaches the window during that hand-on.
+    bool injected = false;
+    connect(window.listingChannel(), &MainHidInterFace::sigGetHidListSuccessful, this, [&] {
+        if (injected)
+            return;
+        injected = true;
+        emulator.layer.addModel("BX410");
+        QVERIFY(invoke(&window, "onInsetOneDevice"));
+    });
+    QVERIFY(invoke(&window, "onGetHidList"));
+    QTRY_COMPARE(listings.count(), 3);
+    QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::InsertList));
+    QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
+    QTRY_COMPARE(deviceTiles(window), 2);
+}
+
+void tst_MainWindow::unsavedLightQuestion_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("stillChanged");
+    QTest::newRow("save keeps the device page") << QByteArray("pushButton_Accept") << 11 << false;
+    QTest::newRow("discard switches") << QByteArray("pushButton_Reject") << 12 << false;
+    QTest::newRow("closing asks again next time") << QByteArray("close") << 11 << true;
+}
+
+void tst_MainWindow::unsavedLightQuestion()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, page);
+    QFETCH(bool, stillChanged);
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 11)));
+    window.devicePage()->m_isLightModeChanged = true;
+
+    // The page shown already: no question.
+    QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 11)));
+    QCOMPARE(window.currentPageIndex(), 11);
+
+    answerNextQuestion(answer.constData());
+    QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 12)));
+    QCOMPARE(window.currentPageIndex(), page);
+    QCOMPARE(window.devicePage()->m_isLightModeChanged, stillChanged);
+    QCOMPARE(window.findChild<QPushButton *>("pushButton_Device")->isChecked(), page == 11);
+}
+
+void tst_MainWindow::switchingStopsRecording()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    DMacroPage *macro = window.macroPage();
+    QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 12)));
+    QVERIFY(macro->m_isMacroPageCurrent);
+    macro->m_isRecordMacro = true;
+    emit macro->sigStartRecordMacro(1);
+    QCOMPARE(window.captureState(), 1);
+
+    QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 10)));
+    QVERIFY(!macro->m_isRecordMacro);
+    QVERIFY(!macro->m_isMacroPageCurrent);
+    QCOMPARE(window.captureState(), 0);
+    QCOMPARE(window.currentPageIndex(), 10);
+}
+
+void tst_MainWindow::themeReachesEveryPage()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    DDataManager *data = DDataManager::instance();
+    data->loadTheme(1); // Light: checked text 255,49,53
+    QVERIFY(invoke(&window, "onChangAppTheme", Q_ARG(int, 1)));
+    const QString accent = "255,49,53";
+    QVERIFY(window.findChild<QLabel *>("label_AppName")->styleSheet().contains(accent));
+    QVERIFY(window.findChild<QPushButton *>("pushButton")->styleSheet().contains("leftTopLogo_Light.png"));
+    QVERIFY(window.macroPage()->styleSheet().contains(accent));
+    QVERIFY(window.devicePage()->styleSheet().contains(accent));
+    QVERIFY(window.findChild<QWidget *>("frame_Bg")->styleSheet().contains("240,240,240"));
+
+    // An index outside the themes leaves an empty name in the picture.
+    QVERIFY(invoke(&window, "onChangAppTheme", Q_ARG(int, 9)));
+    QVERIFY(window.findChild<QPushButton *>("pushButton")->styleSheet().contains("leftTopLogo_.png"));
+    data->loadTheme(0);
+}
+
+void tst_MainWindow::languageReachesEveryPage()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    QTranslator korean;
+    QVERIFY(korean.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/Korean.qm"));
+    QCoreApplication::installTranslator(&korean);
+    QVERIFY(invoke(&window, "omUpdataAllUI"));
+    QCoreApplication::removeTranslator(&korean);
+
+    const QString quit = window.trayMenu()->actions().last()->text();
+    QVERIFY2(quit != "Quit(&Q)", qPrintable(quit));
+    QCOMPARE(window.windowTitle(), QString("Kaltrosen"));
+    QCOMPARE(window.findChild<QLabel *>("label_AppName")->text(), QString("Kaltrosen"));
+    QVERIFY(window.macroPage()->findChild<QLabel *>("label_MacroTitle")->text() != "Macro");
+}
+
+void tst_MainWindow::keyCapture()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    DMacroPage *macro = window.macroPage();
+    macro->m_isMacroPageCurrent = true;
+    macro->m_isRecordMacro = true;
+
+    QTest::keyPress(&window, Qt::Key_B); // pressed before the recording
+    emit macro->sigStartRecordMacro(1);
+    QTest::keyPress(&window, Qt::Key_Shift);
+    QTest::keyPress(&window, Qt::Key_A);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QString(), true);
+    QApplication::sendEvent(&window, &repeat);
+    QTest::keyRelease(&window, Qt::Key_B);
+    QTest::keyRelease(&window, Qt::Key_A);
+    QTest::keyRelease(&window, Qt::Key_Shift);
+    QTest::keyPress(&window, Qt::Key_Return);
+    QTest::keyRelease(&window, Qt::Key_Return);
+
+    QList<QPair<int, int>> got;
+    for (const auto &event : qAsConst(macro->m_recordedEvents))
+        got.append({event.code, event.flag});
+    const QList<QPair<int, int>> expected = {{160, 1}, {65, 1}, {65, 0}, {160, 0}, {999, 1}, {999, 0}};
+    QCOMPARE(got, expected);
+
+    // While a key field of the macro page has focus only its own keys count.
+    macro->m_recordedEvents.clear();
+    emit macro->sigStartRecordMacro(2);
+    QTest::keyPress(&window, Qt::Key_C);
+    QCOMPARE(macro->m_recordedEvents.size(), 0);
+    emit macro->sigEventFilterKeyboardRecviveStream(0, 0, Qt::Key_Enter, 1);
+    QCOMPARE(macro->m_recordedEvents.size(), 1);
+    QCOMPARE(macro->m_recordedEvents.first().code, 998);
+}
+
+void tst_MainWindow::mouseCapture_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::newRow("left") << int(Qt::LeftButton) << QList<int>{513, 514};
+    QTest::newRow("middle") << int(Qt::MiddleButton) << QList<int>{519, 520};
+    QTest::newRow("right") << int(Qt::RightButton) << QList<int>{516, 517};
+}
+
+void tst_MainWindow::mouseCapture()
+{
+    QFETCH(int, button);
+    QFETCH(QList<int>, codes);
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    DMacroPage *macro = window.macroPage();
+    macro->m_isRecordMacro = true;
+    emit macro->sigStartRecordMacro(1);
+    const QPoint inside = window.mapToGlobal(QPoint(window.width() / 2, window.height() - 3));
+    sendMouse(&window, QEvent::MouseButtonPress, inside, Qt::MouseButton(button));
+    sendMouse(&window, QEvent::MouseButtonRelease, inside, Qt::MouseButton(button));
+    QList<int> got;
+    for (const auto &event : qAsConst(macro->m_recordedEvents))
+        got.append(event.code);
+    QCOMPARE(got, codes);
+}
+
+void tst_MainWindow::titleDragMovesWindow()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(100, 100);
+    QWidget *title = window.findChild<QWidget *>("frame_4");
+    const QPoint start = title->mapToGlobal(QPoint(title->width() / 2, title->height() / 2));
+    const QPoint before = window.pos();
+    sendMouse(&window, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseMove, start + QPoint(40, 25), Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, start + QPoint(40, 25), Qt::LeftButton);
+    QCOMPARE(window.pos(), before + QPoint(40, 25));
+}
+
+void tst_MainWindow::edgeDragResizes()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(50, 50, 1300, 730);
+    const QRect before = window.geometry();
+
+    // Right edge: hover sets the zone, a drag outward widens the window.
+    const QPoint rightEdge = window.mapToGlobal(QPoint(window.width() - 2, window.height() / 2));
+    sendMouse(&window, QEvent::MouseMove, rightEdge, Qt::NoButton);
+    QCOMPARE(window.edgeZone(), int(RIGHT));
+    QCOMPARE(window.cursor().shape(), Qt::SizeHorCursor);
+    sendMouse(&window, QEvent::MouseButtonPress, rightEdge, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseMove, rightEdge + QPoint(60, 0), Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, rightEdge + QPoint(60, 0), Qt::LeftButton);
+    QCOMPARE(window.geometry().right(), rightEdge.x() + 60 - 1); // one pixel left of the pointer
+    QCOMPARE(window.x(), before.x());
+    QCOMPARE(window.edgeZone(), int(NONE));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+
+    // Top edge dragged down stops at the minimum height.
+    const QPoint topEdge = window.mapToGlobal(QPoint(window.width() / 2, 1));
+    sendMouse(&window, QEvent::MouseMove, topEdge, Qt::NoButton);
+    QCOMPARE(window.edgeZone(), int(UP));
+    sendMouse(&window, QEvent::MouseButtonPress, topEdge, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseMove, topEdge + QPoint(0, 100), Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, topEdge + QPoint(0, 100), Qt::LeftButton);
+    QCOMPARE(window.height(), before.height());
+    QVERIFY(window.height() >= window.minimumHeight());
+}
+
+void tst_MainWindow::maximisedIgnoresDrags()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.isMaximized());
+    const QRect before = window.geometry();
+    QWidget *title = window.findChild<QWidget *>("frame_4");
+    const QPoint start = title->mapToGlobal(QPoint(title->width() / 2, title->height() / 2));
+    sendMouse(&window, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseMove, start + QPoint(40, 25), Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, start + QPoint(40, 25), Qt::LeftButton);
+    QCOMPARE(window.geometry(), before);
+}
+
+void tst_MainWindow::minimumSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1280, 715);
+    QTest::newRow("1921 wide") << QSize(1921, 1080) << QSize(1550, 850);
+    QTest::newRow("1081 high") << QSize(1920, 1081) << QSize(1550, 850);
+}
+
+void tst_MainWindow::minimumSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, minimum);
+    QCOMPARE(DMainWidget::minimumSizeFor(screen), minimum);
+}
+
+void tst_MainWindow::quitEndsInOrder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button, close to tray off") << "close";
+    QTest::newRow("tray menu Quit") << "quit";
+}
+
+// The probe program builds the window with an emulated keyboard and a
+// recording running, then closes it; the process must end with 0 after
+// the closing line, with the recording stopped and the keyboard released.
+void tst_MainWindow::quitEndsInOrder()
+{
+    QFETCH(QString, how);
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    QProcess probe;
+    probe.setProcessEnvironment(testsupport::programEnvironment(data.path(), temp.path()));
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), {how});
+    QVERIFY(probe.waitForFinished(60000));
+    const QByteArray output = probe.readAll();
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(probe.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("probe: recording stopped"), output.constData());
+
+    const QString logDir = data.path() + "/Kaltrosen/Zevrin/LogCollect";
+    const QStringList logs = QDir(logDir).entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile log(logDir + "/" + logs.first());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    QVERIFY2(lines.last().contains("*** Stop collect log:"), lines.last().constData());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
