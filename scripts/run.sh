@@ -1,10 +1,33 @@
 #!/bin/sh
-# Sets up a fresh Debian 12 machine, builds Zevrin and starts it.
+# Sets up a fresh Debian 12 machine, builds Zevrin and starts it. Without a
+# supported device attached (and ZEVRIN_EMULATE unset) it starts with an
+# emulated keyboard and mouse.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_BUILD_TESTS=OFF -DZEVRIN_BUILD_BENCH=OFF
 cmake --build build -j"$(nproc)" --target zevrin
+
+# A supported device shows up as a hidraw node whose HID_ID carries one of
+# the vendor/product pairs of the built-in support list.
+supported_device_attached() {
+    pairs=$(sed -n 's/.*Vid="\([0-9A-Fa-f]*\)" Pid="\([0-9A-Fa-f]*\)".*/\1:\2/p' images/configDir/hidListSupport.xml \
+        | tr 'a-f' 'A-F')
+    for uevent in /sys/class/hidraw/hidraw*/device/uevent; do
+        [ -r "$uevent" ] || continue
+        id=$(sed -n 's/^HID_ID=[0-9A-Fa-f]*:0000\([0-9A-Fa-f]*\):0000\([0-9A-Fa-f]*\)$/\1:\2/p' "$uevent" | tr 'a-f' 'A-F')
+        for pair in $pairs; do
+            [ "$id" = "$pair" ] && return 0
+        done
+    done
+    return 1
+}
+
+if [ -z "${ZEVRIN_EMULATE+set}" ] && ! supported_device_attached; then
+    echo "No supported device is connected: starting with an emulated BX427 keyboard and BX410 mouse."
+    echo "(Set ZEVRIN_EMULATE= to start without them.)"
+    export ZEVRIN_EMULATE=BX427,BX410
+fi
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
     echo "No display found: starting under xvfb-run (nothing will be visible)."
     exec xvfb-run -a build/bin/zevrin "$@"

@@ -8,6 +8,7 @@
 #include "hid/mainhidinterface.h"
 #include "lcd/dlcdscreenabout.h"
 #include "mainwindow/dsettingsdia.h"
+#include "mainwindow/recordtext.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -85,6 +86,13 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 
 void DMainWidget::onGetHidListSuccessful()
 {
+    QStringList names;
+    for (const hidStructInfo &info : qAsConst(m_mainThreadHid->m_hidStructInfoList))
+        names.append(recordText(info.hidName));
+    DDataManager::instance()->writeLog(QString("Device listing (mode %1): %2 device(s) %3")
+                                           .arg(m_hidChangePending ? m_hidChangeMode : 10)
+                                           .arg(names.size())
+                                           .arg(names.join(", ")));
     const bool first = m_devicePage->updateHidDeviceList(m_mainThreadHid->m_hidStructInfoList);
     const int mode = m_hidChangePending ? m_hidChangeMode : MainHidInterFace::FullList;
     if (!first && m_hidChangePending) {
