@@ -30,7 +30,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 {
     m_deviceList = new QListWidget(this);
     m_deviceList->setObjectName("listWidget_Device");
-    m_deviceList->setFixedWidth(220);
+    m_deviceList->setFixedWidth(260);
+    m_deviceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_deviceList->setTextElideMode(Qt::ElideRight);
     m_deviceList->setFocusPolicy(Qt::NoFocus);
     connect(m_deviceList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         onHomePageDeviceItemClicked(item->data(Qt::UserRole).toString());

@@ -3,6 +3,9 @@
 // look at the shell as a user sees it. Uses a temporary per-user folder.
 //   build/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
+#include "emulator/emulatedhidlayer.h"
+#include "hid/hidlayer.h"
+#include "mainwindow/dmainwidget.h"
 #include "firmware/dfirwareinfoshow.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dsettingsdia.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,6 +39,34 @@ void save(QWidget &widget, const QString &folder, const QString &name)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+// The whole window with an emulated keyboard and mouse, on each page and in
+// each theme.
+void renderMainWindow(const QString &out)
+{
+    EmulatedHidLayer layer;
+    layer.addModel("BX427");
+    layer.addModel("BX410");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        const char *themes[] = { "black", "light", "blue", "pink" };
+        const char *pages[] = { "pushButton_Home", "pushButton_Device", "pushButton_Macro" };
+        for (int theme = 0; theme < 4; ++theme) {
+            DDataManager::instance()->loadTheme(theme);
+            QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
+            for (const char *page : pages) {
+                window.findChild<QPushButton *>(page)->click();
+                save(window, out, QString("main_%1_%2").arg(QString(page).mid(11).toLower(), themes[theme]));
+            }
+        }
+    }
+    HidLayer::setInstance(nullptr);
 }
 } // namespace
 
@@ -87,5 +119,6 @@ int main(int argc, char **argv)
             { "4-NUC01MSZV,BM300", "V1.2.0---2021/11/2 09:10:11" } });
         save(firmware, out, "firmware" + suffix);
     }
+    renderMainWindow(out);
     return 0;
 }
