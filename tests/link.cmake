@@ -1,0 +1,1 @@
+zevrin_add_test(tst_keyfunctionengine tst_keyfunctionengine.cpp linktestsupport.h hidtestsupport.h)
