@@ -13,11 +13,14 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariant>
 
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidreport.h"
 #include "hid/keyfunctionengine.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
 #include "lighting/lightdealmain.h"
 #include "mouse/mouselightdealmain.h"
 #include "store/fixedtext.h"
@@ -272,6 +275,116 @@ public:
     void mouseDpiLight() override { out << "dpiLight"; }
 
     QStringList out;
+};
+
+// "01 0d 00 ..." as a 64-byte report.
+inline QByteArray hexReport(const QString &text)
+{
+    QByteArray bytes = QByteArray::fromHex(text.toLatin1());
+    bytes.append(QByteArray(64 - bytes.size(), '\0'));
+    return bytes;
+}
+
+inline QByteArray textReport(int command, int status, const QByteArray &text)
+{
+    QByteArray bytes = hexReport(
+        QStringLiteral("01 %1 %2").arg(command, 2, 16, QLatin1Char('0')).arg(status, 2, 16, QLatin1Char('0')));
+    bytes.replace(6, text.size(), text);
+    return bytes;
+}
+
+inline QByteArray bytesOf(const hidReport &report)
+{
+    return QByteArray(reinterpret_cast<const char *>(report.data()), kHidReportSize);
+}
+
+inline hidStructInfo recordOf(const QString &path, const QString &model, int type)
+{
+    hidStructInfo info;
+    copyFixedText(info.hidPath, path.toLatin1().constData());
+    copyFixedText(info.hidName, model.toLatin1().constData());
+    info.type = type;
+    return info;
+}
+
+// The commands the host wrote, in order, without the handshake.
+inline QList<int> commandsSent(const EmulatedDevice &device)
+{
+    QList<int> commands;
+    for (const QByteArray &report : device.receivedReports()) {
+        if (report.size() > 1 && report[1] != 0x01)
+            commands << static_cast<unsigned char>(report[1]);
+    }
+    return commands;
+}
+
+// What the host wrote of the answering commands since the last clear.
+inline QStringList answersSent(const EmulatedDevice &device)
+{
+    QStringList answers;
+    for (const QByteArray &report : device.receivedReports()) {
+        const int command = report.size() > 1 ? static_cast<unsigned char>(report[1]) : 0;
+        if (command == 0x04 || command == 0x05 || command == 0x06 || command == 0x13 || command == 0x40)
+            answers << textOfSent(report);
+    }
+    return answers;
+}
+
+// An emulated device behind an opened link that has finished its greeting,
+// with a profile file and a recording device page.
+struct LinkRig
+{
+    explicit LinkRig(const QString &model, const QByteArray &serial = QByteArray())
+        : profile(model == "BX410" ? 1 : 0)
+    {
+        device = emulator.layer.addModel(model);
+        if (!serial.isNull())
+            device->setSerial(serial);
+        link = std::make_unique<DDeviceKeyboardLink>(1, nullptr);
+        page.connectLink(link.get());
+    }
+
+    bool open()
+    {
+        link->openHid(recordOf(device->vendorPath(), device->model(), device->type()));
+        if (!QTest::qWaitFor([&] { return link->m_lightModeListReceived; }, 5000))
+            return false;
+        link->setXmlPath(&profile.store, profile.path.constData());
+        link->setProfileIndex(1);
+        return true;
+    }
+
+    // Everything the link queued so far has reached the device.
+    bool flush()
+    {
+        unsigned char marker[64] = { 0x01, 0x7F };
+        const int before = device->receivedReports(0x7F).size();
+        return link->m_hidInterFace->sendCmd(marker, 64) == 0
+            && QTest::qWaitFor([&] { return device->receivedReports(0x7F).size() > before; }, 5000);
+    }
+
+    // Sends reports from the device and waits until the link has answered
+    // each (a status report, or a mouse's 0x47, behind them comes back as a
+    // signal).
+    bool inject(const QStringList &reports)
+    {
+        for (const QString &text : reports) {
+            hidReport report = reportOf(text);
+            device->sendReport(report);
+        }
+        const int before = page.calls.size();
+        if (device->type() == 1)
+            device->sendReport(device->makeReport(0x47, QByteArray()));
+        else
+            device->injectStatusReport();
+        return QTest::qWaitFor([&] { return page.calls.size() > before; }, 5000) && flush();
+    }
+
+    EmulatorScope emulator;
+    std::shared_ptr<EmulatedDevice> device;
+    ProfileFile profile;
+    RecordingDevicePage page;
+    std::unique_ptr<DDeviceKeyboardLink> link;
 };
 
 } // namespace linktest
