@@ -139,6 +139,9 @@ void tst_KeyFunctionEngine::keyboardFunctions_data()
     QTest::newRow("order change only: no event, report still sent")
         << QStringList { "4|0|5" } << QStringList { "K 00 04 06", "K 00 06 04", "K 00 06 04", "K 00" }
         << QStringList { "K 00 05 06", "K 00 05 06", "K 00 05 06", "K 00" };
+    QTest::newRow("a usage repeated in one report is one key")
+        << QStringList { "4|0|5" } << QStringList { "K 00 04 04", "K 00 04", "K 00" }
+        << QStringList { "K 00 05", "K 00 05", "K 00" };
     QTest::newRow("six keys at most") << QStringList() << QStringList { "K 00 04 05 06 07 08 09", "K 00" }
                                       << QStringList { "K 00 04 05 06 07 08 09", "K 00" };
     QTest::newRow("two keys remapped to one usage: held until both release")

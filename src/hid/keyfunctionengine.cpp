@@ -72,9 +72,16 @@ const shortcutChord kShortcuts[12]
     = { { 0, 0x14 }, { 0, 0x2B }, { 0, 0x3C }, { kLeftShift, 0x06 }, { kLeftControl, 0x14 }, { 0, 0x06 }, { 0, 0x1B },
           { 0, 0x19 }, { 0, 0x09 }, { kLeftShift, 0x11 }, { 0, 0x13 }, { 0, 0x16 } };
 
-bool containsKey(const unsigned char *keys, unsigned char usage)
+bool containsKey(const unsigned char *keys, unsigned char usage, int count = 6)
 {
-    return std::find(keys, keys + 6, usage) != keys + 6;
+    return std::find(keys, keys + count, usage) != keys + count;
+}
+
+// A usage the report repeats in a later key position is one key: one press
+// and one release, never a press the release cannot match.
+bool repeatsEarlier(const unsigned char *keys, int position)
+{
+    return containsKey(keys, keys[position], position);
 }
 
 int number(const char *text)
@@ -131,7 +138,7 @@ void keyFunctionEngine::keyReport(const hidReport &report)
             keyEventAt(KeyReportSource, -1, 0, kModifierUsage + bit, 1);
     }
     for (int i = 2; i < 8; ++i) {
-        if (now[i] && !containsKey(was + 2, now[i]))
+        if (now[i] && !containsKey(was + 2, now[i]) && !repeatsEarlier(now + 2, i - 2))
             keyEventAt(KeyReportSource, -1, 0, now[i], 1);
     }
     for (int bit = 0; bit < 8; ++bit) {
@@ -139,7 +146,7 @@ void keyFunctionEngine::keyReport(const hidReport &report)
             keyEventAt(KeyReportSource, -1, 0, kModifierUsage + bit, 0);
     }
     for (int i = 2; i < 8; ++i) {
-        if (was[i] && !containsKey(now + 2, was[i]))
+        if (was[i] && !containsKey(now + 2, was[i]) && !repeatsEarlier(was + 2, i - 2))
             keyEventAt(KeyReportSource, -1, 0, was[i], 0);
     }
     std::copy(now, now + 8, m_lastKeyReport.begin());
