@@ -34,6 +34,7 @@ private slots:
     void dispatch_data();
     void dispatch();
     void lcdSettingsAndProduct();
+    void queriesOfTheDevicePage();
     void savedLightConfiguration();
     void answersThroughTheChannel_data();
     void answersThroughTheChannel();
@@ -302,6 +303,19 @@ void tst_DeviceLink::lcdSettingsAndProduct()
     QTest::ignoreMessage(QtWarningMsg, "LCD product reply with fewer than six fields, ignored");
     link.onHidDataArrived(textReport(0x26, 0, "x,y"), 64, 1);
     QCOMPARE(QByteArray(data->m_lcdProductInfo.field1), QByteArray("LCD"));
+}
+
+void tst_DeviceLink::queriesOfTheDevicePage()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.open());
+    rig.device->clearReceived();
+    rig.link->inquireLightConfig();
+    rig.link->inquireLcdConfig();
+    QTRY_COMPARE(rig.page.calls, QStringList { "onRecvedLcdScreenBack_Response01(33,0)" });
+    QCOMPARE(commandsSent(*rig.device), (QList<int> { 0x07, 0x08, 0x21 }));
+    QCOMPARE(DDataManager::instance()->m_lcdConfig[5], 240);
+    QCOMPARE(DDataManager::instance()->m_lcdConfig[7], 6);
 }
 
 // Before the device page's first save a reported configuration is only

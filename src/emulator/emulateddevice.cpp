@@ -105,8 +105,7 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
         m_queryReplies[0x07] = lightConfig(1, 255, 0, 0);
         m_queryReplies[0x08] = lightConfig(2, 0, 0, 255);
         // brightness 3, white, speed 2, 240 x 135; maxima 6 and 6 (sent as 7)
-        m_queryReplies[0x21] = QByteArray::fromHex("03ffffff0200f00087"
-                                                   "0707");
+        m_queryReplies[0x21] = QByteArray::fromHex("03ffffff0200f000870707");
     }
 }
 
