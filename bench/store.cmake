@@ -1,1 +1,1 @@
-zevrin_add_bench(bench_xmlstore bench_xmlstore.cpp)
+zevrin_add_bench(bench_xmlstore bench_xmlstore.cpp benchprofile.cpp)

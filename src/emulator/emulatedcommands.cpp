@@ -19,6 +19,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
 {
     EmulatedDevice::CommandTable table;
     installChannelCommands(table, deviceType);
+    installLinkCommands(table, deviceType);
     return table;
 }
 

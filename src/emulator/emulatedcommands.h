@@ -13,3 +13,9 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType);
 // write 0x16, identification 0x0D, and the light queries: 0x0A, 0x02,
 // 0x07, 0x08 on keyboards and receivers, 0x43 on the mouse.
 void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
+// The device side of the link's greeting and queries: the date and time 0x25
+// (kept as the device's clock) and, on keyboards, the LCD settings query
+// 0x21. The key, consumer and mouse answers (0x04, 0x05, 0x06, 0x13, 0x40)
+// need no reply: the recorded reports are what the device would use.
+void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);

@@ -104,6 +104,8 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
         m_queryReplies[0x02] = modeList(8, 5, 5);
         m_queryReplies[0x07] = lightConfig(1, 255, 0, 0);
         m_queryReplies[0x08] = lightConfig(2, 0, 0, 255);
+        // brightness 3, white, speed 2, 240 x 135; maxima 6 and 6 (sent as 7)
+        m_queryReplies[0x21] = QByteArray::fromHex("03ffffff0200f000870707");
     }
 }
 
@@ -297,6 +299,18 @@ void EmulatedDevice::setStatus(const EmulatedStatus &status)
 {
     QMutexLocker lock(&m_mutex);
     m_status = status;
+}
+
+QDateTime EmulatedDevice::dateTime() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_dateTime;
+}
+
+void EmulatedDevice::setDateTime(const QDateTime &dateTime)
+{
+    QMutexLocker lock(&m_mutex);
+    m_dateTime = dateTime;
 }
 
 QByteArray EmulatedDevice::queryReply(quint8 command) const

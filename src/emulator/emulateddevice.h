@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
@@ -129,7 +130,10 @@ public:
     EmulatedStatus status() const;
     void setStatus(const EmulatedStatus &status);
     hidReport statusReport() const;
-    // Payload answered to a plain query (0x0A, 0x02, 0x43, 0x07, 0x08 ...).
+    // The date and time the host last set with 0x25 (invalid until then).
+    QDateTime dateTime() const;
+    void setDateTime(const QDateTime &dateTime);
+    // Payload answered to a plain query (0x0A, 0x02, 0x43, 0x07, 0x08, 0x21 ...).
     QByteArray queryReply(quint8 command) const;
     void setQueryReply(quint8 command, const QByteArray &payload);
 
@@ -170,6 +174,7 @@ private:
     QByteArray m_identification;
     QByteArray m_buildDate;
     EmulatedStatus m_status;
+    QDateTime m_dateTime;
     std::map<quint8, QByteArray> m_queryReplies;
     CommandTable m_commands;
     ReportObserver m_observer;

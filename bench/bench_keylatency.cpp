@@ -1,0 +1,213 @@
+// Latency of a key answered by the device link on the realistic profile
+// (8 profiles x 100 key items, 20 bound macros; the last profile in use):
+// from a key report sent by an emulated keyboard to the link's answering
+// six-key report queued on the channel, and on to the device receiving it;
+// and the key-function engine's own cost per report, without threads.
+// Target: 99th percentile below 1 ms, one USB frame at 1000 Hz.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLoggingCategory>
+
+#include "benchprofile.h"
+#include "emulator/emulatedhidlayer.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/hidtimings.h"
+#include "hid/keyfunctionengine.h"
+#include "hid/mainhidinterface.h"
+#include "store/fixedtext.h"
+#include "store/xmlinterface.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Key 103 is the last item of the last profile (a remap, the longest walk);
+// key 200 has no item (passes through after a walk of every item).
+constexpr int kRemappedKey = 103;
+constexpr int kPlainKey = 200;
+
+double micros(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+void reportPercentiles(benchmark::State &state, std::vector<double> samples)
+{
+    if (samples.empty())
+        return;
+    std::sort(samples.begin(), samples.end());
+    state.counters["median_us"] = samples[samples.size() / 2];
+    state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    state.counters["max_us"] = samples.back();
+}
+
+// An emulated keyboard behind an opened link that has finished its greeting,
+// on the realistic profile.
+struct Rig
+{
+    Rig()
+    {
+        HidTimings timings;
+        timings.handshakeMs = 60000; // no handshake traffic in the measurement
+        setHidTimings(timings);
+        HidLayer::setInstance(&layer);
+        device = layer.addModel("BX427");
+        link = std::make_unique<DDeviceKeyboardLink>(1, nullptr);
+        hidStructInfo info;
+        copyFixedText(info.hidPath, device->vendorPath().toLatin1().constData());
+        copyFixedText(info.hidName, "BX427");
+        link->openHid(info);
+        QEventLoop loop;
+        while (!link->m_lightModeListReceived)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        link->setXmlPath(&store, benchprofile::profilePath().constData());
+        link->setProfileIndex(benchprofile::kProfiles);
+    }
+    ~Rig()
+    {
+        link.reset();
+        HidLayer::setInstance(nullptr);
+        setHidTimings(HidTimings());
+    }
+    hidReport keyReport(int usage) const
+    {
+        QByteArray payload(8, '\0');
+        payload[2] = static_cast<char>(usage);
+        return device->makeReport(0x04, payload);
+    }
+
+    EmulatedHidLayer layer;
+    std::shared_ptr<EmulatedDevice> device;
+    xmlInterface store;
+    std::unique_ptr<DDeviceKeyboardLink> link;
+};
+
+// From the device sending a press or a release to the answer queued: the
+// receiver below is connected after the link, so its queued call runs right
+// after the link's dispatcher returned.
+void BM_KeyReportToAnswerQueued(benchmark::State &state)
+{
+    Rig rig;
+    QEventLoop loop;
+    Clock::time_point answered;
+    QObject receiver;
+    QObject::connect(
+        rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &receiver, [&](const QByteArray &, int, int) {
+            answered = Clock::now();
+            loop.quit();
+        });
+    const hidReport press = rig.keyReport(int(state.range(0)));
+    const hidReport release = rig.keyReport(0);
+    std::vector<double> samples;
+    bool pressed = false;
+    for (auto _ : state) {
+        pressed = !pressed;
+        const Clock::time_point sent = Clock::now();
+        rig.device->sendReport(pressed ? press : release);
+        loop.exec();
+        samples.push_back(micros(answered - sent));
+        state.SetIterationTime(std::chrono::duration<double>(answered - sent).count());
+    }
+    reportPercentiles(state, samples);
+    if (rig.link->m_hidInterFace->pendingCommands() > 1000)
+        state.SkipWithError("answers pile up");
+}
+BENCHMARK(BM_KeyReportToAnswerQueued)
+    ->Arg(kRemappedKey)
+    ->Arg(kPlainKey)
+    ->UseManualTime()
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole round trip: from the device sending the report to the device
+// receiving the answering six-key report. The GUI thread sleeps in its event
+// loop between reports, as it does in the program.
+void BM_KeyReportRoundTrip(benchmark::State &state)
+{
+    Rig rig;
+    QEventLoop loop;
+    std::atomic<Clock::rep> received { 0 };
+    rig.device->setReportObserver([&](const hidReport &report) {
+        if (report[1] != 0x04)
+            return;
+        received.store(Clock::now().time_since_epoch().count());
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const hidReport press = rig.keyReport(kRemappedKey);
+    const hidReport release = rig.keyReport(0);
+    std::vector<double> samples;
+    bool pressed = false;
+    for (auto _ : state) {
+        pressed = !pressed;
+        received.store(0);
+        const Clock::time_point sent = Clock::now();
+        rig.device->sendReport(pressed ? press : release);
+        loop.exec();
+        const Clock::duration latency = Clock::duration(received.load()) - sent.time_since_epoch();
+        samples.push_back(micros(latency));
+        state.SetIterationTime(std::chrono::duration<double>(latency).count());
+    }
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_KeyReportRoundTrip)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+class NullOutput : public keyFunctionOutput
+{
+public:
+    void writeSixKey(const unsigned char keys[8]) override { benchmark::DoNotOptimize(keys[2]); }
+    void writeConsumer(const unsigned char[4]) override { }
+    void writeMouseKey(const unsigned char[2]) override { }
+    void echoMouseReport(const hidReport &) override { }
+    void changeProfile(int) override { }
+    void mouseDpiKey() override { }
+    void sniperKey(bool) override { }
+    void macro(int, int, int, int, int) override { }
+    void putOnClipboard(const QString &) override { }
+    bool launchApplication(const QString &) override { return true; }
+    void keyPressLight(int, int) override { }
+    void mouseKeyLight() override { }
+    void mouseDpiLight() override { }
+};
+
+// The engine alone: one press and one release of the key, each a store
+// lookup (the press) or a held-key undo (the release) and an answer.
+void BM_EnginePressRelease(benchmark::State &state)
+{
+    xmlInterface store;
+    NullOutput output;
+    keyFunctionEngine engine(output);
+    engine.setProfile(&store, benchprofile::profilePath(), benchprofile::kProfiles);
+    hidReport press {};
+    press[1] = 0x04;
+    press[8] = static_cast<unsigned char>(state.range(0));
+    hidReport release {};
+    release[1] = 0x04;
+    for (auto _ : state) {
+        engine.keyReport(press);
+        engine.keyReport(release);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_EnginePressRelease)->Arg(kRemappedKey)->Arg(kPlainKey);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("zevrin.hid.debug=false"));
+    if (benchprofile::profilePath().isEmpty())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

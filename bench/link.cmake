@@ -1,0 +1,1 @@
+zevrin_add_bench(bench_keylatency bench_keylatency.cpp benchprofile.cpp)

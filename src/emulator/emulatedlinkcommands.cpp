@@ -1,0 +1,25 @@
+#include "emulatedcommands.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+// Year big-endian in bytes 6 and 7, then month, day, hour, minute, second.
+// A date the device cannot hold leaves its clock unset.
+void answerDateTime(EmulatedDevice &device, const hidReport &request)
+{
+    const QDate date(request[6] * 256 + request[7], request[8], request[9]);
+    const QTime time(request[10], request[11], request[12]);
+    device.setDateTime(date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime());
+}
+} // namespace
+
+void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType)
+{
+    table[0x25] = answerDateTime;
+    if (deviceType == 0) {
+        table[0x21] = [](EmulatedDevice &device, const hidReport &request) {
+            device.sendReport(device.makeReport(0x21, device.queryReply(0x21), request[2]));
+        };
+    }
+}

@@ -1,0 +1,599 @@
+#include "ddevicekeyboardlink.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include "app/ddatamanager.h"
+#include "hid/ddevicehidcmdsend.h"
+#include "hid/hidlog.h"
+#include "hid/mainhidinterface.h"
+#include "hid/playmacrothread.h"
+#include "lighting/lightdealmain.h"
+#include "mouse/mouselightdealmain.h"
+#include "store/fixedtext.h"
+#include "store/xmlinterface.h"
+
+namespace {
+const char *const kDongleName = "Dongle";
+
+// A stored program, started on its own: it outlives the key press and the
+// program. An application bundle on macOS is opened as such.
+bool startDetached(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+#ifdef Q_OS_MACOS
+    if (path.endsWith(QLatin1String(".app")))
+        return QProcess::startDetached(QStringLiteral("open"), { path });
+#endif
+    return QProcess::startDetached(path, {});
+}
+} // namespace
+
+// What the key-function engine does, carried out by the link: reports go to
+// the device through the builder and channel, requests to the device page
+// as signals, macros to the link's players.
+class DDeviceKeyboardLink::engineOutput : public keyFunctionOutput
+{
+public:
+    explicit engineOutput(DDeviceKeyboardLink &link)
+        : m_link(link)
+    {
+    }
+    void writeSixKey(const unsigned char keys[8]) override
+    {
+        if (m_link.m_hidCmdSend)
+            m_link.m_hidCmdSend->writeSixKey(keys);
+    }
+    void writeConsumer(const unsigned char mask[4]) override
+    {
+        if (m_link.m_hidCmdSend)
+            m_link.m_hidCmdSend->sendMultimediaWebToolData(mask);
+    }
+    void writeMouseKey(const unsigned char data[2]) override
+    {
+        if (m_link.m_hidCmdSend)
+            m_link.m_hidCmdSend->writeMouseKey(data);
+    }
+    void echoMouseReport(const hidReport &report) override
+    {
+        hidReport copy = report;
+        if (m_link.m_hidInterFace)
+            m_link.m_hidInterFace->sendCmd(copy.data(), kHidReportSize);
+    }
+    void changeProfile(int profileIndex) override { emit m_link.sigCustomEventChangProfile(profileIndex); }
+    void mouseDpiKey() override { emit m_link.sigMouseTriggeredDPIkey(); }
+    void sniperKey(bool pressed) override { emit m_link.sigMouseActivatesSniperKey(pressed); }
+    void macro(int mode, int repeatNum, int macroIndex, int keyId, int press) override
+    {
+        m_link.startMacro(mode, repeatNum, macroIndex, keyId, press);
+    }
+    void putOnClipboard(const QString &text) override
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        else
+            qCWarning(lcHid) << "Text key: no clipboard in this process";
+    }
+    bool launchApplication(const QString &path) override
+    {
+        const bool started = startDetached(path);
+        if (started)
+            qCDebug(lcHid).noquote() << "Launch application started:" << path;
+        else
+            qCWarning(lcHid).noquote() << "Launch application failed:" << path;
+        return started;
+    }
+    void keyPressLight(int row, int column) override
+    {
+        if (m_link.m_lightDealMain)
+            m_link.m_lightDealMain->keyBoardPress(row, column);
+    }
+    void mouseKeyLight() override
+    {
+        if (m_link.m_mouseLightDealMain)
+            m_link.m_mouseLightDealMain->mouseKeyPress();
+    }
+    void mouseDpiLight() override
+    {
+        if (m_link.m_mouseLightDealMain)
+            m_link.m_mouseLightDealMain->mouseTriggeredDPIkey();
+    }
+
+private:
+    DDeviceKeyboardLink &m_link;
+};
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
+    : QObject(parent)
+    , m_threadIndex(threadIndex)
+    , m_engineOutput(std::make_unique<engineOutput>(*this))
+    , m_keyEngine(std::make_unique<keyFunctionEngine>(*m_engineOutput))
+{
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    stopAllMacroThread();
+    if (m_hidInterFace) {
+        m_hidInterFace->disconnect(this);
+        m_hidInterFace->closeHid();
+    }
+    delete m_hidInterFace;
+    delete m_hidCmdSend;
+}
+
+void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePath)
+{
+    m_xmlInterface = store;
+    copyFixedText(m_profileXmlPath, profilePath);
+    m_keyEngine->setProfile(m_xmlInterface, QByteArray(m_profileXmlPath), m_profileIndex);
+}
+
+void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
+{
+    m_profileIndex = profileIndex;
+    m_keyEngine->setProfile(m_xmlInterface, QByteArray(m_profileXmlPath), m_profileIndex);
+}
+
+void DDeviceKeyboardLink::openHid(hidStructInfo info)
+{
+    if (m_hidInterFace) {
+        qCWarning(lcHid).noquote() << "openHid: this link already has its channel on" << m_hidInterFace->m_hidPath;
+        return;
+    }
+    m_hidStructInfo = info;
+    m_hidInterFace = new MainHidInterFace(m_threadIndex, modelName());
+    m_hidCmdSend = new DDeviceHidCmdSend;
+    m_hidCmdSend->setHidInterFace(m_hidInterFace);
+    connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
+    connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
+    connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(m_hidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
+    const QString path = QString::fromLatin1(info.hidPath);
+    if (m_hidInterFace->openHid(path) == 0) {
+        qCDebug(lcHid).noquote()
+            << "------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:"
+            << path;
+        m_hidInterFace->start(QThread::InheritPriority);
+    } else {
+        qCDebug(lcHid) << "------------------------- *** Open hid device failed *** --------------------------";
+    }
+}
+
+void DDeviceKeyboardLink::inquireLightConfig()
+{
+    if (!m_hidCmdSend || m_hidStructInfo.type != 0)
+        return;
+    m_hidCmdSend->inquireKeyboardLightConfig();
+    m_hidCmdSend->inquireSideLightConfig();
+}
+
+void DDeviceKeyboardLink::inquireLcdConfig()
+{
+    if (m_hidCmdSend)
+        m_hidCmdSend->inquireLcdConfig();
+}
+
+// The first call (the device page, after loading the profile) makes the
+// profile match what the keyboard shows; every later one is a change the
+// user made on the keyboard, which the light page is told of once saved.
+void DDeviceKeyboardLink::saveLightConfig(int ledKeyboardOrSide)
+{
+    if (ledKeyboardOrSide != 0 && ledKeyboardOrSide != 1)
+        return;
+    const colorInfoData &color = ledKeyboardOrSide == 0 ? m_keyboardColorInfo : m_sideColorInfo;
+    const bool announce = m_lightConfigSaved;
+    m_lightConfigSaved = true;
+    if (!m_xmlInterface || m_profileXmlPath[0] == '\0') {
+        qCWarning(lcHid) << "USB serial port [Save Led] Failed ... no profile file";
+        return;
+    }
+    const QByteArray index = QByteArray::number(m_profileIndex);
+    const bool stored
+        = m_xmlInterface->hasLightInfo(m_profileXmlPath, index.constData(), ledKeyboardOrSide, color.ledType)
+        ? m_xmlInterface->setLightInfo(m_profileXmlPath, index.constData(), ledKeyboardOrSide, color.ledType, color)
+        : m_xmlInterface->addLightInfo(m_profileXmlPath, index.constData(), color);
+    if (!stored
+        || !m_xmlInterface->setLightUsingIndex(m_profileXmlPath, index.constData(), ledKeyboardOrSide, color.ledType)) {
+        qCWarning(lcHid) << "USB serial port [Save Led] Failed ... ledType:" << color.ledType;
+        return;
+    }
+    if (announce)
+        emit sigLightConfigHaveChanged_HidSend(ledKeyboardOrSide, color.ledType);
+}
+
+// ---- macro players ----
+
+QList<playMacroThread *> DDeviceKeyboardLink::players() const
+{
+    return findChildren<playMacroThread *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+int DDeviceKeyboardLink::runningPlayerCount() const
+{
+    int running = 0;
+    for (const playMacroThread *player : players())
+        running += player->isFinished() ? 0 : 1;
+    return running;
+}
+
+// Players are children of the link: a finished one deletes itself later, and
+// whatever is left goes with the link (after the destructor has stopped it).
+playMacroThread *DDeviceKeyboardLink::newPlayer()
+{
+    auto *player = new playMacroThread(this, this);
+    player->m_keyOwner = m_keyEngine->newOwner();
+    connect(player, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
+    connect(player, &playMacroThread::sigClearnSixkeySendBuf, this, &DDeviceKeyboardLink::onClearnSixkeySendBuf);
+    connect(player, &QThread::finished, this, &DDeviceKeyboardLink::onThreadFinished);
+    player->setXmlPath(m_xmlInterface, m_profileXmlPath, m_profileIndex);
+    return player;
+}
+
+void DDeviceKeyboardLink::startMacro(int mode, int repeatNum, int macroIndex, int keyCode, int press)
+{
+    if (!press) {
+        if (mode == 4 && m_macroThreadMap.contains(keyCode))
+            m_macroThreadMap.take(keyCode)->playMacro(4, repeatNum, macroIndex, 0);
+        return;
+    }
+    if (mode == 1 || mode == 2) {
+        playMacroThread *player = newPlayer();
+        connect(player, &playMacroThread::sigPlayMacroThreadOver, this, &DDeviceKeyboardLink::onPlayMacroThreadOver);
+        m_macroThreadList.append(player);
+        player->playMacro(mode, repeatNum, macroIndex, 1);
+    } else if (mode == 3 || mode == 4) {
+        // A player already running for this key is stopped and waited for
+        // before anything replaces it: a toggle's second press ends it, a
+        // held key's new press starts afresh.
+        if (playMacroThread *old = m_macroThreadMap.take(keyCode)) {
+            old->stopPlaying();
+            if (mode == 3)
+                return;
+        }
+        playMacroThread *player = newPlayer();
+        m_macroThreadMap.insert(keyCode, player);
+        player->playMacro(mode, repeatNum, macroIndex, 1);
+    }
+}
+
+void DDeviceKeyboardLink::stopAllMacroThread()
+{
+    for (playMacroThread *player : players())
+        player->stopPlaying();
+    m_macroThreadList.clear();
+    m_macroThreadMap.clear();
+    m_keyEngine->clearSixKeyAndMouse();
+    sendSixKeyAndMouse();
+}
+
+void DDeviceKeyboardLink::forgetPlayer(playMacroThread *player)
+{
+    m_macroThreadList.removeAll(player);
+    for (auto it = m_macroThreadMap.begin(); it != m_macroThreadMap.end();) {
+        if (it.value() == player)
+            it = m_macroThreadMap.erase(it);
+        else
+            ++it;
+    }
+}
+
+void DDeviceKeyboardLink::sendSixKeyAndMouse()
+{
+    if (!m_hidCmdSend)
+        return;
+    m_hidCmdSend->writeSixKey(m_keyEngine->buffers().sixKey());
+    m_hidCmdSend->writeMouseKey(m_keyEngine->buffers().mouse());
+}
+
+void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags)
+{
+    const auto *player = qobject_cast<playMacroThread *>(sender());
+    const int owner = player ? player->m_keyOwner : 0;
+    if (sendType == 0) {
+        m_keyEngine->macroKeyEvent(owner, keyDec, keyFlags);
+        if (m_hidCmdSend)
+            m_hidCmdSend->writeSixKey(m_keyEngine->buffers().sixKey());
+    } else {
+        m_keyEngine->macroMouseEvent(owner, keyDec, keyFlags);
+        if (m_hidCmdSend)
+            m_hidCmdSend->writeMouseKey(m_keyEngine->buffers().mouse());
+    }
+}
+
+// What a player left down is released when it ends; keys the user holds
+// and keys of other players stay.
+void DDeviceKeyboardLink::onClearnSixkeySendBuf()
+{
+    if (const auto *player = qobject_cast<playMacroThread *>(sender()))
+        m_keyEngine->releaseOwner(player->m_keyOwner);
+    else
+        m_keyEngine->clearSixKeyAndMouse();
+    sendSixKeyAndMouse();
+}
+
+void DDeviceKeyboardLink::onThreadFinished()
+{
+    auto *player = qobject_cast<playMacroThread *>(sender());
+    if (!player)
+        return;
+    m_keyEngine->releaseOwner(player->m_keyOwner);
+    sendSixKeyAndMouse();
+    forgetPlayer(player);
+    player->deleteLater();
+}
+
+void DDeviceKeyboardLink::onPlayMacroThreadOver()
+{
+    m_macroThreadList.removeAll(qobject_cast<playMacroThread *>(sender()));
+}
+
+// ---- engine entries ----
+
+void DDeviceKeyboardLink::syncEngine()
+{
+    keyEngineSettings &s = m_keyEngine->settings;
+    s.onboardMode = m_isOnboardMode == 1;
+    s.winLock = m_isWinLock;
+    s.keyPressLightEnabled = m_keyPressLightEnabled;
+    s.hasKeyboardLight = m_lightDealMain != nullptr;
+    s.hasMouseLight = m_mouseLightDealMain != nullptr;
+    s.keyboardLedType = m_keyboardLedType;
+    s.mouseAroundLedType = m_mouseAroundLedType;
+    s.mouseScrollLedType = m_mouseScrollLedType;
+    s.mouseLogoLedType = m_mouseLogoLedType;
+    s.keyButtonMap = m_keyButtonMap;
+}
+
+void DDeviceKeyboardLink::keyEvent(int source, int group, int keyCode, int press)
+{
+    syncEngine();
+    m_keyEngine->keyEvent(source, group, keyCode, press);
+}
+
+void DDeviceKeyboardLink::mouseButtonEvent(int buttonCode, int press)
+{
+    syncEngine();
+    m_keyEngine->mouseButtonEvent(buttonCode, press);
+}
+
+void DDeviceKeyboardLink::setSixKey(int usage, int press)
+{
+    m_keyEngine->setSixKey(usage, press);
+}
+
+// ---- greeting ----
+
+QString DDeviceKeyboardLink::modelName() const
+{
+    return QString::fromLatin1(m_hidStructInfo.hidName);
+}
+
+void DDeviceKeyboardLink::onOpenHidSuccessful()
+{
+    qCDebug(lcHid).noquote() << "USB serial port [Open] successful ..."
+                             << " Connect hidName:" << modelName();
+    hidReport report = dateTimeReport(QDateTime::currentDateTime());
+    if (m_hidInterFace)
+        m_hidInterFace->sendCmd(report.data(), kHidReportSize);
+}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    qCWarning(lcHid).noquote() << errorInfo;
+}
+
+void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QString strHidName)
+{
+    if (!m_hidCmdSend || (handle && handle != m_hidInterFace))
+        return;
+    const QString serial = serialFromReport(reportFromBytes(data));
+    const bool isReceiver = strHidName == QLatin1String(kDongleName);
+    if (isReceiver || serial.size() == 32)
+        m_strCurrentSN = serial;
+    else
+        m_strCurrentSN = m_hidCmdSend->writeSN(m_presetSN);
+    if (m_hidInterFace)
+        m_hidInterFace->m_strSN = m_strCurrentSN;
+    if (m_hidStructInfo.type == 1) {
+        m_hidCmdSend->checkMouseLightModeList();
+    } else if (m_hidStructInfo.type == 0) {
+        if (!isReceiver) {
+            m_hidCmdSend->inquireKeyboardLightConfig();
+            m_hidCmdSend->inquireSideLightConfig();
+        }
+        m_hidCmdSend->inquireLightMode();
+    }
+}
+
+// ---- dispatch ----
+
+void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int /*threadIndex*/)
+{
+    const hidReport report = reportFromBytes(data);
+    if (m_hidStructInfo.type == 0)
+        dispatchKeyboardReport(report);
+    else if (m_hidStructInfo.type == 1)
+        dispatchMouseReport(report);
+}
+
+void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &report)
+{
+    const bool onboard = m_isOnboardMode == 1;
+    const unsigned char command = report[1];
+    switch (command) {
+    case 0x01:
+        handleStatusReport(report, onboard);
+        break;
+    case 0x02:
+    case 0x0A:
+        if (!onboard)
+            handleLightModeList(report);
+        break;
+    case 0x05:
+        if (!onboard && m_hidCmdSend)
+            m_hidCmdSend->writeFullKey(report.data());
+        break;
+    case 0x04:
+    case 0x06:
+        // In on-board mode the engine only feeds the key-press light and
+        // releases what was pressed before; it answers nothing.
+        syncEngine();
+        if (command == 0x04)
+            m_keyEngine->keyReport(report);
+        else
+            m_keyEngine->consumerReport(report);
+        break;
+    case 0x07:
+    case 0x08:
+        handleLightConfig(report);
+        break;
+    case 0x09:
+        m_usingCustomIndex = report[2];
+        emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, report[2]);
+        break;
+    case 0x0B:
+        emit sigQN9080Recv0x0bCmd(report[2]);
+        break;
+    case 0x0D:
+        if (!onboard)
+            handleIdentification(report);
+        break;
+    case 0x16:
+        if (!onboard)
+            qCDebug(lcHid) << "-------------------------- *** 0x16 write Successful *** -----------------------";
+        break;
+    case 0x18:
+        emit sigRuningOnboard0x18Cmd();
+        break;
+    case 0x19:
+        emit sigRuningOnboard0x19Cmd();
+        break;
+    case 0x20:
+    case 0x23:
+    case 0x24:
+        emit sigRecvedLcdScreenBack_Response01(command, report[2]);
+        break;
+    case 0x21:
+        handleLcdSettings(report);
+        break;
+    case 0x22:
+        emit sigRecvedLcdScreenBack_Response01(0x22, 0);
+        break;
+    case 0x26:
+        handleLcdProduct(report);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::dispatchMouseReport(const hidReport &report)
+{
+    switch (report[1]) {
+    case 0x40:
+        syncEngine();
+        m_keyEngine->mouseReport(report);
+        break;
+    case 0x43:
+        handleMouseLightModeLists(report);
+        break;
+    case 0x47:
+        emit sigRuningMouse0x47Cmd();
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::handleStatusReport(const hidReport &report, bool onboard)
+{
+    if (report[5] == 0)
+        return;
+    if (!onboard)
+        m_isWinLock = report[6] == 1;
+    emit sigSendChargingStatusAndElectricity(report[9], report[10], report[11], report[12], m_strCurrentSN);
+    if (report[11] == 1)
+        emit sigDongleStatus(report[12], QString::fromLatin1(m_hidStructInfo.hidPath), modelName());
+    if (onboard) {
+        if (report[13] != 0)
+            emit sigRuningOnboardDownloadStatus(report[13]);
+    } else if (report[17] == 1) {
+        emit sigSleepTimeSetSuccessful();
+    }
+}
+
+void DDeviceKeyboardLink::handleLightModeList(const hidReport &report)
+{
+    qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
+    lightModeList list;
+    parseLightModeList(report, kHidPayloadOffset, &list);
+    const bool keyboard = report[1] == 0x0A;
+    qCDebug(lcHid).noquote() << (keyboard ? "-------------[Keyboard] hidName:" : "-------------[Side] hidName:")
+                             << modelName() << list.modes.size() << list.speedMax << list.brightnessMax;
+    if (keyboard) {
+        m_lightTypeList = list;
+        if (m_hidCmdSend)
+            m_hidCmdSend->inquireSideLightMode();
+    } else {
+        m_sideLightTypeList = list;
+        m_lightModeListReceived = true;
+        m_keyPressLightEnabled = true;
+    }
+}
+
+void DDeviceKeyboardLink::handleMouseLightModeLists(const hidReport &report)
+{
+    if (!parseMouseLightModeLists(report, &m_aroundLightTypeList, &m_scrollLightTypeList, &m_logoLightTypeList)) {
+        qCWarning(lcHid) << "Mouse light-mode lists without their markers, ignored";
+        return;
+    }
+    const auto logList = [](const char *head, const lightModeList &list) {
+        qCDebug(lcHid).noquote() << head << list.modes.size() << " Speed:" << list.speedMax << "Brightness"
+                                 << list.brightnessMax;
+    };
+    logList("----------------------------------- 01 lightTypeList.size:", m_aroundLightTypeList);
+    logList("----------------------------------- 02 scrollLightTypeList.size:", m_scrollLightTypeList);
+    logList("----------------------------------- 03 logoLightTypeList.size:", m_logoLightTypeList);
+    m_lightModeListReceived = true;
+    m_keyPressLightEnabled = true;
+}
+
+void DDeviceKeyboardLink::handleLightConfig(const hidReport &report)
+{
+    const int zone = report[1] == 0x07 ? 0 : 1;
+    (zone == 0 ? m_keyboardColorInfo : m_sideColorInfo) = lightConfigFromReport(report, zone);
+    if (m_lightConfigSaved)
+        saveLightConfig(zone);
+}
+
+void DDeviceKeyboardLink::handleIdentification(const hidReport &report)
+{
+    QString model;
+    if (!modelFromIdentification(report, &model)) {
+        qCWarning(lcHid) << "Identification reply with fewer than five fields, ignored";
+        return;
+    }
+    emit sigWaitForDataReturn_0x0d(QString::fromLatin1(m_hidStructInfo.hidPath), model);
+}
+
+void DDeviceKeyboardLink::handleLcdSettings(const hidReport &report)
+{
+    if (!lcdSettingsFromReport(report, DDataManager::instance()->m_lcdConfig)) {
+        qCWarning(lcHid) << "LCD settings reply without its ranges, ignored";
+        return;
+    }
+    emit sigRecvedLcdScreenBack_Response01(0x21, 0);
+}
+
+void DDeviceKeyboardLink::handleLcdProduct(const hidReport &report)
+{
+    if (report[2] == 0 && !lcdProductFromReport(report, &DDataManager::instance()->m_lcdProductInfo)) {
+        qCWarning(lcHid) << "LCD product reply with fewer than six fields, ignored";
+        return;
+    }
+    emit sigRecvedLcdScreenBack_Response01(0x26, report[2]);
+}

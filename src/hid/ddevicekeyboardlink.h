@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include "hid/hidreport.h"
+#include "hid/hidtypes.h"
+#include "hid/keyfunctionengine.h"
+#include "hid/linkreports.h"
+#include "store/profilerecords.h"
+
+class DDeviceHidCmdSend;
+class MainHidInterFace;
+class lightDealMain;
+class mouseLightDealMain;
+class playMacroThread;
+class xmlInterface;
+
+// The program's partner of one opened device (keyboard, mouse or 2.4G
+// receiver): owns the device's channel and report builder, greets the device
+// (date and time, serial number, light queries), dispatches every report the
+// device sends by its command byte, answers key, consumer and mouse reports
+// through the key-function engine, and owns the macro players the keys
+// start.
+//
+// The device page creates one link per device path, writes the public
+// members below directly (light effects, lighting engines, key button map,
+// on-board mode, preset serial) and connects the signals to its slots.
+//
+// Threads: the link lives in the GUI thread; the channel's reports and the
+// players' events reach it queued. The destructor stops and waits for its
+// players and closes its channel.
+class DDeviceKeyboardLink : public QObject
+{
+    Q_OBJECT
+public:
+    DDeviceKeyboardLink(int threadIndex, QObject *parent = nullptr);
+    ~DDeviceKeyboardLink() override;
+
+    // The shared store and the device's profile file (copied, at most 255
+    // bytes).
+    void setXmlPath(xmlInterface *store, const char *profilePath);
+    void setProfileIndex(int profileIndex);
+    // Creates the channel and its builder, opens the device by path and
+    // starts the channel's thread; a failed open leaves a closed channel that
+    // refuses every report. Once per link.
+    void openHid(hidStructInfo info);
+    void inquireLightConfig(); // keyboards: 0x07 and 0x08
+    void inquireLcdConfig(); // 0x21
+    // Stores the last reported light configuration of the keys (0) or the
+    // side light (1) in the current profile and makes it the one in use.
+    void saveLightConfig(int ledKeyboardOrSide);
+    // Stops and waits for every player, then sends the six-key and mouse
+    // reports empty.
+    void stopAllMacroThread();
+    // The key-function engine's macro entry; keyCode is the physical key's
+    // identity (keyFunctionEngine::keyId).
+    void startMacro(int mode, int repeatNum, int macroIndex, int keyCode, int press);
+
+    // One event for the key-function engine (see keyFunctionEngine).
+    void keyEvent(int source, int group, int keyCode, int press);
+    void mouseButtonEvent(int buttonCode, int press);
+    void setSixKey(int usage, int press);
+    // The dispatchers, by device type (0 keyboards and receivers, 1 mice).
+    void dispatchKeyboardReport(const hidReport &report);
+    void dispatchMouseReport(const hidReport &report);
+
+    const keyFunctionEngine &keyEngine() const { return *m_keyEngine; }
+    // Players created and not yet finished.
+    int runningPlayerCount() const;
+
+    int32_t m_threadIndex = 0;
+    MainHidInterFace *m_hidInterFace = nullptr; // owned
+    hidStructInfo m_hidStructInfo;
+    DDeviceHidCmdSend *m_hidCmdSend = nullptr; // owned
+    xmlInterface *m_xmlInterface = nullptr;
+    char m_profileXmlPath[256] = {};
+    int32_t m_profileIndex = 1;
+    bool m_keyPressLightEnabled = false; // the last light-mode list arrived
+    QString m_strCurrentSN;
+    bool m_isWinLock = false; // the keyboard's Win Lock is on
+    bool m_lightModeListReceived = false; // the device page waits for it after opening
+    QMap<int, playMacroThread *> m_macroThreadMap; // toggled and held players by key
+    QList<playMacroThread *> m_macroThreadList; // once and N-times players
+    lightModeList m_lightTypeList; // keyboard light modes (0x0A)
+    lightModeList m_sideLightTypeList; // side light modes (0x02)
+    lightModeList m_aroundLightTypeList; // mouse zones (0x43)
+    lightModeList m_scrollLightTypeList;
+    lightModeList m_logoLightTypeList;
+    int32_t m_keyboardLedType = -1; // keyboard effect in use, written by the device page
+    lightDealMain *m_lightDealMain = nullptr; // not owned; keyboards
+    QMap<int, keyButtonCell> m_keyButtonMap; // key code -> cell of the keyboard picture
+    mouseLightDealMain *m_mouseLightDealMain = nullptr; // not owned; mice
+    int32_t m_mouseAroundLedType = 2;
+    int32_t m_mouseScrollLedType = 2;
+    int32_t m_mouseLogoLedType = 2;
+    int32_t m_isOnboardMode = 0; // 1 while the device page is in on-board mode
+    QString m_presetSN; // serial to write instead of a fresh one
+    colorInfoData m_keyboardColorInfo; // last 0x07
+    colorInfoData m_sideColorInfo; // last 0x08
+    bool m_lightConfigSaved = false;
+    int32_t m_usingCustomIndex = 0; // last 0x09
+
+signals:
+    void sigCustomEventChangProfile(int changeProfileIndex);
+    void sigMouseTriggeredDPIkey();
+    void sigMouseActivatesSniperKey(bool set);
+    void sigRuningOnboard0x19Cmd();
+    void sigRuningOnboard0x18Cmd();
+    void sigRuningOnboardDownloadStatus(int statusNun);
+    void sigRuningMouse0x47Cmd();
+    void sigCloseWindowForThis();
+    void sigSendChargingStatusAndElectricity(
+        int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN);
+    void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void sigQN9080Recv0x0bCmd(int recvNum);
+    void sigSleepTimeSetSuccessful();
+    void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void sigRecvedLcdScreenBack_Response01(int cmd, int backStatus);
+
+public slots:
+    void onOpenHidSuccessful();
+    void onHidWriteErrorInfo(QString errorInfo);
+    // Any length is accepted: shorter reports read as zero-filled.
+    void onHidDataArrived(QByteArray data, int length, int threadIndex);
+    void onHidSNDataArrived(void *handle, QByteArray data, QString strHidName);
+    void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
+    void onClearnSixkeySendBuf();
+    void onThreadFinished();
+    void onPlayMacroThreadOver();
+
+private:
+    class engineOutput;
+
+    void syncEngine();
+    void sendSixKeyAndMouse();
+    playMacroThread *newPlayer();
+    void forgetPlayer(playMacroThread *player);
+    QList<playMacroThread *> players() const;
+    void handleStatusReport(const hidReport &report, bool onboard);
+    void handleLightModeList(const hidReport &report);
+    void handleMouseLightModeLists(const hidReport &report);
+    void handleLightConfig(const hidReport &report);
+    void handleIdentification(const hidReport &report);
+    void handleLcdSettings(const hidReport &report);
+    void handleLcdProduct(const hidReport &report);
+    QString modelName() const;
+
+    std::unique_ptr<engineOutput> m_engineOutput;
+    std::unique_ptr<keyFunctionEngine> m_keyEngine;
+};

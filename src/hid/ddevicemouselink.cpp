@@ -1,0 +1,6 @@
+#include "ddevicemouselink.h"
+
+DDeviceMouseLink::DDeviceMouseLink(QObject *parent)
+    : QObject(parent)
+{
+}

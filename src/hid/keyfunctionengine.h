@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include "hid/hidreport.h"
+#include "hid/keyoutputbuffers.h"
+
+class xmlInterface;
+
+// Where a key of the keyboard picture sits in the keyboard grid; the device
+// page copies the picture's key code -> cell map into the link so that key
+// presses reach the key-reactive light effects.
+struct keyButtonCell
+{
+    int row = 0;
+    int column = 0;
+};
+
+// What the key-function engine does to the world: the reports it sends back
+// to the device, the signals it raises for the device page, the macros it
+// starts and the light effects it feeds. The device link implements it; tests
+// record it. Called in the engine's thread (the GUI thread).
+class keyFunctionOutput
+{
+public:
+    virtual ~keyFunctionOutput() = default;
+    virtual void writeSixKey(const unsigned char keys[8]) = 0; // 0x04
+    virtual void writeConsumer(const unsigned char mask[4]) = 0; // 0x06
+    virtual void writeMouseKey(const unsigned char data[2]) = 0; // 0x13
+    virtual void echoMouseReport(const hidReport &report) = 0; // a mouse's 0x40, sent back
+    virtual void changeProfile(int profileIndex) = 0;
+    virtual void mouseDpiKey() = 0;
+    virtual void sniperKey(bool pressed) = 0;
+    // keyId names the physical key (see keyFunctionEngine::keyId); a release
+    // repeats the mode of its press.
+    virtual void macro(int mode, int repeatNum, int macroIndex, int keyId, int press) = 0;
+    virtual void putOnClipboard(const QString &text) = 0;
+    virtual bool launchApplication(const QString &path) = 0;
+    virtual void keyPressLight(int row, int column) = 0;
+    virtual void mouseKeyLight() = 0;
+    virtual void mouseDpiLight() = 0;
+};
+
+// The link's state the engine reads on every event; the link copies its
+// members (written directly by the device page) in before each report.
+struct keyEngineSettings
+{
+    bool onboardMode = false;
+    bool winLock = false;
+    bool keyPressLightEnabled = false;
+    bool hasKeyboardLight = false; // a keyboard lighting engine is attached
+    bool hasMouseLight = false; // a mouse lighting engine is attached
+    int keyboardLedType = -1;
+    int mouseAroundLedType = 2;
+    int mouseScrollLedType = 2;
+    int mouseLogoLedType = 2;
+    QMap<int, keyButtonCell> keyButtonMap;
+    // The modifier of the host's paste chord: Left GUI (Command) on macOS,
+    // Left Control elsewhere.
+    int pasteModifierUsage = 0;
+};
+
+// Gives every key and mouse button the function the current profile assigns
+// to it, while the device runs in software mode: turns key (0x04), consumer
+// (0x06) and mouse button (0x40) reports into press and release events,
+// carries out each key's function, and answers the device with the six-key
+// report, the consumer report less the keys that carry a function, or the
+// mouse report less the buttons that carry one.
+//
+// What a press did is kept until its release and undone exactly then, from
+// that record and not from the profile: a profile switch, an edit of the
+// key's item or a change of mode between press and release leaves nothing
+// held.
+//
+// Thread: GUI thread only (the link's dispatchers and the macro players'
+// queued events). Reads the profile through the store on every press.
+class keyFunctionEngine
+{
+public:
+    enum Source { KeyReportSource = 4, ConsumerReportSource = 6 };
+
+    explicit keyFunctionEngine(keyFunctionOutput &output);
+
+    void setProfile(xmlInterface *store, const QByteArray &profilePath, int profileIndex);
+
+    keyEngineSettings settings;
+
+    // A 64-byte report from the device. keyReport and consumerReport send
+    // their answer; mouseReport sends the report back, changed.
+    void keyReport(const hidReport &report);
+    void consumerReport(const hidReport &report);
+    void mouseReport(const hidReport &report);
+
+    // One event. source 4 (group -1, keyCode a usage) or 6 (group 1..3,
+    // keyCode a consumer key code, taken at the first bit of the group that
+    // has it); press 1, release 0.
+    void keyEvent(int source, int group, int keyCode, int press);
+    // buttonCode 1, 2, 4, 8, 16 or 32.
+    void mouseButtonEvent(int buttonCode, int press);
+
+    // The six-key buffer for the anonymous owner.
+    void setSixKey(int usage, int press);
+    // Owners of buffer entries for the macro players.
+    int newOwner();
+    void macroKeyEvent(int owner, int usage, int press);
+    void macroMouseEvent(int owner, int buttons, int press);
+    void releaseOwner(int owner);
+    void clearSixKeyAndMouse();
+
+    // The functions of the key items, for the owner of one press.
+    void keyCombination(int owner, const QByteArray &value, int press);
+    void multimediaKey(int owner, int index, int press);
+    void mouseKey(int owner, int index, int press);
+    void mouseKeyOnMouse(int owner, int index, int press);
+    void textKey(int owner, const QString &text, int press);
+    void shortcutKey(int owner, int index, int press);
+
+    const keyOutputBuffers &buffers() const { return m_buffers; }
+    int temporaryNum() const { return m_temporaryNum; }
+    int consumerMask(int group) const;
+    bool mouseOverride() const { return m_mouseOverride; }
+    int heldCount() const { return int(m_held.size()); }
+
+    // The identity of a physical key: a usage (0..255), a consumer bit
+    // (0x100 + 8 x (group - 1) + bit) or a mouse button (0x200 + code).
+    static int keyId(int source, int group, int bitOrCode);
+    static int hostPasteModifierUsage();
+
+private:
+    struct keyItem
+    {
+        int operateType = -1;
+        int mode = -1;
+        int repeatNum = -1;
+        QByteArray value;
+    };
+    struct heldKey
+    {
+        int keyId = 0;
+        int owner = 0;
+        int source = 0;
+        keyItem item;
+        int consumerGroup = 0; // with consumerBit: taken out of the pass-through report
+        int consumerBit = 0;
+        int mouseCode = 0; // taken out of the echoed mouse report
+    };
+
+    keyItem readItem(int keyCode) const;
+    void keyEventAt(int source, int group, int bit, int keyCode, int press);
+    void pressLight(int keyCode, int press);
+    void runKeyFunction(const heldKey &held, int press);
+    void runMouseFunction(const heldKey &held, int press);
+    void putOrRelease(int owner, int usage, int press);
+    void mouseButtonEvents(unsigned char now, unsigned char was);
+    bool takeHeld(int keyId, heldKey *held);
+    void updateMasks();
+    void applyWinLock();
+    void consumerGroupEvents(int group, unsigned char now);
+
+    keyFunctionOutput &m_output;
+    xmlInterface *m_store = nullptr;
+    QByteArray m_profilePath;
+    QByteArray m_profileIndex = "1";
+    keyOutputBuffers m_buffers;
+    std::vector<heldKey> m_held; // in press order
+    int m_nextOwner = 1;
+    std::array<unsigned char, 8> m_lastKeyReport {}; // bytes 6 to 13 of the last key report
+    unsigned char m_lastMouseButtons = 0;
+    std::array<unsigned char, 3> m_lastConsumer {}; // bytes 6, 7, 8 of the last consumer report
+    std::array<int, 3> m_consumerMask {};
+    int m_temporaryNum = 0; // button bits with a function, held
+    bool m_mouseOverride = false;
+};

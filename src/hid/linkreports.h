@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "hid/hidreport.h"
+#include "store/profilerecords.h"
+
+class QDateTime;
+struct lcdProductInfo;
+
+// The reports a device link reads and the greeting it writes, as plain
+// functions over 64-byte reports. Every reader stays inside the report and
+// refuses what does not hold the fields it needs.
+
+// The light modes a device offers for one zone, with the slider maxima.
+struct lightModeList
+{
+    QList<int> modes;
+    int32_t speedMax = 0;
+    int32_t brightnessMax = 0;
+};
+
+// Marker bytes that end a light-mode list.
+constexpr unsigned char kLightListMarkerA = 0xA5;
+constexpr unsigned char kLightListMarkerB = 0x5A;
+
+// One list from byte from: mode bytes up to a marker, markers skipped, then
+// the speed and brightness maxima. Returns the byte after the brightness
+// maximum (64 when the report ends first). A list without a marker takes the
+// whole range as modes and 0 for both maxima; *hadMarker tells which.
+int parseLightModeList(const hidReport &report, int from, lightModeList *list, bool *hadMarker = nullptr);
+// The three lists of a mouse's 0x43 (around, scroll, logo), one after the
+// other from byte 6. False, and lists untouched, when one of them has no
+// marker: the reply is malformed.
+bool parseMouseLightModeLists(
+    const hidReport &report, lightModeList *around, lightModeList *scroll, lightModeList *logo);
+
+// A light configuration report (0x07 keys, 0x08 side light): the twelve
+// fields from ledType to ledOpenOrClose in bytes 6 to 17; ledUpdate 0.
+colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSide);
+
+// A 0x15 reply's serial: Latin-1 from byte 6 to the first zero, at most 32
+// characters.
+QString serialFromReport(const hidReport &report);
+
+// The date and time report 0x25 for the given local time.
+hidReport dateTimeReport(const QDateTime &now);
+
+// The comma-separated fields of a report's text (byte 6 to the first zero).
+QStringList reportFields(const hidReport &report);
+
+// The model name in an identification reply 0x0D (its fifth field); false
+// when the reply has fewer than five fields.
+bool modelFromIdentification(const hidReport &report, QString *model);
+
+// An LCD settings reply 0x21 into the nine LCD settings (brightness, red,
+// green, blue, animation speed, width, height, brightness maximum, speed
+// maximum). False, and config untouched, when a maximum byte is 0: the
+// device has not given its ranges.
+bool lcdSettingsFromReport(const hidReport &report, int32_t config[9]);
+
+// An LCD product reply 0x26: its first six fields. False, and info
+// untouched, when it has fewer than six.
+bool lcdProductFromReport(const hidReport &report, lcdProductInfo *info);
+
+// A report of any length as 64 bytes: cut or padded with zeros.
+hidReport reportFromBytes(const QByteArray &bytes);

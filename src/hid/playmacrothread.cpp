@@ -1,0 +1,157 @@
+#include "playmacrothread.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <QDeadlineTimer>
+#include <QList>
+#include <QMutexLocker>
+
+#include "store/fixedtext.h"
+#include "store/xmlinterface.h"
+
+macroStep macroStepOf(const macroEventInfo &event)
+{
+    macroStep step;
+    char *end = nullptr;
+    const long long delay = std::strtoll(event.delay, &end, 10);
+    if (end != event.delay && delay > 5)
+        step.delayMs = delay > INT_MAX ? INT_MAX : int(delay);
+    const bool down = std::strcmp(event.operateExplain, "down") == 0;
+    if (std::strstr(event.type, "key")) {
+        step.send = true;
+        step.sendType = 0;
+        step.keyDec = std::atoi(event.keyCode);
+        step.keyFlags = down ? 1 : 0;
+    } else if (std::strstr(event.type, "mouse")) {
+        const int code = std::atoi(event.keyCode);
+        // 513/514 left, 516/517 right, 519/520 middle: down codes only with
+        // "down", up codes only without it.
+        const int downCodes[] = { 513, 516, 519 };
+        const int buttons[] = { 1, 2, 4 };
+        for (int i = 0; i < 3; ++i) {
+            if (code == downCodes[i] + (down ? 0 : 1)) {
+                step.send = true;
+                step.sendType = 1;
+                step.keyDec = buttons[i];
+                step.keyFlags = down ? 1 : 0;
+            }
+        }
+    }
+    return step;
+}
+
+playMacroThread::playMacroThread(DDeviceKeyboardLink *link, QObject *parent)
+    : QThread(parent)
+    , m_link(link)
+{
+    setObjectName(QStringLiteral("playMacroThread"));
+}
+
+playMacroThread::~playMacroThread()
+{
+    stopPlaying();
+}
+
+void playMacroThread::setXmlPath(xmlInterface *store, const char *profilePath, int profileIndex)
+{
+    m_xmlInterface = store;
+    copyFixedText(m_profileXmlPath, profilePath);
+    m_profileIndex = profileIndex;
+}
+
+void playMacroThread::playMacro(int mode, int repeatNum, int macroIndex, int keyDown)
+{
+    m_mode = mode;
+    m_repeatNum = repeatNum;
+    m_macroIndex = macroIndex;
+    m_keyDown = keyDown;
+    wakeUp();
+    if (keyDown && (mode == 1 || mode == 2)) {
+        m_isPlaying = true;
+        start(QThread::InheritPriority);
+    } else if (keyDown && mode == 4) {
+        start(QThread::InheritPriority);
+    } else if (keyDown && mode == 3) {
+        if (m_isToggleOn) {
+            m_isToggleOn = false;
+            wakeUp();
+            wait();
+        } else {
+            m_isToggleOn = true;
+            start(QThread::InheritPriority);
+        }
+    } else if (!keyDown && mode == 4) {
+        wait();
+    }
+}
+
+void playMacroThread::stopPlaying()
+{
+    m_keyDown = 0;
+    m_isToggleOn = false;
+    m_stop = true;
+    wakeUp();
+    wait();
+}
+
+void playMacroThread::run()
+{
+    const int mode = m_mode;
+    if (mode == 1 || mode == 2) {
+        const int passes = mode == 1 ? 1 : m_repeatNum.load();
+        for (int pass = 0; pass < passes && !shouldStop(); ++pass)
+            playPass();
+        m_isPlaying = false;
+        emit sigPlayMacroThreadOver();
+        return;
+    }
+    if (mode != 3 && mode != 4)
+        return;
+    // An empty macro (or one the profile no longer has) would otherwise
+    // read the profile again and again without a pause.
+    while (!shouldStop()) {
+        if (playPass() == 0)
+            pause(kEmptyPassPauseMs);
+    }
+}
+
+int playMacroThread::playPass()
+{
+    ++m_passCount;
+    QList<macroEventInfo> events;
+    if (m_xmlInterface)
+        m_xmlInterface->getBindMacroEvents(m_profileXmlPath, QByteArray::number(m_profileIndex).constData(),
+            QByteArray::number(m_macroIndex.load()).constData(), events);
+    for (const macroEventInfo &event : events) {
+        const macroStep step = macroStepOf(event);
+        if (shouldStop() || !pause(step.delayMs))
+            break;
+        if (step.send)
+            emit sigPlayMacroKeyDecSend(step.sendType, step.keyDec, step.keyFlags);
+    }
+    return events.size();
+}
+
+bool playMacroThread::shouldStop() const
+{
+    const int mode = m_mode;
+    return m_stop || (mode == 3 && !m_isToggleOn) || (mode == 4 && !m_keyDown);
+}
+
+bool playMacroThread::pause(int ms)
+{
+    QDeadlineTimer deadline(ms, Qt::PreciseTimer);
+    QMutexLocker lock(&m_wakeMutex);
+    while (!shouldStop() && !deadline.hasExpired())
+        m_wakeCondition.wait(&m_wakeMutex, deadline);
+    return !shouldStop();
+}
+
+// Taken under the mutex so a player about to wait cannot miss the change.
+void playMacroThread::wakeUp()
+{
+    QMutexLocker lock(&m_wakeMutex);
+    m_wakeCondition.wakeAll();
+}
