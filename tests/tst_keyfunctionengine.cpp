@@ -66,6 +66,8 @@ private slots:
     void nothingStuck_data();
     void nothingStuck();
     void hostPasteChord();
+    void shortcutChords_data();
+    void shortcutChords();
     void playerKeysStayApartFromUserKeys();
 
 private:
@@ -123,10 +125,6 @@ void tst_KeyFunctionEngine::keyboardFunctions_data()
         << QStringList { "30|7|3" } << pressRelease << QStringList { "profile 3", "K 00", "K 00" };
     QTest::newRow("launch application, on press only") << QStringList { "30|8|/opt/tool/run" } << pressRelease
                                                        << QStringList { "launch /opt/tool/run", "K 00", "K 00" };
-    QTest::newRow("shortcut lock computer: GUI+Ctrl+Q")
-        << QStringList { "30|9|4" } << pressRelease << QStringList { "K 09 14", "K 00" };
-    QTest::newRow("shortcut new: GUI+Shift+N")
-        << QStringList { "30|9|9" } << pressRelease << QStringList { "K 0a 11", "K 00" };
     QTest::newRow("shortcut out of table")
         << QStringList { "30|9|12" } << pressRelease << QStringList { "K 00", "K 00" };
     QTest::newRow("macro: mode, repeat, index and key go to the player, release too")
@@ -414,6 +412,40 @@ void tst_KeyFunctionEngine::hostPasteChord()
     QVERIFY(rig.profile.ok && rig.profile.addItems({ "30|6|x" }));
     rig.engine.settings.pasteModifierUsage = 227;
     QCOMPARE(rig.feed({ "K 00 1e", "K 00" }), (QStringList { "clip x", "K 08 19", "K 00" }));
+}
+
+void tst_KeyFunctionEngine::shortcutChords_data()
+{
+    QTest::addColumn<bool>("mac");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("chord");
+    QTest::newRow("mac close window: GUI+Q") << true << 0 << "K 08 14";
+    QTest::newRow("mac lock computer: GUI+Ctrl+Q") << true << 4 << "K 09 14";
+    QTest::newRow("mac new: GUI+Shift+N") << true << 9 << "K 0a 11";
+    QTest::newRow("mac copy: GUI+C") << true << 5 << "K 08 06";
+    QTest::newRow("pc close window: Alt+F4") << false << 0 << "K 04 3d";
+    QTest::newRow("pc switch window: Alt+Tab") << false << 1 << "K 04 2b";
+    QTest::newRow("pc show desktop: GUI+D") << false << 2 << "K 08 07";
+    QTest::newRow("pc lock computer: GUI+L") << false << 4 << "K 08 0f";
+    QTest::newRow("pc copy: Ctrl+C") << false << 5 << "K 01 06";
+    QTest::newRow("pc paste: Ctrl+V") << false << 7 << "K 01 19";
+    QTest::newRow("pc save: Ctrl+S") << false << 11 << "K 01 16";
+}
+
+void tst_KeyFunctionEngine::shortcutChords()
+{
+    QFETCH(bool, mac);
+    QFETCH(int, index);
+    QFETCH(QString, chord);
+#ifdef Q_OS_MACOS
+    QVERIFY(keyFunctionEngine::hostUsesMacShortcuts());
+#else
+    QVERIFY(!keyFunctionEngine::hostUsesMacShortcuts());
+#endif
+    EngineRig rig;
+    QVERIFY(rig.profile.ok && rig.profile.addItems({ QString("30|9|%1").arg(index) }));
+    rig.engine.settings.macShortcuts = mac;
+    QCOMPARE(rig.feed({ "K 00 1e", "K 00" }), (QStringList { chord, "K 00" }));
 }
 
 // A macro player's keys belong to the player: its end releases them and

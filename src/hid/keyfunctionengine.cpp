@@ -13,6 +13,7 @@ namespace {
 constexpr int kModifierUsage = 224;
 constexpr int kLeftControl = 224;
 constexpr int kLeftShift = 225;
+constexpr int kLeftAlt = 226;
 constexpr int kLeftGui = 227;
 constexpr int kUsageV = 0x19;
 constexpr int kUsageTab = 0x2B;
@@ -65,12 +66,20 @@ constexpr int kSniperIndex = 7;
 
 struct shortcutChord
 {
-    int modifier; // second modifier after Left GUI, 0 for none
+    int modifier;
+    int secondModifier; // 0 for none
     int usage;
 };
-const shortcutChord kShortcuts[12]
-    = { { 0, 0x14 }, { 0, 0x2B }, { 0, 0x3C }, { kLeftShift, 0x06 }, { kLeftControl, 0x14 }, { 0, 0x06 }, { 0, 0x1B },
-          { 0, 0x19 }, { 0, 0x09 }, { kLeftShift, 0x11 }, { 0, 0x13 }, { 0, 0x16 } };
+// Close window, switch window, show desktop, open the computer's files,
+// lock, copy, cut, paste, find, new, print, save.
+const shortcutChord kMacShortcuts[12] = { { kLeftGui, 0, 0x14 }, { kLeftGui, 0, 0x2B }, { kLeftGui, 0, 0x3C },
+    { kLeftGui, kLeftShift, 0x06 }, { kLeftGui, kLeftControl, 0x14 }, { kLeftGui, 0, 0x06 }, { kLeftGui, 0, 0x1B },
+    { kLeftGui, 0, 0x19 }, { kLeftGui, 0, 0x09 }, { kLeftGui, kLeftShift, 0x11 }, { kLeftGui, 0, 0x13 },
+    { kLeftGui, 0, 0x16 } };
+const shortcutChord kPcShortcuts[12] = { { kLeftAlt, 0, 0x3D }, { kLeftAlt, 0, 0x2B }, { kLeftGui, 0, 0x07 },
+    { kLeftGui, 0, 0x08 }, { kLeftGui, 0, 0x0F }, { kLeftControl, 0, 0x06 }, { kLeftControl, 0, 0x1B },
+    { kLeftControl, 0, 0x19 }, { kLeftControl, 0, 0x09 }, { kLeftControl, 0, 0x11 }, { kLeftControl, 0, 0x13 },
+    { kLeftControl, 0, 0x16 } };
 
 bool containsKey(const unsigned char *keys, unsigned char usage, int count = 6)
 {
@@ -94,6 +103,16 @@ keyFunctionEngine::keyFunctionEngine(keyFunctionOutput &output)
     : m_output(output)
 {
     settings.pasteModifierUsage = hostPasteModifierUsage();
+    settings.macShortcuts = hostUsesMacShortcuts();
+}
+
+bool keyFunctionEngine::hostUsesMacShortcuts()
+{
+#ifdef Q_OS_MACOS
+    return true;
+#else
+    return false;
+#endif
 }
 
 int keyFunctionEngine::hostPasteModifierUsage()
@@ -553,10 +572,11 @@ void keyFunctionEngine::shortcutKey(int owner, int index, int press)
     }
     if (index < 0 || index >= 12)
         return;
-    m_buffers.putKey(owner, kLeftGui);
-    if (kShortcuts[index].modifier)
-        m_buffers.putKey(owner, kShortcuts[index].modifier);
-    m_buffers.putKey(owner, kShortcuts[index].usage);
+    const shortcutChord &chord = (settings.macShortcuts ? kMacShortcuts : kPcShortcuts)[index];
+    m_buffers.putKey(owner, chord.modifier);
+    if (chord.secondModifier)
+        m_buffers.putKey(owner, chord.secondModifier);
+    m_buffers.putKey(owner, chord.usage);
 }
 
 // ---- buffers ----

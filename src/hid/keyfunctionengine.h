@@ -63,6 +63,9 @@ struct keyEngineSettings
     // The modifier of the host's paste chord: Left GUI (Command) on macOS,
     // Left Control elsewhere.
     int pasteModifierUsage = 0;
+    // System shortcuts use the host's chords: Command-based on macOS,
+    // Control, Alt and Windows-key based elsewhere.
+    bool macShortcuts = false;
 };
 
 // Gives every key and mouse button the function the current profile assigns
@@ -130,6 +133,7 @@ public:
     // (0x100 + 8 x (group - 1) + bit) or a mouse button (0x200 + code).
     static int keyId(int source, int group, int bitOrCode);
     static int hostPasteModifierUsage();
+    static bool hostUsesMacShortcuts();
 
 private:
     struct keyItem
