@@ -128,14 +128,14 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePath)
 {
     m_xmlInterface = store;
-    copyFixedText(m_profileXmlPath, profilePath);
-    m_keyEngine->setProfile(m_xmlInterface, QByteArray(m_profileXmlPath), m_profileIndex);
+    m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
+    m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
 }
 
 void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
 {
     m_profileIndex = profileIndex;
-    m_keyEngine->setProfile(m_xmlInterface, QByteArray(m_profileXmlPath), m_profileIndex);
+    m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
 }
 
 void DDeviceKeyboardLink::openHid(hidStructInfo info)
@@ -187,17 +187,17 @@ void DDeviceKeyboardLink::saveLightConfig(int ledKeyboardOrSide)
     const colorInfoData &color = ledKeyboardOrSide == 0 ? m_keyboardColorInfo : m_sideColorInfo;
     const bool announce = m_lightConfigSaved;
     m_lightConfigSaved = true;
-    if (!m_xmlInterface || m_profileXmlPath[0] == '\0') {
+    if (!m_xmlInterface || m_profileXmlPath.isEmpty()) {
         qCWarning(lcHid) << "USB serial port [Save Led] Failed ... no profile file";
         return;
     }
     const QByteArray index = QByteArray::number(m_profileIndex);
     const bool stored
-        = m_xmlInterface->hasLightInfo(m_profileXmlPath, index.constData(), ledKeyboardOrSide, color.ledType)
-        ? m_xmlInterface->setLightInfo(m_profileXmlPath, index.constData(), ledKeyboardOrSide, color.ledType, color)
-        : m_xmlInterface->addLightInfo(m_profileXmlPath, index.constData(), color);
+        = m_xmlInterface->hasLightInfo(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide, color.ledType)
+        ? m_xmlInterface->setLightInfo(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide, color.ledType, color)
+        : m_xmlInterface->addLightInfo(m_profileXmlPath.constData(), index.constData(), color);
     if (!stored
-        || !m_xmlInterface->setLightUsingIndex(m_profileXmlPath, index.constData(), ledKeyboardOrSide, color.ledType)) {
+        || !m_xmlInterface->setLightUsingIndex(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide, color.ledType)) {
         qCWarning(lcHid) << "USB serial port [Save Led] Failed ... ledType:" << color.ledType;
         return;
     }
@@ -229,7 +229,7 @@ playMacroThread *DDeviceKeyboardLink::newPlayer()
     connect(player, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
     connect(player, &playMacroThread::sigClearnSixkeySendBuf, this, &DDeviceKeyboardLink::onClearnSixkeySendBuf);
     connect(player, &QThread::finished, this, &DDeviceKeyboardLink::onThreadFinished);
-    player->setXmlPath(m_xmlInterface, m_profileXmlPath, m_profileIndex);
+    player->setXmlPath(m_xmlInterface, m_profileXmlPath.constData(), m_profileIndex);
     return player;
 }
 

@@ -43,8 +43,7 @@ public:
     DDeviceKeyboardLink(int threadIndex, QObject *parent = nullptr);
     ~DDeviceKeyboardLink() override;
 
-    // The shared store and the device's profile file (copied, at most 255
-    // bytes).
+    // The shared store and the device's profile file (copied).
     void setXmlPath(xmlInterface *store, const char *profilePath);
     void setProfileIndex(int profileIndex);
     // Creates the channel and its builder, opens the device by path and
@@ -80,7 +79,7 @@ public:
     hidStructInfo m_hidStructInfo;
     DDeviceHidCmdSend *m_hidCmdSend = nullptr; // owned
     xmlInterface *m_xmlInterface = nullptr;
-    char m_profileXmlPath[256] = {};
+    QByteArray m_profileXmlPath; // the device's profile file, local 8-bit
     int32_t m_profileIndex = 1;
     bool m_keyPressLightEnabled = false; // the last light-mode list arrived
     QString m_strCurrentSN;

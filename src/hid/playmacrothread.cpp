@@ -57,7 +57,7 @@ playMacroThread::~playMacroThread()
 void playMacroThread::setXmlPath(xmlInterface *store, const char *profilePath, int profileIndex)
 {
     m_xmlInterface = store;
-    copyFixedText(m_profileXmlPath, profilePath);
+    m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
     m_profileIndex = profileIndex;
 }
 
@@ -122,7 +122,7 @@ int playMacroThread::playPass()
     ++m_passCount;
     QList<macroEventInfo> events;
     if (m_xmlInterface)
-        m_xmlInterface->getBindMacroEvents(m_profileXmlPath, QByteArray::number(m_profileIndex).constData(),
+        m_xmlInterface->getBindMacroEvents(m_profileXmlPath.constData(), QByteArray::number(m_profileIndex).constData(),
             QByteArray::number(m_macroIndex.load()).constData(), events);
     for (const macroEventInfo &event : events) {
         const macroStep step = macroStepOf(event);

@@ -59,7 +59,7 @@ public:
 
     DDeviceKeyboardLink *m_link = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
-    char m_profileXmlPath[256] = {};
+    QByteArray m_profileXmlPath;
     int32_t m_profileIndex = 1;
     std::atomic<int> m_mode { 1 };
     std::atomic<int> m_repeatNum { 1 };
