@@ -101,7 +101,7 @@ void tst_MainWindow::initTestCase()
 void tst_MainWindow::startWritesDefaultsAndListsOnce()
 {
     EmulatorScope emulator;
-    emulator.layer.addModel("BX427");
+    const auto keyboard = emulator.layer.addModel("BX427");
     emulator.layer.addModel("BX410");
     DMainWidget window;
     QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
@@ -134,6 +134,17 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
     QCOMPARE(listings.first().first().toInt(), int(MainHidInterFace::FullList));
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
     QCOMPARE(deviceTiles(window), 2);
+
+    // One link per device, opened and greeted; the keyboard is shown.
+    DDevicePage *page = window.devicePage();
+    QCOMPARE(page->m_keyboardLinkMap.size(), 2);
+    QVERIFY(page->m_mainHidInterFace);
+    QCOMPARE(page->m_mainHidInterFace->hidName(), QString("BX427"));
+    QList<int> greeting;
+    for (const QByteArray &report : keyboard->receivedReports())
+        if (report.at(1) != 0x01 && report.at(1) != 0x0D)
+            greeting.append(static_cast<unsigned char>(report.at(1)));
+    QCOMPARE(greeting, (QList<int>{0x15, 0x25, 0x07, 0x08, 0x0A, 0x02}));
     QTest::qWait(300);
     QCOMPARE(listings.count(), 1);
 }
@@ -160,6 +171,8 @@ void tst_MainWindow::hotPlugReachesDevicePageAndHomePage()
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 1);
     QTRY_COMPARE(deviceTiles(window), 1);
     QCOMPARE(invalid.count(), 1); // the keyboard was the device shown
+    QCOMPARE(window.devicePage()->m_keyboardLinkMap.size(), 1);
+    QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX410"));
 }
 
 void tst_MainWindow::hotPlugDuringListingIsFollowedUp()

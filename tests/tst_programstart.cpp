@@ -20,9 +20,12 @@ private slots:
     void staleSocketDoesNotBlockNextStart();
     void startLanguage_data();
     void startLanguage();
+    void emulatedDevicesEndToEnd();
 
 private:
-    void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString());
+    void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
+               const QString &emulate = QString());
+    QByteArray dayLog() const;
     bool waitListening(QProcess &process);
     QString socketPath() const;
 
@@ -49,9 +52,12 @@ QString tst_ProgramStart::socketPath() const
     return m_temp->path() + "/" + QFileInfo(testsupport::programPath()).fileName();
 }
 
-void tst_ProgramStart::start(QProcess &process, const QStringList &args, const QString &locale)
+void tst_ProgramStart::start(QProcess &process, const QStringList &args, const QString &locale,
+                             const QString &emulate)
 {
     QProcessEnvironment env = testsupport::programEnvironment(m_data->path(), m_temp->path());
+    if (!emulate.isEmpty())
+        env.insert("ZEVRIN_EMULATE", emulate);
     if (!locale.isEmpty()) {
         env.remove("LANGUAGE");
         env.remove("LC_MESSAGES");
@@ -159,6 +165,44 @@ void tst_ProgramStart::startLanguage()
     QVERIFY(waitListening(program));
     QSettings settings(settingsPath, QSettings::IniFormat);
     QCOMPARE(settings.value("Language/selectLanguageIndex").toInt(), expected);
+    program.kill();
+    program.waitForFinished();
+}
+
+QByteArray tst_ProgramStart::dayLog() const
+{
+    const QString folder = m_data->path() + "/Kaltrosen/Zevrin/LogCollect";
+    QByteArray all;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + "/" + name);
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
+// The real program with an emulated keyboard and mouse: it starts, lists
+// both devices, opens and greets each, and a second start still exits 1.
+void tst_ProgramStart::emulatedDevicesEndToEnd()
+{
+    QProcess program;
+    start(program, {}, QString(), "BX427,BX410");
+    QVERIFY(waitListening(program));
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Opened BX410"), 30000);
+    const QByteArray log = dayLog();
+    QVERIFY(log.contains("__********************--------------------Start collect log:"));
+    QVERIFY(log.contains("Into DMainWidget INIT:"));
+    QVERIFY(log.contains("END DMainWidget INIT:"));
+    QVERIFY2(log.contains("Device listing (mode 10): 2 device(s) BX427, BX410"), log.constData());
+    QVERIFY2(log.contains("Opened BX427 at"), log.constData());
+    QVERIFY(log.contains("light-mode lists received"));
+    QVERIFY(!log.contains("light-mode lists not received"));
+    QVERIFY(!log.contains("serial (none)"));
+
+    QProcess second;
+    start(second, {}, QString(), "BX427,BX410");
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 1);
     program.kill();
     program.waitForFinished();
 }

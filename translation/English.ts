@@ -27,6 +27,10 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Model: %1  Serial number: %2</source>
+        <translation>Model: %1  Serial number: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

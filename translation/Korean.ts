@@ -27,6 +27,10 @@
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Model: %1  Serial number: %2</source>
+        <translation>모델: %1  일련번호: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -27,6 +27,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Model: %1  Serial number: %2</source>
+        <translation>型号：%1  序列号：%2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

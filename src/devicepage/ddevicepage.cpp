@@ -2,9 +2,18 @@
 
 #include "app/ddatamanager.h"
 #include "devicepage/dtipinfodia.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
 #include "mainwindow/recordtext.h"
+#include "store/fixedtext.h"
+#include "store/xmlinterface.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +21,7 @@
 
 namespace {
 const char *const kReceiverName = "Dongle";
+int g_linkWaitMs = 1500;
 
 QString displayName(const hidStructInfo &info)
 {
@@ -57,7 +67,15 @@ DDevicePage::DDevicePage(QWidget *parent)
     showNoDevice();
 }
 
-DDevicePage::~DDevicePage() = default;
+DDevicePage::~DDevicePage()
+{
+    qDeleteAll(m_keyboardLinkMap);
+}
+
+void DDevicePage::setLinkWaitMs(int ms)
+{
+    g_linkWaitMs = ms;
+}
 
 void DDevicePage::setXmlPath(const char *macroXmlPath, xmlInterface *store)
 {
@@ -84,9 +102,8 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     const bool first = !m_hidListReceived;
     if (first) {
         m_hidListReceived = true;
-        m_devicePaths.clear();
         for (const hidStructInfo &info : list)
-            m_devicePaths.append(recordText(info.hidPath));
+            openKeyboardLink(info);
         refreshDeviceItems();
         const QString path = firstShowablePath();
         if (!path.isEmpty())
@@ -98,22 +115,24 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     return first;
 }
 
+// Every path the listing brought that has no link gets one (insert), or
+// every link whose path the listing no longer has goes (removal).
 void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
 {
     Q_UNUSED(ignored)
     if (inserted) {
-        for (const hidStructInfo &info : qAsConst(m_hidStructInfoList)) {
-            const QString path = recordText(info.hidPath);
-            if (!m_devicePaths.contains(path))
-                m_devicePaths.append(path);
+        for (const hidStructInfo &info : QList<hidStructInfo>(m_hidStructInfoList)) {
+            if (!m_keyboardLinkMap.contains(recordText(info.hidPath)))
+                openKeyboardLink(info);
         }
     } else {
-        for (const QString &path : QStringList(m_devicePaths)) {
+        for (const QString &path : m_keyboardLinkMap.keys()) {
             if (m_hidStructInfoMap.contains(path))
                 continue;
-            m_devicePaths.removeAll(path);
+            dropLink(path);
             if (path == m_shownPath) {
                 m_shownPath.clear();
+                m_mainHidInterFace = nullptr;
                 emit sigUsbHidConnectIsInvalid();
             }
         }
@@ -128,11 +147,94 @@ void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
     }
 }
 
+void DDevicePage::openKeyboardLink(const hidStructInfo &info)
+{
+    const QString path = recordText(info.hidPath);
+    auto *link = new DDeviceKeyboardLink(m_nextThreadIndex++, nullptr);
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
+    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+            &DDevicePage::onRuningOnboardDownloadStatus);
+    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
+    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
+    connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
+            &DDevicePage::onSendChargingStatusAndElectricity);
+    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
+    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
+    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
+    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
+    connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
+            &DDevicePage::onLightConfigHaveChanged_HidSend);
+    connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
+            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+    connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
+            &DDevicePage::onRecvedLcdScreenBack_Response01);
+    m_keyboardLinkMap.insert(path, link);
+
+    // A device back from a firmware upgrade gets its old serial again.
+    if (m_upgradeStarted && m_upgradePath == path) {
+        m_upgradeStarted = false;
+        link->m_presetSN = m_upgradeSerial;
+    }
+    link->openHid(info);
+    waitForLightModeLists(link);
+
+    const QString serial = link->m_strCurrentSN;
+    if (!isReceiver(info))
+        link->setXmlPath(m_xmlInterface, profilePathOf(info, serial).constData());
+    DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
+                                           .arg(recordText(info.hidName), path,
+                                                serial.isEmpty() ? QString("(none)") : serial,
+                                                link->m_lightModeListReceived ? "received" : "not received"));
+}
+
+// The device's lists arrive through the channel's queued reports, so the
+// wait keeps the event loop running, for at most the link wait.
+void DDevicePage::waitForLightModeLists(DDeviceKeyboardLink *link) const
+{
+    if (link->m_lightModeListReceived)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (link->m_lightModeListReceived || clock.elapsed() >= g_linkWaitMs)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+}
+
+QByteArray DDevicePage::profilePathOf(const hidStructInfo &info, const QString &serial) const
+{
+    return QFile::encodeName(QString("%1/%2/%3/zevrinProFile.xml")
+                                 .arg(DDataManager::instance()->m_userConfigDir, recordText(info.hidName), serial));
+}
+
+// The device is gone: its players stop (releasing what they held) and its
+// channel closes. Removal listings never run inside one of the link's own
+// slots, so the link can go at once; its queued reports go with it.
+void DDevicePage::dropLink(const QString &hidPath)
+{
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.take(hidPath);
+    if (!link)
+        return;
+    link->stopAllMacroThread();
+    if (link->m_hidInterFace)
+        link->m_hidInterFace->closeHid();
+    delete link;
+}
+
 QString DDevicePage::firstShowablePath() const
 {
-    for (const QString &path : m_devicePaths) {
-        const auto it = m_hidStructInfoMap.constFind(path);
-        if (it != m_hidStructInfoMap.constEnd() && !isReceiver(*it))
+    for (const hidStructInfo &info : m_hidStructInfoList) {
+        const QString path = recordText(info.hidPath);
+        if (m_keyboardLinkMap.contains(path) && !isReceiver(info))
             return path;
     }
     return QString();
@@ -141,11 +243,11 @@ QString DDevicePage::firstShowablePath() const
 void DDevicePage::refreshDeviceItems()
 {
     m_deviceList->clear();
-    for (const QString &path : qAsConst(m_devicePaths)) {
-        const auto it = m_hidStructInfoMap.constFind(path);
-        if (it == m_hidStructInfoMap.constEnd() || isReceiver(*it))
+    for (const hidStructInfo &info : qAsConst(m_hidStructInfoList)) {
+        const QString path = recordText(info.hidPath);
+        if (!m_keyboardLinkMap.contains(path) || isReceiver(info))
             continue;
-        auto *item = new QListWidgetItem(displayName(*it), m_deviceList);
+        auto *item = new QListWidgetItem(displayName(info), m_deviceList);
         item->setData(Qt::UserRole, path);
         item->setSelected(path == m_shownPath);
     }
@@ -157,8 +259,18 @@ void DDevicePage::showDevice(const QString &hidPath)
     if (it == m_hidStructInfoMap.constEnd())
         return;
     m_shownPath = hidPath;
+    DDeviceKeyboardLink *link = shownLink();
+    m_mainHidInterFace = link ? link->m_hidInterFace : nullptr;
+    if (m_mainHidInterFace) {
+        m_mainHidInterFace->m_lightingMode = it->type;
+        m_mainHidInterFace->m_isAppMode = true;
+    }
+    if (link && !isReceiver(*it))
+        link->setXmlPath(m_xmlInterface, profilePathOf(*it, link->m_strCurrentSN).constData());
     m_deviceName->setText(displayName(*it));
-    m_deviceDetail->setText(tr("Model: %1").arg(recordText(it->hidName)));
+    const QString serial = link ? link->m_strCurrentSN : QString();
+    m_deviceDetail->setText(serial.isEmpty() ? tr("Model: %1").arg(recordText(it->hidName))
+                                             : tr("Model: %1  Serial number: %2").arg(recordText(it->hidName), serial));
     for (int i = 0; i < m_deviceList->count(); ++i) {
         QListWidgetItem *item = m_deviceList->item(i);
         item->setSelected(item->data(Qt::UserRole).toString() == hidPath);
@@ -177,7 +289,7 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
     const auto it = m_hidStructInfoMap.constFind(hidPath);
     if (hidPath == m_shownPath || it == m_hidStructInfoMap.constEnd() || isReceiver(*it)
-        || !m_devicePaths.contains(hidPath))
+        || !m_keyboardLinkMap.contains(hidPath))
         return;
     showDevice(hidPath);
 }
@@ -248,14 +360,139 @@ void DDevicePage::changAppTheme()
 
 void DDevicePage::inquireLcdConfig()
 {
+    if (DDeviceKeyboardLink *link = shownLink())
+        link->inquireLcdConfig();
 }
 
 void DDevicePage::restoreMainPageSelect()
 {
+    // The key and light tabs the LCD tab returns to belong to the full page.
 }
 
 void DDevicePage::closeAllLinks()
 {
+    for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap)) {
+        link->stopAllMacroThread();
+        if (link->m_hidInterFace)
+            link->m_hidInterFace->closeHid();
+    }
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    DDeviceKeyboardLink *link = shownLink();
+    if (!link)
+        return;
+    if (m_xmlInterface && !link->m_profileXmlPath.isEmpty())
+        m_xmlInterface->setProfileIndex(link->m_profileXmlPath.constData(), changeProfileIndex);
+    link->setProfileIndex(changeProfileIndex);
+}
+
+void DDevicePage::onMouseTriggeredDPIkey()
+{
+    // DPI levels are the mouse pages' business; none are shown yet.
+}
+
+void DDevicePage::onMouseActivatesSniperKey(bool set)
+{
+    m_sniperActive = set;
+}
+
+void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                                     int is24GValid, QString strCurrentSN)
+{
+    Q_UNUSED(ChargingStatus)
+    Q_UNUSED(Electricity)
+    Q_UNUSED(is24GValid)
+    DDeviceKeyboardLink *link = shownLink();
+    if (link && link->m_strCurrentSN == strCurrentSN)
+        m_connectMode = KeyboardMode == 1 ? 1 : 0;
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName)
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath);
+    if (!link)
+        return;
+    if (is24GValid == 1) {
+        link->inquireLightConfig();
+        return;
+    }
+    emit sig24GDongleIsInvalid(strCurrentHidPath, kReceiverName);
+    if (link->m_hidInterFace) {
+        link->m_hidInterFace->m_isLightDataOutput = false;
+        link->m_hidInterFace->clearLightData();
+    }
+    link->stopAllMacroThread();
+}
+
+// A receiver names the keyboard it serves.
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    auto it = m_hidStructInfoMap.find(strCurrentHidPath);
+    if (it == m_hidStructInfoMap.end())
+        return;
+    copyFixedText(it->hidName, strHidName.toLocal8Bit().constData());
+    for (hidStructInfo &info : m_hidStructInfoList) {
+        if (recordText(info.hidPath) == strCurrentHidPath)
+            info = *it;
+    }
+    if (DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath); link && link->m_hidInterFace)
+        link->m_hidInterFace->setHidName(strHidName);
+    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+    refreshDeviceItems();
+    emit sigHidDeviceListUpdate(m_hidStructInfoList);
+}
+
+void DDevicePage::onSleepTimeSetSuccessful()
+{
+    m_sleepTimeAcknowledged = true;
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
+}
+
+void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
+{
+    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
+}
+
+void DDevicePage::onRuningMouse0x47Cmd()
+{
+    m_mouse0x47Acknowledged = true;
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd()
+{
+    m_onboard0x18Acknowledged = true;
+}
+
+void DDevicePage::onRuningOnboard0x19Cmd()
+{
+    m_onboard0x19Acknowledged = true;
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
+{
+    m_onboardDownloadStatus = statusNun;
+}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    // The light page that shows the saved effect comes with the lighting
+    // pages.
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+    Q_UNUSED(usingCustomIndex)
 }
 
 void DDevicePage::changeEvent(QEvent *event)

@@ -44,6 +44,8 @@ public:
     // Closes every channel and stops every link's macro players, sending the
     // empty reports that release what they held. Used when the program ends.
     void closeAllLinks();
+    // How long a new link may take to report its light-mode lists.
+    static void setLinkWaitMs(int ms);
 
     QByteArray m_macroXmlPath;
     xmlInterface *m_xmlInterface = nullptr;
@@ -70,11 +72,33 @@ signals:
 
 public slots:
     void onHomePageDeviceItemClicked(QString hidPath);
+    // The links' signals.
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onMouseTriggeredDPIkey();
+    void onMouseActivatesSniperKey(bool set);
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
+                                            QString strCurrentSN);
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+    void onQN9080Recv0x0bCmd(int recvNum);
+    void onRecvedLcdScreenBack_Response01(int cmd, int backStatus);
+    void onRuningMouse0x47Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void openKeyboardLink(const hidStructInfo &info);
+    void dropLink(const QString &hidPath);
+    void waitForLightModeLists(DDeviceKeyboardLink *link) const;
+    QByteArray profilePathOf(const hidStructInfo &info, const QString &serial) const;
+    DDeviceKeyboardLink *shownLink() const { return m_keyboardLinkMap.value(m_shownPath); }
     void rebuildRecords(const QList<hidStructInfo> &list);
     void refreshDeviceItems();
     void showDevice(const QString &hidPath);
@@ -84,11 +108,17 @@ private:
 
     bool m_hidListReceived = false;
     QMap<QString, hidStructInfo> m_hidStructInfoMap;
-    QStringList m_devicePaths; // devices the page holds, in list order
     QString m_shownPath;
     bool m_upgradeStarted = false;
     QString m_upgradePath;
     QString m_upgradeSerial;
+    int m_nextThreadIndex = 1;
+    bool m_sleepTimeAcknowledged = false;
+    bool m_mouse0x47Acknowledged = false;
+    bool m_onboard0x18Acknowledged = false;
+    bool m_onboard0x19Acknowledged = false;
+    int m_onboardDownloadStatus = 0;
+    bool m_sniperActive = false;
     QListWidget *m_deviceList = nullptr;
     QLabel *m_deviceName = nullptr;
     QLabel *m_deviceDetail = nullptr;
