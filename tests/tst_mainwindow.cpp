@@ -44,6 +44,8 @@ private slots:
     void titleDragMovesWindow();
     void edgeDragResizes();
     void maximisedIgnoresDrags();
+    void withoutTrayCloseAndMinimiseMinimise_data();
+    void withoutTrayCloseAndMinimiseMinimise();
     void minimumSize_data();
     void minimumSize();
     void quitEndsInOrder_data();
@@ -417,6 +419,26 @@ void tst_MainWindow::maximisedIgnoresDrags()
     QCOMPARE(window.geometry(), before);
 }
 
+void tst_MainWindow::withoutTrayCloseAndMinimiseMinimise_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("close to tray") << QByteArray("pushButton_Close");
+    QTest::newRow("minimise to tray") << QByteArray("pushButton_Min");
+}
+
+// A window hidden to a tray that does not exist could not be brought back.
+void tst_MainWindow::withoutTrayCloseAndMinimiseMinimise()
+{
+    QFETCH(QByteArray, button);
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QPushButton *>(button.constData())->click();
+    QTRY_VERIFY(window.isMinimized());
+    QVERIFY(window.isVisible());
+}
+
 void tst_MainWindow::minimumSize_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -457,6 +479,7 @@ void tst_MainWindow::quitEndsInOrder()
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QVERIFY2(probe.exitCode() == 0, output.constData());
     QVERIFY2(output.contains("probe: recording stopped"), output.constData());
+    QVERIFY2(output.contains("probe: key answered held, last key report empty"), output.constData());
 
     const QString logDir = data.path() + "/Kaltrosen/Zevrin/LogCollect";
     const QStringList logs = QDir(logDir).entryList(QDir::Files);

@@ -373,8 +373,12 @@ void DDevicePage::closeAllLinks()
 {
     for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap)) {
         link->stopAllMacroThread();
-        if (link->m_hidInterFace)
-            link->m_hidInterFace->closeHid();
+        if (!link->m_hidInterFace)
+            continue;
+        // The empty reports that release what the players held must reach
+        // the device before its channel closes.
+        link->m_hidInterFace->drainCommands(500);
+        link->m_hidInterFace->closeHid();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -247,6 +248,14 @@ int MainHidInterFace::closeHid()
     if (QThread::currentThread() != this)
         wait();
     return 0;
+}
+
+void MainHidInterFace::drainCommands(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_isOpen && pendingCommands() > 0 && clock.elapsed() < timeoutMs)
+        QThread::msleep(2);
 }
 
 void MainHidInterFace::clearLightData()

@@ -69,8 +69,12 @@ public:
     // pending is returned.
     int sendLightData(unsigned char *packet, int length);
     // Stops the handshake, closes the handle and waits for the thread.
-    // Always 0; a closed channel is left unchanged.
+    // Always 0; a closed channel is left unchanged. Reports still queued are
+    // dropped: call drainCommands first where they matter.
     int closeHid();
+    // Waits (at most timeoutMs) until the writer has taken every queued
+    // command, so reports sent just before a close reach the device.
+    void drainCommands(int timeoutMs);
     // Drops every pending light packet (light synchronisation switched off).
     void clearLightData();
     int pendingLightData() const;

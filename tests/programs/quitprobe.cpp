@@ -1,7 +1,8 @@
-// Builds the main window with an emulated keyboard and a macro recording
-// running, then ends the program the way the argument says ("close": the
-// close button with close-to-tray off; "quit": the tray menu's Quit). The
-// exit code is what the program's own shut-down gives.
+// Builds the main window with an emulated keyboard whose A key is held and
+// a macro recording running, then ends the program the way the argument
+// says ("close": the close button with close-to-tray off; "quit": the tray
+// menu's Quit). The exit code is what the program's own shut-down gives;
+// it also prints whether the keyboard was told to release every key.
 #include "app/ddatamanager.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     const QString how = argc > 1 ? QString::fromLatin1(argv[1]) : QString("close");
 
     EmulatedHidLayer layer;
-    layer.addModel("BX427");
+    const auto keyboard = layer.addModel("BX427");
     HidLayer::setInstance(&layer);
 
     DDataManager *data = DDataManager::instance();
@@ -40,7 +41,8 @@ int main(int argc, char **argv)
         std::printf("probe: recording stopped\n");
         std::fflush(stdout);
     });
-    QTimer::singleShot(1500, [&] {
+    QTimer::singleShot(1500, [&] { keyboard->injectKeyReport(0, QByteArray(1, char(0x04))); });
+    QTimer::singleShot(1800, [&] {
         macro->m_isRecordMacro = true;
         emit macro->sigStartRecordMacro(1);
         if (how == "quit")
@@ -49,6 +51,11 @@ int main(int argc, char **argv)
             window->findChild<QPushButton *>("pushButton_Close")->click();
     });
     const int code = app.exec();
+    const QList<QByteArray> keyReports = keyboard->receivedReports(0x04);
+    const bool held = !keyReports.isEmpty() && keyReports.first().mid(6, 8).count(char(0x04)) == 1;
+    const bool released = !keyReports.isEmpty() && keyReports.last().mid(6, 8) == QByteArray(8, '\0');
+    std::printf("probe: key answered %s, last key report %s\n", held ? "held" : "never",
+                released ? "empty" : "not empty");
     HidLayer::setInstance(nullptr);
     return code;
 }
