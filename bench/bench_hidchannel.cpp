@@ -17,27 +17,16 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include "benchstats.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidtimings.h"
 #include "hid/mainhidinterface.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using Clock = benchstats::Clock;
 
-double micros(Clock::duration d)
-{
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-void reportPercentiles(benchmark::State &state, std::vector<double> samples)
-{
-    if (samples.empty())
-        return;
-    std::sort(samples.begin(), samples.end());
-    state.counters["median_us"] = samples[samples.size() / 2];
-    state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-    state.counters["max_us"] = samples.back();
-}
+using benchstats::micros;
+using benchstats::reportPercentiles;
 
 // An emulated keyboard behind an open, running channel; the channel's own
 // traffic (serial reply, handshake) is kept out of the measurement.

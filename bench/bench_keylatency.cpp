@@ -17,6 +17,7 @@
 #include <QLoggingCategory>
 
 #include "benchprofile.h"
+#include "benchstats.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidtimings.h"
@@ -26,27 +27,15 @@
 #include "store/xmlinterface.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using Clock = benchstats::Clock;
 
 // Key 103 is the last item of the last profile (a remap, the longest walk);
 // key 200 has no item (passes through after a walk of every item).
 constexpr int kRemappedKey = 103;
 constexpr int kPlainKey = 200;
 
-double micros(Clock::duration d)
-{
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-void reportPercentiles(benchmark::State &state, std::vector<double> samples)
-{
-    if (samples.empty())
-        return;
-    std::sort(samples.begin(), samples.end());
-    state.counters["median_us"] = samples[samples.size() / 2];
-    state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-    state.counters["max_us"] = samples.back();
-}
+using benchstats::micros;
+using benchstats::reportPercentiles;
 
 // An emulated keyboard behind an opened link that has finished its greeting,
 // on the realistic profile.

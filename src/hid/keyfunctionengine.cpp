@@ -437,40 +437,24 @@ void keyFunctionEngine::runKeyFunction(const heldKey &held, int press)
 
 void keyFunctionEngine::runMouseFunction(const heldKey &held, int press)
 {
-    const keyItem &item = held.item;
-    const int owner = held.owner;
-    switch (item.operateType) {
-    case Remap:
-        putOrRelease(owner, number(item.value.constData()), press);
-        m_output.writeSixKey(m_buffers.sixKey());
-        break;
-    case Macro:
-        m_output.macro(item.mode, item.repeatNum, number(item.value.constData()), held.keyId, press);
-        break;
-    case Combination:
-        keyCombination(owner, item.value, press);
-        m_output.writeSixKey(m_buffers.sixKey());
-        break;
-    case Multimedia:
-        multimediaKey(owner, number(item.value.constData()), press);
-        break;
+    // A mouse button runs a key's function, except that its mouse function
+    // works on the echoed mouse report and what it puts in the six-key buffer
+    // is sent at once (the mouse report does not carry keys).
+    switch (held.item.operateType) {
+    case PassThrough:
+        return;
     case MouseFunction:
-        mouseKeyOnMouse(owner, number(item.value.constData()), press);
+        mouseKeyOnMouse(held.owner, number(held.item.value.constData()), press);
+        return;
+    default:
         break;
+    }
+    runKeyFunction(held, press);
+    switch (held.item.operateType) {
+    case Remap:
+    case Combination:
     case Text:
-        textKey(owner, QString::fromUtf8(item.value), press);
-        m_output.writeSixKey(m_buffers.sixKey());
-        break;
-    case SwitchProfile:
-        if (press)
-            m_output.changeProfile(number(item.value.constData()));
-        break;
-    case LaunchApplication:
-        if (press)
-            m_output.launchApplication(QString::fromUtf8(item.value));
-        break;
     case Shortcut:
-        shortcutKey(owner, number(item.value.constData()), press);
         m_output.writeSixKey(m_buffers.sixKey());
         break;
     default:
