@@ -201,9 +201,10 @@ void tst_MacroPlayer::eventSteps()
     QCOMPARE(text, expected);
 }
 
-// 10 ms, key down, 200 ms, key up, then the player's end sends the six-key
-// and mouse reports. The times are taken where the device receives the
-// reports, a GUI event loop turn after the player: tolerances of 15 ms.
+// Key down, 200 ms, key up, then the player's end sends the six-key and
+// mouse reports. The key-up cannot reach the device sooner than 200 ms
+// after the key press that started the macro was sent; how much later
+// depends on the machine's load, so only a loose upper bound is checked.
 void tst_MacroPlayer::onceWithItsDelays()
 {
     LinkRig rig("BX427");
@@ -211,6 +212,7 @@ void tst_MacroPlayer::onceWithItsDelays()
     QVERIFY(rig.profile.bindMacro("1", { "0 key 4 down", "200 key 4 up" }));
     QVERIFY(rig.open());
     rig.device->clearReceived();
+    const double pressedMs = rig.device->nowNs() / 1e6;
     QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
     QVERIFY(noPlayerLeft(*rig.link));
     QVERIFY(rig.flush());
@@ -219,8 +221,10 @@ void tst_MacroPlayer::onceWithItsDelays()
     for (const sentAnswer &a : log)
         texts << a.text;
     QCOMPARE(texts, (QStringList { "K 00", "K 00", "K 00 04", "K 00", "K 00", "m 00 00" }));
+    const double sinceKeyPress = log[3].ms - pressedMs;
+    QVERIFY2(sinceKeyPress >= 200, qPrintable(QString::number(sinceKeyPress)));
     const double gap = log[3].ms - log[2].ms;
-    QVERIFY2(gap >= 185 && gap < 1000, qPrintable(QString::number(gap)));
+    QVERIFY2(gap < 1000, qPrintable(QString::number(gap)));
     QVERIFY(rig.link->m_macroThreadList.isEmpty());
 }
 
