@@ -122,9 +122,8 @@ void DMainWidget::readBuiltInDefaults()
     data->m_useLocalFont = defaults.value("UseLocalFont/useFontStatus", false).toBool();
     m_title = defaults.value("CompanyName/ComName", m_title).toString();
     setWindowTitle(m_title);
-    QFont font = data->getFont(0);
-    font.setPointSize(16);
-    ui->label_AppName->setFont(font);
+    // Its font and colour come with the theme, applied at the end of the
+    // constructor.
     ui->label_AppName->setText(m_title);
     ui->appLogo->setStyleSheet("QPushButton{border-image: url(:/images/zevrinLogo.png);}");
     setWindowIcon(QIcon(":/images/zevrinLogo.png"));

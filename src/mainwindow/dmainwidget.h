@@ -136,6 +136,7 @@ private:
     void createPages();
     void startDeviceWatch();
     void hideToTray();
+    QWidget *createOverlay();
     void showOverlay();
     bool firmwareUpgradeCheck(int kind);
     void runHotPlugListing(int mode);

@@ -168,13 +168,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     ++m_testNum;
     DDataManager::instance()->writeLog(
         QString("---------------------------------------(Upgrade Firmware)m_testNum:%1").arg(m_testNum));
-    if (!m_firmwareMask) {
-        m_firmwareMask = new QWidget(this);
-        m_firmwareMask->setWindowFlags(Qt::FramelessWindowHint);
-        m_firmwareMask->setObjectName("widget");
-        m_firmwareMask->setAttribute(Qt::WA_StyledBackground);
-        m_firmwareMask->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100); border-radius:12px;}");
-    }
+    if (!m_firmwareMask)
+        m_firmwareMask = createOverlay();
     m_firmwareMask->resize(size());
     if (m_upgradeByUser == 0)
         m_firmwareMask->show();
@@ -212,17 +207,23 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
 }
 
-// One overlay serves every dialog of the window; it covers the window while
-// a dialog runs and is hidden when the dialog reports that it closes.
+// The dimming layer a dialog of the window runs over.
+QWidget *DMainWidget::createOverlay()
+{
+    auto *overlay = new QWidget(this);
+    overlay->setWindowFlags(Qt::FramelessWindowHint);
+    overlay->setObjectName("widget");
+    overlay->setAttribute(Qt::WA_StyledBackground);
+    overlay->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100); border-radius:12px;}");
+    return overlay;
+}
+
+// One overlay serves the settings and LCD dialogs; it covers the window
+// while a dialog runs and is hidden when the dialog reports that it closes.
 void DMainWidget::showOverlay()
 {
-    if (!m_maskWidget) {
-        m_maskWidget = new QWidget(this);
-        m_maskWidget->setWindowFlags(Qt::FramelessWindowHint);
-        m_maskWidget->setObjectName("widget");
-        m_maskWidget->setAttribute(Qt::WA_StyledBackground);
-        m_maskWidget->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100); border-radius:12px;}");
-    }
+    if (!m_maskWidget)
+        m_maskWidget = createOverlay();
     m_maskWidget->resize(size());
     m_maskWidget->raise();
     m_maskWidget->show();
