@@ -2,3 +2,4 @@ zevrin_add_test(tst_keyfunctionengine tst_keyfunctionengine.cpp linktestsupport.
 zevrin_add_test(tst_devicelink tst_devicelink.cpp linktestsupport.h hidtestsupport.h)
 zevrin_add_test(tst_macroplayer tst_macroplayer.cpp linktestsupport.h hidtestsupport.h)
 zevrin_add_test(tst_linkfuzz tst_linkfuzz.cpp linktestsupport.h hidtestsupport.h)
+zevrin_add_test(tst_deviceidentity tst_deviceidentity.cpp linktestsupport.h hidtestsupport.h)

@@ -26,6 +26,8 @@ private slots:
     void signalNamesMatchTheDevicePage();
     void greeting_data();
     void greeting();
+    void serialCountsOnceReportedBack_data();
+    void serialCountsOnceReportedBack();
     void dateTimeReport_data();
     void dateTimeReport();
     void lightModeList_data();
@@ -71,7 +73,8 @@ void tst_DeviceLink::greeting_data()
     QTest::addColumn<QList<int>>("wire");
 
     const QList<int> keyboard { 0x15, 0x25, 0x07, 0x08, 0x0A, 0x02 };
-    const QList<int> keyboardWithWrite { 0x15, 0x25, 0x16, 0x07, 0x08, 0x0A, 0x02 };
+    // A written serial is asked for again at once.
+    const QList<int> keyboardWithWrite { 0x15, 0x25, 0x16, 0x15, 0x07, 0x08, 0x0A, 0x02 };
     QTest::newRow("keyboard, 32 characters: kept") << "BX427" << 32 << "" << keyboard;
     QTest::newRow("keyboard, 31 characters: the preset is written")
         << "BX427" << 31 << "0123456789abcdef0123456789abcdef" << keyboardWithWrite;
@@ -80,7 +83,7 @@ void tst_DeviceLink::greeting_data()
     QTest::newRow("receiver, 31 characters: never written")
         << "Dongle" << 31 << "" << QList<int> { 0x15, 0x25, 0x0A, 0x02 };
     QTest::newRow("mouse, 32 characters") << "BX410" << 32 << "" << QList<int> { 0x15, 0x25, 0x43 };
-    QTest::newRow("mouse, 31 characters") << "BX410" << 31 << "" << QList<int> { 0x15, 0x25, 0x16, 0x43 };
+    QTest::newRow("mouse, 31 characters") << "BX410" << 31 << "" << QList<int> { 0x15, 0x25, 0x16, 0x15, 0x43 };
 }
 
 void tst_DeviceLink::greeting()
@@ -129,6 +132,44 @@ void tst_DeviceLink::greeting()
     QCOMPARE(rig.link->m_keyboardColorInfo.ledType, model == "BX427" ? 1 : 0);
     QVERIFY(!rig.link->m_lightConfigSaved);
     QVERIFY(rig.page.calls.isEmpty());
+}
+
+void tst_DeviceLink::serialCountsOnceReportedBack_data()
+{
+    QTest::addColumn<QString>("deviceAnswer"); // to the serial write
+    QTest::addColumn<bool>("adopted");
+    QTest::newRow("device takes the serial") << "takes" << true;
+    QTest::newRow("device ignores the write") << "ignores" << false;
+    QTest::newRow("device acknowledges but keeps its serial") << "acknowledges" << false;
+}
+
+// A device that does not take the written serial must not look as if it
+// had one: the link keeps what the device reports and writes only once.
+void tst_DeviceLink::serialCountsOnceReportedBack()
+{
+    QFETCH(QString, deviceAnswer);
+    QFETCH(bool, adopted);
+    const QByteArray shortSerial("0123456789abcdef0123456789abcde");
+    LinkRig rig("BX427", shortSerial);
+    if (deviceAnswer == "ignores") {
+        rig.device->setCommandHandler(0x16, {});
+    } else if (deviceAnswer == "acknowledges") {
+        rig.device->setCommandHandler(0x16, [](EmulatedDevice &device, const hidReport &) {
+            device.sendReport(device.makeReport(0x16, QByteArray()));
+        });
+    }
+    QVERIFY(rig.open());
+    QVERIFY(rig.flush());
+
+    QCOMPARE(rig.device->receivedReports(0x16).size(), 1);
+    QCOMPARE(rig.device->receivedReports(0x15).size(), 2);
+    const QByteArray written
+        = reportText(reinterpret_cast<const unsigned char *>(rig.device->receivedReports(0x16)[0].constData()));
+    QCOMPARE(written.size(), 32);
+    QCOMPARE(rig.link->m_strCurrentSN, QString::fromLatin1(adopted ? written : shortSerial));
+    QCOMPARE(rig.link->m_hidInterFace->m_strSN, rig.link->m_strCurrentSN);
+    // The second serial reply does not start the light queries again.
+    QCOMPARE(rig.device->receivedReports(0x0A).size(), 1);
 }
 
 void tst_DeviceLink::dateTimeReport_data()

@@ -126,6 +126,11 @@ void tst_ReportBuilders::serials_data()
     QTest::newRow("31 characters") << QString("0123456789012345678901234567890")
                                    << QByteArray("0123456789012345678901234567890");
     QTest::newRow("empty: a fresh one") << QString() << QByteArray();
+    // UTF-8, cut between characters: 16 two-byte letters fill the 32 bytes.
+    QTest::newRow("20 two-byte letters: first 16 sent")
+        << QString(20, QChar(0xE4)) << QString(16, QChar(0xE4)).toUtf8();
+    QTest::newRow("31 bytes then a two-byte letter: the letter is left out")
+        << (QString(31, 'a') + QChar(0xE4)) << QByteArray(31, 'a');
 }
 
 void tst_ReportBuilders::serials()
@@ -135,14 +140,15 @@ void tst_ReportBuilders::serials()
     EmulatorScope emulator;
     BuilderRig rig(emulator.layer, EmulatedPathStyle::Hidraw);
 
-    const QString returned = rig.builder.writeSN(given);
+    QString returned;
+    QVERIFY(rig.builder.writeSN(given, &returned));
     QTRY_COMPARE(rig.device->receivedReports(0x16).size(), 1);
     const QByteArray payload = rig.device->receivedReports(0x16)[0].mid(6, 32);
     if (given.isEmpty()) {
         QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(returned).hasMatch(), qPrintable(returned));
         QCOMPARE(payload, returned.toLatin1());
     } else {
-        QCOMPARE(returned, given);
+        QCOMPARE(returned.toUtf8(), sentBytes);
         QCOMPARE(payload, sentBytes + QByteArray(32 - sentBytes.size(), '\0'));
     }
     QCOMPARE(rig.device->receivedReports(0x16)[0].at(38), '\0');
@@ -154,7 +160,7 @@ void tst_ReportBuilders::closedChannelLogsFailure_data()
 {
     QTest::addColumn<Builder>("build");
     QTest::addColumn<QString>("line");
-    QTest::newRow("serial") << Builder([](DDeviceHidCmdSend &b) { b.writeSN(QString()); })
+    QTest::newRow("serial") << Builder([](DDeviceHidCmdSend &b) { QVERIFY(!b.writeSN(QString())); })
                             << "USB serial port [Write SN] Failed ...";
     QTest::newRow("six keys") << Builder([](DDeviceHidCmdSend &b) { b.writeSixKey(kSixKeys); })
                               << "USB serial port [Write Key] Failed ...";

@@ -5,6 +5,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "mainwindow/recordtext.h"
+#include "store/deviceprofilepath.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 
@@ -210,10 +211,17 @@ void DDevicePage::waitForLightModeLists(DDeviceKeyboardLink *link) const
     loop.exec();
 }
 
+// A device whose model or serial cannot name its folder stays listed and
+// usable, but nothing of it is read or written.
 QByteArray DDevicePage::profilePathOf(const hidStructInfo &info, const QString &serial) const
 {
-    return QFile::encodeName(QString("%1/%2/%3/zevrinProFile.xml")
-                                 .arg(DDataManager::instance()->m_userConfigDir, recordText(info.hidName), serial));
+    DDataManager *data = DDataManager::instance();
+    QString refusal;
+    const QByteArray path
+        = deviceProfilePath(data->m_userConfigDir, recordText(info.hidName), serial, data->m_hidNameList, &refusal);
+    if (path.isEmpty())
+        data->writeLog(QString("No profile file for the device at %1: %2").arg(recordText(info.hidPath), refusal));
+    return path;
 }
 
 // The device is gone: its players stop (releasing what they held) and its

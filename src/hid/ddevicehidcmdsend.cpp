@@ -5,6 +5,7 @@
 
 #include <QUuid>
 
+#include "hid/hidcommands.h"
 #include "hid/hidlog.h"
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
@@ -36,30 +37,41 @@ bool DDeviceHidCmdSend::send(unsigned char command, unsigned char sub, unsigned 
     return false;
 }
 
-QString DDeviceHidCmdSend::writeSN(const QString &serial)
+bool DDeviceHidCmdSend::writeSN(const QString &serial, QString *sent)
 {
-    QString sent = serial;
-    if (sent.isEmpty())
-        sent = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-'));
-    const QByteArray bytes = sent.toLocal8Bit().left(32);
-    send(0x16, 0, 0x20, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(),
-        "USB serial port [Write SN] Failed ...");
-    return sent;
+    QString text = serial;
+    if (text.isEmpty())
+        text = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-'));
+    QByteArray bytes = text.toUtf8();
+    while (bytes.size() > kSerialBytes) {
+        text.chop(1);
+        bytes = text.toUtf8();
+    }
+    if (sent)
+        *sent = text;
+    return send(kCmdWriteSerial, 0, kSerialBytes, reinterpret_cast<const unsigned char *>(bytes.constData()),
+        bytes.size(), "USB serial port [Write SN] Failed ...");
+}
+
+void DDeviceHidCmdSend::inquireSerial()
+{
+    send(kCmdSerial, 0, 0, nullptr, 0, "---------- *** Inquire [Device SN] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::writeSixKey(const unsigned char keys[8])
 {
-    send(0x04, 0, 0x09, keys, 8, "USB serial port [Write Key] Failed ...");
+    send(kCmdKeyReport, 0, 0x09, keys, 8, "USB serial port [Write Key] Failed ...");
 }
 
 void DDeviceHidCmdSend::writeFullKey(const unsigned char report[64])
 {
-    send(0x05, 0, 0x15, report ? report + kHidPayloadOffset : nullptr, 13, "USB serial port [Write Key] Failed ...");
+    send(kCmdFullKeyReport, 0, 0x15, report ? report + kHidPayloadOffset : nullptr, 13,
+        "USB serial port [Write Key] Failed ...");
 }
 
 void DDeviceHidCmdSend::sendMultimediaWebToolData(const unsigned char mask[4])
 {
-    send(0x06, 0, 0x04, mask, 4, "USB serial port [Write Multimedia] Failed ...");
+    send(kCmdConsumerReport, 0, 0x04, mask, 4, "USB serial port [Write Multimedia] Failed ...");
 }
 
 void DDeviceHidCmdSend::writeMouseKey(const unsigned char data[2])
@@ -69,35 +81,36 @@ void DDeviceHidCmdSend::writeMouseKey(const unsigned char data[2])
         payload[0] = data[0];
         payload[5] = data[1];
     }
-    send(0x13, 0, 0x06, payload, 6, "USB serial port [Write MouseKey] Failed ...");
+    send(kCmdMouseKey, 0, 0x06, payload, 6, "USB serial port [Write MouseKey] Failed ...");
 }
 
 void DDeviceHidCmdSend::inquireLightMode()
 {
-    send(0x0A, 0, 0, nullptr, 0, "---------- *** Inquire [Light Mode] Failed *** ----------");
+    send(kCmdKeyboardLightModes, 0, 0, nullptr, 0, "---------- *** Inquire [Light Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::inquireSideLightMode()
 {
-    send(0x02, 0, 0, nullptr, 0, "---------- *** Inquire [Side Light Mode] Failed *** ----------");
+    send(kCmdSideLightModes, 0, 0, nullptr, 0, "---------- *** Inquire [Side Light Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::inquireKeyboardLightConfig()
 {
-    send(0x07, 0x01, 0, nullptr, 0, "---------- *** Inquire [Keyboard Light Config] Failed *** ----------");
+    send(kCmdKeyboardLightConfig, 0x01, 0, nullptr, 0,
+        "---------- *** Inquire [Keyboard Light Config] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::inquireSideLightConfig()
 {
-    send(0x08, 0x01, 0, nullptr, 0, "---------- *** Inquire [Side Light Config] Failed *** ----------");
+    send(kCmdSideLightConfig, 0x01, 0, nullptr, 0, "---------- *** Inquire [Side Light Config] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::inquireLcdConfig()
 {
-    send(0x21, 0, 0, nullptr, 0, "---------- *** Inquire [LCD Config] Failed *** ----------");
+    send(kCmdLcdSettings, 0, 0, nullptr, 0, "---------- *** Inquire [LCD Config] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::checkMouseLightModeList()
 {
-    send(0x43, 0, 0, nullptr, 0, "USB serial port [Check Mouse Light mode list] Failed ...");
+    send(kCmdMouseLightModes, 0, 0, nullptr, 0, "USB serial port [Check Mouse Light mode list] Failed ...");
 }

@@ -17,10 +17,12 @@ public:
 
     void setHidInterFace(MainHidInterFace *channel);
 
-    // 0x16: the first 32 bytes of the serial (local 8-bit); an empty serial
-    // is replaced by a fresh one of 32 lowercase hexadecimal digits. Returns
-    // the serial as given or made, whether or not it could be sent.
-    QString writeSN(const QString &serial);
+    // 0x16: the serial in UTF-8, cut to whole characters within 32 bytes; an
+    // empty serial is replaced by a fresh one of 32 lowercase hexadecimal
+    // digits, given back in *sent. True when the report was queued: whether
+    // the device took it only shows in its next serial reply.
+    bool writeSN(const QString &serial, QString *sent = nullptr);
+    void inquireSerial(); // 0x15
     void writeSixKey(const unsigned char keys[8]); // 0x04: modifier bits, 0, six usages
     void writeFullKey(const unsigned char report[64]); // 0x05: bytes 6 to 18 of a full-key report
     void sendMultimediaWebToolData(const unsigned char mask[4]); // 0x06: consumer bits

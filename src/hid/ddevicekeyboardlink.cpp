@@ -7,6 +7,7 @@
 
 #include "app/ddatamanager.h"
 #include "hid/ddevicehidcmdsend.h"
+#include "hid/hidcommands.h"
 #include "hid/hidlog.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
@@ -386,18 +387,31 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
     qCWarning(lcHid).noquote() << errorInfo;
 }
 
+// The serial is always what the device last reported. A missing or short
+// one is written once per link and asked for again: it counts only when
+// the device reports it back, so a device that ignores the write keeps no
+// serial (and gets no profile) instead of a fresh one on every connect.
 void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QString strHidName)
 {
     if (!m_hidCmdSend || (handle && handle != m_hidInterFace))
         return;
     const QString serial = serialFromReport(reportFromBytes(data));
     const bool isReceiver = strHidName == QLatin1String(kDongleName);
-    if (isReceiver || serial.size() == 32)
-        m_strCurrentSN = serial;
-    else
-        m_strCurrentSN = m_hidCmdSend->writeSN(m_presetSN);
+    const bool firstReply = !m_serialReplied;
+    m_serialReplied = true;
+    m_strCurrentSN = serial;
     if (m_hidInterFace)
         m_hidInterFace->m_strSN = m_strCurrentSN;
+    if (!isReceiver && serial.size() != kSerialBytes && !m_serialWriteSent) {
+        QString written;
+        m_serialWriteSent = m_hidCmdSend->writeSN(m_presetSN, &written);
+        if (m_serialWriteSent) {
+            qCDebug(lcHid).noquote() << "Serial" << written << "written; waiting for the device to report it";
+            m_hidCmdSend->inquireSerial();
+        }
+    }
+    if (!firstReply)
+        return;
     if (m_hidStructInfo.type == 1) {
         m_hidCmdSend->checkMouseLightModeList();
     } else if (m_hidStructInfo.type == 0) {

@@ -82,7 +82,7 @@ public:
     QByteArray m_profileXmlPath; // the device's profile file, local 8-bit
     int32_t m_profileIndex = 1;
     bool m_keyPressLightEnabled = false; // the last light-mode list arrived
-    QString m_strCurrentSN;
+    QString m_strCurrentSN; // as the device last reported it
     bool m_isWinLock = false; // the keyboard's Win Lock is on
     bool m_lightModeListReceived = false; // the device page waits for it after opening
     QMap<int, playMacroThread *> m_macroThreadMap; // toggled and held players by key
@@ -153,6 +153,8 @@ private:
     void handleLcdProduct(const hidReport &report);
     QString modelName() const;
 
+    bool m_serialReplied = false; // the first serial reply started the light queries
+    bool m_serialWriteSent = false; // a serial was written; never twice per link
     std::unique_ptr<engineOutput> m_engineOutput;
     std::unique_ptr<keyFunctionEngine> m_keyEngine;
 };

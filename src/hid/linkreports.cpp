@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include "app/ddatamanager.h"
+#include "hid/hidcommands.h"
 #include "store/fixedtext.h"
 
 namespace {
@@ -77,8 +78,8 @@ colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSi
 QString serialFromReport(const hidReport &report)
 {
     const char *text = reinterpret_cast<const char *>(report.data() + kHidPayloadOffset);
-    const auto end = std::find(text, text + 32, '\0');
-    return QString::fromLatin1(text, int(end - text));
+    const auto end = std::find(text, text + kSerialBytes, '\0');
+    return QString::fromUtf8(text, int(end - text));
 }
 
 hidReport dateTimeReport(const QDateTime &now)

@@ -43,8 +43,8 @@ bool parseMouseLightModeLists(
 // fields from ledType to ledOpenOrClose in bytes 6 to 17; ledUpdate 0.
 colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSide);
 
-// A 0x15 reply's serial: Latin-1 from byte 6 to the first zero, at most 32
-// characters.
+// A 0x15 reply's serial: UTF-8 from byte 6 to the first zero, at most 32
+// bytes.
 QString serialFromReport(const hidReport &report);
 
 // The date and time report 0x25 for the given local time.
