@@ -6,4 +6,7 @@ cd "$(dirname "$0")/.."
 BUILD=${ZEVRIN_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" >/dev/null
 cmake --build "$BUILD" --target zevrin_imagegen -j3
-QT_QPA_PLATFORM=offscreen "$BUILD/bin/zevrin_imagegen" images
+FRAMES="$BUILD/loading-frames"
+rm -rf "$FRAMES"
+QT_QPA_PLATFORM=offscreen "$BUILD/bin/zevrin_imagegen" images "$FRAMES"
+python3 tools/make_gif.py --delay 100 -o images/Loading.gif "$FRAMES"/loading-*.png

@@ -1,6 +1,8 @@
 // Draws the built-in pictures of the pages and common widgets into the
 // images/ folder given on the command line. Run through tools/gen_images.sh;
 // the pictures are committed, so a build never needs this program.
+#include "devicepagepictures.h"
+#include "drawing.h"
 #include "qrencoder.h"
 #include "widgets/devicepicture.h"
 
@@ -20,22 +22,6 @@
 #include <QRadialGradient>
 
 namespace {
-const QColor kAccent(0, 128, 255);
-const QColor kAccentLight(70, 165, 255);
-const QColor kIconGrey(175, 175, 175);
-const QColor kPanel(40, 42, 47);
-const QColor kPanelDark(26, 27, 31);
-const QColor kCloseHover(232, 72, 85);
-
-using Painter = std::function<void(QPainter &, qreal size)>;
-
-QImage canvas(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 bool save(const QImage &image, const QString &root, const QString &name)
 {
     const QString path = root + "/" + name;
@@ -46,15 +32,6 @@ bool save(const QImage &image, const QString &root, const QString &name)
     }
     std::printf("%s\n", qPrintable(name));
     return true;
-}
-
-QImage square(int size, const Painter &paint)
-{
-    QImage image = canvas(size, size);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, size);
-    return image;
 }
 
 // The program's mark: a "Z" cut as one stroke, in a rounded dark tile.
@@ -372,8 +349,8 @@ bool selfCheck()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <images folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <images folder> [<animation frames folder>]\n", argv[0]);
         return 2;
     }
     if (!selfCheck())
@@ -431,6 +408,16 @@ int main(int argc, char **argv)
     ok &= save(titleMark(kAccent, QColor(205, 205, 205)), root, "leftTopLogo.png");
     for (const auto &theme : themes)
         ok &= save(titleMark(theme.accent, theme.text), root, QString("mainpage/leftTopLogo_%1.png").arg(theme.name));
+    for (const NamedPicture &picture : devicePagePictures())
+        ok &= save(picture.image, root, picture.name);
+    // Qt writes no GIF: the frames go to a folder of their own, from which
+    // tools/make_gif.py builds images/Loading.gif.
+    if (argc == 3) {
+        const QVector<QImage> frames = loadingFrames();
+        const QString frameRoot = QString::fromLocal8Bit(argv[2]);
+        for (int i = 0; i < frames.size(); ++i)
+            ok &= save(frames[i], frameRoot, QString("loading-%1.png").arg(i, 2, 10, QChar('0')));
+    }
     const QImage tray = square(64, paintLogo);
     QDir().mkpath(root);
     if (tray.save(root + "/trayLogo.ico", "ICO"))

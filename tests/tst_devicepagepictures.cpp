@@ -1,0 +1,114 @@
+// Checks that the device page's pictures are compiled in under the names the
+// page asks for, at the drawn sizes, with a selected look for every button.
+#include "testsupport.h"
+#include "widgets/custombutton.h"
+#include "widgets/guiresources.h"
+
+#include <QMovie>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+bool hasInk(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) > 128)
+                return true;
+    return false;
+}
+} // namespace
+
+class tst_DevicePagePictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void picture_data();
+    void picture();
+    void loadingAnimation();
+
+private:
+    std::unique_ptr<ScopedDataHome> m_home;
+};
+
+void tst_DevicePagePictures::initTestCase()
+{
+    m_home = std::make_unique<ScopedDataHome>();
+    initZevrinGuiResources();
+}
+
+void tst_DevicePagePictures::picture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("hasSelectedLook");
+
+    const QSize selector(32, 32), sideBar(56, 56);
+    for (const char *name : { "customMade", "led", "capability" })
+        QTest::newRow(name) << QString(":/images/%1Def.png").arg(name) << sideBar << true;
+    for (const char *name : { "macro", "RemapKey", "mouse", "text", "disable", "multimedia", "combinationKey",
+             "openApp", "Shortcuts", "SwitchProfile", "onboardLight/keyConfig", "onboardLight/KBLightModeChanged",
+             "onboardLight/SideLightModeChanged" })
+        QTest::newRow(name) << QString(":/images/device/%1Def.png").arg(name) << selector << true;
+    for (const char *name : { "Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "Aurora", "Ripple",
+             "SpeedRespond", "MusicalRhythm", "Dpi", "Cross", "Reactive", "CustomLed", "AutoRipple", "Striation",
+             "Fireworks", "Collision", "Close" })
+        QTest::newRow(name) << QString(":/images/deviceLed/%1Def.png").arg(name) << selector << true;
+
+    QTest::newRow("dian") << ":/images/publicIco/dianDef.png" << QSize(40, 40) << true;
+    QTest::newRow("sure") << ":/images/macro/sureDef.png" << QSize(32, 32) << true;
+    QTest::newRow("cancel") << ":/images/macro/cancelDef.png" << QSize(32, 32) << true;
+    QTest::newRow("download") << ":/images/macro/downloadDef.png" << QSize(36, 36) << true;
+    QTest::newRow("add") << ":/images/macro/addDef.png" << QSize(36, 36) << true;
+    QTest::newRow("Charging") << ":/images/publicIco/Charging.png" << QSize(24, 44) << false;
+    QTest::newRow("question") << ":/images/publicIco/question.png" << QSize(28, 28) << false;
+    QTest::newRow("ledOn") << ":/images/deviceLed/ledOn.png" << QSize(90, 52) << false;
+    QTest::newRow("ledOff") << ":/images/deviceLed/ledOff.png" << QSize(90, 52) << false;
+}
+
+// The selected look is found the way the selector buttons find it, so a
+// misnamed pair fails here rather than as a blank button on the page.
+void tst_DevicePagePictures::picture()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, hasSelectedLook);
+
+    const QImage normal(path);
+    QVERIFY2(!normal.isNull(), qPrintable(path));
+    QCOMPARE(normal.size(), size);
+    QVERIFY2(hasInk(normal), qPrintable(path + " is blank"));
+    if (!hasSelectedLook)
+        return;
+    const QString selectedPath = CustomButton::selectedImagePath(path);
+    QVERIFY(selectedPath != path);
+    const QImage selected(selectedPath);
+    QVERIFY2(!selected.isNull(), qPrintable(selectedPath));
+    QCOMPARE(selected.size(), size);
+    QVERIFY2(selected != normal, qPrintable(selectedPath + " looks like the normal picture"));
+}
+
+void tst_DevicePagePictures::loadingAnimation()
+{
+    QMovie movie(":/images/Loading.gif");
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 8);
+    QCOMPARE(movie.loopCount(), -1); // for ever
+    QVector<QImage> frames;
+    for (int i = 0; i < movie.frameCount(); ++i) {
+        QVERIFY(movie.jumpToFrame(i));
+        QCOMPARE(movie.nextFrameDelay(), 100);
+        const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(frame.size(), QSize(22, 22));
+        QVERIFY(hasInk(frame));
+        QCOMPARE(qAlpha(frame.pixel(0, 0)), 0); // the label's background shows through
+        QVERIFY2(!frames.contains(frame), qPrintable(QString("frame %1 repeats an earlier one").arg(i)));
+        frames.append(frame);
+    }
+}
+
+QTEST_MAIN(tst_DevicePagePictures)
+#include "tst_devicepagepictures.moc"
