@@ -31,6 +31,7 @@ QProcessEnvironment programEnvironment(const QString &dataHome, const QString &t
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_DATA_HOME", dataHome);
     env.insert("TMPDIR", tempDir);
+    env.insert("XDG_RUNTIME_DIR", tempDir);
     env.insert("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
     return env;
 }

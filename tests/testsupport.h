@@ -27,7 +27,8 @@ private:
 
 namespace testsupport {
 // Environment for starting the real program: offscreen, its own data folder
-// and temporary folder (which holds the single-instance socket).
+// and temporary folder, which is also its runtime folder (the
+// single-instance lock and socket).
 QProcessEnvironment programEnvironment(const QString &dataHome, const QString &tempDir);
 QString programPath();
 } // namespace testsupport

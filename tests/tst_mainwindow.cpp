@@ -22,6 +22,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
+
 // The main window built offscreen against emulated devices: start-up,
 // hot-plug, page switching, theme and language, macro capture and the
 // frameless moving and resizing.
@@ -105,7 +107,12 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
     EmulatorScope emulator;
     const auto keyboard = emulator.layer.addModel("BX427");
     emulator.layer.addModel("BX410");
+    const int startDelayMs = 900;
+    DMainWidget::setStartListingDelayMs(startDelayMs);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     DMainWidget window;
+    DMainWidget::setStartListingDelayMs(600);
     QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
 
     DDataManager *data = DDataManager::instance();
@@ -130,9 +137,8 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
 
     // The first listing waits for its start delay, then reaches the device
     // page and the home page once.
-    QTest::qWait(400);
-    QCOMPARE(listings.count(), 0);
-    QVERIFY(listings.wait(5000));
+    QVERIFY(listings.wait(10000));
+    QVERIFY2(sinceStart.elapsed() >= startDelayMs, qPrintable(QString::number(sinceStart.elapsed())));
     QCOMPARE(listings.first().first().toInt(), int(MainHidInterFace::FullList));
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
     QCOMPARE(deviceTiles(window), 2);
@@ -424,6 +430,7 @@ void tst_MainWindow::withoutTrayCloseAndMinimiseMinimise_data()
     QTest::addColumn<QByteArray>("button");
     QTest::newRow("close to tray") << QByteArray("pushButton_Close");
     QTest::newRow("minimise to tray") << QByteArray("pushButton_Min");
+    QTest::newRow("close from the window system") << QByteArray();
 }
 
 // A window hidden to a tray that does not exist could not be brought back.
@@ -434,7 +441,10 @@ void tst_MainWindow::withoutTrayCloseAndMinimiseMinimise()
     DMainWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QPushButton *>(button.constData())->click();
+    if (button.isEmpty())
+        QVERIFY(!window.close()); // refused: it acts as the close button
+    else
+        window.findChild<QPushButton *>(button.constData())->click();
     QTRY_VERIFY(window.isMinimized());
     QVERIFY(window.isVisible());
 }
@@ -458,28 +468,40 @@ void tst_MainWindow::minimumSize()
 void tst_MainWindow::quitEndsInOrder_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("close button, close to tray off") << "close";
-    QTest::newRow("tray menu Quit") << "quit";
+    QTest::addColumn<int>("signal"); // sent once the key is held; 0: none
+    QTest::newRow("close button, close to tray off") << "close" << 0;
+    QTest::newRow("tray menu Quit") << "quit" << 0;
+    QTest::newRow("SIGTERM") << "signal" << int(SIGTERM);
+    QTest::newRow("SIGINT") << "signal" << int(SIGINT);
 }
 
-// The probe program builds the window with an emulated keyboard and a
-// recording running, then closes it; the process must end with 0 after
-// the closing line, with the recording stopped and the keyboard released.
+// The probe runs the program's application object with an emulated
+// keyboard whose key is held, then ends it; the process must end with 0
+// after the closing line, with a running recording stopped, the keyboard
+// released and no single-instance file left in the runtime folder.
 void tst_MainWindow::quitEndsInOrder()
 {
     QFETCH(QString, how);
+    QFETCH(int, signal);
     QTemporaryDir data;
     QTemporaryDir temp;
     QProcess probe;
     probe.setProcessEnvironment(testsupport::programEnvironment(data.path(), temp.path()));
     probe.setProcessChannelMode(QProcess::MergedChannels);
     probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), {how});
+    QByteArray output;
+    if (signal != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT((output += probe.readAll()).contains("probe: key held"), 60000);
+        QCOMPARE(::kill(static_cast<pid_t>(probe.processId()), signal), 0);
+    }
     QVERIFY(probe.waitForFinished(60000));
-    const QByteArray output = probe.readAll();
+    output += probe.readAll();
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QVERIFY2(probe.exitCode() == 0, output.constData());
-    QVERIFY2(output.contains("probe: recording stopped"), output.constData());
+    if (signal == 0)
+        QVERIFY2(output.contains("probe: recording stopped"), output.constData());
     QVERIFY2(output.contains("probe: key answered held, last key report empty"), output.constData());
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
 
     const QString logDir = data.path() + "/Kaltrosen/Zevrin/LogCollect";
     const QStringList logs = QDir(logDir).entryList(QDir::Files);

@@ -18,15 +18,18 @@ private slots:
     void secondStartExitsAndRaisesFirst_data();
     void secondStartExitsAndRaisesFirst();
     void staleSocketDoesNotBlockNextStart();
+    void twoStartsAtOnceOneRuns();
+    void otherRuntimeFolderRunsItsOwn();
     void startLanguage_data();
     void startLanguage();
     void emulatedDevicesEndToEnd();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
-               const QString &emulate = QString());
+               const QString &emulate = QString(), const QString &runtimeDir = QString());
     QByteArray dayLog() const;
     bool waitListening(QProcess &process);
+    static bool waitOutput(QProcess &process, QByteArray &output, const char *marker);
     QString socketPath() const;
 
     std::unique_ptr<QTemporaryDir> m_data;
@@ -53,9 +56,11 @@ QString tst_ProgramStart::socketPath() const
 }
 
 void tst_ProgramStart::start(QProcess &process, const QStringList &args, const QString &locale,
-                             const QString &emulate)
+                             const QString &emulate, const QString &runtimeDir)
 {
     QProcessEnvironment env = testsupport::programEnvironment(m_data->path(), m_temp->path());
+    if (!runtimeDir.isEmpty())
+        env.insert("XDG_RUNTIME_DIR", runtimeDir);
     if (!emulate.isEmpty())
         env.insert("ZEVRIN_EMULATE", emulate);
     if (!locale.isEmpty()) {
@@ -111,29 +116,90 @@ void tst_ProgramStart::secondStartExitsAndRaisesFirst()
     first.waitForFinished();
 }
 
+bool tst_ProgramStart::waitOutput(QProcess &process, QByteArray &output, const char *marker)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!output.contains(marker) && clock.elapsed() < 30000) {
+        if (process.state() != QProcess::Running && !process.bytesAvailable())
+            return false;
+        process.waitForReadyRead(100);
+        output += process.readAll();
+    }
+    return output.contains(marker);
+}
+
 void tst_ProgramStart::staleSocketDoesNotBlockNextStart()
 {
     {
         QProcess crashed;
         start(crashed);
-        QVERIFY(waitListening(crashed));
-        crashed.kill(); // SIGKILL: the socket file stays behind
+        QByteArray output;
+        QVERIFY(waitOutput(crashed, output, "listening as the first instance"));
+        crashed.kill(); // SIGKILL: the socket and lock files stay behind
         crashed.waitForFinished();
     }
     QVERIFY(QFileInfo(socketPath()).exists());
+    QVERIFY(QFileInfo(socketPath() + ".lock").exists());
 
+    // It takes the name over and answers the next start.
     QProcess next;
     start(next);
-    // It takes the name over and answers the next start.
-    QTest::qWait(200);
-    QCOMPARE(next.state(), QProcess::Running);
+    QByteArray nextOutput;
+    QVERIFY2(waitOutput(next, nextOutput, "listening as the first instance"), nextOutput.constData());
     QProcess third;
     start(third);
     QVERIFY(third.waitForFinished(30000));
     QCOMPARE(third.exitCode(), 1);
+    QVERIFY(waitOutput(next, nextOutput, "second start: raising the main window"));
     QCOMPARE(next.state(), QProcess::Running);
     next.kill();
     next.waitForFinished();
+}
+
+// Started in the same moment, both find no instance; the lock lets exactly
+// one of them run, and the other hands over to it.
+void tst_ProgramStart::twoStartsAtOnceOneRuns()
+{
+    QProcess first;
+    QProcess second;
+    start(first);
+    start(second);
+    QByteArray firstOutput;
+    QByteArray secondOutput;
+    QTRY_VERIFY_WITH_TIMEOUT(first.state() != QProcess::Running || second.state() != QProcess::Running, 30000);
+    QProcess &ended = first.state() == QProcess::Running ? second : first;
+    QProcess &running = first.state() == QProcess::Running ? first : second;
+    QByteArray &runningOutput = first.state() == QProcess::Running ? firstOutput : secondOutput;
+    QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ended.exitCode(), 1);
+    QVERIFY(waitOutput(running, runningOutput, "second start: raising the main window"));
+    QVERIFY(runningOutput.contains("listening as the first instance"));
+    QCOMPARE(running.state(), QProcess::Running);
+    running.kill();
+    running.waitForFinished();
+}
+
+// The guard is per user: another runtime folder (another user, or another
+// session) is not blocked by this one's instance.
+void tst_ProgramStart::otherRuntimeFolderRunsItsOwn()
+{
+    QTemporaryDir otherRuntime;
+    QProcess first;
+    start(first);
+    QByteArray firstOutput;
+    QVERIFY(waitOutput(first, firstOutput, "listening as the first instance"));
+    QProcess other;
+    start(other, {}, QString(), QString(), otherRuntime.path());
+    QByteArray otherOutput;
+    QVERIFY2(waitOutput(other, otherOutput, "listening as the first instance"), otherOutput.constData());
+    QVERIFY(QFileInfo(otherRuntime.path() + "/" + QFileInfo(testsupport::programPath()).fileName()).exists());
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(!firstOutput.contains("second start"));
+    for (QProcess *process : {&first, &other}) {
+        process->kill();
+        process->waitForFinished();
+    }
 }
 
 void tst_ProgramStart::startLanguage_data()

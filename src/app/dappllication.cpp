@@ -1,23 +1,34 @@
 #include "dappllication.h"
 
 #include "app/dloginwidget.h"
+#include "app/quitsignals.h"
 #include "mainwindow/dmainwidget.h"
 #include "qtlinguist.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 const char *const kLanguageKey = "Language/selectLanguageIndex";
-}
+// How long a start keeps trying to reach the instance that holds the lock:
+// long enough for one started at the same moment to begin listening.
+constexpr int kFindRunningInstanceMs = 10000;
+constexpr int kConnectMs = 500;
+constexpr int kRetryPauseMs = 20;
+} // namespace
 
 DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool minimal)
     : QApplication(argc, argv)
@@ -39,6 +50,22 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool min
         initLoginWidget();
 }
 
+// Runs once the event loop has ended (the window's orderly quit is done):
+// the windows go while the toolkit still stands, and the lock (the claim to
+// be the first instance) goes only after the server has stopped listening.
+DAppllication::~DAppllication()
+{
+    m_raiseWidget = nullptr;
+    delete m_mainWidget;
+    m_mainWidget = nullptr;
+    delete m_loginWidget;
+    m_loginWidget = nullptr;
+    delete m_linguist;
+    m_linguist = nullptr;
+    delete m_localServer;
+    m_localServer = nullptr;
+}
+
 DAppllication *DAppllication::instance()
 {
     return static_cast<DAppllication *>(QCoreApplication::instance());
@@ -51,8 +78,7 @@ void DAppllication::initApp()
     setQuitOnLastWindowClosed(true);
 
     QtLinguist *linguist = getLinguist();
-    const QString userConfigDir =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+    const QString userConfigDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
     QSettings settings(userConfigDir + "/ZevrinConfig.ini", QSettings::IniFormat);
 
     int language = -1;
@@ -73,47 +99,90 @@ void DAppllication::initApp()
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
+QString DAppllication::instanceFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
+    // A runtime folder owned by someone else is refused by Qt; a private
+    // folder of our own in the temporary folder stands in.
+    const QString fallback = QDir::tempPath() + QString("/zevrin-%1").arg(::getuid());
+    QDir().mkpath(fallback);
+    QFile::setPermissions(fallback, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return fallback;
+}
+
 void DAppllication::initLocalConnection()
 {
     m_isRunning = false;
     m_localServer = nullptr;
     m_raiseWidget = nullptr;
-    m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_serverName = instanceFolder() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     qDebug() << "------------------ local server name:" << m_serverName;
+    m_instanceLock = std::make_unique<QLockFile>(m_serverName + ".lock");
+    // Never stale by age: only a lock whose process is gone is taken over.
+    m_instanceLock->setStaleLockTime(0);
     connectLocalServer();
 }
 
+// The lock decides; the socket only carries the request to the winner,
+// which may still be starting to listen when this start looks for it.
 void DAppllication::connectLocalServer()
 {
     m_isRunning = false;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (m_instanceLock->tryLock(0)) {
+            initLocalServer();
+            return;
+        }
+        if (m_instanceLock->error() != QLockFile::LockFailedError) {
+            qWarning() << "------------------ single-instance lock unusable, running unguarded:" << m_serverName;
+            initLocalServer();
+            return;
+        }
+        if (handOverToRunningInstance()) {
+            m_isRunning = true;
+            return;
+        }
+        QThread::msleep(kRetryPauseMs);
+    } while (clock.elapsed() < kFindRunningInstanceMs);
+    // A live instance holds the lock but does not answer: still only one.
+    qWarning() << "------------------ the running instance does not answer; not starting a second one";
+    m_isRunning = true;
+}
+
+bool DAppllication::handOverToRunningInstance()
+{
     QLocalSocket socket;
     socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(500)) {
-        initLocalServer();
-        return;
-    }
-    m_isRunning = true;
+    if (!socket.waitForConnected(kConnectMs))
+        return false;
     const QStringList args = QCoreApplication::arguments();
     QTextStream stream(&socket);
     stream << (args.size() >= 2 ? args.last() : QString());
     stream.flush();
     socket.waitForBytesWritten(30000);
     socket.close();
+    return true;
 }
 
 void DAppllication::initLocalServer()
 {
     m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
-    if (m_localServer->listen(m_serverName))
+    // Whoever holds the lock owns the name: a socket file still there was
+    // left by an instance that was killed.
+    QLocalServer::removeServer(m_serverName);
+    if (m_localServer->listen(m_serverName)) {
+        qDebug() << "------------------ listening as the first instance";
         return;
-    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
-        // A name left behind by an instance that did not close it.
-        QLocalServer::removeServer(m_serverName);
-        if (m_localServer->listen(m_serverName))
-            return;
     }
     qWarning() << "------------------ single-instance server not listening:" << m_localServer->errorString();
+    // A later start must not wait for a server that is not there.
+    m_instanceLock->unlock();
 }
 
 void DAppllication::newLocalConnection()
@@ -160,6 +229,17 @@ void DAppllication::onLoginFinished(bool bok)
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_raiseWidget = m_mainWidget;
+    connectQuitRequests();
+}
+
+// SIGTERM, SIGINT, the end of the session and an event loop ended by the
+// toolkit all run the window's orderly quit, so no key stays held on the
+// host and the channels close.
+void DAppllication::connectQuitRequests()
+{
+    auto *quitSignals = new QuitSignals(this);
+    connect(quitSignals, &QuitSignals::quitRequested, m_mainWidget, [this] { m_mainWidget->shutDown(); });
+    connect(this, &QCoreApplication::aboutToQuit, m_mainWidget, [this] { m_mainWidget->shutDown(); });
 }
 
 bool DAppllication::loadLanguage(int language)

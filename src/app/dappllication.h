@@ -3,23 +3,34 @@
 #include <QApplication>
 #include <QString>
 
+#include <memory>
+
 class DLoginWidget;
 class DMainWidget;
 class QLocalServer;
+class QLockFile;
 class QtLinguist;
 
 // The application object: font, version, translation, and the single
-// instance guard. A second start connects to the first instance's local
-// socket (named after the executable file), hands over its last argument
-// and ends; the first instance brings its window to the front.
+// instance guard. One instance runs per user: a lock file in the user's
+// runtime folder decides which start runs, and the winner listens on a local
+// socket beside it (both named after the executable file). A second start
+// connects to that socket, hands over its last argument and ends; the first
+// instance brings its window to the front. The lock of a killed instance is
+// recognised as stale (its process is gone), so it never blocks a start.
 class DAppllication : public QApplication
 {
     Q_OBJECT
 public:
     DAppllication(const QString &id, int &argc, char **argv, bool minimal = false);
+    ~DAppllication() override;
 
     static DAppllication *instance();
     bool isRunning() const { return m_isRunning; }
+    DMainWidget *mainWindow() const { return m_mainWidget; }
+    // The folder of the single-instance lock and socket: the user's runtime
+    // folder (XDG_RUNTIME_DIR).
+    static QString instanceFolder();
     bool loadLanguage(int language);
     QtLinguist *getLinguist();
     bool loadLanguageFile(const QString &path);
@@ -40,6 +51,8 @@ private:
     void initLocalConnection();
     void connectLocalServer();
     void initLocalServer();
+    bool handOverToRunningInstance();
+    void connectQuitRequests();
     void initLoginWidget();
     void raiseMainWindow();
 
@@ -50,4 +63,5 @@ private:
     QLocalServer *m_localServer = nullptr;
     QString m_serverName;
     QWidget *m_raiseWidget = nullptr;
+    std::unique_ptr<QLockFile> m_instanceLock;
 };

@@ -1,17 +1,16 @@
+// The process entry: toolkit attributes that must precede the application
+// object, then the application object (single instance, main window).
 #include "app/dappllication.h"
 #include "app/startup.h"
 
-#include <QDebug>
-#include <QSharedMemory>
-
 int main(int argc, char *argv[])
 {
-    QSharedMemory sharedMemory("Kaltrosen1.0.0");
-    if (!sharedMemory.create(1, QSharedMemory::ReadWrite))
-        qDebug() << "--------------- EXE already runing -----------------";
-
     disableAppSleep();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // Nothing draws with OpenGL: without this, a real X server makes Qt load
+    // its GLX integration and a software GL renderer, about 50 MB resident
+    // and twice the time to the first window, for identical pictures.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
 
     DAppllication app("Kaltrosen1.0.0", argc, argv, false);
     if (app.isRunning())

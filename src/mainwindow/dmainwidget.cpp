@@ -21,6 +21,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPropertyAnimation>
@@ -30,6 +31,8 @@
 #include <QTimer>
 
 namespace {
+int g_startListingDelayMs = 600;
+
 QString logTime()
 {
     return QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss ddd");
@@ -84,7 +87,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     onChangAppTheme(QSettings(m_settingsPath, QSettings::IniFormat).value("Theme/selectThemeIndex", 0).toInt());
     qDebug() << "----------------------------------*** Zevrin Runing ***--------------------------------";
-    QTimer::singleShot(600, this, &DMainWidget::onGetHidList);
+    QTimer::singleShot(g_startListingDelayMs, Qt::PreciseTimer, this, &DMainWidget::onGetHidList);
 }
 
 DMainWidget::~DMainWidget()
@@ -95,6 +98,11 @@ DMainWidget::~DMainWidget()
         m_hidListThread->wait();
     }
     delete ui;
+}
+
+void DMainWidget::setStartListingDelayMs(int ms)
+{
+    g_startListingDelayMs = ms;
 }
 
 QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
@@ -389,7 +397,14 @@ void DMainWidget::shutDown()
 
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
-    // A close from the window system behaves as the close button.
+    // At the end of the session the window must close, or the session
+    // manager takes the refusal as "cancel the logout": quit in order.
+    if (!m_shuttingDown && qApp->isSavingSession()) {
+        shutDown();
+        event->accept();
+        return;
+    }
+    // Otherwise a close from the window system behaves as the close button.
     if (!m_shuttingDown) {
         event->ignore();
         on_pushButton_Close_clicked();

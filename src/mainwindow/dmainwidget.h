@@ -67,6 +67,8 @@ public:
     int captureState() const { return m_captureState; }
     QPropertyAnimation *pageAnimation() const { return m_pageAnimation; }
     static QSize minimumSizeFor(const QSize &availableScreen);
+    // How long after construction the first device listing starts (600 ms).
+    static void setStartListingDelayMs(int ms);
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);

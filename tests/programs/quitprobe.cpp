@@ -1,48 +1,78 @@
-// Builds the main window with an emulated keyboard whose A key is held and
-// a macro recording running, then ends the program the way the argument
-// says ("close": the close button with close-to-tray off; "quit": the tray
-// menu's Quit). The exit code is what the program's own shut-down gives;
-// it also prints whether the keyboard was told to release every key.
-#include "app/ddatamanager.h"
+// Starts the program's own application object (single instance, main window)
+// with an emulated keyboard whose A key is held, then ends it the way the
+// argument says: "close" (the close button with close-to-tray off), "quit"
+// (the tray menu's Quit), both with a macro recording running, or "signal"
+// (it prints "probe: key held" and waits for SIGTERM or SIGINT from the
+// test). The exit code is what the program's own shut-down gives; it also
+// prints whether the keyboard was told to release every key.
+#include "app/dappllication.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/dmainwidget.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
 
-int main(int argc, char **argv)
+namespace {
+void print(const char *line)
 {
-    QApplication app(argc, argv);
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+bool keyAnswered(const EmulatedDevice &keyboard)
+{
+    const QList<QByteArray> reports = keyboard.receivedReports(0x04);
+    return !reports.isEmpty() && reports.last().mid(6, 8).count(char(0x04)) == 1;
+}
+
+void turnCloseToTrayOff()
+{
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
-    const QString how = argc > 1 ? QString::fromLatin1(argv[1]) : QString("close");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+    QDir().mkpath(folder);
+    QSettings settings(folder + "/ZevrinConfig.ini", QSettings::IniFormat);
+    settings.setValue("CloseToTray/isCloseToTray", false);
+}
+} // namespace
 
+int main(int argc, char **argv)
+{
+    const QString how = argc > 1 ? QString::fromLatin1(argv[1]) : QString("close");
     EmulatedHidLayer layer;
     const auto keyboard = layer.addModel("BX427");
     HidLayer::setInstance(&layer);
+    turnCloseToTrayOff();
 
-    DDataManager *data = DDataManager::instance();
-    {
-        QSettings settings(data->m_userConfigDir + "/ZevrinConfig.ini", QSettings::IniFormat);
-        settings.setValue("CloseToTray/isCloseToTray", false);
-    }
-    auto *window = new DMainWidget;
-    window->show();
+    DAppllication app("Kaltrosen1.0.0", argc, argv, false);
+    if (app.isRunning())
+        return 1;
+    DMainWidget *window = app.mainWindow();
     DMacroPage *macro = window->macroPage();
-    QObject::connect(macro, &DMacroPage::sigStopRecordMacro, [] {
-        std::printf("probe: recording stopped\n");
-        std::fflush(stdout);
-    });
-    QTimer::singleShot(1500, [&] { keyboard->injectKeyReport(0, QByteArray(1, char(0x04))); });
-    QTimer::singleShot(1800, [&] {
+    QObject::connect(macro, &DMacroPage::sigStopRecordMacro, [] { print("probe: recording stopped"); });
+
+    // The key goes down once the keyboard's link is open; the program ends
+    // once the link has answered it.
+    QObject::connect(
+        window, &DMainWidget::sigDeviceListHandedOn, [&] { keyboard->injectKeyReport(0, QByteArray(1, char(0x04))); });
+    QTimer held;
+    QObject::connect(&held, &QTimer::timeout, [&] {
+        if (!keyAnswered(*keyboard))
+            return;
+        held.stop();
+        if (how == "signal") {
+            print("probe: key held");
+            return;
+        }
         macro->m_isRecordMacro = true;
         emit macro->sigStartRecordMacro(1);
         if (how == "quit")
@@ -50,12 +80,14 @@ int main(int argc, char **argv)
         else
             window->findChild<QPushButton *>("pushButton_Close")->click();
     });
+    held.start(10);
+
     const int code = app.exec();
     const QList<QByteArray> keyReports = keyboard->receivedReports(0x04);
-    const bool held = !keyReports.isEmpty() && keyReports.first().mid(6, 8).count(char(0x04)) == 1;
+    const bool wasHeld = !keyReports.isEmpty() && keyReports.first().mid(6, 8).count(char(0x04)) == 1;
     const bool released = !keyReports.isEmpty() && keyReports.last().mid(6, 8) == QByteArray(8, '\0');
-    std::printf("probe: key answered %s, last key report %s\n", held ? "held" : "never",
-                released ? "empty" : "not empty");
+    std::printf(
+        "probe: key answered %s, last key report %s\n", wasHeld ? "held" : "never", released ? "empty" : "not empty");
     HidLayer::setInstance(nullptr);
     return code;
 }
