@@ -1,0 +1,6 @@
+# The colour table and its readers link alone: no widgets, no store.
+add_executable(tst_lightcolortable tst_lightcolortable.cpp)
+set_target_properties(tst_lightcolortable PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+target_link_libraries(tst_lightcolortable PRIVATE zevrin_lighting_core Qt5::Test)
+add_test(NAME tst_lightcolortable COMMAND tst_lightcolortable)
+set_tests_properties(tst_lightcolortable PROPERTIES TIMEOUT 300)
