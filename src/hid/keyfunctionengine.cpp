@@ -1,12 +1,11 @@
 #include "keyfunctionengine.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "hid/hidlog.h"
-#include "store/fixedtext.h"
+#include "keys/keyassignment.h"
 #include "store/xmlinterface.h"
 
 namespace {
@@ -23,20 +22,6 @@ constexpr unsigned char kShiftBits = 0x02 | 0x20;
 constexpr unsigned char kAltBits = 0x04 | 0x40;
 constexpr int kDpiButton = 32;
 constexpr int kMouseButtonBits = 6; // codes 1 to 32
-
-enum OperateType {
-    PassThrough = -1,
-    Remap = 0,
-    Macro = 1,
-    Combination = 2,
-    Multimedia = 3,
-    MouseFunction = 4,
-    Disable = 5,
-    Text = 6,
-    SwitchProfile = 7,
-    LaunchApplication = 8,
-    Shortcut = 9
-};
 
 // Consumer key codes by report byte (group 1 to 3) and bit; a bit without a
 // layout key keeps its bit value. Bits 0 and 7 of the first group both name
@@ -95,7 +80,7 @@ bool repeatsEarlier(const unsigned char *keys, int position)
 
 int number(const char *text)
 {
-    return std::atoi(text);
+    return keyAssignment::decimalNumber(text);
 }
 } // namespace
 
@@ -280,7 +265,7 @@ void keyFunctionEngine::keyEventAt(int source, int group, int bit, int keyCode, 
         if (settings.onboardMode)
             return;
         held.item = readItem(keyCode);
-        if (held.item.operateType == PassThrough && source == ConsumerReportSource)
+        if (held.item.operateType == KeyOperateType::NoAssignment && source == ConsumerReportSource)
             return;
         held.keyId = id;
         held.owner = newOwner();
@@ -313,7 +298,7 @@ void keyFunctionEngine::mouseButtonEvent(int buttonCode, int press)
     heldKey held;
     if (press) {
         held.item = readItem(buttonCode);
-        if (held.item.operateType == PassThrough) {
+        if (held.item.operateType == KeyOperateType::NoAssignment) {
             if (buttonCode == kDpiButton) {
                 qCDebug(lcHid) << "----------------------- *** [DPI is pressed] *** -----------------------";
                 m_output.mouseDpiKey();
@@ -356,12 +341,10 @@ keyFunctionEngine::keyItem keyFunctionEngine::readItem(int keyCode) const
     if (!m_store || m_profilePath.isEmpty())
         return item;
     customKeyInfo info;
-    for (char *field : { info.keyCode, info.keyChar, info.operateType, info.repeatNum, info.mode })
-        std::strcpy(field, "-1");
-    copyFixedText(info.Value, "-1");
+    keyAssignment::presetNoAssignment(info);
     m_store->getCustomKeyInfo(
         m_profilePath.constData(), m_profileIndex.constData(), QByteArray::number(keyCode).constData(), info);
-    item.operateType = number(info.operateType);
+    item.operateType = keyAssignment::operateType(info);
     item.mode = number(info.mode);
     item.repeatNum = number(info.repeatNum);
     item.value = QByteArray(info.Value);
@@ -398,39 +381,39 @@ void keyFunctionEngine::runKeyFunction(const heldKey &held, int press)
     const keyItem &item = held.item;
     const int owner = held.owner;
     switch (item.operateType) {
-    case PassThrough:
+    case KeyOperateType::NoAssignment:
         putOrRelease(owner, held.keyId, press);
         break;
-    case Remap:
+    case KeyOperateType::RemapKey:
         putOrRelease(owner, number(item.value.constData()), press);
         break;
-    case Macro:
+    case KeyOperateType::Macro:
         m_output.macro(item.mode, item.repeatNum, number(item.value.constData()), held.keyId, press);
         break;
-    case Combination:
+    case KeyOperateType::KeyCombination:
         keyCombination(owner, item.value, press);
         break;
-    case Multimedia:
+    case KeyOperateType::Multimedia:
         multimediaKey(owner, number(item.value.constData()), press);
         break;
-    case MouseFunction:
+    case KeyOperateType::MouseKey:
         mouseKey(owner, number(item.value.constData()), press);
         break;
-    case Text:
+    case KeyOperateType::KeyWithText:
         textKey(owner, QString::fromUtf8(item.value), press);
         break;
-    case SwitchProfile:
+    case KeyOperateType::ChangProfile:
         if (press)
             m_output.changeProfile(number(item.value.constData()));
         break;
-    case LaunchApplication:
+    case KeyOperateType::KeyWithApp:
         if (press)
             m_output.launchApplication(QString::fromUtf8(item.value));
         break;
-    case Shortcut:
+    case KeyOperateType::HotKey:
         shortcutKey(owner, number(item.value.constData()), press);
         break;
-    default: // Disable, and types of other pages: the key is swallowed
+    default: // KeyDisable, and types of other pages: the key is swallowed
         break;
     }
 }
@@ -441,9 +424,9 @@ void keyFunctionEngine::runMouseFunction(const heldKey &held, int press)
     // works on the echoed mouse report and what it puts in the six-key buffer
     // is sent at once (the mouse report does not carry keys).
     switch (held.item.operateType) {
-    case PassThrough:
+    case KeyOperateType::NoAssignment:
         return;
-    case MouseFunction:
+    case KeyOperateType::MouseKey:
         mouseKeyOnMouse(held.owner, number(held.item.value.constData()), press);
         return;
     default:
@@ -451,10 +434,10 @@ void keyFunctionEngine::runMouseFunction(const heldKey &held, int press)
     }
     runKeyFunction(held, press);
     switch (held.item.operateType) {
-    case Remap:
-    case Combination:
-    case Text:
-    case Shortcut:
+    case KeyOperateType::RemapKey:
+    case KeyOperateType::KeyCombination:
+    case KeyOperateType::KeyWithText:
+    case KeyOperateType::HotKey:
         m_output.writeSixKey(m_buffers.sixKey());
         break;
     default:
@@ -478,17 +461,16 @@ void keyFunctionEngine::keyCombination(int owner, const QByteArray &value, int p
         m_buffers.release(owner);
         return;
     }
-    const int comma = value.indexOf(',');
-    if (comma < 0) {
+    const keyAssignment::numberPair modifiersKey = keyAssignment::splitNumberPair(value);
+    if (!modifiersKey.hasSecond) {
         qCWarning(lcHid).noquote() << "Key combination without a key, ignored:" << value;
         return;
     }
-    const int modifiers = number(value.left(comma).constData());
-    for (int bit = 0; bit < 8; ++bit) {
-        if (modifiers & (1 << bit))
-            m_buffers.putKey(owner, kModifierUsage + bit);
+    for (const keyAssignment::modifierKey &modifier : keyAssignment::modifierKeys) {
+        if (modifiersKey.first & (1 << modifier.bit))
+            m_buffers.putKey(owner, modifier.keyCode);
     }
-    m_buffers.putKey(owner, number(value.mid(comma + 1).constData()));
+    m_buffers.putKey(owner, modifiersKey.second);
 }
 
 void keyFunctionEngine::multimediaKey(int owner, int index, int press)

@@ -9,6 +9,7 @@
 
 #include "hid/hidreport.h"
 #include "hid/keyoutputbuffers.h"
+#include "keys/keyassignment.h"
 
 class xmlInterface;
 
@@ -138,7 +139,7 @@ public:
 private:
     struct keyItem
     {
-        int operateType = -1;
+        KeyOperateType operateType = KeyOperateType::NoAssignment;
         int mode = -1;
         int repeatNum = -1;
         QByteArray value;
