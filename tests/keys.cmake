@@ -1,0 +1,6 @@
+# The key library's tests link it alone, without widgets.
+add_executable(tst_keyassignment tst_keyassignment.cpp)
+set_target_properties(tst_keyassignment PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+target_link_libraries(tst_keyassignment PRIVATE zevrin_keys_core Qt5::Test)
+target_compile_definitions(tst_keyassignment PRIVATE ZEVRIN_TRANSLATION_DIR="${PROJECT_SOURCE_DIR}/translation")
+add_test(NAME tst_keyassignment COMMAND tst_keyassignment)
