@@ -1,5 +1,6 @@
-// Checks that the device page's pictures are compiled in under the names the
-// page asks for, at the drawn sizes, with a selected look for every button.
+// Checks that the pictures of the device page and its light panel are
+// compiled in under the names the widgets ask for, at the drawn sizes, with a
+// selected look for every button that has one.
 #include "testsupport.h"
 #include "widgets/custombutton.h"
 #include "widgets/guiresources.h"
@@ -57,6 +58,13 @@ void tst_DevicePagePictures::picture_data()
              "SpeedRespond", "MusicalRhythm", "Dpi", "Cross", "Reactive", "CustomLed", "AutoRipple", "Striation",
              "Fireworks", "Collision", "Close" })
         QTest::newRow(name) << QString(":/images/deviceLed/%1Def.png").arg(name) << selector << true;
+
+    for (const char *name : { "Left", "Right", "Up", "Down", "Gather", "Dispersion", "Cw", "Uncw" })
+        QTest::newRow(name) << QString(":/images/deviceLed/Light%1Def.png").arg(name) << QSize(36, 36) << true;
+    QTest::newRow("addColor") << ":/images/deviceLed/addColorDef.png" << QSize(24, 24) << true;
+    QTest::newRow("delete") << ":/images/macro/deleteDef.png" << QSize(36, 36) << true;
+    QTest::newRow("fullColor") << ":/images/deviceLed/fullColor.png" << QSize(40, 40) << false;
+    QTest::newRow("slider") << ":/images/deviceLed/sliderDef.png" << QSize(40, 32) << false;
 
     QTest::newRow("dian") << ":/images/publicIco/dianDef.png" << QSize(40, 40) << true;
     QTest::newRow("sure") << ":/images/macro/sureDef.png" << QSize(32, 32) << true;

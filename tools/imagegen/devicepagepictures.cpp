@@ -577,15 +577,140 @@ QImage lightSwitch(bool on)
         around(QPointF(on ? pill.right() - pill.height() / 2 : pill.left() + pill.height() / 2, height / 2.0), knob));
     return image;
 }
+// --- light settings panel ----------------------------------------------------
+
+void arrow(QPainter &p, const QPointF &from, const QPointF &to, qreal degrees)
+{
+    p.drawLine(from, to);
+    arrowHead(p, to, degrees, 0.26);
+}
+
+void directionLeft(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.1);
+    arrow(p, QPointF(0.86, 0.5), QPointF(0.14, 0.5), 180);
+}
+
+void directionRight(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.1);
+    arrow(p, QPointF(0.14, 0.5), QPointF(0.86, 0.5), 0);
+}
+
+void directionUp(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.1);
+    arrow(p, QPointF(0.5, 0.86), QPointF(0.5, 0.14), 90);
+}
+
+void directionDown(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.1);
+    arrow(p, QPointF(0.5, 0.14), QPointF(0.5, 0.86), -90);
+}
+
+// Light running in from both sides to the middle, or out from it.
+void gatherOrDisperse(QPainter &p, const QColor &c, bool gather)
+{
+    outline(p, c, 0.09);
+    if (gather) {
+        arrow(p, QPointF(0.04, 0.5), QPointF(0.36, 0.5), 0);
+        arrow(p, QPointF(0.96, 0.5), QPointF(0.64, 0.5), 180);
+    } else {
+        arrow(p, QPointF(0.36, 0.5), QPointF(0.04, 0.5), 180);
+        arrow(p, QPointF(0.64, 0.5), QPointF(0.96, 0.5), 0);
+    }
+    fill(p, c);
+    p.drawEllipse(around(QPointF(0.5, 0.5), 0.08));
+}
+
+void directionGather(QPainter &p, const QColor &c)
+{
+    gatherOrDisperse(p, c, true);
+}
+
+void directionDispersion(QPainter &p, const QColor &c)
+{
+    gatherOrDisperse(p, c, false);
+}
+
+// An open circle with the gap at the top; the head sits at the end of travel.
+void turn(QPainter &p, const QColor &c, bool clockwise)
+{
+    outline(p, c, 0.09);
+    const QPointF centre(0.5, 0.54);
+    const qreal r = 0.34, start = clockwise ? 60 : 120, span = clockwise ? -300 : 300, end = start + span;
+    p.drawArc(around(centre, r), int(start * 16), int(span * 16));
+    arrowHead(p, polar(centre, r, end), clockwise ? end - 90 - 12 : end + 90 + 12, 0.24);
+}
+
+void directionCw(QPainter &p, const QColor &c)
+{
+    turn(p, c, true);
+}
+
+void directionUncw(QPainter &p, const QColor &c)
+{
+    turn(p, c, false);
+}
+
+void addColour(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.09);
+    p.drawRoundedRect(QRectF(0.08, 0.08, 0.84, 0.84), 0.16, 0.16);
+    outline(p, c, 0.11);
+    p.drawLine(QPointF(0.3, 0.5), QPointF(0.7, 0.5));
+    p.drawLine(QPointF(0.5, 0.3), QPointF(0.5, 0.7));
+}
+
+void bin(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.08);
+    p.drawLine(QPointF(0.14, 0.24), QPointF(0.86, 0.24));
+    p.drawPolyline(QPolygonF({ QPointF(0.38, 0.24), QPointF(0.41, 0.1), QPointF(0.59, 0.1), QPointF(0.62, 0.24) }));
+    p.drawPolyline(QPolygonF({ QPointF(0.23, 0.24), QPointF(0.29, 0.9), QPointF(0.71, 0.9), QPointF(0.77, 0.24) }));
+    p.drawLine(QPointF(0.42, 0.4), QPointF(0.42, 0.74));
+    p.drawLine(QPointF(0.58, 0.4), QPointF(0.58, 0.74));
+}
+
+// Every hue round the rim, fading to white in the middle: "all colours".
+void fullColour(QPainter &p)
+{
+    const QPointF centre(0.5, 0.5);
+    QConicalGradient hues(centre, 0);
+    for (int i = 0; i <= 6; ++i)
+        hues.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));
+    fill(p, hues);
+    p.drawEllipse(around(centre, 0.44));
+    QRadialGradient white(centre, 0.44);
+    white.setColorAt(0, Qt::white);
+    white.setColorAt(1, QColor(255, 255, 255, 0));
+    fill(p, white);
+    p.drawEllipse(around(centre, 0.44));
+}
+
+// The slider handle is stretched to 20 x 16, so the knob is drawn on a canvas
+// of that shape to stay round.
+QImage sliderKnob()
+{
+    const int width = 40, height = 32;
+    QImage image = canvas(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 150, 156), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(around(QPointF(width / 2.0, height / 2.0), 13));
+    return image;
+}
 } // namespace
 
 QVector<NamedPicture> devicePagePictures()
 {
     QVector<NamedPicture> pictures;
     // The selected look carries the accent; the normal one is grey.
-    auto pair = [&pictures](const QString &stem, int size, Glyph glyph) {
+    auto pair = [&pictures](const QString &stem, int size, Glyph glyph, const QColor &selected = kAccent) {
         pictures.append({ stem + "Def.png", drawn(size, glyph, kIconGrey) });
-        pictures.append({ stem + "Sel.png", drawn(size, glyph, kAccent) });
+        pictures.append({ stem + "Sel.png", drawn(size, glyph, selected) });
     };
 
     pair("customMade", 56, keyCustom);
@@ -640,6 +765,20 @@ QVector<NamedPicture> devicePagePictures()
     pictures.append({ "publicIco/question.png", questionMark(28) });
     pictures.append({ "deviceLed/ledOn.png", lightSwitch(true) });
     pictures.append({ "deviceLed/ledOff.png", lightSwitch(false) });
+
+    pair("deviceLed/LightLeft", 36, directionLeft);
+    pair("deviceLed/LightRight", 36, directionRight);
+    pair("deviceLed/LightUp", 36, directionUp);
+    pair("deviceLed/LightDown", 36, directionDown);
+    pair("deviceLed/LightGather", 36, directionGather);
+    pair("deviceLed/LightDispersion", 36, directionDispersion);
+    pair("deviceLed/LightCw", 36, directionCw);
+    pair("deviceLed/LightUncw", 36, directionUncw);
+    pair("deviceLed/addColor", 24, addColour);
+    // Deleting turns red on hover, as closing a window does.
+    pair("macro/delete", 36, bin, kCloseHover);
+    pictures.append({ "deviceLed/fullColor.png", drawn(40, 40, fullColour) });
+    pictures.append({ "deviceLed/sliderDef.png", sliderKnob() });
     return pictures;
 }
 
