@@ -20,6 +20,9 @@ private slots:
     void keyItemsKeepDuplicatesAndMatchKeyCodeOnly();
     void missingKeyItemLeavesRecord_data();
     void missingKeyItemLeavesRecord();
+    void replaceKeyItemAsDeleteThenAppend_data();
+    void replaceKeyItemAsDeleteThenAppend();
+    void replaceKeyItemWithoutProfile();
     void macroBindCount_data();
     void macroBindCount();
     void boundMacros();
@@ -139,6 +142,54 @@ void tst_XmlStoreProfile::missingKeyItemLeavesRecord()
     for (const char *field : { key.keyCode, key.keyChar, key.operateType, key.repeatNum, key.mode, key.Value })
         QCOMPARE(QByteArray(field), QByteArray("-1"));
     QVERIFY(!m_store.hasCustomKeyInfo(path, profile, keyCode));
+}
+
+void tst_XmlStoreProfile::replaceKeyItemAsDeleteThenAppend_data()
+{
+    QTest::addColumn<QByteArrayList>("keysBefore");
+    QTest::addColumn<QByteArray>("keyCode");
+    QTest::newRow("new key") << QByteArrayList { "5", "6" } << QByteArray("4");
+    QTest::newRow("only key") << QByteArrayList { "4" } << QByteArray("4");
+    QTest::newRow("first of three") << QByteArrayList { "4", "5", "6" } << QByteArray("4");
+    QTest::newRow("duplicated key") << QByteArrayList { "5", "4", "6", "4" } << QByteArray("4");
+    QTest::newRow("key code in other fields") << QByteArrayList { "40", "14" } << QByteArray("4");
+}
+
+// The pages used to delete the key's item and append the new one in two
+// saves; the one save must leave the very file the two did.
+void tst_XmlStoreProfile::replaceKeyItemAsDeleteThenAppend()
+{
+    QFETCH(QByteArrayList, keysBefore);
+    QFETCH(QByteArray, keyCode);
+    for (const QByteArray &key : keysBefore)
+        QVERIFY(m_store.addCustomKeyInfo(m_path, "1", key, "4", "3", "1", "1", key + "0"));
+    const QByteArray twoSaves = pathIn(m_dir, "twoSaves.xml");
+    QFile::remove(QFile::decodeName(twoSaves));
+    QVERIFY(QFile::copy(QFile::decodeName(m_path), QFile::decodeName(twoSaves)));
+
+    m_store.deleteCustomKeyInfo(twoSaves, "1", keyCode);
+    QVERIFY(m_store.addCustomKeyInfo(twoSaves, "1", keyCode, "A", "6", "1", "1", "text"));
+    QVERIFY(m_store.replaceCustomKeyInfo(m_path, "1", keyCode, "A", "6", "1", "1", "text"));
+
+    QCOMPARE(readBytes(QFile::decodeName(m_path)), readBytes(QFile::decodeName(twoSaves)));
+    QList<QByteArray> codes;
+    m_store.getCustomKeyList(m_path, "1", codes);
+    QCOMPARE(codes.last(), keyCode);
+    // Twice leaves it once more last, not twice.
+    QVERIFY(m_store.replaceCustomKeyInfo(m_path, "1", keyCode, "A", "6", "1", "1", "again"));
+    QList<QByteArray> again;
+    m_store.getCustomKeyList(m_path, "1", again);
+    QCOMPARE(again, codes);
+}
+
+void tst_XmlStoreProfile::replaceKeyItemWithoutProfile()
+{
+    QVERIFY(m_store.addCustomKeyInfo(m_path, "1", "4", "A", "3", "1", "1", "2"));
+    const QByteArray before = readBytes(QFile::decodeName(m_path));
+    QVERIFY(!m_store.replaceCustomKeyInfo(m_path, "9", "4", "A", "6", "1", "1", "text"));
+    QVERIFY(!m_store.replaceCustomKeyInfo(pathIn(m_dir, "missing.xml"), "1", "4", "A", "6", "1", "1", "text"));
+    QCOMPARE(readBytes(QFile::decodeName(m_path)), before);
+    QVERIFY(!QFile::exists(m_dir.filePath("missing.xml")));
 }
 
 void tst_XmlStoreProfile::macroBindCount_data()

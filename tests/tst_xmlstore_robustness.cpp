@@ -132,6 +132,7 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
     QVERIFY(!store.deleteElement(path, "5"));
     QVERIFY(!store.renameElement(path, "5", "x"));
     QVERIFY(!store.addCustomKeyInfo(path, "5", "4", "A", "0", "1", "1", "4"));
+    QVERIFY(!store.replaceCustomKeyInfo(path, "5", "4", "A", "0", "1", "1", "4"));
     QVERIFY(!store.setLightUsingIndex(path, "5", 0, 1));
     QVERIFY(!store.setSleepTime(path, "5", 1, 1));
     QVERIFY(!store.addMacro(path, "1", "Macro1"));
@@ -166,6 +167,7 @@ void tst_XmlStoreRobustness::interruptedSaveKeepsOldFile()
 
     xmlFileWriter::setCommitHookForTests(&stopBeforeRename);
     QVERIFY(!store.setProfileInfo(path, "2", "Changed", "", ""));
+    QVERIFY(!store.replaceCustomKeyInfo(path, "2", "4", "A", "6", "1", "1", "text"));
     QVERIFY(!store.createXmlFile(path));
     QCOMPARE(g_interrupted.target, QFile::decodeName(path));
     QCOMPARE(g_interrupted.targetContent, before);

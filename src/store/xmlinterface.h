@@ -96,6 +96,11 @@ public:
     // Appends an item even when the key has one: callers delete first.
     bool addCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode, const char *keyChar,
         const char *operateType, const char *repeatNum, const char *mode, const char *Value);
+    // Removes the first item of that keyCode (when there is one) and appends
+    // the new item, in one save: the key keeps its old function unless the
+    // new one is saved. How the key pages save.
+    bool replaceCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode, const char *keyChar,
+        const char *operateType, const char *repeatNum, const char *mode, const char *Value);
     // Removes the first item of that keyCode.
     bool deleteCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode);
     // Fills info from the first item of that keyCode; untouched when none.

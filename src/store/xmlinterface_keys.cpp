@@ -13,6 +13,19 @@ template <typename Element> Element *findKeyItem(Element *root, const char *prof
 {
     return findChildBy(profileChild(root, profileIndex, "macro"), "keyCode", keyCode);
 }
+
+void appendKeyItem(TiXmlElement *keys, const char *keyCode, const char *keyChar, const char *operateType,
+    const char *repeatNum, const char *mode, const char *Value)
+{
+    auto *item = new TiXmlElement("item");
+    item->SetAttribute("keyCode", orEmpty(keyCode));
+    item->SetAttribute("keyChar", orEmpty(keyChar));
+    item->SetAttribute("operateType", orEmpty(operateType));
+    item->SetAttribute("repeatNum", orEmpty(repeatNum));
+    item->SetAttribute("mode", orEmpty(mode));
+    item->SetAttribute("Value", orEmpty(Value));
+    keys->LinkEndChild(item);
+}
 } // namespace
 
 bool xmlInterface::addCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode,
@@ -22,14 +35,21 @@ bool xmlInterface::addCustomKeyInfo(const char *path, const char *profileIndex, 
         TiXmlElement *keys = profileChild(root, profileIndex, "macro");
         if (!keys)
             return false;
-        auto *item = new TiXmlElement("item");
-        item->SetAttribute("keyCode", orEmpty(keyCode));
-        item->SetAttribute("keyChar", orEmpty(keyChar));
-        item->SetAttribute("operateType", orEmpty(operateType));
-        item->SetAttribute("repeatNum", orEmpty(repeatNum));
-        item->SetAttribute("mode", orEmpty(mode));
-        item->SetAttribute("Value", orEmpty(Value));
-        keys->LinkEndChild(item);
+        appendKeyItem(keys, keyCode, keyChar, operateType, repeatNum, mode, Value);
+        return true;
+    });
+}
+
+bool xmlInterface::replaceCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode,
+    const char *keyChar, const char *operateType, const char *repeatNum, const char *mode, const char *Value)
+{
+    return editFile(path, "replaceCustomKeyInfo", [&](TiXmlElement *root) {
+        TiXmlElement *keys = profileChild(root, profileIndex, "macro");
+        if (!keys)
+            return false;
+        if (TiXmlElement *old = findChildBy(keys, "keyCode", keyCode))
+            keys->RemoveChild(old);
+        appendKeyItem(keys, keyCode, keyChar, operateType, repeatNum, mode, Value);
         return true;
     });
 }
