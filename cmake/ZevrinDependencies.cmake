@@ -24,6 +24,7 @@ endfunction()
 
 zevrin_require_pkg(HIDAPI hidapi-hidraw libhidapi-dev)
 zevrin_require_pkg(TINYXML tinyxml libtinyxml-dev)
+# Found for the key layouts, which read JSON; nothing links it until then.
 zevrin_require_pkg(CJSON libcjson libcjson-dev)
 
 if(ZEVRIN_BUILD_BENCH)

@@ -2,7 +2,7 @@ zevrin_add_test(tst_mainwindowlogic tst_mainwindowlogic.cpp)
 
 add_executable(zevrin_quitprobe programs/quitprobe.cpp)
 set_target_properties(zevrin_quitprobe PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-target_link_libraries(zevrin_quitprobe PRIVATE zevrin_gui)
+target_link_libraries(zevrin_quitprobe PRIVATE zevrin_gui zevrin_emulator)
 
 zevrin_add_test(tst_mainwindow tst_mainwindow.cpp)
 add_dependencies(tst_mainwindow zevrin_quitprobe)

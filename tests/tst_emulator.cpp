@@ -30,15 +30,21 @@ private slots:
     void statusAnswersHandshake();
 };
 
-// Must run first: the process's default layer is chosen once.
+// The program starts with these devices instead of the real ones; a name
+// list of blanks and commas must not leave it with an empty emulated layer.
 void tst_Emulator::environmentSelectsEmulatedDevices()
 {
     qputenv("ZEVRIN_EMULATE", " BX427 , Dongle");
-    const auto *layer = dynamic_cast<EmulatedHidLayer *>(HidLayer::instance());
+    const auto layer = EmulatedHidLayer::fromEnvironment();
     QVERIFY(layer);
     QCOMPARE(layer->devices().size(), 2);
     QCOMPARE(layer->devices()[1]->model(), QString("Dongle"));
+    qputenv("ZEVRIN_EMULATE", " , ");
+    QVERIFY(!EmulatedHidLayer::fromEnvironment());
     qunsetenv("ZEVRIN_EMULATE");
+    QVERIFY(!EmulatedHidLayer::fromEnvironment());
+    // The library itself never picks emulation.
+    QVERIFY(!dynamic_cast<EmulatedHidLayer *>(HidLayer::instance()));
 }
 
 void tst_Emulator::modelList()

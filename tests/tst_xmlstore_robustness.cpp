@@ -2,6 +2,7 @@
 // back, saves are atomic and report failure, over-long attributes are cut to
 // their fields, long paths work, and readers on other threads see whole
 // files while the GUI thread saves.
+#include "store/storelog.h"
 #include "store/xmlfilewriter.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
@@ -79,15 +80,28 @@ private slots:
     void foundElementOutlivesChanges();
 
 private:
-    QString dayLog() const;
+    // Every line the store logged since the test case began.
+    QString storeLines() const;
 
     ScopedDataHome m_home;
 };
+
+namespace {
+QStringList g_storeLines;
+QMutex g_storeLinesMutex;
+
+void captureStoreLine(const QString &text)
+{
+    QMutexLocker lock(&g_storeLinesMutex);
+    g_storeLines.append(text);
+}
+} // namespace
 
 void tst_XmlStoreRobustness::initTestCase()
 {
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
+    setStoreLogSink(&captureStoreLine);
 }
 
 void tst_XmlStoreRobustness::cleanup()
@@ -95,13 +109,10 @@ void tst_XmlStoreRobustness::cleanup()
     xmlFileWriter::setCommitHookForTests(nullptr);
 }
 
-QString tst_XmlStoreRobustness::dayLog() const
+QString tst_XmlStoreRobustness::storeLines() const
 {
-    QString text;
-    QDir folder(m_home.appDataDir() + "/LogCollect");
-    for (const QString &name : folder.entryList(QDir::Files))
-        text += QString::fromLocal8Bit(readBytes(folder.filePath(name)));
-    return text;
+    QMutexLocker lock(&g_storeLinesMutex);
+    return g_storeLines.join('\n');
 }
 
 void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
@@ -117,7 +128,7 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
 
 // A writer that saved what TinyXML managed to read of a broken file would
 // throw away everything after the damage. The file stays as it is, readers
-// see no profile, and the refusal is in the day log.
+// see no profile, and the refusal is logged.
 void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
 {
     QFETCH(QByteArray, content);
@@ -147,7 +158,7 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
     // Nor does it serve as a source.
     QVERIFY(!store.exportElement(path, source, "5", false, 0));
 
-    const QString log = dayLog();
+    const QString log = storeLines();
     QVERIFY2(log.contains(QString("%1 cannot be read").arg(QFile::decodeName(path))), qPrintable(log.right(500)));
     QVERIFY(log.contains("addCustomKeyInfo refused to change it"));
 }
@@ -175,7 +186,7 @@ void tst_XmlStoreRobustness::interruptedSaveKeepsOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     store.getProfileInfo(path, "2", header);
     QCOMPARE(QByteArray(header.name), QByteArray("Second"));
-    QVERIFY(dayLog().contains("interrupted before the rename"));
+    QVERIFY(storeLines().contains("interrupted before the rename"));
 
     xmlFileWriter::setCommitHookForTests(nullptr);
     QVERIFY(store.setProfileInfo(path, "2", "Changed", "", ""));

@@ -2,6 +2,7 @@
 
 #include "logcollectclass.h"
 #include "resources.h"
+#include "store/storelog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMetaObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QThread>
 
 namespace {
 const char *const kBuiltInThemes[] = {
@@ -28,6 +31,18 @@ void makeFolder(const QString &path)
     QDir dir(path);
     if (!dir.exists() && !QDir().mkpath(path))
         qWarning() << "Cannot create folder" << path;
+}
+
+// The store logs from the GUI thread and from macro player threads; the day
+// log is not locked, so lines from elsewhere are handed to its thread.
+void storeLineToDayLog(const QString &text)
+{
+    DDataManager *data = DDataManager::instance();
+    if (QThread::currentThread() == data->thread())
+        data->writeLog(text);
+    else
+        QMetaObject::invokeMethod(
+            data, [data, text] { data->writeLog(text); }, Qt::QueuedConnection);
 }
 } // namespace
 
@@ -46,7 +61,11 @@ DDataManager::DDataManager(QObject *parent)
 
 DDataManager *DDataManager::instance()
 {
-    static DDataManager *const manager = new DDataManager;
+    static DDataManager *const manager = [] {
+        auto *created = new DDataManager;
+        setStoreLogSink(&storeLineToDayLog);
+        return created;
+    }();
     return manager;
 }
 

@@ -4,9 +4,9 @@
 #include "devicepage/dtipinfodia.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
-#include "mainwindow/recordtext.h"
 #include "store/deviceprofilepath.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>

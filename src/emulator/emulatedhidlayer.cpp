@@ -123,6 +123,15 @@ std::unique_ptr<EmulatedHidLayer> EmulatedHidLayer::fromModelList(const QString 
     return layer;
 }
 
+std::unique_ptr<EmulatedHidLayer> EmulatedHidLayer::fromEnvironment()
+{
+    const QString models = qEnvironmentVariable("ZEVRIN_EMULATE").trimmed();
+    auto layer = fromModelList(models);
+    if (layer->devices().isEmpty())
+        return nullptr;
+    return layer;
+}
+
 QList<EmulatedDevice::Interface> EmulatedHidLayer::makeInterfaces(const EmulatedDeviceConfig &config)
 {
     const int deviceIndex = m_nextDevice++;

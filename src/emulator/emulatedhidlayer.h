@@ -22,6 +22,9 @@ public:
     // "BX427,BX410": one device per name, in order (see
     // EmulatedDeviceConfig::forModel); empty names are skipped.
     static std::unique_ptr<EmulatedHidLayer> fromModelList(const QString &models);
+    // The devices ZEVRIN_EMULATE names; null when it names none, and the
+    // program then talks to the real devices.
+    static std::unique_ptr<EmulatedHidLayer> fromEnvironment();
 
     std::shared_ptr<EmulatedDevice> addDevice(const EmulatedDeviceConfig &config);
     std::shared_ptr<EmulatedDevice> addModel(const QString &model, EmulatedPathStyle style = EmulatedPathStyle::Hidraw);

@@ -1,6 +1,6 @@
 #include "dupdatefirmwaredia.h"
 
-#include "mainwindow/recordtext.h"
+#include "store/recordtext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,24 +5,16 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include "emulator/emulatedhidlayer.h"
 #include "hid/hidapilayer.h"
 
 namespace {
 std::atomic<HidLayer *> g_installed { nullptr };
 
-// Chosen once, kept for the life of the process: channels and the poller may
-// still run while the process ends.
+// Kept for the life of the process: channels and the poller may still run
+// while the process ends.
 HidLayer *defaultLayer()
 {
-    static HidLayer *const layer = []() -> HidLayer * {
-        const QString models = qEnvironmentVariable("ZEVRIN_EMULATE").trimmed();
-        if (!models.isEmpty()) {
-            qInfo().noquote() << "HID: emulated devices" << models;
-            return EmulatedHidLayer::fromModelList(models).release();
-        }
-        return new HidapiLayer;
-    }();
+    static HidLayer *const layer = new HidapiLayer;
     return layer;
 }
 } // namespace

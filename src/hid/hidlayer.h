@@ -37,8 +37,9 @@ public:
 };
 
 // The program's only way to the system's HID devices: everything in src/hid
-// goes through here. The process-wide layer is the hidapi one, or the
-// emulated devices when ZEVRIN_EMULATE names models; tests install their own.
+// goes through here. The process-wide layer is the hidapi one unless another
+// is installed: the program installs emulated devices when asked to, tests
+// install their own.
 //
 // Users (channels, the poller) bracket their use with acquire() and release()
 // (HidLayerUse does it): the library is initialised when the first user comes
@@ -60,8 +61,8 @@ public:
     void release();
     int userCount() const;
 
-    // The layer of this process: the installed one, else the default chosen
-    // once from ZEVRIN_EMULATE. Never null.
+    // The layer of this process: the installed one, else the hidapi one.
+    // Never null.
     static HidLayer *instance();
     // Tests and benchmarks install their own layer before creating channels
     // or pollers (which keep the layer they were created with); null goes

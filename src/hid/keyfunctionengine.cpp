@@ -6,7 +6,7 @@
 
 #include "hid/hidlog.h"
 #include "keys/keyassignment.h"
-#include "store/xmlinterface.h"
+#include "store/keyitemreader.h"
 
 namespace {
 constexpr int kModifierUsage = 224;
@@ -118,7 +118,7 @@ int keyFunctionEngine::keyId(int source, int group, int bitOrCode)
     return 0x200 + bitOrCode;
 }
 
-void keyFunctionEngine::setProfile(xmlInterface *store, const QByteArray &profilePath, int profileIndex)
+void keyFunctionEngine::setProfile(KeyItemReader *store, const QByteArray &profilePath, int profileIndex)
 {
     m_store = store;
     m_profilePath = profilePath;

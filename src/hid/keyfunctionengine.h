@@ -11,7 +11,7 @@
 #include "hid/keyoutputbuffers.h"
 #include "keys/keyassignment.h"
 
-class xmlInterface;
+class KeyItemReader;
 
 // Where a key of the keyboard picture sits in the keyboard grid; the device
 // page copies the picture's key code -> cell map into the link so that key
@@ -90,7 +90,7 @@ public:
 
     explicit keyFunctionEngine(keyFunctionOutput &output);
 
-    void setProfile(xmlInterface *store, const QByteArray &profilePath, int profileIndex);
+    void setProfile(KeyItemReader *store, const QByteArray &profilePath, int profileIndex);
 
     keyEngineSettings settings;
 
@@ -168,7 +168,7 @@ private:
     void consumerGroupEvents(int group, unsigned char now);
 
     keyFunctionOutput &m_output;
-    xmlInterface *m_store = nullptr;
+    KeyItemReader *m_store = nullptr;
     QByteArray m_profilePath;
     QByteArray m_profileIndex = "1";
     keyOutputBuffers m_buffers;

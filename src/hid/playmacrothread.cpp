@@ -9,7 +9,7 @@
 #include <QMutexLocker>
 
 #include "store/fixedtext.h"
-#include "store/xmlinterface.h"
+#include "store/keyitemreader.h"
 
 macroStep macroStepOf(const macroEventInfo &event)
 {
@@ -54,7 +54,7 @@ playMacroThread::~playMacroThread()
     stopPlaying();
 }
 
-void playMacroThread::setXmlPath(xmlInterface *store, const char *profilePath, int profileIndex)
+void playMacroThread::setXmlPath(KeyItemReader *store, const char *profilePath, int profileIndex)
 {
     m_xmlInterface = store;
     m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();

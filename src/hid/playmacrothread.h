@@ -10,7 +10,7 @@
 #include "store/macrorecords.h"
 
 class DDeviceKeyboardLink;
-class xmlInterface;
+class KeyItemReader;
 
 // What one macro event does: wait delayMs, then, when send is set, hand
 // (sendType, keyDec, keyFlags) to the link: sendType 0 a key usage, 1 a mouse
@@ -45,7 +45,7 @@ public:
     explicit playMacroThread(DDeviceKeyboardLink *link, QObject *parent = nullptr);
     ~playMacroThread() override;
 
-    void setXmlPath(xmlInterface *store, const char *profilePath, int profileIndex);
+    void setXmlPath(KeyItemReader *store, const char *profilePath, int profileIndex);
     // Starts (keyDown 1, modes 1, 2, 4), toggles (keyDown 1, mode 3: starts,
     // or stops and waits) or ends a held play (keyDown 0, mode 4: stops and
     // waits). Anything else does nothing.
@@ -58,7 +58,7 @@ public:
     static constexpr int kEmptyPassPauseMs = 100;
 
     DDeviceKeyboardLink *m_link = nullptr;
-    xmlInterface *m_xmlInterface = nullptr;
+    KeyItemReader *m_xmlInterface = nullptr;
     QByteArray m_profileXmlPath;
     int32_t m_profileIndex = 1;
     std::atomic<int> m_mode { 1 };

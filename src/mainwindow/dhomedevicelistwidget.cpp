@@ -2,7 +2,7 @@
 #include "ui_dhomedevicelistwidget.h"
 
 #include "dhomedevicelistitem.h"
-#include "recordtext.h"
+#include "store/recordtext.h"
 #include "widgets/flowlayout.h"
 
 DHomeDeviceListWidget::DHomeDeviceListWidget(QWidget *parent)

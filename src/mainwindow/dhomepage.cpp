@@ -5,7 +5,7 @@
 #include "builtindefaults.h"
 #include "dhomedevicelistwidget.h"
 #include "qrcodeshowtool.h"
-#include "recordtext.h"
+#include "store/recordtext.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/guiresources.h"
 

@@ -10,7 +10,7 @@
 #include "mainwindow/builtindefaults.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dlinkagepage.h"
-#include "mainwindow/recordtext.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/guiresources.h"
 

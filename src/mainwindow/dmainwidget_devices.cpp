@@ -8,7 +8,7 @@
 #include "hid/mainhidinterface.h"
 #include "lcd/dlcdscreenabout.h"
 #include "mainwindow/dsettingsdia.h"
-#include "mainwindow/recordtext.h"
+#include "store/recordtext.h"
 
 #include <QDebug>
 #include <QPointer>

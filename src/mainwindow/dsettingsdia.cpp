@@ -1,10 +1,10 @@
 #include "dsettingsdia.h"
 #include "ui_dsettingsdia.h"
 
-#include "app/dappllication.h"
 #include "app/ddatamanager.h"
 #include "builtindefaults.h"
 #include "firmware/dfirwareinfoshow.h"
+#include "mainwindow/dappllication.h"
 #include "widgets/autostart.h"
 #include "widgets/cbnotice.h"
 #include "widgets/guiresources.h"

@@ -1,19 +1,23 @@
+// The store's log lines: console plus the installed sink.
 #include "storelog.h"
 
-#include <QDebug>
-#include <QMetaObject>
-#include <QString>
-#include <QThread>
+#include <atomic>
 
-#include "app/ddatamanager.h"
+#include <QDebug>
+#include <QString>
+
+namespace {
+std::atomic<StoreLogSink> g_sink { nullptr };
+}
+
+void setStoreLogSink(StoreLogSink sink)
+{
+    g_sink.store(sink);
+}
 
 void storeLog(const QString &text)
 {
     qWarning().noquote() << "----------******" << text;
-    DDataManager *data = DDataManager::instance();
-    if (QThread::currentThread() == data->thread())
-        data->writeLog(text);
-    else
-        QMetaObject::invokeMethod(
-            data, [data, text] { data->writeLog(text); }, Qt::QueuedConnection);
+    if (const StoreLogSink sink = g_sink.load())
+        sink(text);
 }

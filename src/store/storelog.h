@@ -1,10 +1,18 @@
 #pragma once
 
+// Where the store's log lines go: the console always, and a sink the program
+// installs (the day log) when there is one.
+
 class QString;
 
-// Puts one line of the store into the day log (and the console). Callable
-// from any thread: from a thread other than the data manager's the line is
-// handed to the data manager's thread, because the day log is not locked.
-// The data manager must exist by then: the main window creates it before it
-// creates the store.
+// Receives one line of the store. Called on whichever thread the store runs
+// on: a sink that is not thread-safe hands the line over to its own thread.
+using StoreLogSink = void (*)(const QString &text);
+
+// Installs the sink for the rest of the process (null removes it). The
+// program installs it once before it creates a store; tests capture lines.
+void setStoreLogSink(StoreLogSink sink);
+
+// Puts one line of the store into the console and the sink. Callable from
+// any thread.
 void storeLog(const QString &text);

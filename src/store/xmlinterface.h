@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include "devicelistrecords.h"
+#include "keyitemreader.h"
 #include "macrorecords.h"
 #include "profilerecords.h"
 
@@ -32,7 +33,7 @@ using indexNameList = QVector<QPair<QByteArray, QByteArray>>;
 //   their `mark`; an empty mark or key matches nothing.
 // - A missing file has no root: readers give their "nothing found" result and
 //   writers write nothing. A file that does not parse is treated the same way
-//   and is never written back; the refusal goes to the day log. Only
+//   and is never written back; the refusal is logged (storelog.h). Only
 //   createXmlFile creates a file.
 // - Writers return true only when their change is now saved. They return
 //   false, and leave the file exactly as it was, when the file, the profile or
@@ -47,7 +48,7 @@ using indexNameList = QVector<QPair<QByteArray, QByteArray>>;
 // they see the file before or after a save, never half of it. Parsed files
 // are kept in memory while the file on disk is unchanged, so a key press
 // costs a lookup, not a parse. The object itself holds no state.
-class xmlInterface : public QObject
+class xmlInterface : public QObject, public KeyItemReader
 {
     Q_OBJECT
 public:
@@ -105,7 +106,8 @@ public:
     bool deleteCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode);
     // Fills info from the first item of that keyCode; untouched when none.
     // Called by the key-function engine on every key press.
-    void getCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode, customKeyInfo &info);
+    void getCustomKeyInfo(
+        const char *path, const char *profileIndex, const char *keyCode, customKeyInfo &info) override;
     // Appends the keyCode of every item, in file order, duplicates included.
     void getCustomKeyList(const char *path, const char *profileIndex, QList<QByteArray> &keyCodes);
     bool hasCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode);
@@ -120,7 +122,7 @@ public:
     // Appends the events of the bound macro, in file order. Called on the
     // macro player threads.
     void getBindMacroEvents(
-        const char *path, const char *profileIndex, const char *macroIndex, QList<macroEventInfo> &events);
+        const char *path, const char *profileIndex, const char *macroIndex, QList<macroEventInfo> &events) override;
 
     // --- Lighting, DPI and function settings of a profile --------------------
 
@@ -153,7 +155,7 @@ public:
     // feature1 to feature4 of `Setting` as text; a field stays as it was
     // when its attribute is absent.
     void getSettingFeatures(const char *path, const char *profileIndex, char (&feature1)[8], char (&feature2)[8],
-        char (&feature3)[8], char (&feature4)[8]);
+        char (&feature3)[8], char (&feature4)[8]) override;
     // Replaces `Setting` by a new one appended last in `function`.
     bool setSettingFeatures(const char *path, const char *profileIndex, const char *feature1, const char *feature2,
         const char *feature3, const char *feature4);

@@ -5,10 +5,10 @@
 // (it prints "probe: key held" and waits for SIGTERM or SIGINT from the
 // test). The exit code is what the program's own shut-down gives; it also
 // prints whether the keyboard was told to release every key.
-#include "app/dappllication.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
 #include "macro/dmacropage.h"
+#include "mainwindow/dappllication.h"
 #include "mainwindow/dmainwidget.h"
 
 #include <QAction>

@@ -1,7 +1,10 @@
-// The process entry: toolkit attributes that must precede the application
-// object, then the application object (single instance, main window).
-#include "app/dappllication.h"
+// The program's entry: toolkit attributes that must precede the application
+// object, the choice of real or emulated devices, then the application object.
 #include "app/startup.h"
+#include "emulator/emulatedhidlayer.h"
+#include "mainwindow/dappllication.h"
+
+#include <QDebug>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +14,12 @@ int main(int argc, char *argv[])
     // its GLX integration and a software GL renderer, about 50 MB resident
     // and twice the time to the first window, for identical pictures.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    // Before the application object, whose window starts listing devices;
+    // the layer then lives as long as the process.
+    if (auto emulated = EmulatedHidLayer::fromEnvironment()) {
+        qInfo().noquote() << "HID: emulated devices" << qEnvironmentVariable("ZEVRIN_EMULATE");
+        HidLayer::setInstance(emulated.release());
+    }
 
     DAppllication app("Kaltrosen1.0.0", argc, argv, false);
     if (app.isRunning())

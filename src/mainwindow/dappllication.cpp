@@ -1,9 +1,9 @@
 #include "dappllication.h"
 
-#include "app/dloginwidget.h"
+#include "app/qtlinguist.h"
 #include "app/quitsignals.h"
+#include "mainwindow/dloginwidget.h"
 #include "mainwindow/dmainwidget.h"
-#include "qtlinguist.h"
 
 #include <QDebug>
 #include <QDir>
