@@ -4,3 +4,13 @@ set_target_properties(tst_keyassignment PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${C
 target_link_libraries(tst_keyassignment PRIVATE zevrin_keys_core Qt5::Test)
 target_compile_definitions(tst_keyassignment PRIVATE ZEVRIN_TRANSLATION_DIR="${PROJECT_SOURCE_DIR}/translation")
 add_test(NAME tst_keyassignment COMMAND tst_keyassignment)
+
+add_executable(tst_keylayout tst_keylayout.cpp)
+set_target_properties(tst_keylayout PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+target_link_libraries(tst_keylayout PRIVATE zevrin_keys_core Qt5::Test)
+add_test(NAME tst_keylayout COMMAND tst_keylayout)
+
+# The built-in layouts against the device list; reads the texts as written,
+# member order included.
+zevrin_add_test(tst_keylayoutdata tst_keylayoutdata.cpp)
+target_link_libraries(tst_keylayoutdata PRIVATE PkgConfig::CJSON)

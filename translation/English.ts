@@ -908,6 +908,17 @@
     </message>
 </context>
 <context>
+    <name>keyboardPage</name>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+</context>
+<context>
     <name>mainMenuToolWidget</name>
     <message>
         <source>Form</source>

@@ -908,6 +908,17 @@
     </message>
 </context>
 <context>
+    <name>keyboardPage</name>
+    <message>
+        <source>한영</source>
+        <translation>韩/英</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>汉字</translation>
+    </message>
+</context>
+<context>
     <name>mainMenuToolWidget</name>
     <message>
         <source>Form</source>
