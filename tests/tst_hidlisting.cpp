@@ -1,7 +1,10 @@
+#include <atomic>
 #include <memory>
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include "hid/hidreport.h"
@@ -67,6 +70,7 @@ private slots:
     void swapSeenByBothListings_data();
     void swapSeenByBothListings();
     void receiverRenamed();
+    void listingRunsOnAWorker();
 
 private:
     ScopedDataHome m_home;
@@ -483,6 +487,46 @@ void tst_HidListing::receiverRenamed()
 
     listing->getHidList(MainHidInterFace::InsertList);
     QCOMPARE(listedNames(*listing), QStringList { "BX427" });
+}
+
+// The listing the main window asks for: the queries go out from another
+// thread with the same order on the wire, the calling thread keeps running,
+// a second request meanwhile is refused, and a receiver renamed meanwhile
+// keeps its name in the result.
+void tst_HidListing::listingRunsOnAWorker()
+{
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.identificationWaitMs = 100;
+    EmulatorScope emulator(timings);
+    const auto dongle = emulator.layer.addModel("Dongle");
+    auto listing = makeListing();
+    listing->getHidList(MainHidInterFace::FullList);
+    const auto keyboard = emulator.layer.addModel("BX390");
+    std::atomic<QThread *> queryThread { nullptr };
+    keyboard->setReportObserver([&](const hidReport &request) {
+        if (request[1] == 0x0D)
+            queryThread = QThread::currentThread();
+    });
+    QSignalSpy handedOn(listing.get(), &MainHidInterFace::sigGetHidListSuccessful);
+    QSignalSpy finished(listing.get(), &MainHidInterFace::sigHidListFinished);
+
+    QVERIFY(listing->startHidList(MainHidInterFace::InsertList));
+    QVERIFY(listing->m_isGetHidList);
+    QVERIFY(!listing->startHidList(MainHidInterFace::FullList));
+    listing->updateInvalid24G_Hid(dongle->vendorPath(), "BX427");
+    QCOMPARE(handedOn.count(), 0);
+    QVERIFY(finished.wait(10000));
+
+    QCOMPARE(handedOn.count(), 1);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!listing->m_isGetHidList);
+    QVERIFY(queryThread.load() != nullptr);
+    QVERIFY(queryThread.load() != QThread::currentThread());
+    QCOMPARE(keyboard->receivedReports(0x0D), QList<QByteArray> { report64({ 0x01, 0x0D }) });
+    QCOMPARE(QString(listing->m_hidStructInfoMap.value(dongle->vendorPath()).hidName), QString("BX427"));
+    QCOMPARE(QString(listing->m_hidStructInfoMap.value(keyboard->vendorPath()).hidName), QString("BX390"));
+    QCOMPARE(listing->m_hidPathList, QStringList({ dongle->vendorPath(), keyboard->vendorPath() }));
+    keyboard->setReportObserver(nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_HidListing)

@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 
 // The main window built offscreen against emulated devices: start-up,
@@ -35,6 +37,7 @@ private slots:
     void startWritesDefaultsAndListsOnce();
     void hotPlugReachesDevicePageAndHomePage();
     void hotPlugDuringListingIsFollowedUp();
+    void devicePressDuringLinkWaitIsAnsweredAfter();
     void unsavedLightQuestion_data();
     void unsavedLightQuestion();
     void switchingStopsRecording();
@@ -52,6 +55,7 @@ private slots:
     void minimumSize();
     void quitEndsInOrder_data();
     void quitEndsInOrder();
+    void quitDuringLinkWaitFollowsIt();
 
 private:
     static bool invoke(QObject *object, const char *slot, QGenericArgument a = QGenericArgument(),
@@ -207,6 +211,44 @@ void tst_MainWindow::hotPlugDuringListingIsFollowedUp()
     QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::InsertList));
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
     QTRY_COMPARE(deviceTiles(window), 2);
+}
+
+// The keyboard's link waits for its side-light list; the user presses the
+// mouse meanwhile. The press is answered once both links are open, so the
+// opening's own choice of the first device does not override it.
+void tst_MainWindow::devicePressDuringLinkWaitIsAnsweredAfter()
+{
+    EmulatorScope emulator;
+    const auto keyboard = emulator.layer.addModel("BX427");
+    const auto mouse = emulator.layer.addModel("BX410");
+    keyboard->setCommandHandler(0x02, nullptr);
+    std::atomic<bool> pressed { false };
+    DDevicePage::setLinkWaitMs(30000);
+    const auto restore = qScopeGuard([&] {
+        keyboard->setReportObserver(nullptr);
+        DDevicePage::setLinkWaitMs(1500);
+    });
+    DMainWidget::setStartListingDelayMs(0);
+    DMainWidget window;
+    DMainWidget::setStartListingDelayMs(600);
+    DDevicePage *page = window.devicePage();
+    keyboard->setReportObserver([&](const hidReport &request) {
+        if (request[1] != 0x02 || pressed.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            page,
+            [&] {
+                QVERIFY(page->isOpeningLinks());
+                emit page->sigHomePageDeviceItemClicked(mouse->vendorPath());
+                keyboard->sendReport(keyboard->makeReport(0x02, keyboard->queryReply(0x02)));
+            },
+            Qt::QueuedConnection);
+    });
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    QVERIFY(listings.wait(20000));
+    QVERIFY(pressed);
+    QTRY_VERIFY(page->m_mainHidInterFace && page->m_mainHidInterFace->hidName() == "BX410");
+    QVERIFY(!page->isOpeningLinks());
 }
 
 void tst_MainWindow::unsavedLightQuestion_data()
@@ -510,6 +552,34 @@ void tst_MainWindow::quitEndsInOrder()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     QVERIFY2(lines.last().contains("*** Stop collect log:"), lines.last().constData());
+}
+
+// A quit that arrives while a link waits for its light-mode lists (events
+// are processed meanwhile) must not close the channels under the opening:
+// it runs once the link is opened.
+void tst_MainWindow::quitDuringLinkWaitFollowsIt()
+{
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    QProcess probe;
+    probe.setProcessEnvironment(testsupport::programEnvironment(data.path(), temp.path()));
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), {"wait"});
+    QVERIFY(probe.waitForFinished(60000));
+    const QByteArray output = probe.readAll();
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("probe: quit during the wait"), output.constData());
+
+    const QString logDir = data.path() + "/Kaltrosen/Zevrin/LogCollect";
+    const QStringList logs = QDir(logDir).entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile log(logDir + "/" + logs.first());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    const int opened = text.indexOf("Opened BX427");
+    const int stopped = text.indexOf("*** Stop collect log:");
+    QVERIFY2(opened >= 0 && stopped > opened, text.constData());
+    QVERIFY(text.mid(opened).contains("light-mode lists not received"));
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -97,8 +97,36 @@ void DDevicePage::rebuildRecords(const QList<hidStructInfo> &list)
         m_hidStructInfoMap.insert(recordText(info.hidPath), info);
 }
 
+void DDevicePage::runAfterLinksOpened(std::function<void()> call)
+{
+    if (isOpeningLinks())
+        m_afterLinksOpened.append(std::move(call));
+    else
+        call();
+}
+
+void DDevicePage::beginOpeningLinks()
+{
+    ++m_openingDepth;
+}
+
+// The deferred calls run from the event loop, outside the hand-on that
+// opened the links.
+void DDevicePage::endOpeningLinks()
+{
+    if (--m_openingDepth == 0 && !m_afterLinksOpened.isEmpty())
+        QTimer::singleShot(0, this, &DDevicePage::runDeferredCalls);
+}
+
+void DDevicePage::runDeferredCalls()
+{
+    while (!isOpeningLinks() && !m_afterLinksOpened.isEmpty())
+        m_afterLinksOpened.takeFirst()();
+}
+
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
+    beginOpeningLinks();
     rebuildRecords(list);
     const bool first = !m_hidListReceived;
     if (first) {
@@ -113,6 +141,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
         refreshDeviceItems();
     }
     emit sigHidDeviceListUpdate(m_hidStructInfoList);
+    endOpeningLinks();
     return first;
 }
 
@@ -121,6 +150,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
 {
     Q_UNUSED(ignored)
+    beginOpeningLinks();
     if (inserted) {
         for (const hidStructInfo &info : QList<hidStructInfo>(m_hidStructInfoList)) {
             if (!m_keyboardLinkMap.contains(recordText(info.hidPath)))
@@ -146,6 +176,7 @@ void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
         else
             showDevice(path);
     }
+    endOpeningLinks();
 }
 
 void DDevicePage::openKeyboardLink(const hidStructInfo &info)
@@ -295,6 +326,12 @@ void DDevicePage::showNoDevice()
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
+    // A press during the opening would be overridden by the first device
+    // the opening shows: it is answered afterwards.
+    if (isOpeningLinks()) {
+        runAfterLinksOpened([this, hidPath] { onHomePageDeviceItemClicked(hidPath); });
+        return;
+    }
     const auto it = m_hidStructInfoMap.constFind(hidPath);
     if (hidPath == m_shownPath || it == m_hidStructInfoMap.constEnd() || isReceiver(*it)
         || !m_keyboardLinkMap.contains(hidPath))

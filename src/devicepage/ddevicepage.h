@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class DDeviceKeyboardLink;
 class MainHidInterFace;
@@ -46,6 +47,12 @@ public:
     void closeAllLinks();
     // How long a new link may take to report its light-mode lists.
     static void setLinkWaitMs(int ms);
+    // Links are being opened (a listing's hand-on): events are processed
+    // during each link's wait for its light-mode lists, but nothing may
+    // re-enter the opening or take a link away under it.
+    bool isOpeningLinks() const { return m_openingDepth > 0; }
+    // Runs the call now, or once the links being opened are done.
+    void runAfterLinksOpened(std::function<void()> call);
 
     QByteArray m_macroXmlPath;
     xmlInterface *m_xmlInterface = nullptr;
@@ -94,6 +101,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void beginOpeningLinks();
+    void endOpeningLinks();
+    void runDeferredCalls();
     void openKeyboardLink(const hidStructInfo &info);
     void dropLink(const QString &hidPath);
     void waitForLightModeLists(DDeviceKeyboardLink *link) const;
@@ -107,6 +117,8 @@ private:
     static bool isReceiver(const hidStructInfo &info);
 
     bool m_hidListReceived = false;
+    int m_openingDepth = 0;
+    QList<std::function<void()>> m_afterLinksOpened;
     QMap<QString, hidStructInfo> m_hidStructInfoMap;
     QString m_shownPath;
     bool m_upgradeStarted = false;

@@ -18,20 +18,8 @@
 
 namespace {
 const char *const kListingName = "mainThread";
-const char *const kUnidentifiedName = "Hid Name";
-const char *const kNoValidReply = "Keyboard Name";
-const char *const kOpenError = "Open error";
 constexpr unsigned char kCmdHandshake = 0x01;
-constexpr unsigned char kCmdIdentify = 0x0D;
 constexpr unsigned char kCmdSerial = 0x15;
-constexpr int kOpenAttempts = 4;
-// A first reply holding ":" is a build date left over from an earlier
-// query; the query is repeated this many times, each blocking the GUI thread
-// for the identification wait.
-constexpr int kColonRetries = 3;
-// Reports of other commands (status reports, key reports while the user
-// types) read past on the listing's handle before giving up on a reply.
-constexpr int kMaxSkippedReports = 16;
 constexpr std::size_t kLightBacklogLimit = 30;
 
 // Models whose light frames have 11 packets; every other keyboard sends 10.
@@ -48,74 +36,6 @@ hidReport copyOf(const unsigned char *data, int length)
     return packet;
 }
 
-// The next report with the command, reading past others; false when the
-// handle has nothing more (or only other commands).
-bool readReportWithCommand(HidConnection &device, unsigned char command, hidReport *report, int *count)
-{
-    for (int i = 0; i <= kMaxSkippedReports; ++i) {
-        report->fill(0);
-        *count = device.read(report->data(), report->size(), 0);
-        if (*count <= 0)
-            return false;
-        if ((*report)[1] == command)
-            return true;
-    }
-    return false;
-}
-
-enum class BuildDateRead { Missing, Found, Invalid };
-
-BuildDateRead readBuildDate(HidConnection &device, const identificationReply &reply, hidBuildDateInfo *record)
-{
-    hidReport report {};
-    int count = 0;
-    if (!readReportWithCommand(device, kCmdIdentify, &report, &count))
-        return BuildDateRead::Missing;
-    QString buildDate;
-    if (!buildDateFromText(reportText(report.data(), count), &buildDate))
-        return BuildDateRead::Invalid;
-    const QString value = reply.valueText(buildDate);
-    qCDebug(lcHid).noquote() << "------------------------------- Key:" << reply.keyText << "  Value:" << value;
-    copyFixedText(record->keyText, reply.keyText.toLatin1().constData());
-    copyFixedText(record->valueText, value.toLatin1().constData());
-    return BuildDateRead::Found;
-}
-
-hidFirmwareInfo firmwareInfoOf(const identificationReply &reply, const QString &path)
-{
-    hidFirmwareInfo info;
-    const auto field = [&](int i) { return reply.fields.value(i).toLatin1(); };
-    copyFixedText(info.section0, field(0).constData());
-    copyFixedText(info.section1, field(1).constData());
-    copyFixedText(info.section2, field(2).constData());
-    copyFixedText(info.section3, field(3).constData());
-    copyFixedText(info.hidName, field(4).constData());
-    copyFixedText(info.version, field(5).constData());
-    copyFixedText(info.hidPath, path.toLatin1().constData());
-    return info;
-}
-
-const supportHidInfo *findSupported(const QList<supportHidInfo> &supported, int vendorId, int productId)
-{
-    for (const supportHidInfo &item : supported) {
-        if (parseHexId(item.Vid) == vendorId && parseHexId(item.Pid) == productId)
-            return &item;
-    }
-    return nullptr;
-}
-
-hidStructInfo recordOf(const HidInterfaceInfo &info, const supportHidInfo &item)
-{
-    hidStructInfo record;
-    record.vid = info.vendorId;
-    record.pid = info.productId;
-    copyFixedText(record.hidPath, info.path.toLatin1().constData());
-    copyFixedText(record.manufacturer, info.manufacturer.toLatin1().constData());
-    copyFixedText(record.product, info.product.toLatin1().constData());
-    copyFixedText(record.hidName, kUnidentifiedName);
-    record.type = item.type;
-    return record;
-}
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent)
@@ -125,6 +45,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObj
         qCWarning(lcHid) << "HID library could not be initialised:" << m_layerUse.initResult();
         return;
     }
+    m_listingLayer = m_layerUse.layer();
     m_threadIndex = threadIndex;
     m_strHidName = hidName;
     setObjectName(QStringLiteral("hidChannel:%1").arg(hidName));
@@ -136,6 +57,8 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObj
 
 MainHidInterFace::~MainHidInterFace()
 {
+    if (m_listingWorker)
+        m_listingWorker->wait();
     closeHid();
     wait();
 }
@@ -458,179 +381,56 @@ void MainHidInterFace::getHidList(int mode)
         qCWarning(lcHid) << "getHidList: unknown mode" << mode;
         return;
     }
+    if (m_isGetHidList) {
+        qCWarning(lcHid) << "getHidList: a listing runs already";
+        return;
+    }
     m_isGetHidList = true;
-    if (mode == FullList) {
-        m_hidStructInfoMap.clear();
-        m_buildDateMap.clear();
-        m_hidFirmwareInfoMap.clear();
-    }
-    const QStringList present = matchSupportedDevices(mode);
-    QStringList settled;
-    if (mode == FullList) {
-        for (const QString &path : present) {
-            if (identifyPath(path))
-                settled.append(path);
-        }
-    } else {
-        // Every listing forgets the devices that are gone; an insert listing
-        // identifies every new one, a removal listing leaves new ones for
-        // the insert listing that follows.
-        dropVanishedPaths(present);
-        for (const QString &path : present) {
-            if (m_hidPathList.contains(path) || (mode == InsertList && identifyPath(path)))
-                settled.append(path);
-        }
-    }
-    rebuildLists();
-    m_hidPathList = settled;
-    qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid "
-                                "list over ] ****** ---------------------------------------------------- hid Num:"
-                             << m_hidPathList.size() << "\n\n";
+    listDevices(mode, DDataManager::instance()->m_supportHidList);
     emit sigGetHidListSuccessful();
     m_isGetHidList = false;
+    emit sigHidListFinished();
 }
 
-// The qualifying interfaces of supported devices, each path once, in
-// enumeration order; records for the paths the mode will identify.
-QStringList MainHidInterFace::matchSupportedDevices(int mode)
+bool MainHidInterFace::startHidList(int mode)
 {
-    QStringList present;
-    if (!m_layerUse.isValid())
-        return present;
-    const QList<supportHidInfo> supported = DDataManager::instance()->m_supportHidList;
-    for (const HidInterfaceInfo &info : m_layerUse.layer()->enumerate()) {
-        if (present.contains(info.path) || !hidInterfaceQualifies(info.path, info.interfaceNumber))
-            continue;
-        const supportHidInfo *item = findSupported(supported, info.vendorId, info.productId);
-        if (!item)
-            continue;
-        if (info.path.toLatin1().size() >= int(sizeof(hidStructInfo::hidPath))) {
-            qCWarning(lcHid).noquote() << "Device path too long, device ignored:" << info.path;
-            continue;
-        }
-        qCDebug(lcHid).noquote() << "-------------------------- ************** vidNum:" << info.vendorId
-                                 << " pidNum : " << info.productId << "  nucName:" << item->nucName;
-        present.append(info.path);
-        if (mode == FullList || (mode == InsertList && !m_hidPathList.contains(info.path)))
-            m_hidStructInfoMap.insert(info.path, recordOf(info, *item));
-    }
-    return present;
-}
-
-bool MainHidInterFace::identifyPath(const QString &path)
-{
-    ++m_inquireNum;
-    const QString model = getHidDeviceInfo(path);
-    const auto record = m_hidStructInfoMap.find(path);
-    if (!m_hidNameList.contains(model) || record == m_hidStructInfoMap.end()) {
-        qCDebug(lcHid).noquote() << "Device not listed:" << path << "answered" << model;
-        forgetPath(path);
+    if (mode != FullList && mode != InsertList && mode != RemoveList) {
+        qCWarning(lcHid) << "startHidList: unknown mode" << mode;
         return false;
     }
-    QString idCode;
-    const auto buildDate = m_buildDateMap.constFind(path);
-    if (buildDate != m_buildDateMap.constEnd()) {
-        const QString key = QString::fromLatin1(buildDate->keyText);
-        const int dash = key.indexOf(QLatin1Char('-'));
-        const int comma = key.indexOf(QLatin1Char(','));
-        if (dash >= 0 && comma > dash)
-            idCode = key.mid(dash + 1, comma - dash - 1);
-    }
-    copyFixedText(record->hidName, model.toLatin1().constData());
-    copyFixedText(record->idCode, idCode.toLatin1().constData());
+    if (m_isGetHidList)
+        return false;
+    m_isGetHidList = true;
+    const hidDeviceListing state = *this;
+    const QList<supportHidInfo> supported = DDataManager::instance()->m_supportHidList;
+    m_listingWorker = QThread::create([this, state, mode, supported] {
+        hidDeviceListing work = state;
+        work.listDevices(mode, supported);
+        // Dropped when this object is gone by the time it arrives.
+        QMetaObject::invokeMethod(this, [this, work] { finishHidList(work); }, Qt::QueuedConnection);
+    });
+    m_listingWorker->setObjectName(QStringLiteral("hidListing"));
+    connect(m_listingWorker, &QThread::finished, m_listingWorker, &QObject::deleteLater);
+    m_listingWorker->start();
     return true;
 }
 
-void MainHidInterFace::forgetPath(const QString &path)
+void MainHidInterFace::finishHidList(const hidDeviceListing &result)
 {
-    m_hidStructInfoMap.remove(path);
-    m_buildDateMap.remove(path);
-    m_hidFirmwareInfoMap.remove(path);
-}
-
-void MainHidInterFace::dropVanishedPaths(const QStringList &present)
-{
-    for (const QString &path : qAsConst(m_hidPathList)) {
-        if (!present.contains(path)) {
-            qCDebug(lcHid).noquote() << "Device gone:" << path;
-            forgetPath(path);
-        }
-    }
-}
-
-void MainHidInterFace::rebuildLists()
-{
-    m_hidStructInfoList = m_hidStructInfoMap.values();
-    m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
-    m_firmwareInfoMap.clear();
-    for (const hidBuildDateInfo &date : qAsConst(m_buildDateMap))
-        m_firmwareInfoMap.insert(QString::fromLatin1(date.keyText), QString::fromLatin1(date.valueText));
-}
-
-QString MainHidInterFace::getHidDeviceInfo(const QString &hidPath)
-{
-    std::unique_ptr<HidConnection> device;
-    for (int attempt = 0; attempt < kOpenAttempts && !device && m_layerUse.isValid(); ++attempt)
-        device = m_layerUse.layer()->open(hidPath);
-    if (!device) {
-        qCDebug(lcHid) << "\nUnable to open Hid\n";
-        DDataManager::instance()->writeLog(
-            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
-        return QString::fromLatin1(kOpenError);
-    }
-    QByteArray text;
-    identificationReply reply;
-    if (!queryIdentification(*device, hidPath, &text) || !identificationReply::parse(text, m_inquireNum, &reply)) {
-        qCDebug(lcHid).noquote() << "No valid identification reply:" << hidPath << text;
-        return QString::fromLatin1(kNoValidReply);
-    }
-    hidBuildDateInfo buildDate;
-    const BuildDateRead dateRead = readBuildDate(*device, reply, &buildDate);
-    if (dateRead == BuildDateRead::Invalid) {
-        qCDebug(lcHid).noquote() << "No valid build date after the identification of" << hidPath;
-        return QString::fromLatin1(kNoValidReply);
-    }
-    m_hidFirmwareInfoMap.insert(hidPath, firmwareInfoOf(reply, hidPath));
-    if (dateRead == BuildDateRead::Found)
-        m_buildDateMap.insert(hidPath, buildDate);
-    else
-        m_buildDateMap.remove(hidPath);
-    return reply.model;
-}
-
-bool MainHidInterFace::queryIdentification(HidConnection &device, const QString &path, QByteArray *text)
-{
-    hidReport query {};
-    query[0] = reportIdForPath(path);
-    query[1] = kCmdIdentify;
-    for (int attempt = 0; attempt <= kColonRetries; ++attempt) {
-        device.write(query.data(), query.size());
-        QThread::msleep(static_cast<unsigned long>(std::max(0, hidTimings().identificationWaitMs)));
-        hidReport reply {};
-        int count = 0;
-        if (!readReportWithCommand(device, kCmdIdentify, &reply, &count))
-            return false;
-        *text = reportText(reply.data(), count);
-        if (!text->contains(':'))
-            return true;
-        DDataManager::instance()->writeLog(
-            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
-    }
-    return false;
+    static_cast<hidDeviceListing &>(*this) = result;
+    for (const auto &rename : qAsConst(m_renamesDuringListing))
+        renameDevice(rename.first, rename.second);
+    m_renamesDuringListing.clear();
+    emit sigGetHidListSuccessful();
+    m_isGetHidList = false;
+    emit sigHidListFinished();
 }
 
 void MainHidInterFace::updateInvalid24G_Hid(const QString &hidPath, const QString &hidName)
 {
-    const QByteArray name = hidName.toLatin1();
-    const auto record = m_hidStructInfoMap.find(hidPath);
-    if (record != m_hidStructInfoMap.end())
-        copyFixedText(record->hidName, name.constData());
-    else
-        qCDebug(lcHid).noquote() << "updateInvalid24G_Hid: no device listed on" << hidPath;
-    const auto firmware = m_hidFirmwareInfoMap.find(hidPath);
-    if (firmware != m_hidFirmwareInfoMap.end())
-        copyFixedText(firmware->hidName, name.constData());
-    m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
+    renameDevice(hidPath, hidName);
+    if (m_isGetHidList)
+        m_renamesDuringListing.append({ hidPath, hidName });
     {
         QMutexLocker lock(&m_nameMutex);
         m_strHidName = hidName;

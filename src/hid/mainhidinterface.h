@@ -9,23 +9,19 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
 
+#include "hid/devicelisting.h"
 #include "hid/hidlayer.h"
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 
 class QTimer;
-
-// The listing channel's per-path record of a device's firmware line.
-struct hidBuildDateInfo
-{
-    char keyText[128] = {};
-    char valueText[128] = {};
-};
 
 // The HID channel of one device: owns its open handle, queues the reports
 // the program sends (commands before light data, light data only in whole
@@ -43,13 +39,13 @@ struct hidBuildDateInfo
 // is destroyed.
 //
 // The instance named "mainThread" is never opened: it lists and identifies
-// devices in the GUI thread (getHidList).
-class MainHidInterFace : public QThread
+// devices (hidDeviceListing), on a worker thread of its own when asked with
+// startHidList, so the GUI thread keeps running through the identification
+// waits.
+class MainHidInterFace : public QThread, public hidDeviceListing
 {
     Q_OBJECT
 public:
-    enum ListMode { FullList = 10, InsertList = 11, RemoveList = 12 };
-
     MainHidInterFace(int threadIndex, const QString &hidName, QObject *parent = nullptr);
     ~MainHidInterFace() override;
 
@@ -82,14 +78,17 @@ public:
     // m_strHidName as of now; safe from any thread.
     QString hidName() const;
 
-    // Device listing (the "mainThread" instance). mode: FullList,
-    // InsertList or RemoveList. Emits sigGetHidListSuccessful() (normally a
-    // direct call into the main window) before m_isGetHidList is cleared.
+    // Device listing (the "mainThread" instance) in the calling thread.
+    // mode: FullList, InsertList or RemoveList. Emits
+    // sigGetHidListSuccessful() (normally a direct call into the main
+    // window) before m_isGetHidList is cleared.
     void getHidList(int mode);
-    // The device's model from its 0x0D reply; "Open error" when it cannot be
-    // opened; "Keyboard Name" when it gives no valid reply. Blocks for the
-    // identification wait (280 ms) per query.
-    QString getHidDeviceInfo(const QString &hidPath);
+    // The same listing on a worker thread, with the same reports and waits
+    // on the wire: its result replaces the listing state in this object's
+    // thread, then sigGetHidListSuccessful() is emitted and m_isGetHidList
+    // cleared. false (nothing started) while a listing runs or for an
+    // unknown mode.
+    bool startHidList(int mode);
     // A receiver reported which keyboard it serves: renames the path's
     // records (device list and firmware line follow at the next listing).
     void updateInvalid24G_Hid(const QString &hidPath, const QString &hidName);
@@ -112,17 +111,9 @@ public:
     int32_t m_ShakeHandsRunNum = 0;
     QString m_strSN; // the device's serial, kept here by its link
 
-    // Listing state (GUI thread only).
-    QList<hidStructInfo> m_hidStructInfoList; // last listing, in path order
-    QList<hidFirmwareInfo> m_hidFirmwareInfoList; // identifications, in path order
-    QStringList m_hidPathList; // paths the last listing settled
-    QMap<QString, hidStructInfo> m_hidStructInfoMap;
-    int32_t m_inquireNum = 0; // raised before every identification query
-    firmwareInfoMap m_firmwareInfoMap;
-    QMap<QString, hidBuildDateInfo> m_buildDateMap;
-    QMap<QString, hidFirmwareInfo> m_hidFirmwareInfoMap;
-    QStringList m_hidNameList; // the known model names
-    bool m_isGetHidList = false; // a listing (or its hand-on) runs
+    // A listing (or its hand-on) runs. GUI thread only: the listing state
+    // of hidDeviceListing is touched by the worker only on its own copy.
+    bool m_isGetHidList = false;
 
 signals:
     void sigOpenHidSuccessful();
@@ -131,6 +122,8 @@ signals:
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigGetHidListSuccessful();
+    // After every listing, once m_isGetHidList is clear again.
+    void sigHidListFinished();
     // A 0x15 (serial) report, before its sigHidDataArrived: this channel,
     // the report, m_strHidName.
     void sigHidSnGetOver(void *handle, QByteArray data, QString strHidName);
@@ -165,12 +158,7 @@ private:
     void wakeWriter();
     bool closesFrame(int pending) const;
 
-    QStringList matchSupportedDevices(int mode);
-    bool identifyPath(const QString &path);
-    void forgetPath(const QString &path);
-    void dropVanishedPaths(const QStringList &present);
-    void rebuildLists();
-    bool queryIdentification(HidConnection &device, const QString &path, QByteArray *text);
+    void finishHidList(const hidDeviceListing &result);
 
     HidLayerUse m_layerUse;
     std::unique_ptr<HidConnection> m_handle; // replaced only under both turn mutexes
@@ -186,6 +174,10 @@ private:
     std::deque<hidReport> m_cmdQueue; // under m_cmdMutex
     std::deque<hidReport> m_lightDataQueue; // under m_lightDataMutex
     bool m_isFrameOpen = false; // under m_lightDataMutex
+
+    QPointer<QThread> m_listingWorker;
+    // Receivers renamed while a listing ran; applied again to its result.
+    QList<QPair<QString, QString>> m_renamesDuringListing;
 
     QMutex m_wakeMutex;
     QWaitCondition m_wakeCondition;

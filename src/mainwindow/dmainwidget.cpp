@@ -307,6 +307,7 @@ void DMainWidget::startDeviceWatch()
     m_mainThreadHid->m_hidNameList = DDataManager::instance()->m_hidNameList;
     connect(m_mainThreadHid, &MainHidInterFace::sigGetHidListSuccessful, this, &DMainWidget::onGetHidListSuccessful,
             Qt::DirectConnection);
+    connect(m_mainThreadHid, &MainHidInterFace::sigHidListFinished, this, &DMainWidget::runFollowUpListings);
 }
 
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -383,6 +384,11 @@ void DMainWidget::shutDown()
 {
     if (m_shuttingDown)
         return;
+    // Not under a link that is being opened: the quit follows its wait.
+    if (m_devicePage->isOpeningLinks()) {
+        m_devicePage->runAfterLinksOpened([this] { shutDown(); });
+        return;
+    }
     m_shuttingDown = true;
     stopRecording();
     m_devicePage->closeAllLinks();

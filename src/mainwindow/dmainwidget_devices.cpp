@@ -14,10 +14,14 @@
 #include <QPointer>
 #include <QTimer>
 
+// Listings run on the listing channel's worker; their result comes back
+// to onGetHidListSuccessful, their end to runFollowUpListings.
 void DMainWidget::onGetHidList()
 {
-    m_mainThreadHid->getHidList(MainHidInterFace::FullList);
-    runFollowUpListings();
+    // A hot-plug listing got there first: an insert listing after it
+    // identifies whatever it has not listed yet.
+    if (!m_mainThreadHid->startHidList(MainHidInterFace::FullList))
+        m_followUpInsert = true;
 }
 
 void DMainWidget::onHidConnectNum(int num)
@@ -48,8 +52,7 @@ void DMainWidget::runHotPlugListing(int mode)
     }
     m_hidChangeMode = mode;
     m_hidChangePending = true;
-    m_mainThreadHid->getHidList(mode);
-    runFollowUpListings();
+    m_mainThreadHid->startHidList(mode);
 }
 
 void DMainWidget::runFollowUpListings()
@@ -57,6 +60,9 @@ void DMainWidget::runFollowUpListings()
     if (!m_followUpInsert && !m_followUpRemove)
         return;
     QTimer::singleShot(0, this, [this] {
+        // Another listing started meanwhile: its end comes back here.
+        if (m_mainThreadHid->m_isGetHidList)
+            return;
         // Removals first: a device unplugged and replugged during the
         // listing is dropped, then added again.
         if (m_followUpRemove) {

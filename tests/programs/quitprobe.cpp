@@ -1,9 +1,10 @@
 // Starts the program's own application object (single instance, main window)
 // with an emulated keyboard whose A key is held, then ends it the way the
 // argument says: "close" (the close button with close-to-tray off), "quit"
-// (the tray menu's Quit), both with a macro recording running, or "signal"
+// (the tray menu's Quit), both with a macro recording running, "signal"
 // (it prints "probe: key held" and waits for SIGTERM or SIGINT from the
-// test). The exit code is what the program's own shut-down gives; it also
+// test), or "wait" (the tray menu's Quit while the keyboard's link waits for
+// light-mode lists the keyboard never sends). The exit code is what the program's own shut-down gives; it also
 // prints whether the keyboard was told to release every key.
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
@@ -57,6 +59,25 @@ int main(int argc, char **argv)
     if (app.isRunning())
         return 1;
     DMainWidget *window = app.mainWindow();
+    if (how == "wait") {
+        keyboard->setCommandHandler(0x02, nullptr);
+        std::atomic<bool> asked { false };
+        keyboard->setReportObserver([&](const hidReport &request) {
+            if (request[1] != 0x02 || asked.exchange(true))
+                return;
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    print("probe: quit during the wait");
+                    window->trayMenu()->actions().last()->trigger();
+                },
+                Qt::QueuedConnection);
+        });
+        const int code = app.exec();
+        keyboard->setReportObserver(nullptr);
+        HidLayer::setInstance(nullptr);
+        return code;
+    }
     DMacroPage *macro = window->macroPage();
     QObject::connect(macro, &DMacroPage::sigStopRecordMacro, [] { print("probe: recording stopped"); });
 

@@ -1,0 +1,271 @@
+// The device listing: matching the enumeration against the supported-device
+// list, and the 0x0D identification of each new device.
+#include "devicelisting.h"
+
+#include <algorithm>
+
+#include <QThread>
+
+#include "app/ddatamanager.h"
+#include "hid/hidlayer.h"
+#include "hid/hidlog.h"
+#include "hid/hidreport.h"
+#include "hid/hidtimings.h"
+#include "hid/identificationreply.h"
+#include "store/fixedtext.h"
+
+namespace {
+const char *const kUnidentifiedName = "Hid Name";
+const char *const kNoValidReply = "Keyboard Name";
+const char *const kOpenError = "Open error";
+constexpr unsigned char kCmdIdentify = 0x0D;
+constexpr int kOpenAttempts = 4;
+// A first reply holding ":" is a build date left over from an earlier
+// query; the query is repeated this many times, each costing the
+// identification wait.
+constexpr int kColonRetries = 3;
+// Reports of other commands (status reports, key reports while the user
+// types) read past on the listing's handle before giving up on a reply.
+constexpr int kMaxSkippedReports = 16;
+
+// The next report with the command, reading past others; false when the
+// handle has nothing more (or only other commands).
+bool readReportWithCommand(HidConnection &device, unsigned char command, hidReport *report, int *count)
+{
+    for (int i = 0; i <= kMaxSkippedReports; ++i) {
+        report->fill(0);
+        *count = device.read(report->data(), report->size(), 0);
+        if (*count <= 0)
+            return false;
+        if ((*report)[1] == command)
+            return true;
+    }
+    return false;
+}
+
+enum class BuildDateRead { Missing, Found, Invalid };
+
+BuildDateRead readBuildDate(HidConnection &device, const identificationReply &reply, hidBuildDateInfo *record)
+{
+    hidReport report {};
+    int count = 0;
+    if (!readReportWithCommand(device, kCmdIdentify, &report, &count))
+        return BuildDateRead::Missing;
+    QString buildDate;
+    if (!buildDateFromText(reportText(report.data(), count), &buildDate))
+        return BuildDateRead::Invalid;
+    const QString value = reply.valueText(buildDate);
+    qCDebug(lcHid).noquote() << "------------------------------- Key:" << reply.keyText << "  Value:" << value;
+    copyFixedText(record->keyText, reply.keyText.toLatin1().constData());
+    copyFixedText(record->valueText, value.toLatin1().constData());
+    return BuildDateRead::Found;
+}
+
+hidFirmwareInfo firmwareInfoOf(const identificationReply &reply, const QString &path)
+{
+    hidFirmwareInfo info;
+    const auto field = [&](int i) { return reply.fields.value(i).toLatin1(); };
+    copyFixedText(info.section0, field(0).constData());
+    copyFixedText(info.section1, field(1).constData());
+    copyFixedText(info.section2, field(2).constData());
+    copyFixedText(info.section3, field(3).constData());
+    copyFixedText(info.hidName, field(4).constData());
+    copyFixedText(info.version, field(5).constData());
+    copyFixedText(info.hidPath, path.toLatin1().constData());
+    return info;
+}
+
+const supportHidInfo *findSupported(const QList<supportHidInfo> &supported, int vendorId, int productId)
+{
+    for (const supportHidInfo &item : supported) {
+        if (parseHexId(item.Vid) == vendorId && parseHexId(item.Pid) == productId)
+            return &item;
+    }
+    return nullptr;
+}
+
+hidStructInfo recordOf(const HidInterfaceInfo &info, const supportHidInfo &item)
+{
+    hidStructInfo record;
+    record.vid = info.vendorId;
+    record.pid = info.productId;
+    copyFixedText(record.hidPath, info.path.toLatin1().constData());
+    copyFixedText(record.manufacturer, info.manufacturer.toLatin1().constData());
+    copyFixedText(record.product, info.product.toLatin1().constData());
+    copyFixedText(record.hidName, kUnidentifiedName);
+    record.type = item.type;
+    return record;
+}
+} // namespace
+
+void hidDeviceListing::listDevices(int mode, const QList<supportHidInfo> &supported)
+{
+    if (mode == FullList) {
+        m_hidStructInfoMap.clear();
+        m_buildDateMap.clear();
+        m_hidFirmwareInfoMap.clear();
+    }
+    const QStringList present = matchSupportedDevices(mode, supported);
+    QStringList settled;
+    if (mode == FullList) {
+        for (const QString &path : present) {
+            if (identifyPath(path))
+                settled.append(path);
+        }
+    } else {
+        // Every listing forgets the devices that are gone; an insert listing
+        // identifies every new one, a removal listing leaves new ones for
+        // the insert listing that follows.
+        dropVanishedPaths(present);
+        for (const QString &path : present) {
+            if (m_hidPathList.contains(path) || (mode == InsertList && identifyPath(path)))
+                settled.append(path);
+        }
+    }
+    rebuildLists();
+    m_hidPathList = settled;
+    qCDebug(lcHid).noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid "
+                                "list over ] ****** ---------------------------------------------------- hid Num:"
+                             << m_hidPathList.size() << "\n\n";
+}
+
+// The qualifying interfaces of supported devices, each path once, in
+// enumeration order; records for the paths the mode will identify.
+QStringList hidDeviceListing::matchSupportedDevices(int mode, const QList<supportHidInfo> &supported)
+{
+    QStringList present;
+    if (!m_listingLayer)
+        return present;
+    for (const HidInterfaceInfo &info : m_listingLayer->enumerate()) {
+        if (present.contains(info.path) || !hidInterfaceQualifies(info.path, info.interfaceNumber))
+            continue;
+        const supportHidInfo *item = findSupported(supported, info.vendorId, info.productId);
+        if (!item)
+            continue;
+        if (info.path.toLatin1().size() >= int(sizeof(hidStructInfo::hidPath))) {
+            qCWarning(lcHid).noquote() << "Device path too long, device ignored:" << info.path;
+            continue;
+        }
+        qCDebug(lcHid).noquote() << "-------------------------- ************** vidNum:" << info.vendorId
+                                 << " pidNum : " << info.productId << "  nucName:" << item->nucName;
+        present.append(info.path);
+        if (mode == FullList || (mode == InsertList && !m_hidPathList.contains(info.path)))
+            m_hidStructInfoMap.insert(info.path, recordOf(info, *item));
+    }
+    return present;
+}
+bool hidDeviceListing::identifyPath(const QString &path)
+{
+    ++m_inquireNum;
+    const QString model = getHidDeviceInfo(path);
+    const auto record = m_hidStructInfoMap.find(path);
+    if (!m_hidNameList.contains(model) || record == m_hidStructInfoMap.end()) {
+        qCDebug(lcHid).noquote() << "Device not listed:" << path << "answered" << model;
+        forgetPath(path);
+        return false;
+    }
+    QString idCode;
+    const auto buildDate = m_buildDateMap.constFind(path);
+    if (buildDate != m_buildDateMap.constEnd()) {
+        const QString key = QString::fromLatin1(buildDate->keyText);
+        const int dash = key.indexOf(QLatin1Char('-'));
+        const int comma = key.indexOf(QLatin1Char(','));
+        if (dash >= 0 && comma > dash)
+            idCode = key.mid(dash + 1, comma - dash - 1);
+    }
+    copyFixedText(record->hidName, model.toLatin1().constData());
+    copyFixedText(record->idCode, idCode.toLatin1().constData());
+    return true;
+}
+
+void hidDeviceListing::forgetPath(const QString &path)
+{
+    m_hidStructInfoMap.remove(path);
+    m_buildDateMap.remove(path);
+    m_hidFirmwareInfoMap.remove(path);
+}
+
+void hidDeviceListing::dropVanishedPaths(const QStringList &present)
+{
+    for (const QString &path : qAsConst(m_hidPathList)) {
+        if (!present.contains(path)) {
+            qCDebug(lcHid).noquote() << "Device gone:" << path;
+            forgetPath(path);
+        }
+    }
+}
+
+void hidDeviceListing::rebuildLists()
+{
+    m_hidStructInfoList = m_hidStructInfoMap.values();
+    m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
+    m_firmwareInfoMap.clear();
+    for (const hidBuildDateInfo &date : qAsConst(m_buildDateMap))
+        m_firmwareInfoMap.insert(QString::fromLatin1(date.keyText), QString::fromLatin1(date.valueText));
+}
+
+QString hidDeviceListing::getHidDeviceInfo(const QString &hidPath)
+{
+    std::unique_ptr<HidConnection> device;
+    for (int attempt = 0; attempt < kOpenAttempts && !device && m_listingLayer; ++attempt)
+        device = m_listingLayer->open(hidPath);
+    if (!device) {
+        qCDebug(lcHid) << "\nUnable to open Hid\n";
+        DDataManager::instance()->writeLog(
+            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        return QString::fromLatin1(kOpenError);
+    }
+    QByteArray text;
+    identificationReply reply;
+    if (!queryIdentification(*device, hidPath, &text) || !identificationReply::parse(text, m_inquireNum, &reply)) {
+        qCDebug(lcHid).noquote() << "No valid identification reply:" << hidPath << text;
+        return QString::fromLatin1(kNoValidReply);
+    }
+    hidBuildDateInfo buildDate;
+    const BuildDateRead dateRead = readBuildDate(*device, reply, &buildDate);
+    if (dateRead == BuildDateRead::Invalid) {
+        qCDebug(lcHid).noquote() << "No valid build date after the identification of" << hidPath;
+        return QString::fromLatin1(kNoValidReply);
+    }
+    m_hidFirmwareInfoMap.insert(hidPath, firmwareInfoOf(reply, hidPath));
+    if (dateRead == BuildDateRead::Found)
+        m_buildDateMap.insert(hidPath, buildDate);
+    else
+        m_buildDateMap.remove(hidPath);
+    return reply.model;
+}
+
+bool hidDeviceListing::queryIdentification(HidConnection &device, const QString &path, QByteArray *text)
+{
+    hidReport query {};
+    query[0] = reportIdForPath(path);
+    query[1] = kCmdIdentify;
+    for (int attempt = 0; attempt <= kColonRetries; ++attempt) {
+        device.write(query.data(), query.size());
+        QThread::msleep(static_cast<unsigned long>(std::max(0, hidTimings().identificationWaitMs)));
+        hidReport reply {};
+        int count = 0;
+        if (!readReportWithCommand(device, kCmdIdentify, &reply, &count))
+            return false;
+        *text = reportText(reply.data(), count);
+        if (!text->contains(':'))
+            return true;
+        DDataManager::instance()->writeLog(
+            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+    }
+    return false;
+}
+
+void hidDeviceListing::renameDevice(const QString &hidPath, const QString &hidName)
+{
+    const QByteArray name = hidName.toLatin1();
+    const auto record = m_hidStructInfoMap.find(hidPath);
+    if (record != m_hidStructInfoMap.end())
+        copyFixedText(record->hidName, name.constData());
+    else
+        qCDebug(lcHid).noquote() << "updateInvalid24G_Hid: no device listed on" << hidPath;
+    const auto firmware = m_hidFirmwareInfoMap.find(hidPath);
+    if (firmware != m_hidFirmwareInfoMap.end())
+        copyFixedText(firmware->hidName, name.constData());
+    m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
+}

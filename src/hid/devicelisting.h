@@ -1,0 +1,70 @@
+// Device listing and identification: which supported devices are connected
+// and what each one says it is (command 0x0D), as plain state and blocking
+// work without signals, so it can run on a worker thread.
+#pragma once
+
+#include <cstdint>
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "hid/hidtypes.h"
+#include "store/devicelistrecords.h"
+
+class HidConnection;
+class HidLayer;
+
+// The listing's per-path record of a device's firmware line.
+struct hidBuildDateInfo
+{
+    char keyText[128] = {};
+    char valueText[128] = {};
+};
+
+// The state of the listing channel and the listing itself. A listing blocks
+// for the identification wait (280 ms) of every device it asks, so the
+// channel runs it on a copy of this state in a worker thread and takes the
+// copy back in the GUI thread (see MainHidInterFace::startHidList); the
+// order and timing of the reports on the wire are the same either way.
+class hidDeviceListing
+{
+public:
+    enum ListMode { FullList = 10, InsertList = 11, RemoveList = 12 };
+
+    // One listing of the mode on this state, in the calling thread.
+    // supported: the supported-device list (hidListSupport.xml).
+    void listDevices(int mode, const QList<supportHidInfo> &supported);
+    // The device's model from its 0x0D reply; "Open error" when it cannot be
+    // opened; "Keyboard Name" when it gives no valid reply. Blocks for the
+    // identification wait per query.
+    QString getHidDeviceInfo(const QString &hidPath);
+    // A receiver reported which keyboard it serves: the path's record and
+    // identification take the name (device list and firmware lines follow
+    // at the next listing).
+    void renameDevice(const QString &hidPath, const QString &hidName);
+
+    QList<hidStructInfo> m_hidStructInfoList; // last listing, in path order
+    QList<hidFirmwareInfo> m_hidFirmwareInfoList; // identifications, in path order
+    QStringList m_hidPathList; // paths the last listing settled
+    QMap<QString, hidStructInfo> m_hidStructInfoMap;
+    int32_t m_inquireNum = 0; // raised before every identification query
+    firmwareInfoMap m_firmwareInfoMap;
+    QMap<QString, hidBuildDateInfo> m_buildDateMap;
+    QMap<QString, hidFirmwareInfo> m_hidFirmwareInfoMap;
+    QStringList m_hidNameList; // the known model names
+
+protected:
+    // The HID layer the listing talks through; null when the library could
+    // not be initialised (nothing is then found).
+    HidLayer *m_listingLayer = nullptr;
+
+private:
+    QStringList matchSupportedDevices(int mode, const QList<supportHidInfo> &supported);
+    bool identifyPath(const QString &path);
+    void forgetPath(const QString &path);
+    void dropVanishedPaths(const QStringList &present);
+    void rebuildLists();
+    bool queryIdentification(HidConnection &device, const QString &path, QByteArray *text);
+};
