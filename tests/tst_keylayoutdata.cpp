@@ -243,6 +243,7 @@ void tst_KeyLayoutData::keys()
     QCOMPARE(layout.keys.size(), keylayout::kGridRows * keylayout::kGridColumns);
 
     QMap<int, keyLayoutKey> byCode;
+    QVector<QRect> caps;
     QSet<int> virtualKeys;
     const QRect inside(QPoint(0, 0), picture);
     const int columns = musicColumns(keyNum);
@@ -253,6 +254,10 @@ void tst_KeyLayoutData::keys()
         QVERIFY2(
             key.isVisible() && inside.contains(QRect(key.posX, key.posY, key.width, key.height)), qPrintable(what));
         QVERIFY2(!byCode.contains(key.dec), qPrintable("repeated " + what));
+        const QRect cap(key.posX, key.posY, key.width, key.height);
+        for (const QRect &other : caps)
+            QVERIFY2(!other.intersects(cap), qPrintable(what + " covers another key"));
+        caps << cap;
         byCode.insert(key.dec, key);
         QVERIFY2(key.column < columns, qPrintable(what));
         if (model == "BX372")

@@ -171,7 +171,7 @@ def keypad_34():
         ["Tab", None, None, "@3", "Num Lock", "Num /", "Num *", "Num -"],
         ["Left Shift", None, None, "@3", "Num 7", "Num 8", "Num 9", "Num +:1:2"],
         ["Left Ctrl", None, None, "@3", "Num 4", "Num 5", "Num 6"],
-        ["Space", "Up", None, "@3", "Num 1", "Num 2", "Num 3", "Num Enter:1:2"],
+        ["Space", "Up", None, "@3", "Num 1", "Num 2", "Num 3", "Num Enter"],
         ["Left", "Down", "Right", "Num 0", "Fn", "Num .", "FN1"],
     ]
 
