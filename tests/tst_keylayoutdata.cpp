@@ -121,6 +121,8 @@ private slots:
     void sideLight_data();
     void sideLight();
     void modelKeys();
+    void picture_data();
+    void picture();
 
 private:
     void addModelRows();
@@ -157,9 +159,10 @@ void tst_KeyLayoutData::addModelRows()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("keyNum");
     QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("transparentCaps");
     for (const hidListInfo &info : m_keyboards)
         QTest::newRow(info.hidName) << QString(info.hidName) << int(info.keyNum)
-                                    << QSize(info.SizeWidth, info.SizeHeight);
+                                    << QSize(info.SizeWidth, info.SizeHeight) << (info.transparentImg == 1);
 }
 
 keyLayoutInfo tst_KeyLayoutData::layoutOf(const QString &model)
@@ -326,6 +329,29 @@ void tst_KeyLayoutData::modelKeys()
     QVERIFY(QRect(0, 0, 521, 210)
                 .contains(QRect(special.specialKey.posX, special.specialKey.posY, special.specialKey.width,
                     special.specialKey.height)));
+}
+
+void tst_KeyLayoutData::picture_data()
+{
+    addModelRows();
+}
+
+// The picture beside the program has the model's size, and its caps are
+// holes exactly where the device list says the lights are drawn beneath it.
+void tst_KeyLayoutData::picture()
+{
+    QFETCH(QString, model);
+    QFETCH(QSize, picture);
+    QFETCH(bool, transparentCaps);
+    const QImage image(DDataManager::getResourcesPath() + "/images/hidImages/Keyboard_" + model + ".png");
+    QCOMPARE(image.size(), picture);
+    for (const keyLayoutKey &key : layoutOf(model).keys) {
+        if (!key.isVisible())
+            continue;
+        // The corner of the cap's face, clear of the legend.
+        const int alpha = qAlpha(image.pixel(key.posX + 4, key.posY + 3));
+        QVERIFY2(transparentCaps ? alpha == 0 : alpha == 255, qPrintable(key.caption));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_KeyLayoutData)

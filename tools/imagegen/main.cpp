@@ -3,6 +3,7 @@
 // the pictures are committed, so a build never needs this program.
 #include "devicepagepictures.h"
 #include "drawing.h"
+#include "keyboardpictures.h"
 #include "qrencoder.h"
 #include "widgets/devicepicture.h"
 
@@ -410,6 +411,10 @@ int main(int argc, char **argv)
         ok &= save(titleMark(theme.accent, theme.text), root, QString("mainpage/leftTopLogo_%1.png").arg(theme.name));
     for (const NamedPicture &picture : devicePagePictures())
         ok &= save(picture.image, root, picture.name);
+    bool layoutsRead = false;
+    for (const NamedPicture &picture : keyboardPictures(root, &layoutsRead))
+        ok &= save(picture.image, root, picture.name);
+    ok &= layoutsRead;
     // Qt writes no GIF: the frames go to a folder of their own, from which
     // tools/make_gif.py builds images/Loading.gif.
     if (argc == 3) {
