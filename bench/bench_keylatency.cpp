@@ -83,8 +83,10 @@ struct Rig
 // after the link's dispatcher returned.
 void BM_KeyReportToAnswerQueued(benchmark::State &state)
 {
-    Rig rig;
+    // Made before the rig: reports the link sends while it closes may still
+    // reach the loop.
     QEventLoop loop;
+    Rig rig;
     Clock::time_point answered;
     QObject receiver;
     QObject::connect(
@@ -120,8 +122,10 @@ BENCHMARK(BM_KeyReportToAnswerQueued)
 // loop between reports, as it does in the program.
 void BM_KeyReportRoundTrip(benchmark::State &state)
 {
-    Rig rig;
+    // Made before the rig: the link releases the key while it closes, and
+    // the device's observer still points at the loop then.
     QEventLoop loop;
+    Rig rig;
     std::atomic<Clock::rep> received { 0 };
     rig.device->setReportObserver([&](const hidReport &report) {
         if (report[1] != 0x04)
@@ -143,6 +147,7 @@ void BM_KeyReportRoundTrip(benchmark::State &state)
         samples.push_back(micros(latency));
         state.SetIterationTime(std::chrono::duration<double>(latency).count());
     }
+    rig.device->setReportObserver(nullptr);
     reportPercentiles(state, samples);
 }
 BENCHMARK(BM_KeyReportRoundTrip)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 // Start-up of the real program with two emulated devices (a keyboard and
-// the mouse), offscreen, in a fresh per-user folder each run:
+// the mouse), in a fresh per-user folder each run, on the offscreen
+// platform (argument 0) and on the X server of the session (argument 1; run
+// the benchmark under xvfb-run, or it reports that there is no display):
 //   window_ms   process start to the main window shown
 //   listing_ms  process start to the first device listing handed on; it
 //               holds the fixed 600 ms start delay and the identification
@@ -42,11 +44,17 @@ qint64 waitFor(QProcess &program, QByteArray &output, const QElapsedTimer &clock
 
 static void BM_StartUp(benchmark::State &state)
 {
+    const bool onX = state.range(0) == 1;
+    if (onX && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no X display: run under xvfb-run");
+        return;
+    }
     double window = 0, listing = 0, rss = 0;
     for (auto _ : state) {
         QTemporaryDir data, temp;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", onX ? "xcb" : "offscreen");
+        env.insert("XDG_RUNTIME_DIR", temp.path());
         env.insert("ZEVRIN_EMULATE", "BX427,BX410");
         env.insert("XDG_DATA_HOME", data.path());
         env.insert("TMPDIR", temp.path());
@@ -76,7 +84,13 @@ static void BM_StartUp(benchmark::State &state)
     state.counters["listing_ms"] = benchmark::Counter(listing, benchmark::Counter::kAvgIterations);
     state.counters["idle_rss_mb"] = rss;
 }
-BENCHMARK(BM_StartUp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->ArgName("x11")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

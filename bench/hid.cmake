@@ -1,1 +1,2 @@
 zevrin_add_bench(bench_hidchannel bench_hidchannel.cpp)
+zevrin_add_bench(bench_listinggap bench_listinggap.cpp)

@@ -1,4 +1,5 @@
 zevrin_add_layer_test(tst_datamanager tst_datamanager.cpp)
 zevrin_add_layer_test(tst_daylog tst_daylog.cpp)
 zevrin_add_layer_test(tst_linguist tst_linguist.cpp)
+zevrin_add_test(tst_application tst_application.cpp)
 zevrin_add_layer_test(tst_programstart tst_programstart.cpp)

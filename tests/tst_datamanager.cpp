@@ -27,6 +27,8 @@ private slots:
     void getElidedText();
     void numberToChar_data();
     void numberToChar();
+    void loadStyleSheet_data();
+    void loadStyleSheet();
     void resourcesPathOverride();
 
 private:
@@ -258,22 +260,58 @@ void tst_DataManager::getElidedText()
 void tst_DataManager::numberToChar_data()
 {
     QTest::addColumn<int>("value");
+    QTest::addColumn<int>("base");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("zero") << 0 << QByteArray("0");
-    QTest::newRow("index") << 42 << QByteArray("42");
-    QTest::newRow("negative") << -7 << QByteArray("-7");
-    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << QByteArray("-2147483648");
+    QTest::newRow("zero") << 0 << 10 << QByteArray("0");
+    QTest::newRow("index") << 42 << 10 << QByteArray("42");
+    QTest::newRow("negative") << -7 << 10 << QByteArray("-7");
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << 10 << QByteArray("-2147483648");
+    QTest::newRow("hexadecimal") << 0xB23C << 16 << QByteArray("b23c");
+    // 12 binary digits: cut to the 11 that fit before the NUL.
+    QTest::newRow("binary, cut") << 4095 << 2 << QByteArray("11111111111");
 }
 
 void tst_DataManager::numberToChar()
 {
     QFETCH(int, value);
+    QFETCH(int, base);
     QFETCH(QByteArray, expected);
     char buffer[16];
     memset(buffer, 'x', sizeof buffer);
-    DDataManager::numberToChar(value, buffer, 10);
+    DDataManager::numberToChar(value, buffer, base);
     QCOMPARE(QByteArray(buffer), expected);
     QCOMPARE(buffer[12], 'x'); // never writes past the 12 bytes callers give
+}
+
+void tst_DataManager::loadStyleSheet_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("whole file") << QByteArray("QLabel{color: rgb(1,2,3);}") << true
+                                << "QLabel{color: rgb(1,2,3);}";
+    QTest::newRow("cut at the first NUL") << QByteArray("QLabel{}\0QFrame{}", 18) << true << "QLabel{}";
+    QTest::newRow("Latin-1 bytes") << QByteArray("/* \xe9 */") << true << QString::fromLatin1("/* \xe9 */");
+    QTest::newRow("missing file: sheet kept") << QByteArray() << false << "kept";
+}
+
+void tst_DataManager::loadStyleSheet()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loaded);
+    QFETCH(QString, sheet);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/theme.qss";
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    QObject widget;
+    widget.setProperty("styleSheet", "kept");
+    QCOMPARE(DDataManager::loadStyleSheet(path, &widget), loaded);
+    QCOMPARE(widget.property("styleSheet").toString(), sheet);
+    QCOMPARE(DDataManager::loadStyleSheet(path, nullptr), loaded);
 }
 
 void tst_DataManager::resourcesPathOverride()

@@ -4,6 +4,7 @@
 #include "hid/gethidlistthread.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "lcd/dlcdscreenabout.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/dhomedevicelistwidget.h"
 #include "mainwindow/dhomepage.h"
@@ -25,6 +26,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 
 // The main window built offscreen against emulated devices: start-up,
 // hot-plug, page switching, theme and language, macro capture and the
@@ -41,6 +43,7 @@ private slots:
     void unsavedLightQuestion_data();
     void unsavedLightQuestion();
     void switchingStopsRecording();
+    void dialogsShareOneOverlay();
     void themeReachesEveryPage();
     void languageReachesEveryPage();
     void keyCapture();
@@ -299,6 +302,38 @@ void tst_MainWindow::switchingStopsRecording()
     QVERIFY(!macro->m_isMacroPageCurrent);
     QCOMPARE(window.captureState(), 0);
     QCOMPARE(window.currentPageIndex(), 10);
+}
+
+// The settings and LCD dialogs run over one dimming overlay: it covers the
+// window while either runs and goes when the dialog reports its close.
+void tst_MainWindow::dialogsShareOneOverlay()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QWidget *> overlays;
+    const auto closeWhenShown = [&](std::function<void(QWidget *)> close) {
+        QTimer::singleShot(0, &window, [&window, &overlays, close] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            const QList<QWidget *> shown = window.findChildren<QWidget *>("widget", Qt::FindDirectChildrenOnly);
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown.first()->isVisible());
+            QCOMPARE(shown.first()->geometry(), window.rect());
+            overlays.append(shown.first());
+            close(dialog);
+        });
+    };
+
+    closeWhenShown([](QWidget *dialog) { dialog->findChild<QPushButton *>("pushButton_Close")->click(); });
+    QVERIFY(invoke(&window, "on_pushButton_Setting_clicked"));
+    closeWhenShown([](QWidget *dialog) { qobject_cast<DLcdScreenAbout *>(dialog)->closeWindowForThis(); });
+    QVERIFY(invoke(&window, "onOpenLedScreen"));
+
+    QCOMPARE(overlays.size(), 2);
+    QCOMPARE(overlays[0], overlays[1]);
+    QVERIFY(!overlays[0]->isVisible());
 }
 
 void tst_MainWindow::themeReachesEveryPage()
