@@ -1,11 +1,15 @@
 #include "app/ddatamanager.h"
+#include "store/storelog.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QSettings>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 class tst_DataManager : public QObject
 {
@@ -30,6 +34,7 @@ private slots:
     void loadStyleSheet_data();
     void loadStyleSheet();
     void resourcesPathOverride();
+    void storeLinesReachTheDayLog();
 
 private:
     static QSettings userSettings(const DDataManager &data)
@@ -325,4 +330,30 @@ void tst_DataManager::resourcesPathOverride()
 }
 
 QTEST_MAIN(tst_DataManager)
+// The store knows nothing of the day log: the program's data manager hooks
+// it up. Lines from a macro player's thread are handed over, not written
+// from there.
+void tst_DataManager::storeLinesReachTheDayLog()
+{
+    ScopedDataHome home;
+    DDataManager *data = DDataManager::instance();
+    storeLog("store line from the GUI thread");
+    std::unique_ptr<QThread> worker(QThread::create([] { storeLog("store line from a player thread"); }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+
+    const auto dayLog = [data] {
+        QByteArray text;
+        for (const QString &name : QDir(data->logDir()).entryList(QDir::Files)) {
+            QFile file(data->logDir() + "/" + name);
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
+        return text;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("store line from a player thread"), 30000);
+    QVERIFY(dayLog().contains("store line from the GUI thread"));
+    setStoreLogSink(nullptr);
+}
+
 #include "tst_datamanager.moc"
