@@ -1,3 +1,4 @@
+// Builds the large profile and macro files the store and key benchmarks read.
 #include "benchprofile.h"
 
 #include <QFile>

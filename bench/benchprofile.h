@@ -1,3 +1,4 @@
+// A large profile file for the benchmarks: many profiles, key items and bound macros.
 #pragma once
 
 #include <QByteArray>

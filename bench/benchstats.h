@@ -1,3 +1,4 @@
+// Median, 99th percentile and maximum of the device benchmarks' latency samples.
 #pragma once
 
 // Latency figures of the device benchmarks: samples in microseconds,

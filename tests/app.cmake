@@ -1,3 +1,4 @@
+# Tests of the application data: data manager, day log, translations, program start.
 zevrin_add_layer_test(tst_datamanager tst_datamanager.cpp)
 zevrin_add_layer_test(tst_daylog tst_daylog.cpp)
 zevrin_add_layer_test(tst_linguist tst_linguist.cpp)

@@ -1,3 +1,4 @@
+// Emulated devices and short timings for the HID tests.
 #pragma once
 
 #include <QByteArray>

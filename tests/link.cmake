@@ -1,3 +1,4 @@
+# Tests of the device link, key engine and macro players.
 zevrin_add_layer_test(tst_keyfunctionengine tst_keyfunctionengine.cpp linktestsupport.h hidtestsupport.h)
 zevrin_add_layer_test(tst_devicelink tst_devicelink.cpp linktestsupport.h hidtestsupport.h)
 zevrin_add_layer_test(tst_macroplayer tst_macroplayer.cpp linktestsupport.h hidtestsupport.h)

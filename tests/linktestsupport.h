@@ -1,3 +1,4 @@
+// Stand-ins and fixtures of the device link tests.
 #pragma once
 
 // Stand-ins and fixtures of the device link tests: recording lighting

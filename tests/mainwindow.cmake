@@ -1,3 +1,4 @@
+# Tests of the main window and its dialogs.
 zevrin_add_test(tst_mainwindowlogic tst_mainwindowlogic.cpp)
 
 add_executable(zevrin_quitprobe programs/quitprobe.cpp)

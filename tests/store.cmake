@@ -1,3 +1,4 @@
+# Tests of the XML store.
 zevrin_add_layer_test(tst_xmlstore_files tst_xmlstore_files.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_profile tst_xmlstore_profile.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_macro tst_xmlstore_macro.cpp storetestsupport.h)

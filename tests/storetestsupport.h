@@ -1,3 +1,4 @@
+// Small helpers of the XML store tests.
 #pragma once
 
 // Small helpers of the XML store tests: fixtures, byte-exact file reads and

@@ -1,3 +1,4 @@
+// Per-user folders and program start-up for the tests.
 #include "testsupport.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Tests of the common widgets: pop-ups, veils, moving text, buttons.
 #include "mainwindow/mainmenutoolwidget.h"
 #include "widgets/maskform.h"
 #include "widgets/maskwidget.h"

@@ -1,3 +1,4 @@
+// Tests of the data manager: folders, settings flags, themes, fonts, day log.
 #include "app/ddatamanager.h"
 #include "store/storelog.h"
 #include "testsupport.h"

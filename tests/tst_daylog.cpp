@@ -1,3 +1,4 @@
+// Tests of the day log's files and lines.
 #include "app/logcollectclass.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Tests of the device link: reports in, commands out, lighting calls.
 #include <memory>
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// Tests of the emulated devices and their HID layer.
 #include <QtTest>
 
 #include "emulator/emulatedhidlayer.h"

@@ -1,3 +1,4 @@
+// Tests of the firmware information dialog and its rows.
 #include "app/ddatamanager.h"
 #include "firmware/dfirwareinfoitem.h"
 #include "firmware/dfirwareinfoshow.h"

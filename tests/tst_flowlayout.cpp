@@ -1,3 +1,4 @@
+// Tests of the flow layout.
 #include "widgets/flowlayout.h"
 
 #include <QtTest>

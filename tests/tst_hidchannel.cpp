@@ -1,3 +1,4 @@
+// Tests of a device's HID channel: queues, reads, close.
 #include <memory>
 
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// Short, long and hostile reports through the HID readers.
 #include <cstring>
 #include <memory>
 

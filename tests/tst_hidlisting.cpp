@@ -1,3 +1,4 @@
+// Tests of the device listing and identification.
 #include <atomic>
 #include <memory>
 

@@ -1,3 +1,4 @@
+// Tests of the HOME page and its device tiles.
 #include "app/ddatamanager.h"
 #include "mainwindow/builtindefaults.h"
 #include "mainwindow/dhomedevicelistitem.h"

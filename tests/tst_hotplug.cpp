@@ -1,3 +1,4 @@
+// Tests of the hot-plug poller.
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// Tests of the key-function engine.
 #include <QtTest>
 
 #include "hid/keyfunctionengine.h"

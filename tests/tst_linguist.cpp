@@ -1,3 +1,4 @@
+// Tests of language files and the system language.
 #include "app/qtlinguist.h"
 
 #include <QCoreApplication>

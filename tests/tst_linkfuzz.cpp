@@ -1,3 +1,4 @@
+// Short, long and hostile reports through the device link.
 #include <QRandomGenerator>
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// Tests of the macro players.
 #include <QElapsedTimer>
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// Tests of the main window with emulated devices.
 #include "app/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dtipinfodia.h"

@@ -1,3 +1,4 @@
+// Tests of the main window's plain logic: resize zones, macro codes.
 #include "mainwindow/framelessgeometry.h"
 #include "mainwindow/macrocapture.h"
 

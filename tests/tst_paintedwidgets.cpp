@@ -1,3 +1,4 @@
+// Tests of the painted widgets, by sampling their pixels.
 #include "app/ddatamanager.h"
 #include "testsupport.h"
 #include "widgets/arrowwidget.h"

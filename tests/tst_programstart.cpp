@@ -1,3 +1,4 @@
+// Tests that start the real program: single instance, quit, day log.
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Tests of the report builders.
 #include <functional>
 
 #include <QRegularExpression>

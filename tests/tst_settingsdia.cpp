@@ -1,3 +1,4 @@
+// Tests of the settings dialog.
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "firmware/dfirwareinfoitem.h"

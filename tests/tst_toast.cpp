@@ -1,3 +1,4 @@
+// Tests of the toast notices.
 #include "widgets/cbgraphicsnotice.h"
 #include "widgets/cbnotice.h"
 

@@ -1,3 +1,4 @@
+# Tests of the common widgets and the pages on them.
 zevrin_add_test(tst_flowlayout tst_flowlayout.cpp)
 zevrin_add_test(tst_toast tst_toast.cpp)
 zevrin_add_test(tst_paintedwidgets tst_paintedwidgets.cpp)

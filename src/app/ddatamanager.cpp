@@ -1,3 +1,4 @@
+// The data manager: per-user folders, settings flags, themes and fonts, device tables, day log.
 #include "ddatamanager.h"
 
 #include "logcollectclass.h"

@@ -1,3 +1,4 @@
+// The process-wide data manager: per-user folders, settings flags, theme, fonts, device tables.
 #pragma once
 
 #include "store/devicelistrecords.h"

@@ -1,3 +1,4 @@
+// The day log: one file per day, one time-stamped line per milestone.
 #include "logcollectclass.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The day log the program writes its milestones to.
 #pragma once
 
 #include <QObject>

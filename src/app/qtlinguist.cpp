@@ -1,3 +1,4 @@
+// Language files and the system language: loads the program's translations.
 #include "qtlinguist.h"
 
 #include "ddatamanager.h"

@@ -1,3 +1,4 @@
+// The program's translator and the file of every language it ships.
 #pragma once
 
 #include <QMap>

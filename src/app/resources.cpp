@@ -1,3 +1,4 @@
+// Registers the resources compiled into the libraries without widgets.
 #include "resources.h"
 
 #include <QtGlobal>

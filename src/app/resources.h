@@ -1,3 +1,4 @@
+// Registration of the built-in resources (themes, defaults, device lists).
 #pragma once
 
 // Registers the built-in resources compiled into the static libraries. A

@@ -1,3 +1,4 @@
+// Process helpers of the start: shell commands, a detached restart, a debug log, the sleep guard.
 #include "startup.h"
 
 #include <QDebug>

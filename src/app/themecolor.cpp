@@ -1,3 +1,4 @@
+// Reads a theme file into a ThemeColor record.
 #include "themecolor.h"
 
 namespace {

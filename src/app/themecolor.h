@@ -1,3 +1,4 @@
+// One theme's colours and font family, as the theme files give them.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The device page: device links per path, the shown device, profile files.
 #include "ddevicepage.h"
 
 #include "app/ddatamanager.h"

@@ -1,3 +1,4 @@
+// The device page: the connected devices' links and the device shown.
 #pragma once
 
 #include "hid/hidtypes.h"

@@ -1,3 +1,4 @@
+// A small modal question with two answers.
 #include "dtipinfodia.h"
 
 #include "app/ddatamanager.h"

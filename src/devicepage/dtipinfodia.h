@@ -1,3 +1,4 @@
+// A small modal question with two answers.
 #pragma once
 
 #include <QDialog>

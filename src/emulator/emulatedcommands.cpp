@@ -1,3 +1,4 @@
+// The emulated devices' answers to handshake, serial, identification and light queries.
 #include "emulatedcommands.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The base command handlers every emulated device has.
 #pragma once
 
 #include "emulator/emulateddevice.h"

@@ -1,3 +1,4 @@
+// One emulated device: its interfaces, reports in both directions, command handlers.
 #include "emulateddevice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// An emulated keyboard, mouse or receiver standing behind the HID layer.
 #pragma once
 
 #include <atomic>

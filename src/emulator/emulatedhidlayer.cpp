@@ -1,3 +1,4 @@
+// The HID layer over emulated devices: enumeration, open handles, plugging.
 #include "emulatedhidlayer.h"
 
 #include <algorithm>

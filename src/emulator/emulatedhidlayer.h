@@ -1,3 +1,4 @@
+// The HID layer over emulated devices, for tests, benchmarks and users without hardware.
 #pragma once
 
 #include <atomic>

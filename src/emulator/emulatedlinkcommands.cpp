@@ -1,3 +1,4 @@
+// The emulated devices' side of the commands the device link sends.
 #include "emulatedcommands.h"
 
 #include <QDate>

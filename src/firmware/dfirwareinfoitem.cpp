@@ -1,3 +1,4 @@
+// One row of the firmware information dialog.
 #include "dfirwareinfoitem.h"
 #include "ui_dfirwareinfoitem.h"
 

@@ -1,3 +1,4 @@
+// One row of the firmware information dialog.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The firmware information dialog: one row per identified device.
 #include "dfirwareinfoshow.h"
 #include "ui_dfirwareinfoshow.h"
 

@@ -1,3 +1,4 @@
+// The firmware information dialog: one row per identified device.
 #pragma once
 
 #include "hid/hidtypes.h"

@@ -1,3 +1,4 @@
+// The device firmware window, as far as the main window needs it.
 #include "dupdatefirmwaredia.h"
 
 #include "store/recordtext.h"

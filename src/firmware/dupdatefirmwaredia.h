@@ -1,3 +1,4 @@
+// The device firmware window, as far as the main window needs it.
 #pragma once
 
 #include "hid/hidtypes.h"

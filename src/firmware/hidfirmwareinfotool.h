@@ -1,3 +1,4 @@
+// Two centred lines of a device's firmware texts.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Builds the reports of the device link, key engine and macro players and queues them.
 #include "ddevicehidcmdsend.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Builds the reports the program sends to a device and queues them on its channel.
 #pragma once
 
 #include <QObject>

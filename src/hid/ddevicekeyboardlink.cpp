@@ -1,3 +1,4 @@
+// The device link: dispatches a device's reports and sends its commands.
 #include "ddevicekeyboardlink.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// The link between the program and one open keyboard, mouse or receiver.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The mouse counterpart of the device link (kept, unused).
 #pragma once
 
 #include <QObject>

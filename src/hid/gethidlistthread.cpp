@@ -1,3 +1,4 @@
+// The hot-plug poller: lists HID devices in its own thread and reports changes.
 #include "gethidlistthread.h"
 
 #include <QDeadlineTimer>

@@ -1,3 +1,4 @@
+// The hot-plug poller thread that reports added and removed devices.
 #pragma once
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The HID layer over hidapi's hidraw backend.
 #include "hidapilayer.h"
 
 #include <hidapi.h>

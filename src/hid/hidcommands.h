@@ -1,3 +1,4 @@
+// The command bytes of the reports the program and its devices exchange.
 #pragma once
 
 // The command bytes (byte 1 of every report) the program and its devices

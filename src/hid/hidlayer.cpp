@@ -1,3 +1,4 @@
+// The process-wide HID layer and the counting of its users.
 #include "hidlayer.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The program's only way to the system's HID devices, and what every connection offers.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The logging category of device communication.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// Building and reading the 64-byte reports of every command.
 #include "hidreport.h"
 
 #include <algorithm>

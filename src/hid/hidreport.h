@@ -1,3 +1,4 @@
+// The 64-byte report every command travels in.
 #pragma once
 
 #include <array>

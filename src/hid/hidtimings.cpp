@@ -1,3 +1,4 @@
+// The intervals of device communication and their test overrides.
 #include "hidtimings.h"
 
 #include <atomic>

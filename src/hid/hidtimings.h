@@ -1,3 +1,4 @@
+// The intervals of device communication, in one place.
 #pragma once
 
 // The intervals of device communication, in one place. Objects read them

@@ -1,3 +1,4 @@
+// Records of listed devices and their identification.
 #pragma once
 
 #include <QMap>

@@ -1,3 +1,4 @@
+// Reads a device's answer to the identification query.
 #include "identificationreply.h"
 
 namespace {

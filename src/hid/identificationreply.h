@@ -1,3 +1,4 @@
+// A device's answer to the identification query.
 #pragma once
 
 #include <QByteArray>

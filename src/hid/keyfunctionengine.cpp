@@ -1,3 +1,4 @@
+// The key-function engine: turns key reports and key items into what is sent.
 #include "keyfunctionengine.h"
 
 #include <algorithm>

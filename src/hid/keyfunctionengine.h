@@ -1,3 +1,4 @@
+// The key-function engine: what a pressed key does under the profile's key items.
 #pragma once
 
 #include <array>

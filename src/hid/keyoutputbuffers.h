@@ -1,3 +1,4 @@
+// The key and mouse reports the program holds for the host, per owner.
 #pragma once
 
 #include <array>

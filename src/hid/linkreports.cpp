@@ -1,3 +1,4 @@
+// Readers of the reports a device link receives, and its greeting.
 #include "linkreports.h"
 
 #include <algorithm>

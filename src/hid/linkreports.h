@@ -1,3 +1,4 @@
+// Readers of the reports a device link receives, as plain functions.
 #pragma once
 
 #include <cstdint>

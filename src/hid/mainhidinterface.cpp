@@ -1,3 +1,4 @@
+// The HID channel of one device, and the listing of supported devices.
 #include "mainhidinterface.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The HID channel of one device (threads, queues) and the listing of devices.
 #pragma once
 
 #include <atomic>

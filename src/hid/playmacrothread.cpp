@@ -1,3 +1,4 @@
+// A macro player: plays a bound macro's events on its own thread.
 #include "playmacrothread.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// A macro player thread and what one macro event does.
 #pragma once
 
 #include <atomic>

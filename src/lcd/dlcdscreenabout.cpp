@@ -1,3 +1,4 @@
+// The LCD screen dialog, as far as the main window needs it.
 #include "dlcdscreenabout.h"
 
 #include "app/ddatamanager.h"

@@ -1,3 +1,4 @@
+// The LCD screen dialog, as far as the main window needs it.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The keyboard lighting engine, as far as the device link needs it.
 #pragma once
 
 // The keyboard lighting engine, as far as the device link needs it: the link

@@ -1,3 +1,4 @@
+// The MACRO page, as far as the main window needs it.
 #include "dmacropage.h"
 
 #include "app/ddatamanager.h"

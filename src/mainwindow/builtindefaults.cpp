@@ -1,3 +1,4 @@
+// Where the built-in defaults file is read from.
 #include "builtindefaults.h"
 
 #include "app/ddatamanager.h"

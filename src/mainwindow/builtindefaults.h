@@ -1,3 +1,4 @@
+// The built-in defaults file (version, company texts and links).
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The application object: font, translation, single instance, orderly quit.
 #include "dappllication.h"
 
 #include "app/qtlinguist.h"

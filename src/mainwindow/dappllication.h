@@ -1,3 +1,4 @@
+// The application object: font, translation, single instance, orderly quit.
 #pragma once
 
 #include <QApplication>

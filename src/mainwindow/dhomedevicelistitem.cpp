@@ -1,3 +1,4 @@
+// One device tile of the home page.
 #include "dhomedevicelistitem.h"
 #include "ui_dhomedevicelistitem.h"
 

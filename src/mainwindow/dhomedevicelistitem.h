@@ -1,3 +1,4 @@
+// One device tile of the home page.
 #pragma once
 
 #include <QString>

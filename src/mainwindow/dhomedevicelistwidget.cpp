@@ -1,3 +1,4 @@
+// The home page's tile area.
 #include "dhomedevicelistwidget.h"
 #include "ui_dhomedevicelistwidget.h"
 

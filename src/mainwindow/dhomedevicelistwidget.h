@@ -1,3 +1,4 @@
+// The home page's tile area.
 #pragma once
 
 #include "hid/hidtypes.h"

@@ -1,3 +1,4 @@
+// The HOME page: device tiles, links and QR buttons.
 #include "dhomepage.h"
 #include "ui_dhomepage.h"
 

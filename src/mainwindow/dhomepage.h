@@ -1,3 +1,4 @@
+// The HOME page: device tiles, links and QR buttons.
 #pragma once
 
 #include "hid/hidtypes.h"

@@ -1,3 +1,4 @@
+// The LINKAGE page.
 #include "dlinkagepage.h"
 #include "ui_dlinkagepage.h"
 

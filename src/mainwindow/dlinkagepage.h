@@ -1,3 +1,4 @@
+// The LINKAGE page.
 #pragma once
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// The start-up splash window that hands over to the main window.
 #include "dloginwidget.h"
 
 #include "ui_dloginwidget.h"

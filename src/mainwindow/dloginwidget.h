@@ -1,3 +1,4 @@
+// The start-up splash window that hands over to the main window.
 #pragma once
 
 #include <QWidget>

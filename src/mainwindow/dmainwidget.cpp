@@ -1,3 +1,4 @@
+// The main window: set-up, settings, tray, quit.
 #include "dmainwidget.h"
 
 #include "ui_dmainwidget.h"

@@ -1,3 +1,4 @@
+// The program's frameless main window.
 #pragma once
 
 #include "hid/hidtypes.h"

@@ -1,3 +1,4 @@
+// The settings dialog.
 #include "dsettingsdia.h"
 #include "ui_dsettingsdia.h"
 

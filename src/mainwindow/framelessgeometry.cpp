@@ -1,3 +1,4 @@
+// Resize zones and drag geometry of the frameless main window.
 #include "framelessgeometry.h"
 
 namespace {

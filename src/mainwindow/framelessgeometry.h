@@ -1,3 +1,4 @@
+// Resize zones and drag geometry of the frameless main window.
 #pragma once
 
 #include <QPoint>

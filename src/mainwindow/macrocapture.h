@@ -1,3 +1,4 @@
+// The codes a recorded macro stores for keys and mouse buttons.
 #pragma once
 
 #include <QString>

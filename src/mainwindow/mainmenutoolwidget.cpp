@@ -1,3 +1,4 @@
+// The title bar's drop-down menu panel.
 #include "mainmenutoolwidget.h"
 #include "ui_mainmenutoolwidget.h"
 

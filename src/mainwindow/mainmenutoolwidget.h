@@ -1,3 +1,4 @@
+// The title bar's drop-down menu panel.
 #pragma once
 
 #include <QWidget>

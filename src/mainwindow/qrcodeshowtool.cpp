@@ -1,3 +1,4 @@
+// The content of a QR pop-up.
 #include "qrcodeshowtool.h"
 
 #include <QFrame>

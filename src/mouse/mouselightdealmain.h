@@ -1,3 +1,4 @@
+// The mouse lighting engine, as far as the device link needs it.
 #pragma once
 
 // The mouse lighting engine, as far as the device link needs it. The engine

@@ -1,3 +1,4 @@
+// Records of the device lists: known keyboard models and supported devices.
 #pragma once
 
 #include <cstdint>

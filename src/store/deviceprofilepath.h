@@ -1,3 +1,4 @@
+// The one place a device identity becomes a profile file path.
 #pragma once
 
 // Where a device keeps its profiles: the one place that turns a device's

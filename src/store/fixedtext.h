@@ -1,3 +1,4 @@
+// Copies text into fixed-size record fields without overrunning them.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// What the key engine and the macro players read of a profile.
 #pragma once
 
 // What the key engine and the macro players read of a profile while keys are

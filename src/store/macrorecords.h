@@ -1,3 +1,4 @@
+// Records of macros and their events.
 #pragma once
 
 #include <cstdint>

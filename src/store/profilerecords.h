@@ -1,3 +1,4 @@
+// Records of a profile: header, key items, lights, DPI and settings.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Reads a record's fixed-size text field as text.
 #pragma once
 
 #include <cstddef>

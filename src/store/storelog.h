@@ -1,3 +1,4 @@
+// Where the store's log lines go.
 #pragma once
 
 // Where the store's log lines go: the console always, and a sink the program

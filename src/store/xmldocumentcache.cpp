@@ -1,3 +1,4 @@
+// Parsed XML files kept while the file on disk is unchanged.
 #include "xmldocumentcache.h"
 
 #include <algorithm>

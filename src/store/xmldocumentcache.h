@@ -1,3 +1,4 @@
+// Parsed XML files kept while the file on disk is unchanged.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Saves XML files through a temporary file renamed over the target.
 #include "xmlfilewriter.h"
 
 #include <atomic>

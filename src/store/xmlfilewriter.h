@@ -1,3 +1,4 @@
+// Saves XML files so that a failure never costs the old file.
 #pragma once
 
 class QString;

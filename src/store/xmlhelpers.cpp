@@ -1,3 +1,4 @@
+// Element lookup and attribute reading shared by the store's operations.
 #include "xmlhelpers.h"
 
 #include <climits>

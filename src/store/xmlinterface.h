@@ -1,3 +1,4 @@
+// The store: the one way the program reads and writes its XML files.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// A pop-up with a speech-bubble arrow next to the button that opened it.
 #include "arrowwidget.h"
 
 #include "app/ddatamanager.h"

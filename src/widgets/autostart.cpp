@@ -1,3 +1,4 @@
+// Starting the program with the user's session: the XDG autostart entry.
 #include "autostart.h"
 
 #include <QCoreApplication>

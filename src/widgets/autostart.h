@@ -1,3 +1,4 @@
+// Starting the program with the user's session.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Battery gauge of wireless devices.
 #include "batteryitem.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Battery gauge of wireless devices.
 #pragma once
 
 #include <QColor>

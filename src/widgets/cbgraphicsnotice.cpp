@@ -1,3 +1,4 @@
+// The toast notice for graphics scenes.
 #include "cbgraphicsnotice.h"
 
 #include "cbnotice.h"

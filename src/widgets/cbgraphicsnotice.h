@@ -1,3 +1,4 @@
+// The toast notice for graphics scenes.
 #pragma once
 
 #include "cbnoticeinterface.h"

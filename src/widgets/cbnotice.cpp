@@ -1,3 +1,4 @@
+// The toast notice: a short message that fades out.
 #include "cbnotice.h"
 
 #include <algorithm>

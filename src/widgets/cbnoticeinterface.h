@@ -1,3 +1,4 @@
+// What a page needs of a toast notice.
 #pragma once
 
 #include <QPoint>

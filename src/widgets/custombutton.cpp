@@ -1,3 +1,4 @@
+// Row button of the device page's function lists.
 #include "custombutton.h"
 
 #include "guiresources.h"

@@ -1,3 +1,4 @@
+// Row button of the device page's function lists.
 #pragma once
 
 #include <QColor>

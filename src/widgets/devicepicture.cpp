@@ -1,3 +1,4 @@
+// Drawn stand-ins for device pictures.
 #include "devicepicture.h"
 
 #include <algorithm>

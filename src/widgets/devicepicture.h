@@ -1,3 +1,4 @@
+// Drawn stand-ins for device pictures.
 #pragma once
 
 #include <QColor>

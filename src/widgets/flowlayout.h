@@ -1,3 +1,4 @@
+// A layout that wraps widgets into rows like words in a paragraph.
 #pragma once
 
 #include <QLayout>

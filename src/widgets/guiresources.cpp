@@ -1,3 +1,4 @@
+// Registers the pictures of the widgets and pages.
 #include "guiresources.h"
 
 #include "app/resources.h"

@@ -1,3 +1,4 @@
+// Registers the pictures of the widgets and pages.
 #pragma once
 
 // Registers the pictures of the widgets and pages (images/widgets.qrc)

@@ -1,3 +1,4 @@
+// A coloured veil over the main window that follows one watched object.
 #include "maskform.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// A dark veil over the main window while a named dialog is shown.
 #pragma once
 
 #include <QColor>

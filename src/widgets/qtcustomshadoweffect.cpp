@@ -1,3 +1,4 @@
+// A blurred, coloured halo around a widget.
 #include "qtcustomshadoweffect.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// A blurred, coloured halo around a widget.
 #pragma once
 
 #include <QColor>

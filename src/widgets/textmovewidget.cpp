@@ -1,3 +1,4 @@
+// One line of text that moves sideways on a timer.
 #include "textmovewidget.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// One line of text that moves sideways on a timer.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// Turns theme colour texts into colours for painting code.
 #include "themecolorparse.h"
 
 #include <algorithm>

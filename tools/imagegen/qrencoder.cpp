@@ -1,3 +1,4 @@
+// A minimal QR Code encoder for the built-in QR pictures.
 #include "qrencoder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A minimal QR Code encoder for the built-in QR pictures.
 #pragma once
 
 #include <QByteArray>
