@@ -31,13 +31,17 @@ class QTimer;
 //
 // Threads: the object lives in the GUI thread; openHid, closeHid, sendCmd,
 // sendLightData, the listing and the handshake timer run there. The channel
-// thread (run) does the read turns: it waits in the HID layer's read until
-// the device sends something. Beside it, run() keeps a writer thread that
-// does the write turns and sleeps until a report is queued. Neither wakes
-// while the device is idle, so an idle channel costs next to nothing and a
-// report moves either way within a thread wake-up. Report signals reach GUI
-// receivers queued. A channel is closed and its threads waited for before it
-// is destroyed.
+// thread (run) does the read turns: each waits in the HID layer's read
+// until the device sends a report or one read slice passes
+// (hidTimings().readSliceMs), so an idle reader wakes once a slice only to
+// see whether the channel closed; after a failed read it sleeps a slice
+// before the next try. Beside it, run() keeps a writer thread that does the
+// write turns and then sleeps on a condition until a report is queued or the
+// channel closes; while light data is held back (its frame still open, or
+// output off) it looks again every slice. A report from the device ends the
+// read at once and a queued one wakes the writer, so either moves within a
+// thread wake-up. Report signals reach GUI receivers queued. A channel is
+// closed and its threads waited for before it is destroyed.
 //
 // The instance named "mainThread" is never opened: it lists and identifies
 // devices (hidDeviceListing), on a worker thread of its own when asked with
