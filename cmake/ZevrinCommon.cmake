@@ -13,4 +13,8 @@ if(ZEVRIN_SANITIZE)
     set(_zevrin_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_compile_options(zevrin_options INTERFACE ${_zevrin_san})
     target_link_options(zevrin_options INTERFACE ${_zevrin_san})
+    # An index past the end of a std::array or std::vector (a report read
+    # beyond its 64 bytes) stops the test even where it stays inside an
+    # object the address sanitizer sees as one.
+    target_compile_definitions(zevrin_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()

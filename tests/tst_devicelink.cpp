@@ -245,17 +245,23 @@ void tst_DeviceLink::mouseLightModeLists()
     QCOMPARE(link.m_logoLightTypeList.brightnessMax, 8);
     QVERIFY(link.m_lightModeListReceived && link.m_keyPressLightEnabled);
 
-    // Without the third list's marker the reply is refused whole.
+    // The third list lacks its marker: the first two are kept, the third
+    // has no maxima, and the lists still count as received.
     DDeviceKeyboardLink other(1, nullptr);
     other.m_hidStructInfo.type = 1;
-    QTest::ignoreMessage(QtWarningMsg, "Mouse light-mode lists without their markers, ignored");
+    QTest::ignoreMessage(QtWarningMsg, "Mouse light-mode lists: a list without its marker has no maxima");
     other.onHidDataArrived(textReport(0x43, 0,
                                QByteArray::fromHex("0001a50302"
                                                    "05a50101"
                                                    "060708")),
-        64, 1);
-    QVERIFY(other.m_aroundLightTypeList.modes.isEmpty());
-    QVERIFY(!other.m_lightModeListReceived);
+        18, 1);
+    QCOMPARE(other.m_aroundLightTypeList.modes, (QList<int> { 0, 1 }));
+    QCOMPARE(other.m_aroundLightTypeList.brightnessMax, 2);
+    QCOMPARE(other.m_scrollLightTypeList.modes, (QList<int> { 5 }));
+    QCOMPARE(other.m_logoLightTypeList.modes, (QList<int> { 6, 7, 8 }));
+    QCOMPARE(other.m_logoLightTypeList.speedMax, 0);
+    QCOMPARE(other.m_logoLightTypeList.brightnessMax, 0);
+    QVERIFY(other.m_lightModeListReceived && other.m_keyPressLightEnabled);
 }
 
 void tst_DeviceLink::dispatch_data()
@@ -296,12 +302,19 @@ void tst_DeviceLink::dispatch_data()
                               << QStringList { "onRecvedLcdScreenBack_Response01(34,0)" };
     QTest::newRow("LCD settings") << 0 << false << hexReport("01 21 00 00 00 0b 05 10 20 30 02 01 05 00 87 0b 06")
                                   << QStringList { "onRecvedLcdScreenBack_Response01(33,0)" };
-    QTest::newRow("LCD settings without ranges are ignored")
-        << 0 << false << hexReport("01 21 00 00 00 0b 05 10 20 30 02 01 05 00 87 00 06") << QStringList();
+    QTest::newRow("LCD settings without a range still answer")
+        << 0 << false << hexReport("01 21 00 00 00 0b 05 10 20 30 02 01 05 00 87 00 06")
+        << QStringList { "onRecvedLcdScreenBack_Response01(33,0)" };
     QTest::newRow("LCD product") << 0 << false << textReport(0x26, 0, "a,b,c,d,e,V2")
                                  << QStringList { "onRecvedLcdScreenBack_Response01(38,0)" };
-    QTest::newRow("LCD product with five fields is ignored")
-        << 0 << false << textReport(0x26, 0, "a,b,c,d,e") << QStringList();
+    QTest::newRow("LCD product with five fields still answers")
+        << 0 << false << textReport(0x26, 0, "a,b,c,d,e") << QStringList { "onRecvedLcdScreenBack_Response01(38,0)" };
+    // A report shorter than its command needs is refused before it is read.
+    QTest::newRow("status of 17 bytes is refused")
+        << 0 << false << hexReport("01 01 00 00 00 0c 01 00 00 01 50 00 00 00 00 00 00 01").left(17) << QStringList();
+    QTest::newRow("LCD 0x20 of 2 bytes is refused") << 0 << false << hexReport("01 20 01").left(2) << QStringList();
+    QTest::newRow("0x18 of 2 bytes") << 0 << false << hexReport("01 18").left(2)
+                                     << QStringList { "onRuningOnboard0x18Cmd()" };
     QTest::newRow("LCD product error status")
         << 0 << false << hexReport("01 26 01") << QStringList { "onRecvedLcdScreenBack_Response01(38,1)" };
     QTest::newRow("0x47 from a mouse") << 1 << false << hexReport("01 47") << QStringList { "onRuningMouse0x47Cmd()" };
@@ -322,8 +335,13 @@ void tst_DeviceLink::dispatch()
     link.m_hidStructInfo = recordOf("/dev/hidraw7", "BX427", type);
     link.m_strCurrentSN = "SN-1";
     link.m_isOnboardMode = onboard ? 1 : 0;
-    if (QByteArray(QTest::currentDataTag()).contains("ignored"))
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag.contains("ignored"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored$"));
+    if (tag.contains("refused"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused: it needs \\d+$"));
+    if (tag.contains("still answer"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stays?$"));
     link.onHidDataArrived(report, report.size(), 1);
     QCOMPARE(page.calls, expected);
 }
@@ -335,14 +353,16 @@ void tst_DeviceLink::lcdSettingsAndProduct()
     link.onHidDataArrived(hexReport("01 21 00 00 00 0b 05 10 20 30 02 01 05 00 87 0b 06"), 64, 1);
     const QList<int> config(data->m_lcdConfig, data->m_lcdConfig + 9);
     QCOMPARE(config, (QList<int> { 5, 16, 32, 48, 2, 261, 135, 10, 5 }));
-    QTest::ignoreMessage(QtWarningMsg, "LCD settings reply without its ranges, ignored");
+    // Ranges of 0 keep the old maxima; the rest is taken.
+    QTest::ignoreMessage(QtWarningMsg, "LCD settings reply without its ranges: the old ranges stay");
     link.onHidDataArrived(hexReport("01 21 00 00 00 0b 09 09 09 09 09 09 09 09 09 00 00"), 64, 1);
-    QCOMPARE(data->m_lcdConfig[0], 5);
+    const QList<int> kept(data->m_lcdConfig, data->m_lcdConfig + 9);
+    QCOMPARE(kept, (QList<int> { 9, 9, 9, 9, 9, 2313, 2313, 10, 5 }));
 
     link.onHidDataArrived(textReport(0x26, 0, "LCD,Kaltrosen,240,135,Screen 1.9 inch,V2.1.0"), 64, 1);
     QCOMPARE(QByteArray(data->m_lcdProductInfo.field5), QByteArray("Screen 1.9 inch"));
     QCOMPARE(QByteArray(data->m_lcdProductInfo.firmwareVersion), QByteArray("V2.1.0"));
-    QTest::ignoreMessage(QtWarningMsg, "LCD product reply with fewer than six fields, ignored");
+    QTest::ignoreMessage(QtWarningMsg, "LCD product reply with fewer than six fields: the product record stays");
     link.onHidDataArrived(textReport(0x26, 0, "x,y"), 64, 1);
     QCOMPARE(QByteArray(data->m_lcdProductInfo.field1), QByteArray("LCD"));
 }
@@ -454,6 +474,7 @@ void tst_DeviceLink::onboardModeAnswersNothing()
     rig.link->m_lightDealMain = &light;
     rig.link->m_keyboardLedType = 6;
     rig.link->m_keyButtonMap.insert(30, keyButtonCell { 1, 4 });
+    rig.link->m_keyButtonMap.insert(128, keyButtonCell { 2, 5 }); // Volume Up: consumer reports are dropped
     rig.link->m_isOnboardMode = 1;
     rig.device->clearReceived();
     rig.device->injectFullKeyReport(QByteArray::fromHex("0102"));

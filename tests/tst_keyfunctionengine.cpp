@@ -70,6 +70,7 @@ private slots:
     void shortcutChords_data();
     void shortcutChords();
     void playerKeysStayApartFromUserKeys();
+    void playerMouseEventStopsTheWheel();
 
 private:
     ScopedDataHome m_home;
@@ -464,6 +465,23 @@ void tst_KeyFunctionEngine::playerKeysStayApartFromUserKeys()
     QCOMPARE(sixKeyText(rig.engine.buffers().sixKey()), QString("K 00 05"));
     QVERIFY(rig.engine.buffers().mouseIsEmpty());
     rig.feed({ "K 00" });
+    QVERIFY(rig.isIdle());
+}
+
+// A key held on "Wheel Up" keeps the wheel turning until a macro's mouse
+// event sends the wheel at rest; the key's release then leaves it there.
+void tst_KeyFunctionEngine::playerMouseEventStopsTheWheel()
+{
+    EngineRig rig;
+    QVERIFY(rig.profile.ok && rig.profile.addItems({ "30|4|3" }));
+    QCOMPARE(rig.feed({ "K 00 1e" }), (QStringList { "m 00 01", "K 00" }));
+    const int player = rig.engine.newOwner();
+    rig.engine.macroMouseEvent(player, 1, 1);
+    QCOMPARE(int(rig.engine.buffers().mouse()[0]), 1);
+    QCOMPARE(int(rig.engine.buffers().mouse()[1]), 0);
+    rig.engine.macroMouseEvent(player, 1, 0);
+    QVERIFY(rig.engine.buffers().mouseIsEmpty());
+    QCOMPARE(rig.feed({ "K 00" }), (QStringList { "m 00 00", "K 00" }));
     QVERIFY(rig.isIdle());
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "hid/hidcommands.h"
+
 namespace {
 void answerQuery(EmulatedDevice &device, const hidReport &request)
 {
@@ -11,8 +13,8 @@ void answerQuery(EmulatedDevice &device, const hidReport &request)
 
 void answerSerialWrite(EmulatedDevice &device, const hidReport &request)
 {
-    device.setSerial(reportText(request.data()).left(32));
-    device.sendReport(device.makeReport(0x16, QByteArray()));
+    device.setSerial(reportText(request.data()).left(kSerialBytes));
+    device.sendReport(device.makeReport(kCmdWriteSerial, QByteArray()));
 }
 } // namespace
 
@@ -26,16 +28,17 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
 
 void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 {
-    table[0x01] = [](EmulatedDevice &device, const hidReport &) { device.injectStatusReport(); };
-    table[0x15] = [](EmulatedDevice &device, const hidReport &) {
-        device.sendReport(device.makeReport(0x15, device.serial()));
+    table[kCmdStatus] = [](EmulatedDevice &device, const hidReport &) { device.injectStatusReport(); };
+    table[kCmdSerial] = [](EmulatedDevice &device, const hidReport &) {
+        device.sendReport(device.makeReport(kCmdSerial, device.serial()));
     };
-    table[0x16] = answerSerialWrite;
-    table[0x0D] = [](EmulatedDevice &device, const hidReport &) { device.sendIdentification(); };
+    table[kCmdWriteSerial] = answerSerialWrite;
+    table[kCmdIdentify] = [](EmulatedDevice &device, const hidReport &) { device.sendIdentification(); };
     if (deviceType == 1) {
-        table[0x43] = answerQuery;
+        table[kCmdMouseLightModes] = answerQuery;
         return;
     }
-    for (const quint8 query : { 0x0A, 0x02, 0x07, 0x08 })
+    for (const quint8 query :
+        { kCmdKeyboardLightModes, kCmdSideLightModes, kCmdKeyboardLightConfig, kCmdSideLightConfig })
         table[query] = answerQuery;
 }

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 
 #include "emulator/emulatedcommands.h"
+#include "hid/hidcommands.h"
 
 namespace {
 // Reports kept for a handle nobody reads.
@@ -99,14 +100,14 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
 {
     m_clock.start();
     if (config.type == 1) {
-        m_queryReplies[0x43] = modeList(10, 5, 5) + modeList(6, 5, 5) + modeList(6, 5, 5);
+        m_queryReplies[kCmdMouseLightModes] = modeList(10, 5, 5) + modeList(6, 5, 5) + modeList(6, 5, 5);
     } else {
-        m_queryReplies[0x0A] = modeList(19, 5, 5);
-        m_queryReplies[0x02] = modeList(8, 5, 5);
-        m_queryReplies[0x07] = lightConfig(1, 255, 0, 0);
-        m_queryReplies[0x08] = lightConfig(2, 0, 0, 255);
+        m_queryReplies[kCmdKeyboardLightModes] = modeList(19, 5, 5);
+        m_queryReplies[kCmdSideLightModes] = modeList(8, 5, 5);
+        m_queryReplies[kCmdKeyboardLightConfig] = lightConfig(1, 255, 0, 0);
+        m_queryReplies[kCmdSideLightConfig] = lightConfig(2, 0, 0, 255);
         // brightness 3, white, speed 2, 240 x 135; maxima 6 and 6 (sent as 7)
-        m_queryReplies[0x21] = QByteArray::fromHex("03ffffff0200f000870707");
+        m_queryReplies[kCmdLcdSettings] = QByteArray::fromHex("03ffffff0200f000870707");
     }
 }
 
@@ -205,17 +206,17 @@ void EmulatedDevice::injectKeyReport(quint8 modifiers, const QByteArray &keys)
     payload[0] = static_cast<char>(modifiers);
     for (int i = 0; i < std::min(6, keys.size()); ++i)
         payload[2 + i] = keys[i];
-    sendReport(makeReport(0x04, payload));
+    sendReport(makeReport(kCmdKeyReport, payload));
 }
 
 void EmulatedDevice::injectFullKeyReport(const QByteArray &bitmap)
 {
-    sendReport(makeReport(0x05, bitmap.left(13)));
+    sendReport(makeReport(kCmdFullKeyReport, bitmap.left(13)));
 }
 
 void EmulatedDevice::injectConsumerReport(const QByteArray &mask)
 {
-    sendReport(makeReport(0x06, mask.left(4)));
+    sendReport(makeReport(kCmdConsumerReport, mask.left(4)));
 }
 
 void EmulatedDevice::injectMouseReport(quint8 buttons, quint8 wheel)
@@ -223,7 +224,7 @@ void EmulatedDevice::injectMouseReport(quint8 buttons, quint8 wheel)
     QByteArray payload(6, '\0');
     payload[0] = static_cast<char>(buttons);
     payload[5] = static_cast<char>(wheel);
-    sendReport(makeReport(0x40, payload));
+    sendReport(makeReport(kCmdMouseButtons, payload));
 }
 
 void EmulatedDevice::injectStatusReport()
@@ -242,15 +243,15 @@ hidReport EmulatedDevice::statusReport() const
     payload[6] = static_cast<char>(s.is24GValid);
     payload[7] = static_cast<char>(s.onboardStatus);
     payload[11] = static_cast<char>(s.sleepAck);
-    return makeReport(0x01, payload);
+    return makeReport(kCmdStatus, payload);
 }
 
 void EmulatedDevice::sendIdentification()
 {
     const QByteArray date = buildDate();
-    QList<QByteArray> reports { bytesOf(makeReport(0x0D, identification())) };
+    QList<QByteArray> reports { bytesOf(makeReport(kCmdIdentify, identification())) };
     if (!date.isEmpty())
-        reports.append(bytesOf(makeReport(0x0D, date)));
+        reports.append(bytesOf(makeReport(kCmdIdentify, date)));
     sendReports(reports); // back to back, as the firmware sends them
 }
 

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QTime>
 
+#include "hid/hidcommands.h"
+
 namespace {
 // Year big-endian in bytes 6 and 7, then month, day, hour, minute, second.
 // A date the device cannot hold leaves its clock unset.
@@ -17,10 +19,10 @@ void answerDateTime(EmulatedDevice &device, const hidReport &request)
 
 void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType)
 {
-    table[0x25] = answerDateTime;
+    table[kCmdDateTime] = answerDateTime;
     if (deviceType == 0) {
-        table[0x21] = [](EmulatedDevice &device, const hidReport &request) {
-            device.sendReport(device.makeReport(0x21, device.queryReply(0x21), request[2]));
+        table[kCmdLcdSettings] = [](EmulatedDevice &device, const hidReport &request) {
+            device.sendReport(device.makeReport(kCmdLcdSettings, device.queryReply(kCmdLcdSettings), request[2]));
         };
     }
 }

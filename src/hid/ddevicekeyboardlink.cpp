@@ -10,6 +10,7 @@
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/hidcommands.h"
 #include "hid/hidlog.h"
+#include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
 #include "lighting/lightdealmain.h"
@@ -426,97 +427,118 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
 
 // ---- dispatch ----
 
-void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int /*length*/, int /*threadIndex*/)
+void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int /*threadIndex*/)
 {
-    const hidReport report = reportFromBytes(data);
+    const int read = std::clamp(std::min(length, int(data.size())), 0, kHidReportSize);
+    const hidReport report = reportFromBytes(data.left(read));
     if (m_hidStructInfo.type == 0)
-        dispatchKeyboardReport(report);
+        dispatchKeyboardReport(report, read);
     else if (m_hidStructInfo.type == 1)
-        dispatchMouseReport(report);
+        dispatchMouseReport(report, read);
 }
 
-void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &report)
+bool DDeviceKeyboardLink::isLongEnough(const hidReport &report, int length) const
 {
+    const int needed = minimumReportLength(m_hidStructInfo.type, report[1]);
+    if (length >= needed)
+        return true;
+    qCWarning(lcHid).noquote() << QStringLiteral("Report 0x%1 of %2 bytes refused: it needs %3")
+                                      .arg(report[1], 2, 16, QLatin1Char('0'))
+                                      .arg(length)
+                                      .arg(needed);
+    return false;
+}
+
+void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &sent, int length)
+{
+    if (length < 2 || !isLongEnough(sent, length))
+        return;
+    const hidReport report = zeroedFrom(sent, length);
     const bool onboard = m_isOnboardMode == 1;
     const unsigned char command = report[1];
     switch (command) {
-    case 0x01:
+    case kCmdStatus:
         handleStatusReport(report, onboard);
         break;
-    case 0x02:
-    case 0x0A:
+    case kCmdSideLightModes:
+    case kCmdKeyboardLightModes:
         if (!onboard)
-            handleLightModeList(report);
+            handleLightModeList(report, length);
         break;
-    case 0x05:
+    case kCmdFullKeyReport:
         if (!onboard && m_hidCmdSend)
             m_hidCmdSend->writeFullKey(report.data());
         break;
-    case 0x04:
-    case 0x06:
+    case kCmdKeyReport:
         // In on-board mode the engine only feeds the key-press light and
         // releases what was pressed before; it answers nothing.
         syncEngine();
-        if (command == 0x04)
-            m_keyEngine->keyReport(report);
-        else
-            m_keyEngine->consumerReport(report);
+        m_keyEngine->keyReport(report);
         break;
-    case 0x07:
-    case 0x08:
+    case kCmdConsumerReport:
+        if (!onboard) {
+            syncEngine();
+            m_keyEngine->consumerReport(report);
+        }
+        break;
+    case kCmdKeyboardLightConfig:
+    case kCmdSideLightConfig:
         handleLightConfig(report);
         break;
-    case 0x09:
+    case kCmdCustomLightList:
         m_usingCustomIndex = report[2];
-        emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, report[2]);
+        emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kKeyboardEffectCustom, report[2]);
         break;
-    case 0x0B:
+    case kCmdReceiverCount:
         emit sigQN9080Recv0x0bCmd(report[2]);
         break;
-    case 0x0D:
+    case kCmdIdentify:
         if (!onboard)
-            handleIdentification(report);
+            handleIdentification(report, length);
         break;
-    case 0x16:
+    case kCmdWriteSerial:
         if (!onboard)
             qCDebug(lcHid) << "-------------------------- *** 0x16 write Successful *** -----------------------";
         break;
-    case 0x18:
+    case kCmdOnboard18:
         emit sigRuningOnboard0x18Cmd();
         break;
-    case 0x19:
+    case kCmdOnboard19:
         emit sigRuningOnboard0x19Cmd();
         break;
-    case 0x20:
-    case 0x23:
-    case 0x24:
+    case kCmdLcdScreen20:
+    case kCmdLcdScreen23:
+    case kCmdLcdScreen24:
         emit sigRecvedLcdScreenBack_Response01(command, report[2]);
         break;
-    case 0x21:
+    case kCmdLcdSettings:
         handleLcdSettings(report);
         break;
-    case 0x22:
-        emit sigRecvedLcdScreenBack_Response01(0x22, 0);
+    case kCmdLcdScreen22:
+        emit sigRecvedLcdScreenBack_Response01(kCmdLcdScreen22, 0);
         break;
-    case 0x26:
-        handleLcdProduct(report);
+    case kCmdLcdProduct:
+        handleLcdProduct(report, length);
         break;
     default:
         break;
     }
 }
 
-void DDeviceKeyboardLink::dispatchMouseReport(const hidReport &report)
+void DDeviceKeyboardLink::dispatchMouseReport(const hidReport &sent, int length)
 {
+    if (length < 2 || !isLongEnough(sent, length))
+        return;
+    const hidReport report = zeroedFrom(sent, length);
     switch (report[1]) {
-    case 0x40:
+    case kCmdMouseButtons:
         syncEngine();
         m_keyEngine->mouseReport(report);
         break;
-    case 0x43:
-        handleMouseLightModeLists(report);
+    case kCmdMouseLightModes:
+        handleMouseLightModeLists(report, length);
         break;
-    case 0x47:
+    case kCmdMouse47:
         emit sigRuningMouse0x47Cmd();
         break;
     default:
@@ -541,12 +563,12 @@ void DDeviceKeyboardLink::handleStatusReport(const hidReport &report, bool onboa
     }
 }
 
-void DDeviceKeyboardLink::handleLightModeList(const hidReport &report)
+void DDeviceKeyboardLink::handleLightModeList(const hidReport &report, int length)
 {
     qCDebug(lcHid) << "---------- *** Recvive [Light Mode Info] Successful *** ---------- ";
     lightModeList list;
-    parseLightModeList(report, kHidPayloadOffset, &list);
-    const bool keyboard = report[1] == 0x0A;
+    parseLightModeList(report, kHidPayloadOffset, &list, nullptr, length);
+    const bool keyboard = report[1] == kCmdKeyboardLightModes;
     qCDebug(lcHid).noquote() << (keyboard ? "-------------[Keyboard] hidName:" : "-------------[Side] hidName:")
                              << modelName() << list.modes.size() << list.speedMax << list.brightnessMax;
     if (keyboard) {
@@ -560,12 +582,10 @@ void DDeviceKeyboardLink::handleLightModeList(const hidReport &report)
     }
 }
 
-void DDeviceKeyboardLink::handleMouseLightModeLists(const hidReport &report)
+void DDeviceKeyboardLink::handleMouseLightModeLists(const hidReport &report, int length)
 {
-    if (!parseMouseLightModeLists(report, &m_aroundLightTypeList, &m_scrollLightTypeList, &m_logoLightTypeList)) {
-        qCWarning(lcHid) << "Mouse light-mode lists without their markers, ignored";
-        return;
-    }
+    if (!parseMouseLightModeLists(report, &m_aroundLightTypeList, &m_scrollLightTypeList, &m_logoLightTypeList, length))
+        qCWarning(lcHid) << "Mouse light-mode lists: a list without its marker has no maxima";
     const auto logList = [](const char *head, const lightModeList &list) {
         qCDebug(lcHid).noquote() << head << list.modes.size() << " Speed:" << list.speedMax << "Brightness"
                                  << list.brightnessMax;
@@ -579,16 +599,16 @@ void DDeviceKeyboardLink::handleMouseLightModeLists(const hidReport &report)
 
 void DDeviceKeyboardLink::handleLightConfig(const hidReport &report)
 {
-    const int zone = report[1] == 0x07 ? 0 : 1;
+    const int zone = report[1] == kCmdKeyboardLightConfig ? 0 : 1;
     (zone == 0 ? m_keyboardColorInfo : m_sideColorInfo) = lightConfigFromReport(report, zone);
     if (m_lightConfigSaved)
         saveLightConfig(zone);
 }
 
-void DDeviceKeyboardLink::handleIdentification(const hidReport &report)
+void DDeviceKeyboardLink::handleIdentification(const hidReport &report, int length)
 {
     QString model;
-    if (!modelFromIdentification(report, &model)) {
+    if (!modelFromIdentification(report, &model, length)) {
         qCWarning(lcHid) << "Identification reply with fewer than five fields, ignored";
         return;
     }
@@ -597,18 +617,14 @@ void DDeviceKeyboardLink::handleIdentification(const hidReport &report)
 
 void DDeviceKeyboardLink::handleLcdSettings(const hidReport &report)
 {
-    if (!lcdSettingsFromReport(report, DDataManager::instance()->m_lcdConfig)) {
-        qCWarning(lcHid) << "LCD settings reply without its ranges, ignored";
-        return;
-    }
-    emit sigRecvedLcdScreenBack_Response01(0x21, 0);
+    if (!lcdSettingsFromReport(report, DDataManager::instance()->m_lcdConfig))
+        qCWarning(lcHid) << "LCD settings reply without its ranges: the old ranges stay";
+    emit sigRecvedLcdScreenBack_Response01(kCmdLcdSettings, 0);
 }
 
-void DDeviceKeyboardLink::handleLcdProduct(const hidReport &report)
+void DDeviceKeyboardLink::handleLcdProduct(const hidReport &report, int length)
 {
-    if (report[2] == 0 && !lcdProductFromReport(report, &DDataManager::instance()->m_lcdProductInfo)) {
-        qCWarning(lcHid) << "LCD product reply with fewer than six fields, ignored";
-        return;
-    }
-    emit sigRecvedLcdScreenBack_Response01(0x26, report[2]);
+    if (report[2] == 0 && !lcdProductFromReport(report, &DDataManager::instance()->m_lcdProductInfo, length))
+        qCWarning(lcHid) << "LCD product reply with fewer than six fields: the product record stays";
+    emit sigRecvedLcdScreenBack_Response01(kCmdLcdProduct, report[2]);
 }

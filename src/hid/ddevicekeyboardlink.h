@@ -13,6 +13,7 @@
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 #include "hid/keyfunctionengine.h"
+#include "hid/lighteffects.h"
 #include "hid/linkreports.h"
 #include "store/profilerecords.h"
 
@@ -68,8 +69,10 @@ public:
     void mouseButtonEvent(int buttonCode, int press);
     void setSixKey(int usage, int press);
     // The dispatchers, by device type (0 keyboards and receivers, 1 mice).
-    void dispatchKeyboardReport(const hidReport &report);
-    void dispatchMouseReport(const hidReport &report);
+    // length is the count the device sent: a report shorter than its
+    // command needs is refused with a log line, and no byte past it is read.
+    void dispatchKeyboardReport(const hidReport &report, int length = kHidReportSize);
+    void dispatchMouseReport(const hidReport &report, int length = kHidReportSize);
 
     const keyFunctionEngine &keyEngine() const { return *m_keyEngine; }
     // Players created and not yet finished.
@@ -97,9 +100,9 @@ public:
     lightDealMain *m_lightDealMain = nullptr; // not owned; keyboards
     QMap<int, keyButtonCell> m_keyButtonMap; // key code -> cell of the keyboard picture
     mouseLightDealMain *m_mouseLightDealMain = nullptr; // not owned; mice
-    int32_t m_mouseAroundLedType = 2;
-    int32_t m_mouseScrollLedType = 2;
-    int32_t m_mouseLogoLedType = 2;
+    int32_t m_mouseAroundLedType = kMouseEffectDefault;
+    int32_t m_mouseScrollLedType = kMouseEffectDefault;
+    int32_t m_mouseLogoLedType = kMouseEffectDefault;
     int32_t m_isOnboardMode = 0; // 1 while the device page is in on-board mode
     QString m_presetSN; // serial to write instead of a fresh one
     colorInfoData m_keyboardColorInfo; // last 0x07
@@ -129,7 +132,7 @@ signals:
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
-    // Any length is accepted: shorter reports read as zero-filled.
+    // length: the count the channel read (see the dispatchers).
     void onHidDataArrived(QByteArray data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, QByteArray data, QString strHidName);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
@@ -146,12 +149,13 @@ private:
     void forgetPlayer(playMacroThread *player);
     QList<playMacroThread *> players() const;
     void handleStatusReport(const hidReport &report, bool onboard);
-    void handleLightModeList(const hidReport &report);
-    void handleMouseLightModeLists(const hidReport &report);
+    bool isLongEnough(const hidReport &report, int length) const;
+    void handleLightModeList(const hidReport &report, int length);
+    void handleMouseLightModeLists(const hidReport &report, int length);
     void handleLightConfig(const hidReport &report);
-    void handleIdentification(const hidReport &report);
+    void handleIdentification(const hidReport &report, int length);
     void handleLcdSettings(const hidReport &report);
-    void handleLcdProduct(const hidReport &report);
+    void handleLcdProduct(const hidReport &report, int length);
     QString modelName() const;
 
     bool m_serialReplied = false; // the first serial reply started the light queries

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "app/ddatamanager.h"
+#include "hid/hidcommands.h"
 #include "hid/hidlayer.h"
 #include "hid/hidlog.h"
 #include "hid/hidreport.h"
@@ -18,7 +19,6 @@ namespace {
 const char *const kUnidentifiedName = "Hid Name";
 const char *const kNoValidReply = "Keyboard Name";
 const char *const kOpenError = "Open error";
-constexpr unsigned char kCmdIdentify = 0x0D;
 constexpr int kOpenAttempts = 4;
 // A first reply holding ":" is a build date left over from an earlier
 // query; the query is repeated this many times, each costing the

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "hid/hidlog.h"
+#include "hid/lighteffects.h"
 #include "keys/keyassignment.h"
 #include "store/keyitemreader.h"
 
@@ -288,10 +289,10 @@ void keyFunctionEngine::keyEventAt(int source, int group, int bit, int keyCode, 
 void keyFunctionEngine::mouseButtonEvent(int buttonCode, int press)
 {
     if (settings.hasMouseLight) {
-        if (settings.mouseAroundLedType == 8)
+        if (settings.mouseAroundLedType == kMouseAroundEffectButtonPress)
             m_output.mouseKeyLight();
-        const bool dpiEffect
-            = settings.mouseAroundLedType == 7 || settings.mouseScrollLedType == 3 || settings.mouseLogoLedType == 3;
+        const bool dpiEffect = settings.mouseAroundLedType == kMouseAroundEffectDpi
+            || settings.mouseScrollLedType == kMouseZoneEffectDpi || settings.mouseLogoLedType == kMouseZoneEffectDpi;
         if (dpiEffect && buttonCode == kDpiButton && press)
             m_output.mouseDpiLight();
     }
@@ -322,17 +323,17 @@ void keyFunctionEngine::pressLight(int keyCode, int press)
     if (!settings.hasKeyboardLight || !settings.keyPressLightEnabled)
         return;
     const int effect = settings.keyboardLedType;
-    static const int reactive[] = { 6, 7, 8, 11, 12, 16 };
+    const auto &reactive = kKeyboardKeyPressEffects;
     if (press && std::find(std::begin(reactive), std::end(reactive), effect) != std::end(reactive)) {
         const auto cell = settings.keyButtonMap.constFind(keyCode);
         if (cell != settings.keyButtonMap.constEnd()) {
-            if (effect == 12)
+            if (effect == kKeyboardEffectFromFirstKey)
                 m_output.keyPressLight(0, 0);
             else
                 m_output.keyPressLight(cell->row, cell->column);
         }
     }
-    if (effect == 12 && !press)
+    if (effect == kKeyboardEffectFromFirstKey && !press)
         m_output.keyPressLight(0, 0);
 }
 
@@ -575,6 +576,7 @@ void keyFunctionEngine::macroMouseEvent(int owner, int buttons, int press)
         m_buffers.putMouseButtons(owner, bits);
     else
         m_buffers.takeMouseButtons(owner, bits);
+    m_buffers.clearWheel();
 }
 
 void keyFunctionEngine::releaseOwner(int owner)

@@ -10,6 +10,7 @@
 
 #include "hid/hidreport.h"
 #include "hid/keyoutputbuffers.h"
+#include "hid/lighteffects.h"
 #include "keys/keyassignment.h"
 
 class KeyItemReader;
@@ -58,9 +59,9 @@ struct keyEngineSettings
     bool hasKeyboardLight = false; // a keyboard lighting engine is attached
     bool hasMouseLight = false; // a mouse lighting engine is attached
     int keyboardLedType = -1;
-    int mouseAroundLedType = 2;
-    int mouseScrollLedType = 2;
-    int mouseLogoLedType = 2;
+    int mouseAroundLedType = kMouseEffectDefault;
+    int mouseScrollLedType = kMouseEffectDefault;
+    int mouseLogoLedType = kMouseEffectDefault;
     QMap<int, keyButtonCell> keyButtonMap;
     // The modifier of the host's paste chord: Left GUI (Command) on macOS,
     // Left Control elsewhere.
@@ -113,6 +114,7 @@ public:
     // Owners of buffer entries for the macro players.
     int newOwner();
     void macroKeyEvent(int owner, int usage, int press);
+    // Buttons pressed or released by a player; the wheel byte goes to 0.
     void macroMouseEvent(int owner, int buttons, int press);
     void releaseOwner(int owner);
     void clearSixKeyAndMouse();

@@ -105,6 +105,12 @@ void keyOutputBuffers::putWheel(int owner, int step)
     updateMouse();
 }
 
+void keyOutputBuffers::clearWheel()
+{
+    m_wheelSteps.clear();
+    updateMouse();
+}
+
 void keyOutputBuffers::release(int owner)
 {
     for (std::vector<int> &owners : m_modifierOwners)

@@ -51,6 +51,9 @@ public:
     void takeMouseButtons(int owner, unsigned char bits);
     // +1 up, -1 down; the wheel byte is the sum of the held steps.
     void putWheel(int owner, int step);
+    // Forgets every held wheel step: a macro's mouse event sends the wheel
+    // at rest.
+    void clearWheel();
     const unsigned char *mouse() const { return m_mouse.data(); }
     bool mouseIsEmpty() const { return m_mouse[0] == 0 && m_mouse[1] == 0; }
 

@@ -18,18 +18,19 @@ bool isMarker(unsigned char byte)
 }
 } // namespace
 
-int parseLightModeList(const hidReport &report, int from, lightModeList *list, bool *hadMarker)
+int parseLightModeList(const hidReport &report, int from, lightModeList *list, bool *hadMarker, int length)
 {
+    const int end = std::clamp(length, 0, kHidReportSize);
     lightModeList parsed;
     int i = std::max(from, kHidPayloadOffset);
-    while (i < kHidReportSize && !isMarker(report[i]))
+    while (i < end && !isMarker(report[i]))
         parsed.modes.append(report[i++]);
-    const bool marker = i < kHidReportSize;
-    while (i < kHidReportSize && isMarker(report[i]))
+    const bool marker = i < end;
+    while (i < end && isMarker(report[i]))
         ++i;
-    if (i < kHidReportSize)
+    if (i < end)
         parsed.speedMax = report[i++];
-    if (i < kHidReportSize)
+    if (i < end)
         parsed.brightnessMax = report[i++];
     if (hadMarker)
         *hadMarker = marker;
@@ -39,25 +40,22 @@ int parseLightModeList(const hidReport &report, int from, lightModeList *list, b
 }
 
 bool parseMouseLightModeLists(
-    const hidReport &report, lightModeList *around, lightModeList *scroll, lightModeList *logo)
+    const hidReport &report, lightModeList *around, lightModeList *scroll, lightModeList *logo, int length)
 {
-    lightModeList lists[3];
+    bool allMarked = true;
     int next = kHidPayloadOffset;
-    for (lightModeList &list : lists) {
+    for (lightModeList *list : { around, scroll, logo }) {
         bool marker = false;
-        next = parseLightModeList(report, next, &list, &marker);
-        if (!marker)
-            return false;
+        next = parseLightModeList(report, next, list, &marker, length);
+        allMarked = allMarked && marker;
     }
-    *around = lists[0];
-    *scroll = lists[1];
-    *logo = lists[2];
-    return true;
+    return allMarked;
 }
 
-colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSide)
+colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSide, int length)
 {
-    const unsigned char *b = report.data() + kHidPayloadOffset;
+    const hidReport read = zeroedFrom(report, length);
+    const unsigned char *b = read.data() + kHidPayloadOffset;
     colorInfoData info;
     info.ledKeyboardOrSide = ledKeyboardOrSide;
     info.ledType = b[0];
@@ -76,11 +74,9 @@ colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSi
     return info;
 }
 
-QString serialFromReport(const hidReport &report)
+QString serialFromReport(const hidReport &report, int length)
 {
-    const char *text = reinterpret_cast<const char *>(report.data() + kHidPayloadOffset);
-    const auto end = std::find(text, text + kSerialBytes, '\0');
-    return QString::fromUtf8(text, int(end - text));
+    return QString::fromUtf8(reportText(report.data(), length).left(kSerialBytes));
 }
 
 hidReport dateTimeReport(const QDateTime &now)
@@ -101,24 +97,23 @@ hidReport dateTimeReport(const QDateTime &now)
     return report;
 }
 
-QStringList reportFields(const hidReport &report)
+QStringList reportFields(const hidReport &report, int length)
 {
-    return QString::fromLatin1(reportText(report.data())).split(QLatin1Char(','));
+    return QString::fromUtf8(reportText(report.data(), length)).split(QLatin1Char(','));
 }
 
-bool modelFromIdentification(const hidReport &report, QString *model)
+bool modelFromIdentification(const hidReport &report, QString *model, int length)
 {
-    const QStringList fields = reportFields(report);
+    const QStringList fields = reportFields(report, length);
     if (fields.size() < 5)
         return false;
     *model = fields[4];
     return true;
 }
 
-bool lcdSettingsFromReport(const hidReport &report, int32_t config[9])
+bool lcdSettingsFromReport(const hidReport &from, int32_t config[9], int length)
 {
-    if (report[15] == 0 || report[16] == 0)
-        return false;
+    const hidReport report = zeroedFrom(from, length);
     config[0] = report[6];
     config[1] = report[7];
     config[2] = report[8];
@@ -126,22 +121,24 @@ bool lcdSettingsFromReport(const hidReport &report, int32_t config[9])
     config[4] = report[10];
     config[5] = report[11] * 256 + report[12];
     config[6] = report[13] * 256 + report[14];
-    config[7] = report[15] - 1;
-    config[8] = report[16] - 1;
-    return true;
+    if (report[15] != 0)
+        config[7] = report[15] - 1;
+    if (report[16] != 0)
+        config[8] = report[16] - 1;
+    return report[15] != 0 && report[16] != 0;
 }
 
-bool lcdProductFromReport(const hidReport &report, lcdProductInfo *info)
+bool lcdProductFromReport(const hidReport &report, lcdProductInfo *info, int length)
 {
-    const QStringList fields = reportFields(report);
+    const QStringList fields = reportFields(report, length);
     if (fields.size() < 6)
         return false;
-    copyFixedText(info->field1, fields[0].toLatin1().constData());
-    copyFixedText(info->field2, fields[1].toLatin1().constData());
-    copyFixedText(info->field3, fields[2].toLatin1().constData());
-    copyFixedText(info->field4, fields[3].toLatin1().constData());
-    copyFixedText(info->field5, fields[4].toLatin1().constData());
-    copyFixedText(info->firmwareVersion, fields[5].toLatin1().constData());
+    copyFixedText(info->field1, fields[0].toUtf8().constData());
+    copyFixedText(info->field2, fields[1].toUtf8().constData());
+    copyFixedText(info->field3, fields[2].toUtf8().constData());
+    copyFixedText(info->field4, fields[3].toUtf8().constData());
+    copyFixedText(info->field5, fields[4].toUtf8().constData());
+    copyFixedText(info->firmwareVersion, fields[5].toUtf8().constData());
     return true;
 }
 
@@ -150,4 +147,52 @@ hidReport reportFromBytes(const QByteArray &bytes)
     hidReport report {};
     std::memcpy(report.data(), bytes.constData(), static_cast<size_t>(std::min<int>(bytes.size(), kHidReportSize)));
     return report;
+}
+
+hidReport zeroedFrom(const hidReport &report, int length)
+{
+    hidReport read {};
+    const int n = std::clamp(length, 0, kHidReportSize);
+    std::copy(report.begin(), report.begin() + n, read.begin());
+    return read;
+}
+
+int minimumReportLength(int deviceType, unsigned char command)
+{
+    if (deviceType == 1) {
+        switch (command) {
+        case kCmdMouseButtons:
+            return 12; // buttons in byte 6, wheel in byte 11
+        case kCmdMouseLightModes:
+            return kHidPayloadOffset + 1;
+        default:
+            return 2;
+        }
+    }
+    switch (command) {
+    case kCmdStatus:
+    case kCmdKeyboardLightConfig:
+    case kCmdSideLightConfig:
+        return 18; // status up to byte 17; twelve light fields from byte 6
+    case kCmdSideLightModes:
+    case kCmdKeyboardLightModes:
+        return kHidPayloadOffset + 1;
+    case kCmdKeyReport:
+        return 14; // modifiers, reserved byte, six usages
+    case kCmdFullKeyReport:
+        return 19; // the 13-byte key bitmap
+    case kCmdConsumerReport:
+        return 10;
+    case kCmdLcdSettings:
+        return 17;
+    case kCmdCustomLightList:
+    case kCmdReceiverCount:
+    case kCmdLcdScreen20:
+    case kCmdLcdScreen23:
+    case kCmdLcdScreen24:
+    case kCmdLcdProduct:
+        return 3; // byte 2
+    default:
+        return 2;
+    }
 }

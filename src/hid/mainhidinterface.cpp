@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/ddatamanager.h"
+#include "hid/hidcommands.h"
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
 #include "hid/identificationreply.h"
@@ -19,8 +20,6 @@
 
 namespace {
 const char *const kListingName = "mainThread";
-constexpr unsigned char kCmdHandshake = 0x01;
-constexpr unsigned char kCmdSerial = 0x15;
 constexpr std::size_t kLightBacklogLimit = 30;
 
 // Models whose light frames have 11 packets; every other keyboard sends 10.
@@ -219,7 +218,7 @@ void MainHidInterFace::setHidName(const QString &hidName)
 void MainHidInterFace::onShakeHandsRuning()
 {
     unsigned char report[kHidReportSize]
-        = { kReportIdDefault, kCmdHandshake, 0, 0, 0, 0x01, static_cast<unsigned char>(m_isAppMode ? 0 : 1) };
+        = { kReportIdDefault, kCmdStatus, 0, 0, 0, 0x01, static_cast<unsigned char>(m_isAppMode ? 0 : 1) };
     if (sendCmd(report, kHidReportSize) < 0)
         qCDebug(lcHid).noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                                  << hidName() << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
