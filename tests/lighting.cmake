@@ -7,3 +7,10 @@ target_link_libraries(tst_lightcolortable PRIVATE zevrin_lighting_core)
 if(EXISTS ${PROJECT_SOURCE_DIR}/src/keys/keylayout.h AND EXISTS ${PROJECT_SOURCE_DIR}/images/keylayouts.qrc)
     zevrin_add_test(tst_lightsidecells tst_lightsidecells.cpp)
 endif()
+
+# The colour tools' arithmetic, without widgets.
+zevrin_add_layer_test(tst_colortoolmath tst_colortoolmath.cpp)
+target_link_libraries(tst_colortoolmath PRIVATE zevrin_lighting_core)
+
+# The colour tool widgets: wheel, swatches, level slider, gradient editor.
+zevrin_add_test(tst_colortools tst_colortools.cpp)
