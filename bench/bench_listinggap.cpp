@@ -72,7 +72,10 @@ void BM_ListingGuiGap(benchmark::State &state)
                 listing.getHidList(MainHidInterFace::FullList);
         });
         loop.exec();
-        const double elapsed = benchstats::micros(Clock::now() - start) / 1000.0;
+        const Clock::time_point end = Clock::now();
+        // A listing in the GUI thread ends the loop before the timer can run.
+        gap = std::max(gap, benchstats::micros(end - lastTick) / 1000.0);
+        const double elapsed = benchstats::micros(end - start) / 1000.0;
         if (listing.m_hidStructInfoList.size() != 2) {
             state.SkipWithError("the devices were not listed");
             break;
