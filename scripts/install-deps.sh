@@ -2,9 +2,12 @@
 # Installs the Debian 12 packages Zevrin builds, tests and runs with; only
 # what is missing. Uses sudo when not run as root.
 set -e
-PACKAGES="cmake g++ make pkg-config python3 qtbase5-dev qttools5-dev-tools qttools5-dev \
+# fonts-wqy-microhei: a stock system has no font with Chinese or Korean
+# glyphs, and those translations would show as boxes. ccache keeps rebuilds
+# of a growing program fast.
+PACKAGES="cmake g++ make pkg-config python3 ccache qtbase5-dev qttools5-dev-tools qttools5-dev \
 libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev \
-fonts-dejavu-core xvfb xauth"
+fonts-dejavu-core fonts-wqy-microhei xvfb xauth"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
