@@ -1,4 +1,4 @@
-// Tests of the main window's plain logic: resize zones, macro codes.
+// Tests of the main window's plain logic: resize zones, start position, macro codes.
 #include "mainwindow/framelessgeometry.h"
 #include "mainwindow/macrocapture.h"
 
@@ -14,6 +14,8 @@ private slots:
     void edgeZone();
     void resize_data();
     void resize();
+    void startPosition_data();
+    void startPosition();
     void captureKeyCodes_data();
     void captureKeyCodes();
     void captureMouseCodes_data();
@@ -72,6 +74,34 @@ void tst_MainWindowLogic::resize()
     QFETCH(QPoint, point);
     QFETCH(QRect, expected);
     QCOMPARE(resizedWindowRect(kWindow, zone, point, QSize(1280, 715)), expected);
+}
+
+void tst_MainWindowLogic::startPosition_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("room to spare: centred, 20 px above the middle")
+        << QRect(0, 0, 1920, 1040) << QSize(1280, 715) << QPoint(320, 142);
+    // The window used to open 17 px above the top of this screen.
+    QTest::newRow("1280 x 720 screen") << QRect(0, 0, 1280, 720) << QSize(1280, 715) << QPoint(0, 0);
+    QTest::newRow("panel on top") << QRect(0, 27, 1280, 693) << QSize(1280, 715) << QPoint(0, 27);
+    QTest::newRow("panel on the left, window wider than the rest")
+        << QRect(64, 0, 1216, 800) << QSize(1280, 715) << QPoint(64, 22);
+    QTest::newRow("second screen right of the first")
+        << QRect(1920, 0, 1280, 1024) << QSize(1280, 715) << QPoint(1920, 134);
+    QTest::newRow("screen above the origin")
+        << QRect(0, -1080, 1920, 1080) << QSize(1280, 715) << QPoint(320, -918);
+}
+
+void tst_MainWindowLogic::startPosition()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, position);
+    const QPoint at = ::startPosition(available, window);
+    QCOMPARE(at, position);
+    QVERIFY(available.contains(at));
 }
 
 void tst_MainWindowLogic::captureKeyCodes_data()

@@ -11,6 +11,7 @@
 #include "mainwindow/builtindefaults.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dlinkagepage.h"
+#include "mainwindow/framelessgeometry.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/guiresources.h"
@@ -118,9 +119,9 @@ void DMainWidget::applyMinimumSizeAndCentre()
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
-    const QRect desktop = screen->virtualGeometry();
-    move((desktop.width() - width()) / 2, (desktop.height() - height() - 40) / 2);
+    const QRect available = screen->availableGeometry();
+    setMinimumSize(minimumSizeFor(available.size()));
+    move(startPosition(available, size()));
 }
 
 void DMainWidget::readBuiltInDefaults()

@@ -1,5 +1,7 @@
-// Resize zones and drag geometry of the frameless main window.
+// Resize zones, drag geometry and start position of the frameless main window.
 #include "framelessgeometry.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kBand = 4; // a band covers the edge pixel and the 4 inside it
@@ -94,4 +96,14 @@ QRect resizedWindowRect(const QRect &window, int zone, const QPoint &p, const QS
         break;
     }
     return rect;
+}
+
+QPoint startPosition(const QRect &available, const QSize &window)
+{
+    const auto place = [](int start, int room, int size, int raise) {
+        const int centred = start + (room - size - raise) / 2;
+        return std::max(start, std::min(centred, start + room - size));
+    };
+    return QPoint(place(available.x(), available.width(), window.width(), 0),
+        place(available.y(), available.height(), window.height(), 40));
 }

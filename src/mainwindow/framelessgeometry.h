@@ -1,4 +1,4 @@
-// Resize zones and drag geometry of the frameless main window.
+// Resize zones, drag geometry and start position of the frameless main window.
 #pragma once
 
 #include <QPoint>
@@ -28,3 +28,8 @@ Qt::CursorShape edgeZoneCursor(int zone);
 // The window rectangle after dragging edge zone to global point p. The top
 // and left edges stop where the window would no longer exceed its minimum.
 QRect resizedWindowRect(const QRect &window, int zone, const QPoint &p, const QSize &minimum);
+// Where a window of that size opens on a screen's available area (without
+// panels and docks): centred, a little above the middle, but never above or
+// left of the area, since the title bar holds the window buttons and the
+// window system does not move a frameless window back into reach.
+QPoint startPosition(const QRect &available, const QSize &window);
