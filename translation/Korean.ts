@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>취소</translation>
+        <translation>버리기</translation>
     </message>
     <message>
         <source>Save</source>
