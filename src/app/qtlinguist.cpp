@@ -79,6 +79,19 @@ bool QtLinguist::hasTranslation(int language) const
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+int QtLinguist::loadStartLanguage(int stored)
+{
+    if (stored != -1) {
+        loadLanguage(stored);
+        return stored;
+    }
+    const int system = getSystemLanguage();
+    if (loadLanguage(system))
+        return system;
+    loadLanguage(English);
+    return English;
+}
+
 bool QtLinguist::loadLanguage(int language)
 {
     const QString path = languageFilePath(language);

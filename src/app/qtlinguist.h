@@ -45,6 +45,10 @@ public:
     // Loads and installs the language's translation; false (and the texts in
     // force unchanged) when the value is unknown or its file cannot be loaded.
     bool loadLanguage(int language);
+    // The language a start shows: the stored one (-1 when none is stored),
+    // else the system's, else English when there is no translation for the
+    // system's. Loads it and returns it.
+    int loadStartLanguage(int stored);
     // As loadLanguage, and remembers the language on success.
     bool setLanguage(int language);
     bool loadTranslator(const QString &filePath);

@@ -29,6 +29,11 @@ const char *const kLanguageKey = "Language/selectLanguageIndex";
 constexpr int kFindRunningInstanceMs = 10000;
 constexpr int kConnectMs = 500;
 constexpr int kRetryPauseMs = 20;
+
+QString userConfigDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+}
 } // namespace
 
 DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool minimal)
@@ -39,10 +44,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool min
     setOrganizationName("Kaltrosen");
     setApplicationName("Zevrin");
 
-    QFont appFont = font();
-    appFont.setFamily("Microsoft YaHei");
-    appFont.setPixelSize(12);
-    setFont(appFont);
+    setFont(programFont(font()));
 
     if (!minimal)
         initApp();
@@ -78,26 +80,26 @@ void DAppllication::initApp()
     setApplicationVersion("1.0.0.0");
     setQuitOnLastWindowClosed(true);
 
-    QtLinguist *linguist = getLinguist();
-    const QString userConfigDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
-    QSettings settings(userConfigDir + "/ZevrinConfig.ini", QSettings::IniFormat);
-
-    int language = -1;
-    if (QDir(userConfigDir).exists())
-        language = settings.value(kLanguageKey, -1).toInt();
-    if (language != -1) {
-        linguist->loadLanguage(language);
-    } else {
-        language = linguist->getSystemLanguage();
-        // A system language we ship no translation for shows English.
-        if (!linguist->loadLanguage(language)) {
-            language = QtLinguist::English;
-            linguist->loadLanguage(language);
-        }
-    }
+    const int language = getLinguist()->loadStartLanguage(storedLanguage());
+    QSettings settings(userConfigDir() + "/ZevrinConfig.ini", QSettings::IniFormat);
     settings.setValue(kLanguageKey, language);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+QFont DAppllication::programFont(QFont font)
+{
+    font.setFamily("Microsoft YaHei");
+    font.setPixelSize(12);
+    return font;
+}
+
+int DAppllication::storedLanguage()
+{
+    const QString folder = userConfigDir();
+    if (!QDir(folder).exists())
+        return -1;
+    return QSettings(folder + "/ZevrinConfig.ini", QSettings::IniFormat).value(kLanguageKey, -1).toInt();
 }
 
 QString DAppllication::instanceFolder()

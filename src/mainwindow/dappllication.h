@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     // The folder of the single-instance lock and socket: the user's runtime
     // folder (XDG_RUNTIME_DIR).
     static QString instanceFolder();
+    // The program's font, set on the whole application before any window.
+    static QFont programFont(QFont font);
+    // The language stored in the per-user settings; -1 when none is.
+    static int storedLanguage();
     bool loadLanguage(int language);
     QtLinguist *getLinguist();
     bool loadLanguageFile(const QString &path);

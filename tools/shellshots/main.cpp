@@ -1,12 +1,15 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog and the
 // firmware information dialog in every built-in theme into PNG files, to
-// look at the shell as a user sees it. Uses a temporary per-user folder.
-//   build/bin/zevrin_shellshots <output folder>
+// look at the shell as a user sees it: the program's font and the language
+// stored for the user. Uses a temporary per-user folder otherwise.
+//   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
+#include "app/qtlinguist.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
-#include "mainwindow/dmainwidget.h"
 #include "firmware/dfirwareinfoshow.h"
+#include "mainwindow/dappllication.h"
+#include "mainwindow/dmainwidget.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dsettingsdia.h"
 #include "store/fixedtext.h"
@@ -17,8 +20,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 namespace {
 hidStructInfo device(const char *path, const char *name, int type)
@@ -39,6 +44,23 @@ void save(QWidget &widget, const QString &folder, const QString &name)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+
+// In the program a page sits in the main window's frame, whose background
+// shows through the page's margins; alone, those margins stayed unpainted.
+void saveInFrame(QWidget &page, const QString &folder, const QString &name)
+{
+    QWidget frame;
+    frame.setObjectName("frame_Main");
+    frame.setStyleSheet(QString("QWidget#frame_Main{background-color: rgb(%1);}")
+                            .arg(DDataManager::instance()->m_themeColor.MainWidgetBgColor));
+    auto *layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&page);
+    frame.resize(page.size());
+    save(frame, folder, name);
+    layout->removeWidget(&page);
+    page.setParent(nullptr);
 }
 // The whole window with an emulated keyboard and mouse, on each page and in
 // each theme.
@@ -72,8 +94,6 @@ void renderMainWindow(const QString &out)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
@@ -81,11 +101,20 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
+    app.setFont(DAppllication::programFont(app.font()));
+    // Read from the user's own folder before the temporary one takes over.
+    const int storedLanguage = DAppllication::storedLanguage();
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     initZevrinGuiResources();
 
     DDataManager *data = DDataManager::instance();
+    QtLinguist linguist;
+    const int language = linguist.loadStartLanguage(storedLanguage);
+    // The settings dialog shows the language it finds in the settings.
+    QSettings(data->userSettingsPath(), QSettings::IniFormat).setValue("Language/selectLanguageIndex", language);
     data->m_useLocalFont = true;
     data->m_hidProductNameMap = { { "BX427", "Kaltrosen" }, { "BM300", "Kaltrosen" }, { "BX413", "" } };
     data->m_hidLikeNameMap = { { "BX427", "Vortex 87" }, { "BM300", "Glide M3" }, { "BX413", "" } };
@@ -104,7 +133,7 @@ int main(int argc, char **argv)
             page.resize(1200, 700);
             page.changAppTheme();
             page.showDeviceList(list);
-            save(page, out, QString("home_%1%2").arg(count).arg(suffix));
+            saveInFrame(page, out, QString("home_%1%2").arg(count).arg(suffix));
         }
         auto *settings = new DSettingsDia;
         settings->setFirmwareInfoMap({ { "3-NUC01KBZV,BX427", "V1.0.0---2020/3/26 20:50:50" },
