@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QObject>
@@ -120,15 +121,17 @@ private:
     }
 };
 
-// A profile file with profiles "1" and "2" in a temporary folder, built
-// through the store. Items are "keyCode|operateType|Value|mode|repeatNum"
-// (the last two default to "0").
+// A profile file with profiles "1" and "2" in a temporary folder (or a
+// sub-folder of it), built through the store. Items are
+// "keyCode|operateType|Value|mode|repeatNum" (the last two default to "0").
 class ProfileFile
 {
 public:
-    explicit ProfileFile(int deviceKind = 0)
+    explicit ProfileFile(int deviceKind = 0, const QString &subFolder = QString())
     {
-        path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+        const QString folder = subFolder.isEmpty() ? dir.path() : dir.filePath(subFolder);
+        QDir().mkpath(folder);
+        path = QFile::encodeName(folder + "/zevrinProFile.xml");
         ok = store.createXmlFile(path) && store.createProfile(path, "1", "Profile1", "", "", deviceKind)
             && store.createProfile(path, "2", "Profile2", "", "", deviceKind);
     }

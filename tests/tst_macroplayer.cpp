@@ -66,6 +66,7 @@ private slots:
     void emptyMacroDoesNotSpin();
     void playerEndKeepsTheUsersKeys();
     void quickPressesOverlap();
+    void longProfilePathReachesEngineAndPlayer();
 
 private:
     ScopedDataHome m_home;
@@ -404,6 +405,34 @@ void tst_MacroPlayer::quickPressesOverlap()
     QVERIFY(firstEnd > 0); // the first player's end leaves the second's A
     QCOMPARE(log.last().text, QString("m 00 00"));
     QVERIFY(rig.link->m_macroThreadList.isEmpty());
+}
+
+// The profile path once went through 256-byte buffers: a remap and a bound
+// macro are answered from a file whose path is longer than that, through
+// the link's key engine and a macro player.
+void tst_MacroPlayer::longProfilePathReachesEngineAndPlayer()
+{
+    LinkRig rig("BX427");
+    QStringList folders;
+    for (int i = 0; i < 8; ++i)
+        folders << QString(40, QChar('a' + i));
+    ProfileFile deep(0, folders.join('/'));
+    QVERIFY(deep.ok);
+    QVERIFY(deep.path.size() > 330);
+    QVERIFY(deep.addItems({ "30|1|1|1|1", "31|0|5" }));
+    QVERIFY(deep.bindMacro("1", { "0 key 4 down", "0 key 4 up" }));
+    QVERIFY(rig.open());
+    rig.link->setXmlPath(&deep.store, deep.path.constData());
+    QCOMPARE(rig.link->m_profileXmlPath, deep.path);
+    rig.device->clearReceived();
+
+    QVERIFY(rig.inject({ "K 00 1f", "K 00" }));
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QVERIFY(noPlayerLeft(*rig.link));
+    QVERIFY(rig.flush());
+    const QList<sentAnswer> log = answerLog(*rig.device);
+    QCOMPARE(countOf(log, "K 00 05"), 1); // the remap
+    QCOMPARE(countOf(log, "K 00 04"), 1); // the macro's key
 }
 
 QTEST_MAIN(tst_MacroPlayer)

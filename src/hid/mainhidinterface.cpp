@@ -57,8 +57,12 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObj
 
 MainHidInterFace::~MainHidInterFace()
 {
-    if (m_listingWorker)
+    // A listing still running finishes first (its waits are bounded); its
+    // result, queued to this object, goes with it.
+    if (m_listingWorker) {
         m_listingWorker->wait();
+        delete m_listingWorker;
+    }
     closeHid();
     wait();
 }
