@@ -89,14 +89,18 @@ void tst_MainWindow::sendMouse(QWidget *window, QEvent::Type type, const QPoint 
     QApplication::sendEvent(window, &event);
 }
 
-// Clicks a button of the modal question that is about to open.
+// Answers the modal question that is about to open, after checking that the
+// main window is dimmed behind it.
 void tst_MainWindow::answerNextQuestion(const char *buttonName)
 {
     QTimer::singleShot(0, [buttonName] {
         auto *dialog = qobject_cast<DTipInfoDia *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        if (qstrcmp(buttonName, "close") == 0) {
-            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        auto *page = qobject_cast<DDevicePage *>(dialog->parentWidget());
+        QVERIFY(page && page->m_tipMaskWidget && page->m_tipMaskWidget->isVisible());
+        QCOMPARE(page->m_tipMaskWidget->size(), page->m_mainWidget->size());
+        if (qstrcmp(buttonName, "escape") == 0) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
             return;
         }
         dialog->findChild<QPushButton *>(buttonName)->click();
@@ -260,9 +264,10 @@ void tst_MainWindow::unsavedLightQuestion_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("stillChanged");
-    QTest::newRow("save keeps the device page") << QByteArray("pushButton_Accept") << 11 << false;
-    QTest::newRow("discard switches") << QByteArray("pushButton_Reject") << 12 << false;
-    QTest::newRow("closing asks again next time") << QByteArray("close") << 11 << true;
+    QTest::newRow("save keeps the device page") << QByteArray("pushButton_SaveChanged") << 11 << false;
+    QTest::newRow("discard switches") << QByteArray("pushButton_Discard") << 12 << false;
+    QTest::newRow("closing asks again next time") << QByteArray("pushButton_Close") << 11 << true;
+    QTest::newRow("escape is a close") << QByteArray("escape") << 11 << true;
 }
 
 void tst_MainWindow::unsavedLightQuestion()
@@ -284,6 +289,7 @@ void tst_MainWindow::unsavedLightQuestion()
     QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 12)));
     QCOMPARE(window.currentPageIndex(), page);
     QCOMPARE(window.devicePage()->m_isLightModeChanged, stillChanged);
+    QVERIFY(window.devicePage()->m_tipMaskWidget->isHidden()); // the window is not left dimmed
     QCOMPARE(window.findChild<QPushButton *>("pushButton_Device")->isChecked(), page == 11);
 }
 

@@ -19,6 +19,12 @@ bool runShellCommand(const QString &command)
     return finished;
 }
 
+bool runForeignSystemCommand(const QString &command)
+{
+    qDebug() << "-------- not available on this platform, not started:" << command;
+    return false;
+}
+
 bool startDetachedProcess(const QString &program, const QString &argument)
 {
     return QProcess::startDetached(program, QStringList{argument});

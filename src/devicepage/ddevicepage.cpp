@@ -1,82 +1,274 @@
-// The device page: device links per path, the shown device, profile files.
+// The device page: construction, the form's sub-pages and button groups,
+// paths, the tip question and the toast point.
 #include "ddevicepage.h"
+#include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "devicepage/dperformancepage.h"
 #include "devicepage/dtipinfodia.h"
 #include "hid/ddevicekeyboardlink.h"
-#include "hid/mainhidinterface.h"
-#include "store/deviceprofilepath.h"
-#include "store/fixedtext.h"
-#include "store/recordtext.h"
-#include "store/xmlinterface.h"
+#include "keys/dcustomeventlistpage.h"
+#include "keys/dkeyfunctionpages.h"
+#include "keys/dsoftkeyboardpage.h"
+#include "keys/keyboardpage.h"
+#include "lighting/colorwheeltool.h"
+#include "lighting/lightdealmain.h"
+#include "mouse/dmouseviews.h"
+#include "mouse/mouselightdealmain.h"
+#include "widgets/arrowwidget.h"
+#include "widgets/cbnotice.h"
 
-#include <QDebug>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QEventLoop>
+#include <QButtonGroup>
+#include <QMovie>
+#include <QStandardPaths>
 #include <QTimer>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
 
 namespace {
-const char *const kReceiverName = "Dongle";
-int g_linkWaitMs = 1500;
-
-QString displayName(const hidStructInfo &info)
-{
-    const DDataManager *data = DDataManager::instance();
-    const QString model = recordText(info.hidName);
-    const QString product = data->m_hidProductNameMap.value(model);
-    const QString like = data->m_hidLikeNameMap.value(model);
-    if (product.isEmpty() && like.isEmpty())
-        return model;
-    return QString("%1 %2").arg(product, like).trimmed();
-}
+// DPI value -> the device's DPI code, in steps of 100 from 200 to 5000. No
+// formula gives every code, so the device's table is kept as it is.
+const int kDpiCodes[] = { 4, 6, 8, 11, 13, 15, 18, 20, 22, 25, 27, 29, 32, 34, 36, 39, 41, 43, 46, 48, 50, 52, 55, 57,
+    59, 62, 64, 66, 69, 71, 73, 76, 78, 80, 83, 85, 87, 90, 92, 94, 97, 99, 101, 104, 106, 108, 111, 113, 115 };
 } // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DDevicePage)
 {
-    m_deviceList = new QListWidget(this);
-    m_deviceList->setObjectName("listWidget_Device");
-    m_deviceList->setFixedWidth(260);
-    m_deviceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_deviceList->setTextElideMode(Qt::ElideRight);
-    m_deviceList->setFocusPolicy(Qt::NoFocus);
-    connect(m_deviceList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        onHomePageDeviceItemClicked(item->data(Qt::UserRole).toString());
-    });
-    m_deviceName = new QLabel(this);
-    m_deviceName->setObjectName("label_DeviceName");
-    m_deviceDetail = new QLabel(this);
-    m_deviceDetail->setObjectName("label_DeviceDetail");
+    ui->setupUi(this);
+    ui->pushButton_MoreOperate->hide();
+    ui->pushButton_PerformanceChang->hide();
+    ui->frame_24->hide();
+    ui->frame_33->hide();
+    ui->label_5->hide();
+    ui->label_6->hide();
+    ui->checkBox_LightSynchronize->setChecked(false);
+    ui->label_currentProfileName->installEventFilter(this);
+    installEventFilter(this);
 
-    auto *details = new QVBoxLayout;
-    details->addStretch();
-    details->addWidget(m_deviceName, 0, Qt::AlignCenter);
-    details->addWidget(m_deviceDetail, 0, Qt::AlignCenter);
-    details->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 9, 0, 0);
-    layout->addWidget(m_deviceList);
-    layout->addLayout(details, 1);
+    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(14);
+    QFont nameFont = DDataManager::instance()->getFont(0);
+    nameFont.setPointSize(14);
+    ui->label_ProductName->setFont(nameFont);
+    ui->label_DeviceName->setFont(nameFont);
+
+    createKeyPages();
+    createToolPages();
+    fillDpiTable();
+    m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    ui->page_MouseDpiConfig->layout()->addWidget(m_mouseConfigView);
+    m_mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+        &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
+        &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+    ui->page_MousePerformance->layout()->addWidget(m_mousePerformanceView);
+
+    connect(
+        makeGroup({ { ui->pushButton_Custom, 0 }, { ui->pushButton_Led, 1 }, { ui->pushButton_PerformanceChang, 2 } }),
+        &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    ui->pushButton_Custom->setChecked(true);
+
+    m_lightDealMain = new lightDealMain;
+    m_mouseLightDealMain = new mouseLightDealMain;
+
+    ui->frame_Custom->hide();
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->toolButton_Explain->installEventFilter(this);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index)); });
+
+    initButtonTexts();
+
+    m_tipInfoDia = new DTipInfoDia(this);
+    connect(m_tipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
+
+    createButtonGroups();
+
+    m_colorWheelTool = new ColorWheelTool(ui->page);
+    ui->page->layout()->addWidget(m_colorWheelTool);
+    connectColorWheelTool();
+    m_isLightOpen = true;
+    ui->pushButton_Test->hide();
 
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this, &DDevicePage::onHomePageDeviceItemClicked);
-    changAppTheme();
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+        &DDevicePage::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this,
+        &DDevicePage::onHookKeyboardRecviveStreamToDevice);
+
+    m_loadingMovie = new QMovie(":/images/Loading.gif", QByteArray(), this);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    m_loadingMovie->start();
+    ui->label_Loading->hide();
+
+    m_chargingAnimationStep = 0;
+    m_chargingTimer = new QTimer(this);
+    m_chargingTimer->setInterval(50);
+    connect(m_chargingTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    m_deviceListLayout = ui->scrollAreaWidgetContents->layout();
+    m_profileListLayout = ui->scrollAreaWidgetContents_2->layout();
+    m_customLightListLayout = ui->scrollAreaWidgetContents_3->layout();
     showNoDevice();
 }
 
 DDevicePage::~DDevicePage()
 {
     qDeleteAll(m_keyboardLinkMap);
+    delete m_lightDealMain;
+    delete m_mouseLightDealMain;
+    delete m_explainArrow;
+    delete ui;
 }
 
-void DDevicePage::setLinkWaitMs(int ms)
+void DDevicePage::createKeyPages()
 {
-    g_linkWaitMs = ms;
+    const auto add = [this](auto *page, QWidget *formPage) {
+        using Page = std::remove_pointer_t<decltype(page)>;
+        if constexpr (std::is_same_v<Page, DResetDefaultPage>)
+            connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DDevicePage::onKeyboardAlreadyLoad);
+        else
+            connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
+        connect(
+            page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
+        if constexpr (std::is_same_v<Page, DChangeKeyPage>)
+            connect(page, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+                &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+        if constexpr (std::is_same_v<Page, DKeyCombinationPage>) {
+            connect(page, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+                &DDevicePage::onSoftKeyboardClickedKeyReset);
+            connect(page, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+                &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+        }
+        connect(page, &DKeyFunctionPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+        if constexpr (std::is_same_v<Page, DKeyCombinationPage>)
+            connect(page, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+                &DDevicePage::onResetSoftKeyStatusToDefault);
+        formPage->layout()->addWidget(page);
+        return page;
+    };
+    m_resetDefaultPage = add(new DResetDefaultPage(ui->page_Default), ui->page_Default);
+    m_macroCmdPage = add(new DMacroCmdPage(ui->page_Macro), ui->page_Macro);
+    m_changeKeyPage = add(new DChangeKeyPage(ui->page_RemapKey), ui->page_RemapKey);
+    m_mouseKeyPage = add(new DMouseKeyPage(ui->page_Mouse), ui->page_Mouse);
+    m_keyWithTextPage = add(new DKeyWithTextPage(ui->page_Text), ui->page_Text);
+    m_keyDisablePage = add(new DKeyDisablePage(ui->page_Disable), ui->page_Disable);
+    m_multimediaPage = add(new DMultimediaPage(ui->page_Multimedia), ui->page_Multimedia);
+    m_keyCombinationPage = add(new DKeyCombinationPage(ui->page_CombinationKey), ui->page_CombinationKey);
+    m_hotKeyPage = add(new DHotKeyPage(ui->page_Shortcuts), ui->page_Shortcuts);
+    m_changProfilePage = add(new DChangProfilePage(ui->page_SwitchProfile), ui->page_SwitchProfile);
+    m_keyWithAppPage = add(new DKeyWithAppPage(ui->page_OpenApp), ui->page_OpenApp);
+    m_keyboardLightCustomEventPage
+        = add(new DKeyboardLightCustomEventPage(ui->page_KeyboardLightAbout), ui->page_KeyboardLightAbout);
+    m_sideLightCustomEventPage = add(new DSideLightCustomEventPage(ui->page_SideLightAbout), ui->page_SideLightAbout);
+    m_keyConfigFunctionPage
+        = add(new DKeyConfigFunctionPage(ui->page_KeyConfigFunctionAbout), ui->page_KeyConfigFunctionAbout);
+}
+
+void DDevicePage::createToolPages()
+{
+    m_performancePage = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(m_performancePage);
+    connect(
+        m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
+        &DDevicePage::onLightAndKeyboardSleepTime);
+    connect(m_performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showPageNotice);
+
+    m_customEventListPage = new DCustomEventListPage(ui->page_CustomList);
+    connect(m_customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+        &DDevicePage::onKeyboardClicked);
+    ui->page_CustomList->layout()->addWidget(m_customEventListPage);
+
+    m_softKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
+    ui->page_SoftKeyboard->layout()->addWidget(m_softKeyboardPage);
+    connect(m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this,
+        &DDevicePage::onSoftKeyboardAlreadyLoad);
+    connect(m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this, &DDevicePage::onSoftKeyboardClicked);
+    // A model no device list names: the soft keyboard falls back to its
+    // default layout until a device is shown.
+    m_softKeyboardPage->loadKeyboardInfo("BX441");
+    m_softKeyMap = m_softKeyboardPage->m_softKeyMap;
+}
+
+void DDevicePage::fillDpiTable()
+{
+    int dpi = 200;
+    for (const int code : kDpiCodes) {
+        m_dpiValueToCodeMap.insert(dpi, code);
+        dpi += 100;
+    }
+}
+
+QButtonGroup *DDevicePage::makeGroup(const QList<QPair<QAbstractButton *, int>> &buttons)
+{
+    auto *group = new QButtonGroup(this);
+    for (const auto &[button, id] : buttons)
+        group->addButton(button, id);
+    return group;
+}
+
+void DDevicePage::createButtonGroups()
+{
+    QButtonGroup *keys = makeGroup({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 },
+        { ui->toolButton_RemapKey, 2 }, { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 },
+        { ui->toolButton_Disable, 5 }, { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 },
+        { ui->toolButton_OpenApp, 8 }, { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 },
+        { ui->toolButton_KeyConfigFunction, 19 }, { ui->toolButton_KBLightAbout, 20 },
+        { ui->toolButton_SideLightAbout, 30 } });
+    connect(keys, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChanged_Key);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_OpenApp->hide();
+
+    connect(makeGroup({ { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } }), &QButtonGroup::idClicked,
+        this, &DDevicePage::onCurIndexChanged_LedSelect);
+    QButtonGroup *effects
+        = makeGroup({ { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
+            { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } });
+    connect(effects, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChanged_Led);
+    connect(
+        makeGroup({ { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
+            { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 }, { ui->toolButton_SideClose, 5 } }),
+        &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChanged_SideLed);
+    connect(makeGroup({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+                { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } }),
+        &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    connect(makeGroup({ { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 },
+                { ui->pushButton_SoftKeyboard, 2 }, { ui->pushButton_MousePerformance, 3 },
+                { ui->pushButton_MouseDpiConfig, 4 } }),
+        &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedOperate);
+    connect(makeGroup({ { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }), &QButtonGroup::idClicked,
+        this, &DDevicePage::onCurIndexChangedSelMode);
+    connect(makeGroup({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 }, { ui->pushButton_FN, 2 } }),
+        &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedOn_board);
+}
+
+void DDevicePage::connectColorWheelTool()
+{
+    ColorWheelTool *tool = m_colorWheelTool;
+    connect(tool, &ColorWheelTool::sigSendUpdataColorBuildUp, this, &DDevicePage::onSendUpdataColorBuildUp);
+    connect(tool, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(tool, &ColorWheelTool::sigSendSetKeyboardColorData, this, &DDevicePage::onSendSetKeyboardColorData);
+    connect(tool, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
+    connect(tool, &ColorWheelTool::sigSelectKeyboardLightType, this, &DDevicePage::onSelectKeyboardLightType);
+    connect(tool, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(tool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
+    connect(tool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
+    connect(tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
+    connect(tool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
+    connect(tool, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);
+    connect(tool, &ColorWheelTool::sigSendSetMouseColorData, this, &DDevicePage::onSendSetMouseColorData);
 }
 
 void DDevicePage::setXmlPath(const char *macroXmlPath, xmlInterface *store)
@@ -85,464 +277,68 @@ void DDevicePage::setXmlPath(const char *macroXmlPath, xmlInterface *store)
     m_xmlInterface = store;
 }
 
-bool DDevicePage::isReceiver(const hidStructInfo &info)
+void DDevicePage::onKeyboardAlreadyLoad_Over()
 {
-    return recordText(info.hidName) == kReceiverName;
+    m_isKeyboardLoaded = true;
+    if (m_keyboardPage)
+        m_keyboardPage->hideKeyTool();
 }
 
-void DDevicePage::rebuildRecords(const QList<hidStructInfo> &list)
-{
-    m_hidStructInfoList = list;
-    m_hidStructInfoMap.clear();
-    for (const hidStructInfo &info : list)
-        m_hidStructInfoMap.insert(recordText(info.hidPath), info);
-}
+void DDevicePage::on_pushButton_Test_clicked() { }
 
-void DDevicePage::runAfterLinksOpened(std::function<void()> call)
-{
-    if (isOpeningLinks())
-        m_afterLinksOpened.append(std::move(call));
-    else
-        call();
-}
-
-void DDevicePage::beginOpeningLinks()
-{
-    ++m_openingDepth;
-}
-
-// The deferred calls run from the event loop, outside the hand-on that
-// opened the links.
-void DDevicePage::endOpeningLinks()
-{
-    if (--m_openingDepth == 0 && !m_afterLinksOpened.isEmpty())
-        QTimer::singleShot(0, this, &DDevicePage::runDeferredCalls);
-}
-
-void DDevicePage::runDeferredCalls()
-{
-    while (!isOpeningLinks() && !m_afterLinksOpened.isEmpty())
-        m_afterLinksOpened.takeFirst()();
-}
-
-bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
-{
-    beginOpeningLinks();
-    rebuildRecords(list);
-    const bool first = !m_hidListReceived;
-    if (first) {
-        m_hidListReceived = true;
-        for (const hidStructInfo &info : list)
-            openKeyboardLink(info);
-        refreshDeviceItems();
-        const QString path = firstShowablePath();
-        if (!path.isEmpty())
-            showDevice(path);
-    } else {
-        refreshDeviceItems();
-    }
-    emit sigHidDeviceListUpdate(m_hidStructInfoList);
-    endOpeningLinks();
-    return first;
-}
-
-// Every path the listing brought that has no link gets one (insert), or
-// every link whose path the listing no longer has goes (removal).
-void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
-{
-    Q_UNUSED(ignored)
-    beginOpeningLinks();
-    if (inserted) {
-        for (const hidStructInfo &info : QList<hidStructInfo>(m_hidStructInfoList)) {
-            if (!m_keyboardLinkMap.contains(recordText(info.hidPath)))
-                openKeyboardLink(info);
-        }
-    } else {
-        for (const QString &path : m_keyboardLinkMap.keys()) {
-            if (m_hidStructInfoMap.contains(path))
-                continue;
-            dropLink(path);
-            if (path == m_shownPath) {
-                m_shownPath.clear();
-                m_mainHidInterFace = nullptr;
-                emit sigUsbHidConnectIsInvalid();
-            }
-        }
-    }
-    refreshDeviceItems();
-    if (m_shownPath.isEmpty()) {
-        const QString path = firstShowablePath();
-        if (path.isEmpty())
-            showNoDevice();
-        else
-            showDevice(path);
-    }
-    endOpeningLinks();
-}
-
-void DDevicePage::openKeyboardLink(const hidStructInfo &info)
-{
-    const QString path = recordText(info.hidPath);
-    auto *link = new DDeviceKeyboardLink(m_nextThreadIndex++, nullptr);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
-    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
-            &DDevicePage::onRuningOnboardDownloadStatus);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
-    connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
-            &DDevicePage::onSendChargingStatusAndElectricity);
-    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
-    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
-    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
-    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
-    connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
-            &DDevicePage::onLightConfigHaveChanged_HidSend);
-    connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
-            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
-    connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
-            &DDevicePage::onRecvedLcdScreenBack_Response01);
-    m_keyboardLinkMap.insert(path, link);
-
-    // A device back from a firmware upgrade gets its old serial again.
-    if (m_upgradeStarted && m_upgradePath == path) {
-        m_upgradeStarted = false;
-        link->m_presetSN = m_upgradeSerial;
-    }
-    link->openHid(info);
-    waitForLightModeLists(link);
-
-    const QString serial = link->m_strCurrentSN;
-    if (!isReceiver(info))
-        link->setXmlPath(m_xmlInterface, profilePathOf(info, serial).constData());
-    DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
-                                           .arg(recordText(info.hidName), path,
-                                                serial.isEmpty() ? QString("(none)") : serial,
-                                                link->m_lightModeListReceived ? "received" : "not received"));
-}
-
-// The device's lists arrive through the channel's queued reports, so the
-// wait keeps the event loop running, for at most the link wait.
-void DDevicePage::waitForLightModeLists(DDeviceKeyboardLink *link) const
-{
-    if (link->m_lightModeListReceived)
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (link->m_lightModeListReceived || clock.elapsed() >= g_linkWaitMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-}
-
-// A device whose model or serial cannot name its folder stays listed and
-// usable, but nothing of it is read or written.
-QByteArray DDevicePage::profilePathOf(const hidStructInfo &info, const QString &serial) const
-{
-    DDataManager *data = DDataManager::instance();
-    QString refusal;
-    const QByteArray path
-        = deviceProfilePath(data->m_userConfigDir, recordText(info.hidName), serial, data->m_hidNameList, &refusal);
-    if (path.isEmpty())
-        data->writeLog(QString("No profile file for the device at %1: %2").arg(recordText(info.hidPath), refusal));
-    return path;
-}
-
-// The device is gone: its players stop (releasing what they held) and its
-// channel closes. Removal listings never run inside one of the link's own
-// slots, so the link can go at once; its queued reports go with it.
-void DDevicePage::dropLink(const QString &hidPath)
-{
-    DDeviceKeyboardLink *link = m_keyboardLinkMap.take(hidPath);
-    if (!link)
-        return;
-    link->stopAllMacroThread();
-    if (link->m_hidInterFace)
-        link->m_hidInterFace->closeHid();
-    delete link;
-}
-
-QString DDevicePage::firstShowablePath() const
-{
-    for (const hidStructInfo &info : m_hidStructInfoList) {
-        const QString path = recordText(info.hidPath);
-        if (m_keyboardLinkMap.contains(path) && !isReceiver(info))
-            return path;
-    }
-    return QString();
-}
-
-void DDevicePage::refreshDeviceItems()
-{
-    m_deviceList->clear();
-    for (const hidStructInfo &info : qAsConst(m_hidStructInfoList)) {
-        const QString path = recordText(info.hidPath);
-        if (!m_keyboardLinkMap.contains(path) || isReceiver(info))
-            continue;
-        auto *item = new QListWidgetItem(displayName(info), m_deviceList);
-        item->setData(Qt::UserRole, path);
-        item->setSelected(path == m_shownPath);
-    }
-}
-
-void DDevicePage::showDevice(const QString &hidPath)
-{
-    const auto it = m_hidStructInfoMap.constFind(hidPath);
-    if (it == m_hidStructInfoMap.constEnd())
-        return;
-    m_shownPath = hidPath;
-    DDeviceKeyboardLink *link = shownLink();
-    m_mainHidInterFace = link ? link->m_hidInterFace : nullptr;
-    if (m_mainHidInterFace) {
-        m_mainHidInterFace->m_lightingMode = it->type;
-        m_mainHidInterFace->m_isAppMode = true;
-    }
-    if (link && !isReceiver(*it))
-        link->setXmlPath(m_xmlInterface, profilePathOf(*it, link->m_strCurrentSN).constData());
-    m_deviceName->setText(displayName(*it));
-    const QString serial = link ? link->m_strCurrentSN : QString();
-    m_deviceDetail->setText(serial.isEmpty() ? tr("Model: %1").arg(recordText(it->hidName))
-                                             : tr("Model: %1  Serial number: %2").arg(recordText(it->hidName), serial));
-    for (int i = 0; i < m_deviceList->count(); ++i) {
-        QListWidgetItem *item = m_deviceList->item(i);
-        item->setSelected(item->data(Qt::UserRole).toString() == hidPath);
-    }
-}
-
-void DDevicePage::showNoDevice()
-{
-    m_shownPath.clear();
-    m_mainHidInterFace = nullptr;
-    m_deviceName->setText(tr("No device connected"));
-    m_deviceDetail->clear();
-}
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
-{
-    // A press during the opening would be overridden by the first device
-    // the opening shows: it is answered afterwards.
-    if (isOpeningLinks()) {
-        runAfterLinksOpened([this, hidPath] { onHomePageDeviceItemClicked(hidPath); });
-        return;
-    }
-    const auto it = m_hidStructInfoMap.constFind(hidPath);
-    if (hidPath == m_shownPath || it == m_hidStructInfoMap.constEnd() || isReceiver(*it)
-        || !m_keyboardLinkMap.contains(hidPath))
-        return;
-    showDevice(hidPath);
-}
-
-void DDevicePage::setHidUpgradeInfo(bool started, QString hidPath, QString serial)
-{
-    m_upgradeStarted = started;
-    m_upgradePath = hidPath;
-    m_upgradeSerial = serial;
-}
-
+// One overlay serves every question; it is hidden however the dialog ends
+// (Escape too), or the main window would stay dimmed.
 int DDevicePage::showTipInfoDia()
 {
-    QWidget overlay(m_mainWindow ? m_mainWindow : this);
-    overlay.setObjectName("widget");
-    overlay.setStyleSheet("#widget {background-color:rgba(10, 10, 10, 120); border-radius:12px;}");
-    overlay.setAttribute(Qt::WA_StyledBackground);
-    overlay.resize(overlay.parentWidget()->size());
-    overlay.show();
+    QWidget *window = m_mainWidget ? m_mainWidget : this;
+    if (!m_tipMaskWidget || m_tipMaskWidget->parentWidget() != window) {
+        delete m_tipMaskWidget;
+        m_tipMaskWidget = new QWidget(window, Qt::FramelessWindowHint);
+        m_tipMaskWidget->setObjectName("widget");
+        m_tipMaskWidget->setAttribute(Qt::WA_StyledBackground);
+        m_tipMaskWidget->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 120); border-radius:12px;}");
+    }
+    m_tipMaskWidget->resize(window->size());
+    m_tipMaskWidget->move(0, 0);
+    m_tipMaskWidget->show();
+    m_tipMaskWidget->raise();
 
-    DTipInfoDia dialog(m_mainWindow ? m_mainWindow : this);
-    dialog.setTexts(tr("Tip"), tr("Do you want to save the current light mode to the device?"), tr("Discard"),
-                    tr("Save"));
-    QWidget *over = dialog.parentWidget();
-    dialog.move(over->mapToGlobal(QPoint((over->width() - dialog.width()) / 2, (over->height() - dialog.height()) / 2)));
-    dialog.setWindowModality(Qt::WindowModal);
-    return dialog.exec();
+    m_tipInfoDia->changAppTheme();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    m_tipInfoDia->move(origin.x() + (window->width() - m_tipInfoDia->width()) / 2,
+        origin.y() + (window->height() - m_tipInfoDia->height()) / 2);
+    m_tipInfoDia->setWindowModality(Qt::WindowModal);
+    m_tipInfoDia->m_result = DTipInfoDia::Closed;
+    m_tipInfoDia->exec();
+    m_tipMaskWidget->hide();
+    return m_tipInfoDia->m_result;
+}
+
+void DDevicePage::onTipInfoDiaClose()
+{
+    if (m_tipMaskWidget)
+        m_tipMaskWidget->hide();
 }
 
 void DDevicePage::saveCurrentLightMode()
 {
-    // The light panel that holds a pending effect belongs to the lighting
-    // pages; with none shown there is nothing to send.
+    m_colorWheelTool->saveCurrentLightMode();
 }
 
-void DDevicePage::showFirstDevice()
+QPoint DDevicePage::getNoticePos() const
 {
-    if (!m_shownPath.isEmpty())
-        return;
-    const QString path = firstShowablePath();
-    if (!path.isEmpty())
-        showDevice(path);
+    const int panel = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width() / 2;
+    return QPoint((width() - 1) / 2 + ui->frame->width() / 2 + panel, 125);
 }
 
-void DDevicePage::updataAllUI()
+void DDevicePage::showPageNotice(const QString &text)
 {
-    if (m_shownPath.isEmpty())
-        showNoDevice();
-    else
-        showDevice(m_shownPath);
+    m_notice->showNoticeAt(text, getNoticePos());
 }
 
-void DDevicePage::changAppTheme()
+void DDevicePage::resizeEvent(QResizeEvent *event)
 {
-    const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    setStyleSheet(
-        QString("QListWidget#listWidget_Device{background-color: rgb(%1); border: 1px solid rgb(%2);"
-                " border-radius: 8px; color: rgb(%3); outline: none;}"
-                "QListWidget#listWidget_Device::item{height: 40px; padding-left: 10px;}"
-                "QListWidget#listWidget_Device::item:hover{background-color: rgb(%4);}"
-                "QListWidget#listWidget_Device::item:selected{background-color: rgb(%5); color: rgb(%6);}"
-                "QLabel#label_DeviceName{color: rgb(%6); font-size: 22px; font-weight: bold;}"
-                "QLabel#label_DeviceDetail{color: rgb(%3);}")
-            .arg(theme.DeviceLeftBgColor, theme.DeviceBorderColor, theme.DeviceLeftAreaItemTextDefaultColor,
-                 theme.DeviceLeftAreaItemHoverColor, theme.DeviceLeftAreaItemSelectedColor,
-                 theme.DeviceLeftAreaItemTextSelectedColor));
-}
-
-void DDevicePage::inquireLcdConfig()
-{
-    if (DDeviceKeyboardLink *link = shownLink())
-        link->inquireLcdConfig();
-}
-
-void DDevicePage::restoreMainPageSelect()
-{
-    // The key and light tabs the LCD tab returns to belong to the full page.
-}
-
-void DDevicePage::closeAllLinks()
-{
-    for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap)) {
-        link->stopAllMacroThread();
-        if (!link->m_hidInterFace)
-            continue;
-        // The empty reports that release what the players held must reach
-        // the device before its channel closes.
-        link->m_hidInterFace->drainCommands(500);
-        link->m_hidInterFace->closeHid();
-    }
-}
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    DDeviceKeyboardLink *link = shownLink();
-    if (!link)
-        return;
-    if (m_xmlInterface && !link->m_profileXmlPath.isEmpty())
-        m_xmlInterface->setProfileIndex(link->m_profileXmlPath.constData(), changeProfileIndex);
-    link->setProfileIndex(changeProfileIndex);
-}
-
-void DDevicePage::onMouseTriggeredDPIkey()
-{
-    // DPI levels are the mouse pages' business; none are shown yet.
-}
-
-void DDevicePage::onMouseActivatesSniperKey(bool set)
-{
-    m_sniperActive = set;
-}
-
-void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                                     int is24GValid, QString strCurrentSN)
-{
-    Q_UNUSED(ChargingStatus)
-    Q_UNUSED(Electricity)
-    Q_UNUSED(is24GValid)
-    DDeviceKeyboardLink *link = shownLink();
-    if (link && link->m_strCurrentSN == strCurrentSN)
-        m_connectMode = KeyboardMode == 1 ? 1 : 0;
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName)
-    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath);
-    if (!link)
-        return;
-    if (is24GValid == 1) {
-        link->inquireLightConfig();
-        return;
-    }
-    emit sig24GDongleIsInvalid(strCurrentHidPath, kReceiverName);
-    if (link->m_hidInterFace) {
-        link->m_hidInterFace->m_isLightDataOutput = false;
-        link->m_hidInterFace->clearLightData();
-    }
-    link->stopAllMacroThread();
-}
-
-// A receiver names the keyboard it serves.
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    auto it = m_hidStructInfoMap.find(strCurrentHidPath);
-    if (it == m_hidStructInfoMap.end())
-        return;
-    copyFixedText(it->hidName, strHidName.toLocal8Bit().constData());
-    for (hidStructInfo &info : m_hidStructInfoList) {
-        if (recordText(info.hidPath) == strCurrentHidPath)
-            info = *it;
-    }
-    if (DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath); link && link->m_hidInterFace)
-        link->m_hidInterFace->setHidName(strHidName);
-    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
-    refreshDeviceItems();
-    emit sigHidDeviceListUpdate(m_hidStructInfoList);
-}
-
-void DDevicePage::onSleepTimeSetSuccessful()
-{
-    m_sleepTimeAcknowledged = true;
-}
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
-}
-
-void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
-{
-    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
-}
-
-void DDevicePage::onRuningMouse0x47Cmd()
-{
-    m_mouse0x47Acknowledged = true;
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    m_onboard0x18Acknowledged = true;
-}
-
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    m_onboard0x19Acknowledged = true;
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    m_onboardDownloadStatus = statusNun;
-}
-
-void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
-{
-    // The light page that shows the saved effect comes with the lighting
-    // pages.
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
+    QWidget::resizeEvent(event);
 }
 
 void DDevicePage::changeEvent(QEvent *event)
@@ -551,3 +347,47 @@ void DDevicePage::changeEvent(QEvent *event)
         updataAllUI();
     QWidget::changeEvent(event);
 }
+
+// The page's own colours come with its styling; until then the checked
+// side-bar and tool tabs carry the theme's accent.
+void DDevicePage::changAppTheme()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    ui->frame_7->setStyleSheet(QString("QPushButton{color:rgb(%1); background:transparent; border:none;"
+                                       " font-family:'%3';}"
+                                       "QPushButton:checked{color:rgb(%2); border-bottom:2px solid rgb(%2);}")
+                                   .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    setStyleSheet(QString("QLabel{color:rgb(%1); font-family:'%3';}"
+                          "QPushButton:checked{color:rgb(%2);}")
+                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
+    m_notice->setTextColor(QColor(255, 49, 53));
+    m_performancePage->changAppTheme();
+}
+
+void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileIndex)
+    Q_UNUSED(strProfileName)
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileIndex)
+    Q_UNUSED(strProfileName)
+}
+
+void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileIndex)
+    Q_UNUSED(strProfileName)
+}
+
+void DDevicePage::onResetoreCurrentProfile() { }
+
+void DDevicePage::on_pushButton_Import_clicked() { }
+
+void DDevicePage::on_pushButton_Add_clicked() { }
+
+void DDevicePage::on_pushButton_selectAppPath_clicked() { }
+
+void DDevicePage::on_pushButton_OK_clicked() { }

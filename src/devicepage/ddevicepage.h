@@ -1,24 +1,73 @@
-// The device page: the connected devices' links and the device shown.
+// The DEVICE page: the connected devices, the device shown with its
+// picture, and around it the side bar, the side panel (key functions,
+// lighting, profiles) and the tool tabs under the picture. The page is one
+// class; its files split it by concern (construction and paths, devices,
+// navigation, performance and sleep times, keys, lighting, mouse, on-board).
 #pragma once
 
 #include "hid/hidtypes.h"
+#include "macro/windowshookinterface.h"
+#include "store/profilerecords.h"
 
+#include <QByteArray>
+#include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QPair>
+#include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
+namespace Ui {
+class DDevicePage;
+}
+class ArrowWidget;
+class CbNotice;
+class ColorWheelTool;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomEventListPage;
+class DCustomLightListItem;
 class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyConfigFunctionPage;
+class DKeyDisablePage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DKeyboardLightCustomEventPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DMultimediaPage;
+class DOnboardPage;
+class DPerformancePage;
+class DResetDefaultPage;
+class DSideLightCustomEventPage;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class DmouseConfigView;
 class MainHidInterFace;
-class QLabel;
-class QListWidget;
+class QAbstractButton;
+class QButtonGroup;
+class QEventLoop;
+class QLayout;
+class QMovie;
+class QTimer;
+class keyboardButCustom;
+class keyboardImagePage;
+class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
 class xmlInterface;
 
-// The DEVICE page: the connected devices (one link per device path, the
-// 2.4G receiver hidden), the device shown, and what the main window asks of
-// it. The key, lighting, mouse, profile and on-board pages grow inside it.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -27,22 +76,16 @@ public:
     ~DDevicePage() override;
 
     void setXmlPath(const char *macroXmlPath, xmlInterface *store);
-    // The device list of a listing. true on the first list (the page builds
-    // its devices and links and shows the first device), false afterwards
-    // (records refreshed; links change through hidInsertOrOutPut).
+
+    // Devices (today's road: one link per path, the first device that is
+    // not a receiver shown; the home page's tiles switch it).
+    // true on the first list (links opened, first device shown), false
+    // afterwards (records refreshed; links change through hidInsertOrOutPut).
     bool updateHidDeviceList(QList<hidStructInfo> list);
-    // After an insert (true) or removal (false) listing: adds the links of
-    // every new path or drops those of every vanished path.
+    // After an insert (true) or removal (false) listing.
     void hidInsertOrOutPut(bool inserted, QString ignored);
-    void setHidUpgradeInfo(bool started, QString hidPath, QString serial);
-    // 0 closed, 1 Save, 2 Discard.
-    int showTipInfoDia();
-    void saveCurrentLightMode();
     void showFirstDevice();
-    void updataAllUI();
-    void changAppTheme();
-    void inquireLcdConfig();
-    void restoreMainPageSelect();
+    void setHidUpgradeInfo(bool started, QString hidPath, QString serial);
     // Closes every channel and stops every link's macro players, sending the
     // empty reports that release what they held. Used when the program ends.
     void closeAllLinks();
@@ -55,53 +98,363 @@ public:
     // Runs the call now, or once the links being opened are done.
     void runAfterLinksOpened(std::function<void()> call);
 
-    QByteArray m_macroXmlPath;
-    xmlInterface *m_xmlInterface = nullptr;
-    QWidget *m_mainWindow = nullptr;
-    QMap<int, int> m_qtDecToDecMap;
-    QList<hidStructInfo> m_hidStructInfoList;
-    QMap<QString, DDeviceKeyboardLink *> m_keyboardLinkMap;
-    int32_t m_connectMode = 0;
-    MainHidInterFace *m_mainHidInterFace = nullptr;
+    // The unsaved-light question: 0 closed, 1 Save, 2 Discard.
+    int showTipInfoDia();
+    void saveCurrentLightMode();
+
+    // Navigation.
+    void restoreMainPageSelect();
+    void inquireLcdConfig();
+    void showKeyboardLightPage();
+    void setAllKeyCustomStatus(bool custom);
+    void showOnboardExplain();
+    // Where the page's toasts are centred, in page coordinates.
+    QPoint getNoticePos() const;
+    void showPageNotice(const QString &text);
+    void updateOnboardMargins();
+
+    // Selector buttons: images, captions, none selected.
+    void resetKeyButtons();
+    void resetLedButtons();
+    void resetSideLedButtons();
+    void resetScrollAndLogoLedButtons();
+    void initButtonTexts();
+
+    void updataAllUI();
+    void changAppTheme();
+
+    // Lighting operations of the side panel.
+    void stopLightSynchronize();
+    void loadCustomLightList();
+    // Mouse operations.
+    void loadDpiColorList();
+
+    Ui::DDevicePage *ui;
+
+    // Form and shell.
+    bool m_isLightPageShown = false;
+    QString m_desktopPath;
+    CbNotice *m_notice = nullptr;
+    int m_stopPageIndexp = -1; // 0 key functions, 1 lighting, 2 profile editor
+    bool m_isLightOpen = false;
     bool m_isLightModeChanged = false;
-    int32_t m_stopPageIndexp = 0;
+    DTipInfoDia *m_tipInfoDia = nullptr;
+    QWidget *m_tipMaskWidget = nullptr;
+    QWidget *m_mainWidget = nullptr;
+    ArrowWidget *m_arrowWidget = nullptr;
+
+    // Device view.
+    keyboardPage *m_keyboardPage = nullptr;
+    keyboardImagePage *m_keyboardImagePage = nullptr;
+    QWidget *m_deviceShowWidget = nullptr;
+    keyboardButCustom *m_selectKeyButton = nullptr;
+    QMap<int, QString> m_softKeyMap;
+    QStringList m_customKeyCodeList;
+    int m_keyboardLanguageNum = 31;
+    QElapsedTimer m_waitTimer;
+    bool m_isKeyboardLoaded = false;
+    int m_curKeyDec = -1;
+    QString m_curKeyCharacter;
+    int m_curMouseKeyIndex = 0;
+
+    // Files (local 8-bit paths; empty until known).
+    QByteArray m_macroXmlPath;
+    QByteArray m_profileXmlPath;
+    xmlInterface *m_xmlInterface = nullptr;
+    QByteArray m_onboardListXmlPath;
+    QByteArray m_onboardDefaultXmlPath;
+    QByteArray m_onboardFN1XmlPath;
+    QByteArray m_onboardFNXmlPath;
+
+    // Lists and selections.
+    QLayout *m_deviceListLayout = nullptr;
+    QLayout *m_profileListLayout = nullptr;
+    QLayout *m_customLightListLayout = nullptr;
+    DCustomLightListItem *m_currentCustomLightItem = nullptr;
+    QList<DCustomLightListItem *> m_customLightItemList;
+    QString m_currentDeviceSnInfo;
+    int m_selectPage = -1;
+    int m_curKeyFunctionIndex = -1;
+    int m_curLedIndex = -1;
+    int m_curSideLedIndex = -1;
+    int m_curScrollAndLogoLedIndex = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int m_currentProfileIndex = 1;
+    int m_keyboardLightUsingIndex = 2;
+    int m_sideLightUsingIndex = 2;
+    int m_lightOpenOrClose = 0;
+    int m_mouseAroundLightUsingIndex = 2;
+    int m_mouseScrollLightUsingIndex = 2;
+    int m_mouseLogoLightUsingIndex = 2;
+    QString m_currentProfileIndexText;
+    QString m_currentProfileName;
+    bool m_isSelectFirstProfile = false;
+    int m_linkIndex = 0;
+    bool m_isDeviceViewBuilt = false;
+    bool m_hasShownDevice = false;
+
+    // Sub-pages.
+    DMacroCmdPage *m_macroCmdPage = nullptr;
+    DResetDefaultPage *m_resetDefaultPage = nullptr;
+    DChangeKeyPage *m_changeKeyPage = nullptr;
+    DMouseKeyPage *m_mouseKeyPage = nullptr;
+    DKeyWithTextPage *m_keyWithTextPage = nullptr;
+    DKeyDisablePage *m_keyDisablePage = nullptr;
+    DMultimediaPage *m_multimediaPage = nullptr;
+    DKeyCombinationPage *m_keyCombinationPage = nullptr;
+    DHotKeyPage *m_hotKeyPage = nullptr;
+    DChangProfilePage *m_changProfilePage = nullptr;
+    DKeyWithAppPage *m_keyWithAppPage = nullptr;
+    DKeyboardLightCustomEventPage *m_keyboardLightCustomEventPage = nullptr;
+    DSideLightCustomEventPage *m_sideLightCustomEventPage = nullptr;
+    DKeyConfigFunctionPage *m_keyConfigFunctionPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
+    DCustomEventListPage *m_customEventListPage = nullptr;
+    DSoftKeyboardPage *m_softKeyboardPage = nullptr;
+    DmouseConfigView *m_mouseConfigView = nullptr;
+    DMousePerformanceView *m_mousePerformanceView = nullptr;
+    ColorWheelTool *m_colorWheelTool = nullptr;
+
+    // Engines and device state.
+    lightDealMain *m_lightDealMain = nullptr; // owned, no parent
+    QList<DDeviceListItem *> m_deviceItemList;
+    DDeviceListItem *m_oldDeviceItem = nullptr;
+    QList<hidStructInfo> m_hidStructInfoList;
+    QMap<QString, DDeviceListItem *> m_deviceItemMap;
+    QMap<QString, hidStructInfo> m_hidStructInfoMap;
+    bool m_isDeviceListBuilt = false;
+    QStringList m_oldHidPathList;
+    QStringList m_hidPathList;
+    bool m_isMouseProfileLoaded = false;
+    QWidget *m_currentProfileItem = nullptr;
+    QList<QWidget *> m_profileItemList;
+    MainHidInterFace *m_mainHidInterFace = nullptr;
+    DDeviceKeyboardLink *m_currentKeyboardLink = nullptr;
+    QMap<QString, DDeviceKeyboardLink *> m_keyboardLinkMap;
+    hidStructInfo m_currentHidStructInfo {};
+    DMousePage *m_mousePage = nullptr;
+    DMouseLightPage *m_mouseLightPage = nullptr;
+    QMap<int, customKeyInfo> m_mouseKeyInfoMap;
+    QMap<int, int> m_dpiValueToCodeMap;
+    mouseLightDealMain *m_mouseLightDealMain = nullptr; // owned, no parent
+    bool m_isScrollLink = false;
+    bool m_isLogoLink = false;
+    int m_selMouseLightType = 0;
+    bool m_isSniperKeyActive = false;
+    bool m_isMouse0x47Acked = true;
+    bool m_isSupportOnboard = true;
+    int m_selModeIndex = 0; // 0 application mode, 1 on-board mode
+    int m_onboardLayer = 0;
+    bool m_isOnboardInitDone = false;
+    int m_hidDeviceType = 1;
+    DOnboardPage *m_onboardPage = nullptr;
+    QMap<int, QString> m_onboardConfigMap;
+    int m_onboardConfigIndex = 1;
+    QString m_onboardConfigName;
+    QWidget *m_rightKeyMenuWidget = nullptr;
+    QWidget *m_rightKeyMenuArrow = nullptr;
+    int m_onboardKeyDec = -1;
+    QString m_onboardKeyCharacter;
+    int m_onboardMacroIndex = -1;
+    bool m_isOnboard0x19Acked = true;
+    bool m_isOnboard0x18Acked = true;
+    int m_onboardDownloadStatus = -1;
+    customKeyInfo m_currentCustomKeyInfo {};
+    bool m_isOnboardDownloadOk = true;
+    unsigned char m_onboardPacketBuffer[64] = {};
+    WindowsHookInterface m_windowsHookInterface;
+    bool m_isHidUpgrading = false;
+    QString m_upgradeHidPath;
+    QString m_upgradeHidSn;
+    QMovie *m_loadingMovie = nullptr;
+    bool m_isOnboardDownloading = false;
+    int32_t m_keyboardMode = 0; // 0 USB, 1 2.4G
+    bool m_isSleepTimeSetSuccessful = false;
+    QTimer *m_chargingTimer = nullptr;
+    int m_chargingAnimationStep = 0;
+    QMap<int, int> m_qtDecToDecMap;
 
 signals:
+    void sigHidDeviceConnectChangingSend();
+    void sigHidDeviceListUpdate(QList<hidStructInfo> list);
+    void sigHomePageDeviceItemClicked(QString hidPath);
+    void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void sigCloseWindowForThis_DevicePage();
     void sig24GDongleIsInvalid(QString strCurrentHidPath, QString strCurrentHidName);
     void sigUsbHidConnectIsInvalid();
     void sigQN9080Recv0x0bCmd_MainPage(int recvNum);
     void sigOpenLedScreen();
     void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
-    void sigHidDeviceListUpdate(QList<hidStructInfo> list);
-    void sigHomePageDeviceItemClicked(QString hidPath);
-    void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
 
 public slots:
+    // Frame.
+    void onKeyboardAlreadyLoad_Over();
+    void on_pushButton_Test_clicked();
+    void onTipInfoDiaClose();
+
+    // Devices.
+    void onInitLoadHid(QString strHidName, int connectFrom);
+    void onDeviceItemPressed();
     void onHomePageDeviceItemClicked(QString hidPath);
-    // The links' signals.
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSendChargingStatusAndElectricity(
+        int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN);
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onTimerChangingBatteryNum();
     void onCustomEventChangProfile(int changeProfileIndex);
     void onMouseTriggeredDPIkey();
-    void onMouseActivatesSniperKey(bool set);
-    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
-                                            QString strCurrentSN);
-    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
     void onQN9080Recv0x0bCmd(int recvNum);
     void onRecvedLcdScreenBack_Response01(int cmd, int backStatus);
+
+    // Profiles.
+    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
+    void onResetoreCurrentProfile();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+
+    // Sleep times.
+    void onSleepTimeSetSuccessful();
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime);
+
+    // Navigation.
+    void onCurIndexChangedMainPage(int selIndex);
+    void onCurIndexChangedOperate(int selIndex);
+    void onSendKeyboardAndSideLightSpeedAndBrightness(
+        int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void on_pushButton_MoreOperate_clicked();
+
+    // Keys.
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardClicked_Special(int keyDec, QString keyCharacter);
+    void onModeSelection_SpecialKey(int selModeIndex);
+    void onSoftKeyboardAlreadyLoad();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onCustomKeyInfoSaveSuccessful();
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void onClickedCancel();
     void onRuningMouse0x47Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboardDownloadStatus(int statusNun);
+    void onCurIndexChanged_Key(int selIndex);
+
+    // Lighting.
+    void onUpdateCustomLight();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int ledSelMode);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode);
+    void send0x07Cmd(colorInfoData colorData);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
+    void onInitColorOver();
+    void onSelectKeyboardLightType(int selLedType);
+    void onSelectSideLightType(int selLedType);
+    void onLightOpenOrCloseType(int ledOpenOrClose);
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+    void funCustomLightItemChanged(int usingCustomIndex);
+    void onSendLight0x17Cmd();
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void on_pushButton_LightOnOff_clicked();
+    void on_checkBox_LightSynchronize_clicked();
+
+    // Mouse.
+    void onMouseInfoAlreadyLoad();
+    void onMouseButtonClicked(int selIndex);
+    void onSendSetMouse_AroundColorData();
+    void onSendSetMouse_ScrollColorData();
+    void onSendSetMouse_LogoColorData();
+    void setMouseLightConfig(int ligetType);
+    void setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
+    void onSelectMouseAroundLightType(int selLedType);
+    void onSelectMouseScrollLightType(int selLedType);
+    void onSelectMouseLogoLightType(int selLedType);
+    void onSendSetMouseColorData(int ligetType);
+    void mouseScrollOrLogoLedType(int ledType);
+    void onMouseActivatesSniperKey(bool set);
+    void onMouseDpiInfoSet();
+    void onResetoreMouseCurrentProfile();
+    void onCurIndexChanged_MouseRateNumIndex(int index);
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int selLightType);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+
+    // On-board.
+    void onIntoOnboardDelay500MS();
+    void onCloseMenuWidow();
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigFN();
+    void onConfigCleanLayer();
+    void onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_OnboardSave_clicked();
+    void on_pushButton_OnboardCancel_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_OnboardDownload_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void createKeyPages();
+    void createToolPages();
+    void createButtonGroups();
+    void connectColorWheelTool();
+    void fillDpiTable();
+    QButtonGroup *makeGroup(const QList<QPair<QAbstractButton *, int>> &buttons);
+    bool isChannelReady() const;
+    bool isShowingKeyboard() const;
+    bool isShowingMouse() const;
+    bool hasLoadedProfile() const { return m_xmlInterface && !m_profileXmlPath.isEmpty(); }
+    QByteArray profileIndexText() const { return QByteArray::number(m_currentProfileIndex); }
+    void showKeyTab();
+    void showMouseKeyTab();
+    void showMouseLightTab();
+    void showLightOnOffState();
+    void openProfileEditor();
+
+    // Today's device road.
     void beginOpeningLinks();
     void endOpeningLinks();
     void runDeferredCalls();
@@ -109,30 +462,17 @@ private:
     void dropLink(const QString &hidPath);
     void waitForLightModeLists(DDeviceKeyboardLink *link) const;
     QByteArray profilePathOf(const hidStructInfo &info, const QString &serial) const;
-    DDeviceKeyboardLink *shownLink() const { return m_keyboardLinkMap.value(m_shownPath); }
+    QString shownPath() const;
     void rebuildRecords(const QList<hidStructInfo> &list);
     void refreshDeviceItems();
     void showDevice(const QString &hidPath);
+    void showDeviceNames();
     void showNoDevice();
     QString firstShowablePath() const;
     static bool isReceiver(const hidStructInfo &info);
 
-    bool m_hidListReceived = false;
     int m_openingDepth = 0;
     QList<std::function<void()>> m_afterLinksOpened;
-    QMap<QString, hidStructInfo> m_hidStructInfoMap;
-    QString m_shownPath;
-    bool m_upgradeStarted = false;
-    QString m_upgradePath;
-    QString m_upgradeSerial;
-    int m_nextThreadIndex = 1;
-    bool m_sleepTimeAcknowledged = false;
-    bool m_mouse0x47Acknowledged = false;
-    bool m_onboard0x18Acknowledged = false;
-    bool m_onboard0x19Acknowledged = false;
-    int m_onboardDownloadStatus = 0;
-    bool m_sniperActive = false;
-    QListWidget *m_deviceList = nullptr;
-    QLabel *m_deviceName = nullptr;
-    QLabel *m_deviceDetail = nullptr;
+    QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer
+    ArrowWidget *m_explainArrow = nullptr;
 };

@@ -1,26 +1,36 @@
-// A small modal question with two answers.
+// The question asked when the user leaves the device page with a light
+// effect changed and not saved: close, save or discard.
 #pragma once
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
+namespace Ui {
+class DTipInfoDia;
+}
 
-// A small modal question with two answers. exec() returns 0 when the dialog
-// was closed, AcceptAnswer for the right-hand button, RejectAnswer for the
-// left-hand one.
 class DTipInfoDia : public QDialog
 {
     Q_OBJECT
 public:
-    enum Answer { Closed = 0, AcceptAnswer = 1, RejectAnswer = 2 };
+    enum Answer { Closed = 0, Save = 1, Discard = 2 };
 
     explicit DTipInfoDia(QWidget *parent = nullptr);
-    void setTexts(const QString &title, const QString &text, const QString &rejectText, const QString &acceptText);
+    ~DTipInfoDia() override;
+    // Texts in the current language, then the current theme's colours.
+    void changAppTheme();
+
+    Ui::DTipInfoDia *ui;
+    int m_result = Closed;
+
+signals:
+    // A button was clicked; sent before the dialog closes.
+    void sigTipInfoDiaClose();
+
+private slots:
+    void on_pushButton_Close_clicked();
+    void on_pushButton_SaveChanged_clicked();
+    void on_pushButton_Discard_clicked();
 
 private:
-    QLabel *m_title = nullptr;
-    QLabel *m_text = nullptr;
-    QPushButton *m_reject = nullptr;
-    QPushButton *m_accept = nullptr;
+    void answer(int result);
 };

@@ -80,7 +80,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     createTray();
     createPageButtons();
     createPages();
-    m_devicePage->m_mainWindow = this;
+    m_devicePage->m_mainWidget = this;
     startDeviceWatch();
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,

@@ -207,7 +207,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
                                                "strHidName:%3")
                                            .arg(strHidPath, strSN, strHidName));
     if (strHidName == "BX455")
-        m_firmwareFileName = QString("%1.bin").arg(m_devicePage->m_connectMode == 0 ? strHidName : "Dongle");
+        m_firmwareFileName = QString("%1.bin").arg(m_devicePage->m_keyboardMode == 0 ? strHidName : "Dongle");
     else
         m_firmwareFileName = QString("%1.hex").arg(strHidName);
     m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
@@ -271,7 +271,7 @@ void DMainWidget::onOpenLedScreen()
     m_lcdScreen->move(pos() + QPoint((width() - m_lcdScreen->width()) / 2, (height() - m_lcdScreen->height()) / 2));
     m_lcdScreen->setWindowModality(Qt::WindowModal);
     m_lcdScreen->setHidInterFace(m_devicePage->m_mainHidInterFace);
-    m_lcdScreen->m_connectMode = m_devicePage->m_connectMode == 1 ? 1 : 0;
+    m_lcdScreen->m_connectMode = m_devicePage->m_keyboardMode == 1 ? 1 : 0;
     QPointer<DLcdScreenAbout> dialog = m_lcdScreen;
     dialog->exec();
     if (dialog)

@@ -1,15 +1,22 @@
-// The mouse lighting engine, as far as the device link needs it.
+// The mouse lighting engine: the around, scroll and logo zones and their
+// software effects. The device link tells it of button and DPI-key presses;
+// those calls are virtual so tests can record them.
 #pragma once
 
-// The mouse lighting engine, as far as the device link needs it. The engine
-// itself (zones, effects, tick threads) grows here; the calls below are
-// virtual so tests can record them.
-//
+#include "store/profilerecords.h"
+
+#include <QList>
+#include <QObject>
+
+class MainHidInterFace;
+class QWidget;
+
 // Thread: GUI thread only (the link calls it from its dispatchers).
-class mouseLightDealMain
+class mouseLightDealMain : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~mouseLightDealMain() = default;
+    explicit mouseLightDealMain(QObject *parent = nullptr);
 
     // A mouse button was pressed or released while the around zone runs its
     // key-reactive effect.
@@ -17,4 +24,21 @@ public:
     // The DPI key was pressed while a DPI light effect runs: the DPI colour
     // index moves on (0 to 4, then back to 0).
     virtual void mouseTriggeredDPIkey() { }
+
+    void setMouseSpeedAndBrightnessMaxNum(int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness,
+        int logoSpeed, int logoBrightness);
+    void setAroundLightConfig(const colorInfoData &data) { m_aroundConfig = data; }
+    void setScrollLightConfig(const colorInfoData &data) { m_scrollConfig = data; }
+    void setLogoLightConfig(const colorInfoData &data) { m_logoConfig = data; }
+    void setLightSynchronize(bool on) { m_isLightSynchronize = on; }
+    void stopAllLightThread() { }
+
+    MainHidInterFace *m_mainHidInterFace = nullptr;
+    QList<QWidget *> m_ledList; // the mouse lighting page's LED cells
+    bool m_isUpdateUi = true;
+    QList<int> m_maxima; // around, scroll, logo: speed and brightness each
+    colorInfoData m_aroundConfig;
+    colorInfoData m_scrollConfig;
+    colorInfoData m_logoConfig;
+    bool m_isLightSynchronize = false;
 };

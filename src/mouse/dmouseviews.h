@@ -1,0 +1,96 @@
+// The mouse views of the device page: DPI levels, polling rate, the mouse
+// picture with its button captions and the mouse lighting page.
+#pragma once
+
+#include "store/profilerecords.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class xmlInterface;
+
+class DmouseConfigView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DmouseConfigView(QWidget *parent = nullptr);
+    void setXmlPath(const char *profilePath, xmlInterface *store);
+    void loadDpiConfig() { }
+    void selectNextDpi() { }
+    void changAppTheme() { }
+    void updataAllUI() { }
+
+    int m_profileIndex = 1;
+    QByteArray m_profileXmlPath;
+    xmlInterface *m_xmlInterface = nullptr;
+
+signals:
+    void sigDpiConfigChanged();
+};
+
+class DMousePerformanceView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DMousePerformanceView(QWidget *parent = nullptr);
+    // 0 to 3: 125, 250, 500, 1000 Hz.
+    void setMouseRateNumIndex(int index);
+    void changAppTheme() { }
+    void updataAllUI() { }
+
+    int m_profileIndex = 1;
+    int m_rateIndex = -1;
+
+signals:
+    void sigResetoreMouseCurrentProfile();
+    void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+};
+
+class DMousePage : public QWidget
+{
+    Q_OBJECT
+public:
+    DMousePage(QString model, QWidget *parent = nullptr);
+    void loadMouseInfo(QString model);
+    void resetAllButtonText() { }
+    void setKeyInfo(int keyCode, customKeyInfo info);
+    void changAppTheme() { }
+
+    QMap<int, QString> m_softKeyMap;
+    xmlInterface *m_xmlInterface = nullptr;
+    QByteArray m_profileXmlPath;
+    QString m_model;
+    QMap<int, customKeyInfo> m_keyInfo; // captions given, by key code
+
+signals:
+    void sigMouseInfoAlreadyLoad();
+    void sigMouseButtonClicked(int index);
+};
+
+class DMouseLightPage : public QWidget
+{
+    Q_OBJECT
+public:
+    DMouseLightPage(QString model, QWidget *parent = nullptr);
+    void loadMouseInfo(QString model);
+    void setXmlPath(const char *profilePath, xmlInterface *store);
+    void loadLinkStatus() { }
+    void setMouseShowDisabled(int disabled) { m_isShowDisabled = disabled == 1; }
+    void changAppTheme() { }
+    void updataAllUI() { }
+
+    QList<QWidget *> m_ledList; // the LED cells of the mouse layout
+    int m_profileIndex = 1;
+    QByteArray m_profileXmlPath;
+    xmlInterface *m_xmlInterface = nullptr;
+    QString m_model;
+    bool m_isShowDisabled = false;
+
+signals:
+    void sigScrollLinkStatus(int status);
+    void sigLogoLinkStatus(int status);
+    void sigSelectMouseLightType(int type);
+};
