@@ -20,7 +20,13 @@ supported_device_attached() {
         [ -r "$uevent" ] || continue
         id=$(sed -n 's/^HID_ID=[0-9A-Fa-f]*:0000\([0-9A-Fa-f]*\):0000\([0-9A-Fa-f]*\)$/\1:\2/p' "$uevent" | tr 'a-f' 'A-F')
         for pair in $pairs; do
-            [ "$id" = "$pair" ] && return 0
+            [ "$id" = "$pair" ] || continue
+            node=/dev/$(basename "$(dirname "$(dirname "$uevent")")")
+            if [ ! -w "$node" ]; then
+                echo "$node is a supported device this user cannot open: install the udev rule"
+                echo "(README, \"Device access\") and replug the device."
+            fi
+            return 0
         done
     done
     return 1

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QScopeGuard>
@@ -142,6 +143,11 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
     QCOMPARE(data->m_supportHidList.size(), 9);
     QVERIFY(!data->m_hidLikeNameMap.value("BX427").isEmpty());
     QCOMPARE(window.listingChannel()->m_hidNameList, data->m_hidNameList);
+
+    // Its top-left corner, with the window buttons, is on the screen even
+    // where the screen is smaller than the window.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(available.contains(window.pos()), qPrintable(QString("%1,%2").arg(window.x()).arg(window.y())));
 
     QVERIFY(!window.trayIcon()); // no system tray offscreen
     QCOMPARE(window.trayMenu()->actions().size(), 5);

@@ -1,7 +1,6 @@
-#pragma once
-
 // The light effect ids (a zone's ledType) the device link and its
 // key-function engine act on, by what they do there.
+#pragma once
 
 // Keyboard effects that light up under a pressed key.
 constexpr int kKeyboardKeyPressEffects[] = { 6, 7, 8, 11, 12, 16 };
