@@ -124,9 +124,9 @@ void tst_DeviceLink::greeting()
         QCOMPARE(rig.link->m_aroundLightTypeList.modes.size(), 10);
         QCOMPARE(rig.link->m_logoLightTypeList.modes.size(), 6);
     } else {
-        QCOMPARE(rig.link->m_lightTypeList.modes.size(), 19);
-        QCOMPARE(rig.link->m_sideLightTypeList.modes.size(), 8);
-        QCOMPARE(rig.link->m_sideLightTypeList.speedMax, 5);
+        QCOMPARE(rig.link->m_lightTypeList.modes.size(), 17);
+        QCOMPARE(rig.link->m_sideLightTypeList.modes.size(), 6);
+        QCOMPARE(rig.link->m_sideLightTypeList.speedMax, 4);
     }
     // The configurations were reported but the profile is not touched
     // before the device page's first save.

@@ -23,7 +23,9 @@ private slots:
     void lightFrameGating();
     void openFrameIsNeverWritten();
     void commandsGoBeforeLightData();
+    void lightDropRequest_data();
     void lightDropRequest();
+    void lightFrameWhole();
     void lightWriteErrorReported();
     void receivedReports_data();
     void receivedReports();
@@ -203,23 +205,83 @@ void tst_HidChannel::commandsGoBeforeLightData()
     QCOMPARE(order, (QList<int> { 0x15, 0x43, 0x48, 0x48 }));
 }
 
-// The drop request empties the queue after the next light packet written.
+// A whole frame of the given packet count, packets indexed from 0.
+static std::vector<hidReport> colourFrame(int packets)
+{
+    std::vector<hidReport> frame(static_cast<std::size_t>(packets));
+    for (int i = 0; i < packets; ++i) {
+        frame[static_cast<std::size_t>(i)][0] = 0x01;
+        frame[static_cast<std::size_t>(i)][1] = 0x0F;
+        frame[static_cast<std::size_t>(i)][4] = static_cast<unsigned char>(i);
+    }
+    return frame;
+}
+
+void tst_HidChannel::lightDropRequest_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("received");
+    QTest::newRow("before the frame starts: dropped whole") << "queued" << 0;
+    QTest::newRow("after its first packet: finished") << "firstWritten" << 10;
+    QTest::newRow("left while output was off: spares the next frame") << "outputOff" << 10;
+}
+
+// The drop request is carried out at the next write turn and never cuts a
+// frame in flight, nor a frame queued after it.
 void tst_HidChannel::lightDropRequest()
 {
+    QFETCH(QString, when);
+    QFETCH(int, received);
     EmulatorScope emulator;
     const auto device = emulator.layer.addModel("BX427");
     MainHidInterFace channel(1, "BX427");
     QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    if (when == "outputOff") {
+        channel.m_isClearLightData = true;
+        channel.start();
+        QTRY_VERIFY(device->receivedReports(0x15).size() == 1); // a write turn has passed
+    }
     channel.m_isLightDataOutput = true;
-    unsigned char packet[64] = { 0x01, 0x0F };
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(channel.sendLightData(packet, 64), 0);
-    channel.m_isClearLightData = true;
-    channel.start();
+    if (when == "firstWritten") {
+        device->setReportObserver([&channel](const hidReport &r) {
+            if (r[1] == 0x0F && r[4] == 0)
+                channel.m_isClearLightData = true;
+        });
+    }
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 0);
+    if (when == "queued")
+        channel.m_isClearLightData = true;
+    if (!channel.isRunning())
+        channel.start();
 
     QTRY_VERIFY(!channel.m_isClearLightData);
+    QTRY_COMPARE(channel.pendingLightData(), 0);
+    QTRY_COMPARE(device->receivedReports(0x0F).size(), received);
+    QCOMPARE(device->lightFrames().tornFrames, 0);
+}
+
+// A frame goes in one call: only into an empty queue and only with output
+// on, else it is dropped whole.
+void tst_HidChannel::lightFrameWhole()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427", EmulatedPathStyle::CollectionUpper);
+    MainHidInterFace channel(1, "BX427");
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), -1); // not open
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 10); // output off
     QCOMPARE(channel.pendingLightData(), 0);
-    QCOMPARE(device->receivedReports(0x0F).size(), 1);
+    channel.m_isLightDataOutput = true;
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 0);
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 10); // the first is still pending
+    QCOMPARE(channel.pendingLightData(), 10);
+
+    channel.start();
+    QTRY_COMPARE(device->receivedReports(0x0F).size(), 10);
+    for (const QByteArray &packet : device->receivedReports(0x0F))
+        QCOMPARE(int(packet[0]), 6); // the collection's report id
+    QTRY_COMPARE(channel.pendingLightData(), 0);
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 0);
 }
 
 void tst_HidChannel::lightWriteErrorReported()

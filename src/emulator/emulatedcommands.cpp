@@ -23,6 +23,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     EmulatedDevice::CommandTable table;
     installChannelCommands(table, deviceType);
     installLinkCommands(table, deviceType);
+    installLightCommands(table, deviceType);
     return table;
 }
 
@@ -41,4 +42,12 @@ void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
     for (const quint8 query :
         { kCmdKeyboardLightModes, kCmdSideLightModes, kCmdKeyboardLightConfig, kCmdSideLightConfig })
         table[query] = answerQuery;
+}
+
+void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType)
+{
+    if (deviceType != 0)
+        return;
+    table[0x0F] = [](EmulatedDevice &device, const hidReport &packet) { device.receiveColourPacket(packet); };
+    table[0x17] = [](EmulatedDevice &device, const hidReport &report) { device.receiveLightSync(report); };
 }

@@ -20,3 +20,7 @@ void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 // 0x21. The key, consumer and mouse answers (0x04, 0x05, 0x06, 0x13, 0x40)
 // need no reply: the recorded reports are what the device would use.
 void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
+// Light synchronisation on keyboards: colour packets 0x0F are put back
+// together into frames and 0x17 reports recorded with their times.
+void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType);

@@ -36,6 +36,27 @@ QByteArray modeList(int count, quint8 speedMax, quint8 brightnessMax)
     return list;
 }
 
+QByteArray modeList(const QByteArray &effects, quint8 speedMax, quint8 brightnessMax)
+{
+    QByteArray list = effects;
+    list.append(static_cast<char>(0xA5));
+    list.append(static_cast<char>(speedMax));
+    list.append(static_cast<char>(brightnessMax));
+    return list;
+}
+
+// The keyboard's own effects: keys 0 Static to 16 Fireworks without 13, and
+// 100 Musical Rhythm; side light 0 Static to 5 Close.
+QByteArray keyEffects()
+{
+    return QByteArray::fromHex("000102030405060708090a0b0c0e0f1064");
+}
+
+QByteArray sideEffects()
+{
+    return QByteArray::fromHex("000102030405");
+}
+
 // ledType, brightness, speed, R, G, B, background R, G, B, direction, mode
 // type, on/off
 QByteArray lightConfig(quint8 ledType, quint8 red, quint8 green, quint8 blue)
@@ -102,8 +123,8 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
     if (config.type == 1) {
         m_queryReplies[kCmdMouseLightModes] = modeList(10, 5, 5) + modeList(6, 5, 5) + modeList(6, 5, 5);
     } else {
-        m_queryReplies[kCmdKeyboardLightModes] = modeList(19, 5, 5);
-        m_queryReplies[kCmdSideLightModes] = modeList(8, 5, 5);
+        m_queryReplies[kCmdKeyboardLightModes] = modeList(keyEffects(), 4, 4);
+        m_queryReplies[kCmdSideLightModes] = modeList(sideEffects(), 4, 4);
         m_queryReplies[kCmdKeyboardLightConfig] = lightConfig(1, 255, 0, 0);
         m_queryReplies[kCmdSideLightConfig] = lightConfig(2, 0, 0, 255);
         // brightness 3, white, speed 2, 240 x 135; maxima 6 and 6 (sent as 7)
@@ -326,6 +347,29 @@ void EmulatedDevice::setQueryReply(quint8 command, const QByteArray &payload)
 {
     QMutexLocker lock(&m_mutex);
     m_queryReplies[command] = payload;
+}
+
+EmulatedLightFrames::Summary EmulatedDevice::lightFrames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lightFrames.summary();
+}
+
+void EmulatedDevice::receiveColourPacket(const hidReport &packet)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lightFrames.receiveColourPacket(packet);
+}
+
+void EmulatedDevice::receiveLightSync(const hidReport &report)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lightFrames.receiveSync(report, nowNs());
+}
+
+void EmulatedDevice::setWriteLatency(int microseconds)
+{
+    m_writeLatencyUs.store(std::max(0, microseconds));
 }
 
 void EmulatedDevice::setCommandHandler(quint8 command, CommandHandler handler)

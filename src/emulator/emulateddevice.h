@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include "emulator/emulatedlightframes.h"
 #include "hid/hidreport.h"
 
 // How an emulated device's interface paths look: hidraw nodes (the interface
@@ -138,6 +139,15 @@ public:
     QByteArray queryReply(quint8 command) const;
     void setQueryReply(quint8 command, const QByteArray &payload);
 
+    // Light synchronisation as the device saw it (frames and 0x17 reports).
+    EmulatedLightFrames::Summary lightFrames() const;
+    void receiveColourPacket(const hidReport &packet);
+    void receiveLightSync(const hidReport &report);
+    // Every report written to the device takes this long (a device slower
+    // than the light tick); 0 by default.
+    void setWriteLatency(int microseconds);
+    int writeLatencyUs() const { return m_writeLatencyUs.load(); }
+
     // Replace, add or (with an empty handler) remove the answer to a command.
     void setCommandHandler(quint8 command, CommandHandler handler);
     // Replies and injected reports become readable this long after they are
@@ -169,6 +179,7 @@ private:
     std::atomic<bool> m_plugged { true };
     std::atomic<int> m_generation { 0 };
     std::atomic<int> m_openFailures { 0 };
+    std::atomic<int> m_writeLatencyUs { 0 };
 
     mutable QMutex m_mutex; // guards everything below
     QByteArray m_serial;
@@ -182,4 +193,5 @@ private:
     QList<Received> m_received;
     std::vector<std::weak_ptr<InputQueue>> m_vendorQueues;
     qint64 m_replyDelayNs = 0;
+    EmulatedLightFrames m_lightFrames;
 };

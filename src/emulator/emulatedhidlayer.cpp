@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace {
 // One open handle on an emulated interface. Reports sent by the device
@@ -52,6 +53,8 @@ public:
             QMutexLocker lock(&m_queue->mutex);
             return disconnected();
         }
+        if (const int latencyUs = m_device->writeLatencyUs())
+            QThread::usleep(static_cast<unsigned long>(latencyUs));
         if (m_vendorInterface)
             m_device->receive(data, length);
         return static_cast<int>(length);

@@ -137,6 +137,7 @@ int MainHidInterFace::sendLightData(unsigned char *packet, int length)
     if (m_reportId == kReportIdCollection6)
         packet[0] = kReportIdCollection6;
     QMutexLocker lock(&m_lightDataMutex);
+    carryOutDropRequest(); // a request raised before this packet never cuts its frame
     const int pending = static_cast<int>(m_lightDataQueue.size());
     if (pending == 0)
         m_isFrameOpen = true;
@@ -150,6 +151,32 @@ int MainHidInterFace::sendLightData(unsigned char *packet, int length)
     }
     if (closesFrame(pending))
         m_isFrameOpen = false;
+    lock.unlock();
+    wakeWriter();
+    return 0;
+}
+
+int MainHidInterFace::sendLightFrame(const std::vector<hidReport> &frame)
+{
+    if (!m_isOpen || frame.empty())
+        return -1;
+    const bool collection6 = m_reportId == kReportIdCollection6;
+    QMutexLocker lock(&m_lightDataMutex);
+    carryOutDropRequest();
+    if (!m_isLightDataOutput || !m_lightDataQueue.empty())
+        return static_cast<int>(frame.size());
+    try {
+        for (hidReport packet : frame) {
+            if (collection6)
+                packet[0] = kReportIdCollection6;
+            m_lightDataQueue.push_back(packet);
+        }
+    } catch (const std::bad_alloc &) {
+        m_lightDataQueue.clear();
+        qCWarning(lcHid) << "sendLightFrame: out of memory, frame not queued";
+        return -1;
+    }
+    m_isFrameOpen = false;
     lock.unlock();
     wakeWriter();
     return 0;
@@ -189,6 +216,7 @@ void MainHidInterFace::clearLightData()
 {
     QMutexLocker lock(&m_lightDataMutex);
     m_lightDataQueue.clear();
+    m_isFrameStarted = false;
 }
 
 int MainHidInterFace::pendingLightData() const
@@ -308,6 +336,10 @@ MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
     QMutexLocker turn(&m_writeTurnMutex);
     if (!m_isOpen || !m_handle)
         return outcome;
+    {
+        QMutexLocker lock(&m_lightDataMutex);
+        carryOutDropRequest();
+    }
     hidReport packet;
     if (takeCommand(&packet)) {
         m_handle->write(packet.data(), packet.size()); // a failed command write is not reported
@@ -342,16 +374,27 @@ bool MainHidInterFace::takeLightPacket(hidReport *packet)
         return false;
     *packet = m_lightDataQueue.front();
     m_lightDataQueue.pop_front();
+    m_isFrameStarted = !m_lightDataQueue.empty();
     return true;
 }
 
 void MainHidInterFace::afterLightWrite()
 {
     QMutexLocker lock(&m_lightDataMutex);
-    if (m_lightDataQueue.size() > kLightBacklogLimit)
+    if (m_lightDataQueue.size() > kLightBacklogLimit) {
         m_lightDataQueue.clear();
-    if (m_isClearLightData.exchange(false))
-        m_lightDataQueue.clear();
+        m_isFrameStarted = false;
+    }
+}
+
+// With m_lightDataMutex held. Cutting a frame in flight (or one still being
+// queued packet by packet) would leave the device showing half of one frame
+// and half of the next; a whole frame not yet started goes whole.
+void MainHidInterFace::carryOutDropRequest()
+{
+    if (!m_isClearLightData.exchange(false) || m_isFrameStarted || m_isFrameOpen)
+        return;
+    m_lightDataQueue.clear();
 }
 
 // Producers wake the writer. Light data held back (its frame still open, or

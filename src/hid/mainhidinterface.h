@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QList>
@@ -69,6 +70,11 @@ public:
     // whole frame still being written) and the number of packets still
     // pending is returned.
     int sendLightData(unsigned char *packet, int length);
+    // Queues a whole colour frame in one step: only into an empty light queue
+    // and only while light output is on, so a lagging device never gets a
+    // frame that started mid-tick. 0 when queued, -1 when not open or out of
+    // memory, otherwise the frame is dropped whole and its size returned.
+    int sendLightFrame(const std::vector<hidReport> &frame);
     // Stops the handshake, closes the handle and waits for the thread.
     // Always 0; a closed channel is left unchanged. Reports still queued are
     // dropped: call drainCommands first where they matter.
@@ -111,7 +117,9 @@ public:
     std::atomic<int> m_lightingMode { 0 }; // device type: 0 keyboard, 1 mouse (frames of 2)
     std::atomic<bool> m_isLightDataOutput { false }; // light data accepted and sent only while set
     std::atomic<bool> m_isAppMode { true }; // handshake byte 6: 0 while set, 1 in on-board mode
-    std::atomic<bool> m_isClearLightData { false }; // drop the light queue after the next light packet
+    // Drop the pending light data at the next write turn; a frame whose first
+    // packet is already written is finished, not cut.
+    std::atomic<bool> m_isClearLightData { false };
     std::atomic<bool> m_isSnReceived { false }; // a 0x15 report arrived since the open
     int32_t m_ShakeHandsRunNum = 0;
     QString m_strSN; // the device's serial, kept here by its link
@@ -157,6 +165,7 @@ private:
     bool takeCommand(hidReport *packet);
     bool takeLightPacket(hidReport *packet);
     void afterLightWrite();
+    void carryOutDropRequest();
     void deliverReport(const hidReport &report, int count);
     void waitForWork();
     void waitAfterReadError();
@@ -179,6 +188,7 @@ private:
     std::deque<hidReport> m_cmdQueue; // under m_cmdMutex
     std::deque<hidReport> m_lightDataQueue; // under m_lightDataMutex
     bool m_isFrameOpen = false; // under m_lightDataMutex
+    bool m_isFrameStarted = false; // a packet of the queued frame is written; under m_lightDataMutex
 
     QPointer<QThread> m_listingWorker;
     // Receivers renamed while a listing ran; applied again to its result.

@@ -1,0 +1,84 @@
+// The periodic ticks of the lighting engines, behind a seam so tests step
+// them by hand.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// One periodic tick, called in the thread that owns it (the GUI thread).
+// A tick not yet handled is never queued again: a stalled GUI thread gets one
+// late tick, not a burst. start() after stop() runs again; destroying the
+// tick ends it.
+class lightTick
+{
+public:
+    using Handler = std::function<void()>;
+
+    virtual ~lightTick() = default;
+
+    // Starts ticking (the first tick one interval from now); a running tick
+    // keeps its rhythm.
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+    // Takes effect from the next tick on.
+    virtual void setInterval(int milliseconds) = 0;
+    virtual int interval() const = 0;
+
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+
+protected:
+    void fire()
+    {
+        if (m_handler)
+            m_handler();
+    }
+
+private:
+    Handler m_handler;
+};
+
+// Makes the engine's ticks; name says which ("key", "side", "display",
+// "send", "keepAlive") so a test can find the one to step.
+using lightTickFactory = std::function<std::unique_ptr<lightTick>(const char *name, int intervalMs)>;
+
+// The real ticks: precise timers of the calling thread's event loop.
+std::unique_ptr<lightTick> makeTimerTick(const char *name, int intervalMs);
+
+// A tick that runs only when told to: fire() calls the handler once while the
+// tick runs, the way the timer would after its interval.
+class lightManualTick : public lightTick
+{
+public:
+    explicit lightManualTick(int intervalMs)
+        : m_interval(intervalMs)
+    {
+    }
+    void start() override
+    {
+        if (!m_running)
+            ++m_startCount;
+        m_running = true;
+    }
+    void stop() override { m_running = false; }
+    bool isRunning() const override { return m_running; }
+    void setInterval(int milliseconds) override { m_interval = milliseconds; }
+    int interval() const override { return m_interval; }
+    int startCount() const { return m_startCount; }
+
+    // True when the tick ran (it was started).
+    bool step()
+    {
+        if (!m_running)
+            return false;
+        fire();
+        return true;
+    }
+
+private:
+    int m_interval;
+    bool m_running = false;
+    int m_startCount = 0;
+};
