@@ -14,3 +14,11 @@ target_link_libraries(tst_colortoolmath PRIVATE zevrin_lighting_core)
 
 # The colour tool widgets: wheel, swatches, level slider, gradient editor.
 zevrin_add_test(tst_colortools tst_colortools.cpp)
+
+# The keyboard lighting engine on ticks the tests step by hand.
+zevrin_add_layer_test(tst_keylightengine tst_keylightengine.cpp)
+target_link_libraries(tst_keylightengine PRIVATE zevrin_lighting_core)
+
+# Light synchronisation against emulated keyboards.
+zevrin_add_layer_test(tst_lightsync tst_lightsync.cpp hidtestsupport.h)
+target_link_libraries(tst_lightsync PRIVATE zevrin_lighting_core)

@@ -4,3 +4,4 @@ zevrin_add_layer_test(tst_xmlstore_profile tst_xmlstore_profile.cpp storetestsup
 zevrin_add_layer_test(tst_xmlstore_macro tst_xmlstore_macro.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_devicelist tst_xmlstore_devicelist.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_robustness tst_xmlstore_robustness.cpp storetestsupport.h)
+zevrin_add_layer_test(tst_lightconfigrecord tst_lightconfigrecord.cpp storetestsupport.h)
