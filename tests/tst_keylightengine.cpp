@@ -310,8 +310,7 @@ void tst_KeyLightEngine::hueSteppers_data()
     QTest::newRow("blue backward") << QColor(0, 0, 255) << 0 << QColor(0, 6, 255) << QColor(0, 6, 255);
     QTest::newRow("magenta forward") << QColor(255, 0, 255) << 1 << QColor(255, 0, 249) << QColor(255, 0, 249);
     QTest::newRow("clamped at the corner") << QColor(255, 252, 0) << 1 << QColor(255, 255, 0) << QColor(255, 255, 0);
-    QTest::newRow("off the hexagon") << QColor(120, 130, 140) << 1 << QColor(120, 130, 140)
-                                     << QColor(120, 130, 140);
+    QTest::newRow("off the hexagon") << QColor(120, 130, 140) << 1 << QColor(120, 130, 140) << QColor(120, 130, 140);
 }
 
 void tst_KeyLightEngine::hueSteppers()

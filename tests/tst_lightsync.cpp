@@ -204,7 +204,8 @@ void tst_LightSync::wholeFramesOnALaggingDevice()
     }
     dropRequests.stop();
     const EmulatedLightFrames::Summary frames = keyboard.device->lightFrames();
-    QVERIFY2(frames.tornFrames <= 2, qPrintable(QString("torn %1 of %2").arg(frames.tornFrames).arg(frames.wholeFrames)));
+    QVERIFY2(
+        frames.tornFrames <= 2, qPrintable(QString("torn %1 of %2").arg(frames.tornFrames).arg(frames.wholeFrames)));
 }
 
 QTEST_GUILESS_MAIN(tst_LightSync)

@@ -464,8 +464,8 @@ void keyLightEngine::keyBoardPress(int row, int column)
 
 void keyLightEngine::speedRespondPress()
 {
-    static const QColor rowColors[] = { QColor(255, 255, 0), QColor(0, 255, 0), QColor(0, 255, 255),
-        QColor(0, 0, 255), QColor(255, 0, 255), QColor(255, 0, 0) };
+    static const QColor rowColors[] = { QColor(255, 255, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(0, 0, 255),
+        QColor(255, 0, 255), QColor(255, 0, 0) };
     const bool down = m_keyRunInfo.direction & 1;
     int n = m_respondRowCount;
     if (n == 0) {

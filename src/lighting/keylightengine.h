@@ -86,8 +86,8 @@ public:
 
     // Maxima from the keyboard's light-mode lists; a level count is its
     // maximum + 1.
-    void setKeyboardAndSideLightSpeedAndBrightness(int keySpeedMax, int keyBrightnessMax, int sideSpeedMax,
-        int sideBrightnessMax);
+    void setKeyboardAndSideLightSpeedAndBrightness(
+        int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
     void setKeyCount(int count);
     void setDeviceIdentification(const QString &identification);
     void initMusicalRhythm(int keyCount, int bands, double minimum, double maximum);
