@@ -48,6 +48,6 @@ void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType)
 {
     if (deviceType != 0)
         return;
-    table[0x0F] = [](EmulatedDevice &device, const hidReport &packet) { device.receiveColourPacket(packet); };
-    table[0x17] = [](EmulatedDevice &device, const hidReport &report) { device.receiveLightSync(report); };
+    table[kCmdColourFrame] = [](EmulatedDevice &device, const hidReport &packet) { device.receiveColourPacket(packet); };
+    table[kCmdLightSync] = [](EmulatedDevice &device, const hidReport &report) { device.receiveLightSync(report); };
 }

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QStringList>
 
+#include "hid/hidcommands.h"
 #include "hid/mainhidinterface.h"
 #include "lighting/lightcolortablereaders.h"
 #include "lighting/lightkeyview.h"
@@ -20,8 +21,6 @@ constexpr int kDarkenBase = 100;
 constexpr int kVisibleAlpha = 180;
 constexpr int kLevelAlphaCap = 200;
 constexpr int kLedsPerPacket = 18;
-constexpr unsigned char kCmdColourFrame = 0x0F;
-constexpr unsigned char kCmdLightSync = 0x17;
 
 // Where Twinkle's keys start in the basic palette, by 6 x column + row.
 constexpr int kTwinkleStart[keyLightEngine::kKeyCells] = { 3, 1, 4, 5, 5, 2, 1, 2, 5, 1, 1, 2, 0, 1, 2, 6, 2, 6, 1, 7,
