@@ -52,8 +52,29 @@ void BM_ReadBoundMacro(benchmark::State &state)
 }
 BENCHMARK(BM_ReadBoundMacro)->Threads(1)->Threads(4)->UseRealTime();
 
-// The first key press after a save: the whole file is parsed again.
+// The first key press after the store's own save: the saved document
+// serves it, nothing is parsed.
 void BM_FindKeyItemAfterSave(benchmark::State &state)
+{
+    xmlInterface store;
+    const QByteArray &path = profilePath();
+    int index = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!store.setProfileIndex(path.constData(), index = 3 - index))
+            state.SkipWithError("save failed");
+        state.ResumeTiming();
+        customKeyInfo key;
+        store.getCustomKeyInfo(path.constData(), "8", "103", key);
+        benchmark::DoNotOptimize(key.Value[0]);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["file_bytes"] = static_cast<double>(QFileInfo(QFile::decodeName(path)).size());
+}
+
+// The first key press after another program changed the file: the whole
+// file is parsed again.
+void BM_FindKeyItemAfterOutsideChange(benchmark::State &state)
 {
     xmlInterface store;
     const QByteArray &path = profilePath();
@@ -64,9 +85,11 @@ void BM_FindKeyItemAfterSave(benchmark::State &state)
         benchmark::DoNotOptimize(key.Value[0]);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["file_bytes"] = static_cast<double>(QFileInfo(QFile::decodeName(path)).size());
 }
-BENCHMARK(BM_FindKeyItemAfterSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindKeyItemAfterOutsideChange)->Unit(benchmark::kMillisecond);
+// Each iteration also saves the whole file (not timed): a fixed count keeps
+// the run short.
+BENCHMARK(BM_FindKeyItemAfterSave)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 // A key assignment saved from the key pages: delete the old item, add the
 // new one; two loads and two atomic saves of the whole file.

@@ -30,6 +30,7 @@ private slots:
     void receivedReports_data();
     void receivedReports();
     void closeStopsThreadAndHandshake();
+    void idleReaderWaitsForReportOrClose();
     void libraryInitialisedOnceForAllUsers();
 
 private:
@@ -383,6 +384,34 @@ void tst_HidChannel::closeStopsThreadAndHandshake()
 
 // Closing one channel must not shut the library down under the others; the
 // library goes down once, when its last user is gone.
+// An idle device must not wake its reader: while a reply is on its way
+// (the device holds it back 400 ms) the reader waits in one read, and the
+// close ends that read instead of a timeout.
+void tst_HidChannel::idleReaderWaitsForReportOrClose()
+{
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.readSliceMs = 10;
+    EmulatorScope emulator(timings);
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    QSignalSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.start();
+    QVERIFY(serial.wait(5000));
+
+    device->setReplyDelay(400);
+    QSignalSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
+    const int readsBefore = device->readCount();
+    unsigned char query[64] = { 0x01, 0x0A };
+    QCOMPARE(channel.sendCmd(query, 64), 0);
+    QVERIFY(arrived.wait(5000));
+    QVERIFY2(device->readCount() - readsBefore <= 3, qPrintable(QString::number(device->readCount() - readsBefore)));
+
+    QVERIFY(channel.isRunning());
+    QCOMPARE(channel.closeHid(), 0);
+    QVERIFY(channel.isFinished());
+}
+
 void tst_HidChannel::libraryInitialisedOnceForAllUsers()
 {
     HidTimings timings = EmulatorScope::fastTimings();

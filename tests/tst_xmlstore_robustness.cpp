@@ -3,6 +3,7 @@
 // their fields, long paths work, and readers on other threads see whole
 // files while the GUI thread saves.
 #include "store/storelog.h"
+#include "store/xmldocumentcache.h"
 #include "store/xmlfilewriter.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
@@ -69,6 +70,7 @@ private slots:
 
     void unusableFileIsNeverWritten_data();
     void unusableFileIsNeverWritten();
+    void nestingWithinBoundsLoads();
     void interruptedSaveKeepsOldFile();
     void saveIntoMissingFolderFails();
     void overLongAttributesAreCut_data();
@@ -77,6 +79,7 @@ private slots:
     void longPathsWork();
     void readersOnOtherThreadsSeeWholeFiles();
     void changesMadeOutsideTheStoreAreSeen();
+    void ownSaveIsNotParsedAgain();
     void foundElementOutlivesChanges();
 
 private:
@@ -124,6 +127,12 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
         "<config index=\"5\" name=\"A\"><macro></config></macro>\n</Parameters>\n");
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("not XML") << QByteArray("\x00\x01garbage\xff", 11);
+    // TinyXML would recurse once per level and overflow the stack.
+    QTest::newRow("nested 100000 levels deep")
+        << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">")
+            + QByteArray("<config>").repeated(100000) + QByteArray("</config>").repeated(100000) + "</Parameters>\n";
+    QTest::newRow("larger than 32 MB") << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\"><!--")
+            + QByteArray(32 * 1024 * 1024, 'x') + "--></Parameters>\n";
 }
 
 // A writer that saved what TinyXML managed to read of a broken file would
@@ -161,6 +170,24 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
     const QString log = storeLines();
     QVERIFY2(log.contains(QString("%1 cannot be read").arg(QFile::decodeName(path))), qPrintable(log.right(500)));
     QVERIFY(log.contains("addCustomKeyInfo refused to change it"));
+}
+
+// The nesting count is no parser: comments, declarations, self-closing
+// elements and quoted ">" and "/" must not make a sound file look deep.
+void tst_XmlStoreRobustness::nestingWithinBoundsLoads()
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!DOCTYPE Parameters>\n"
+                     "<Parameters profileIndex=\"4\">";
+    for (int i = 0; i < 300; ++i)
+        xml += "<!-- <a><b><c> --><![CDATA[<d><e>]]><item Value=\"a>b/\" keyChar='/>' />";
+    xml += QByteArray("<config index=\"1\">").repeated(250) + QByteArray("</config>").repeated(250);
+    xml += "</Parameters>\n";
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("zevrinProFile.xml"), xml));
+    const int linesBefore = storeLines().size();
+    xmlInterface store;
+    QCOMPARE(store.getProfileIndex(pathIn(dir, "zevrinProFile.xml")), 4);
+    QVERIFY(!storeLines().mid(linesBefore).contains("cannot be read"));
 }
 
 // The hook stops the save after the new content is written to its
@@ -413,6 +440,27 @@ void tst_XmlStoreRobustness::changesMadeOutsideTheStoreAreSeen()
 
     QVERIFY(QFile::remove(QFile::decodeName(path)));
     QCOMPARE(nameOf2(), QByteArray("none"));
+}
+
+// What the store just saved serves the next reads as it is; a change by
+// another hand after the save is still seen.
+void tst_XmlStoreRobustness::ownSaveIsNotParsedAgain()
+{
+    QTemporaryDir dir;
+    const QByteArray path = copyFixture(dir, "index_vs_name.xml", "zevrinProFile.xml");
+    xmlInterface store;
+    QVERIFY(store.setProfileIndex(path, 3));
+    const uint64_t parsesAfterSave = xmlDocumentCache::parseCount();
+    QCOMPARE(store.getProfileIndex(path), 3);
+    proFileInfo header;
+    store.getProfileInfo(path, "2", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Second"));
+    QCOMPARE(xmlDocumentCache::parseCount(), parsesAfterSave);
+
+    QByteArray content = readBytes(QFile::decodeName(path));
+    QVERIFY(writeBytes(QFile::decodeName(path), content.replace("profileIndex=\"3\"", "profileIndex=\"12\"")));
+    QCOMPARE(store.getProfileIndex(path), 12);
+    QCOMPARE(xmlDocumentCache::parseCount(), parsesAfterSave + 1);
 }
 
 // The element findElement hands out stays readable while its file changes

@@ -96,6 +96,11 @@ public:
     QString vendorPath() const;
     bool isPlugged() const { return m_plugged.load(); }
 
+    // Reads the host made on this device's handles, each counted once
+    // however long it waited: how often a reader woke.
+    int readCount() const { return m_reads.load(); }
+    void countRead() { ++m_reads; }
+
     // What the host sent, in order.
     QList<Received> receivedLog() const;
     QList<QByteArray> receivedReports() const;
@@ -180,6 +185,7 @@ private:
     std::atomic<int> m_generation { 0 };
     std::atomic<int> m_openFailures { 0 };
     std::atomic<int> m_writeLatencyUs { 0 };
+    std::atomic<int> m_reads { 0 };
 
     mutable QMutex m_mutex; // guards everything below
     QByteArray m_serial;

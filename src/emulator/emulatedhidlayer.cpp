@@ -27,12 +27,15 @@ public:
 
     int read(unsigned char *data, std::size_t length, int timeoutMs) override
     {
+        m_device->countRead();
         const QDeadlineTimer deadline
             = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs, Qt::PreciseTimer);
         QMutexLocker lock(&m_queue->mutex);
         for (;;) {
             if (!alive())
                 return disconnected();
+            if (m_interrupted)
+                return 0;
             const qint64 now = m_device->nowNs();
             auto &reports = m_queue->reports;
             if (!reports.empty() && reports.front().second <= now)
@@ -66,6 +69,14 @@ public:
         return m_error;
     }
 
+    bool canInterruptReads() const override { return true; }
+    void interruptReads() override
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        m_interrupted = true;
+        m_queue->ready.wakeAll();
+    }
+
 private:
     bool alive() const { return m_device->isPlugged() && m_device->generation() == m_generation; }
 
@@ -89,6 +100,7 @@ private:
     const int m_generation;
     const std::shared_ptr<EmulatedDevice::InputQueue> m_queue;
     QString m_error; // guarded by the queue's mutex
+    bool m_interrupted = false; // guarded by the queue's mutex
 };
 
 QString windowsPath(const EmulatedDeviceConfig &config, int number, bool vendor, int deviceIndex)

@@ -35,6 +35,12 @@ public:
     virtual int write(const unsigned char *data, std::size_t length) = 0;
     // The last error of this connection, for log lines.
     virtual QString errorText() = 0;
+    // Whether interruptReads() works: a reader may then wait without a
+    // timeout and rely on the close to wake it.
+    virtual bool canInterruptReads() const { return false; }
+    // Makes the read waiting now, and every later one, return 0 at once.
+    // Any thread, while another reads; the channel calls it when it closes.
+    virtual void interruptReads() { }
 };
 
 // The program's only way to the system's HID devices: everything in src/hid

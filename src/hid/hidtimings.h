@@ -10,8 +10,10 @@ struct HidTimings
     int handshakeMs = 700; // period of the channel's 0x01 handshake
     int pollMs = 1000; // hot-plug poller period
     // How long the channel's reader waits in one read before it looks whether
-    // the channel was closed; it returns at once when the device sends.
-    int readSliceMs = 20;
+    // the channel was closed, on connections whose reads the close cannot
+    // interrupt (the system's HID library); it returns at once when the
+    // device sends. A close waits up to this long for the reader.
+    int readSliceMs = 100;
 };
 
 HidTimings hidTimings();

@@ -187,6 +187,10 @@ int MainHidInterFace::closeHid()
     if (!m_isOpen)
         return 0;
     m_isOpen = false;
+    // The reader may be waiting in a read without a timeout; only the
+    // closing thread replaces the handle, so it is safe to use here.
+    if (m_handle)
+        m_handle->interruptReads();
     {
         // No turn is using the handle while it goes.
         QMutexLocker writeTurn(&m_writeTurnMutex);
@@ -290,7 +294,10 @@ int MainHidInterFace::readTurn(hidReport *report)
     QMutexLocker turn(&m_readTurnMutex);
     if (!m_isOpen || !m_handle)
         return 0;
-    return m_handle->read(report->data(), report->size(), m_readSliceMs);
+    // A connection the close can wake is read without a timeout: an idle
+    // device costs its reader nothing.
+    const int timeoutMs = m_handle->canInterruptReads() ? -1 : m_readSliceMs.load();
+    return m_handle->read(report->data(), report->size(), timeoutMs);
 }
 
 // A failing read (an unplugged device fails at once) is ignored; the

@@ -33,10 +33,11 @@ class QTimer;
 // Threads: the object lives in the GUI thread; openHid, closeHid, sendCmd,
 // sendLightData, the listing and the handshake timer run there. The channel
 // thread (run) does the read turns: each waits in the HID layer's read
-// until the device sends a report or one read slice passes
-// (hidTimings().readSliceMs), so an idle reader wakes once a slice only to
-// see whether the channel closed; after a failed read it sleeps a slice
-// before the next try. Beside it, run() keeps a writer thread that does the
+// until the device sends a report or the close interrupts the read, so an
+// idle reader does not wake at all. A connection that cannot be interrupted
+// is read in slices (hidTimings().readSliceMs) instead, after each of which
+// the reader looks whether the channel closed. After a failed read it sleeps
+// a slice (the close wakes it) before the next try. Beside it, run() keeps a writer thread that does the
 // write turns and then sleeps on a condition until a report is queued or the
 // channel closes; while light data is held back (its frame still open, or
 // output off) it looks again every slice. A report from the device ends the

@@ -2,8 +2,10 @@
 #include "xmldocumentcache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include <sys/stat.h>
@@ -15,9 +17,99 @@
 #include "storelog.h"
 
 namespace {
+std::atomic<uint64_t> g_parses { 0 };
+
 int64_t nanoseconds(const struct timespec &time)
 {
     return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// TinyXML parses nested elements by recursion: a file nested some ten
+// thousand levels deep overflows the stack. Real files nest a handful of
+// levels and stay well below a few megabytes, so files past these bounds are
+// refused before TinyXML sees them.
+constexpr int kMaxXmlDepth = 256;
+constexpr int64_t kMaxXmlFileBytes = 32 * 1024 * 1024;
+
+bool startsWith(const std::string &text, std::size_t at, const char *prefix)
+{
+    return text.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// Where the construct that starts at `at` ends (the index after it), or
+// npos when the file ends first.
+std::size_t skipPast(const std::string &text, std::size_t at, const char *end)
+{
+    const std::size_t found = text.find(end, at);
+    return found == std::string::npos ? found : found + std::char_traits<char>::length(end);
+}
+
+// The deepest element nesting of an XML text, counted without parsing: a
+// start tag goes one level down unless it closes itself, an end tag one up;
+// comments, CDATA, declarations and quoted attribute values are skipped.
+// Stops counting once limit is passed.
+int elementDepth(const std::string &text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    std::size_t i = 0;
+    while (i < text.size() && deepest <= limit) {
+        i = text.find('<', i);
+        if (i == std::string::npos)
+            break;
+        if (startsWith(text, i, "<!--")) {
+            i = skipPast(text, i + 4, "-->");
+        } else if (startsWith(text, i, "<![CDATA[")) {
+            i = skipPast(text, i + 9, "]]>");
+        } else if (startsWith(text, i, "<?")) {
+            i = skipPast(text, i + 2, "?>");
+        } else if (startsWith(text, i, "<!")) {
+            i = skipPast(text, i + 2, ">");
+        } else if (startsWith(text, i, "</")) {
+            depth = std::max(0, depth - 1);
+            i = skipPast(text, i + 2, ">");
+        } else {
+            char quote = 0;
+            char previous = 0;
+            std::size_t j = i + 1;
+            for (; j < text.size(); ++j) {
+                const char c = text[j];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+                previous = c;
+            }
+            if (previous != '/')
+                deepest = std::max(deepest, ++depth);
+            i = j < text.size() ? j + 1 : std::string::npos;
+        }
+    }
+    return deepest;
+}
+
+// Reads the whole file and checks its size and nesting; false with the
+// reason when TinyXML must not be given it.
+bool hasParsableShape(FILE *file, int64_t size, QString *error)
+{
+    if (size > kMaxXmlFileBytes) {
+        if (error)
+            *error = QStringLiteral("it is larger than %1 MB").arg(kMaxXmlFileBytes / (1024 * 1024));
+        return false;
+    }
+    std::string text(static_cast<std::size_t>(std::max<int64_t>(size, 0)), '\0');
+    text.resize(std::fread(&text[0], 1, text.size(), file));
+    std::rewind(file);
+    if (elementDepth(text, kMaxXmlDepth) > kMaxXmlDepth) {
+        if (error)
+            *error = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxXmlDepth);
+        return false;
+    }
+    return true;
 }
 
 xmlFileStamp stampOf(const struct stat &info)
@@ -66,6 +158,13 @@ xmlLoadResult xmlDocumentCache::load(const char *path, TiXmlDocument &doc, xmlFi
             *error = QStringLiteral("it is a folder");
         return xmlLoadResult::Unusable;
     }
+    if (!haveInfo || !hasParsableShape(file, static_cast<int64_t>(info.st_size), error)) {
+        if (!haveInfo && error)
+            *error = qt_error_string(errno);
+        std::fclose(file);
+        return xmlLoadResult::Unusable;
+    }
+    g_parses.fetch_add(1, std::memory_order_relaxed);
     const bool parsed = doc.LoadFile(file);
     std::fclose(file);
     if (!parsed) {
@@ -139,6 +238,39 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
 void xmlDocumentCache::invalidate(const char *path)
 {
     forget(path, true);
+}
+
+void xmlDocumentCache::adopt(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp)
+{
+    if (!path || !doc)
+        return;
+    std::vector<Entry> released; // the replaced document is freed after the lock is released
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_generation; // a parse of the old file still running must not come back in
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
+    if (it != m_entries.end()) {
+        released.push_back(std::move(*it));
+        m_entries.erase(it);
+    }
+    m_entries.insert(m_entries.begin(), Entry { path, stamp, std::move(doc) });
+    if (m_entries.size() > kCapacity) {
+        released.push_back(std::move(m_entries.back()));
+        m_entries.pop_back();
+    }
+}
+
+bool xmlDocumentCache::stampOfPath(const char *path, xmlFileStamp *stamp)
+{
+    struct stat info;
+    if (!path || ::stat(path, &info) != 0 || S_ISDIR(info.st_mode))
+        return false;
+    *stamp = stampOf(info);
+    return true;
+}
+
+uint64_t xmlDocumentCache::parseCount()
+{
+    return g_parses.load(std::memory_order_relaxed);
 }
 
 void xmlDocumentCache::forget(const char *path, bool saved)

@@ -37,7 +37,7 @@ struct xmlFileStamp
 enum class xmlLoadResult {
     Loaded, // parsed whole, with a root element
     Missing, // no file at the path
-    Unusable, // unreadable, empty, without a root, or not well-formed
+    Unusable, // unreadable, empty, without a root, not well-formed, too large or nested too deep
 };
 
 // Parsed XML files shared between the GUI thread and the macro player
@@ -52,8 +52,17 @@ public:
     // The file as it is now, parsed; null when it is missing or unusable. An
     // unusable file is reported to the day log once per version of the file.
     std::shared_ptr<const TiXmlDocument> snapshot(const char *path);
-    // Drops the snapshot of a path; the store calls it after each save.
+    // Drops the snapshot of a path; the store calls it after a save whose
+    // document it does not hand over.
     void invalidate(const char *path);
+    // After the store saved doc to path: doc becomes the path's snapshot for
+    // as long as the file keeps stamp, so the next read does not parse what
+    // was just written.
+    void adopt(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp);
+    // The stamp of the file at path now; false when it cannot be examined.
+    static bool stampOfPath(const char *path, xmlFileStamp *stamp);
+    // Files parsed so far in this process (tests and benchmarks count them).
+    static uint64_t parseCount();
 
     // Parses a file into doc. stamp gets the identity of the very file that
     // was read (taken from the open file, so a rename during the read cannot

@@ -22,10 +22,9 @@ bool refuse(const QString &target, const QString &reason)
 }
 } // namespace
 
-bool xmlFileWriter::save(const char *path, const TiXmlDocument &doc)
+namespace {
+bool writeAndCommit(const char *path, const TiXmlDocument &doc)
 {
-    if (!path || !*path)
-        return false;
     const QString target = QFile::decodeName(path);
 
     TiXmlPrinter printer;
@@ -42,17 +41,38 @@ bool xmlFileWriter::save(const char *path, const TiXmlDocument &doc)
         file.cancelWriting();
         return refuse(target, reason);
     }
-    const commitHook hook = g_commitHook.load();
+    const xmlFileWriter::commitHook hook = g_commitHook.load();
     if (hook && !hook(target)) {
         file.cancelWriting();
         return refuse(target, QStringLiteral("interrupted before the rename"));
     }
     // commit() flushes, syncs to disk and renames over the target.
-    const bool committed = file.commit();
-    xmlDocumentCache::instance().invalidate(path);
-    if (!committed)
+    if (!file.commit())
         return refuse(target, file.errorString());
     return true;
+}
+} // namespace
+
+bool xmlFileWriter::save(const char *path, const TiXmlDocument &doc)
+{
+    if (!path || !*path)
+        return false;
+    const bool saved = writeAndCommit(path, doc);
+    xmlDocumentCache::instance().invalidate(path);
+    return saved;
+}
+
+bool xmlFileWriter::save(const char *path, std::shared_ptr<const TiXmlDocument> doc)
+{
+    if (!path || !*path || !doc)
+        return false;
+    const bool saved = writeAndCommit(path, *doc);
+    xmlFileStamp stamp;
+    if (saved && xmlDocumentCache::stampOfPath(path, &stamp))
+        xmlDocumentCache::instance().adopt(path, std::move(doc), stamp);
+    else
+        xmlDocumentCache::instance().invalidate(path);
+    return saved;
 }
 
 void xmlFileWriter::setCommitHookForTests(commitHook hook)

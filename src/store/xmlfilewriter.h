@@ -1,6 +1,8 @@
 // Saves XML files so that a failure never costs the old file.
 #pragma once
 
+#include <memory>
+
 class QString;
 class TiXmlDocument;
 
@@ -14,6 +16,9 @@ public:
     // True when path now holds doc, in TinyXML's layout. On failure the old
     // file is untouched, the reason goes to the day log and the caller is told.
     static bool save(const char *path, const TiXmlDocument &doc);
+    // The same, and doc then serves the readers of path until the file
+    // changes by another hand: what was just written is not parsed again.
+    static bool save(const char *path, std::shared_ptr<const TiXmlDocument> doc);
 
     // Tests stand in for a crash or a failing disk between writing the
     // temporary file and renaming it: a hook that returns false stops the

@@ -119,9 +119,9 @@ void logRefusal(const char *path, const char *operation, const QString &reason);
 // false. GUI thread.
 template <typename Change> bool editFile(const char *path, const char *operation, Change change)
 {
-    TiXmlDocument doc;
+    auto doc = std::make_shared<TiXmlDocument>();
     QString error;
-    switch (xmlDocumentCache::load(path, doc, nullptr, &error)) {
+    switch (xmlDocumentCache::load(path, *doc, nullptr, &error)) {
     case xmlLoadResult::Missing:
         return false;
     case xmlLoadResult::Unusable:
@@ -130,9 +130,9 @@ template <typename Change> bool editFile(const char *path, const char *operation
     case xmlLoadResult::Loaded:
         break;
     }
-    if (!change(doc.RootElement()))
+    if (!change(doc->RootElement()))
         return false;
-    return xmlFileWriter::save(path, doc);
+    return xmlFileWriter::save(path, std::shared_ptr<const TiXmlDocument>(std::move(doc)));
 }
 
 // Runs read on the root of the file as it is now (null when the file is
