@@ -22,3 +22,6 @@ target_link_libraries(tst_keylightengine PRIVATE zevrin_lighting_core)
 # Light synchronisation against emulated keyboards.
 zevrin_add_layer_test(tst_lightsync tst_lightsync.cpp hidtestsupport.h)
 target_link_libraries(tst_lightsync PRIVATE zevrin_lighting_core)
+
+# The light settings panel on a real profile file.
+zevrin_add_test(tst_colorwheeltool tst_colorwheeltool.cpp storetestsupport.h)

@@ -166,6 +166,11 @@ QList<QWidget *> BasicColorArea::addRowWidgets() const
     return widgets;
 }
 
+ArrowWidget *BasicColorArea::deletePopup() const
+{
+    return m_deletePopup.data();
+}
+
 void BasicColorArea::setAddColorVisible(int visible)
 {
     m_addVisible = visible != 0;

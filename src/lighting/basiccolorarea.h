@@ -84,7 +84,7 @@ public:
     QPushButton *addButton(int slot) const;
     // The widgets of the add row, left to right.
     QList<QWidget *> addRowWidgets() const;
-    ArrowWidget *deletePopup() const { return m_deletePopup; }
+    ArrowWidget *deletePopup() const;
 
 signals:
     void colorItemSelcSignal(QColor color);
