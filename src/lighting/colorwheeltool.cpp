@@ -514,10 +514,10 @@ void ColorWheelTool::changAppTheme()
         QStringLiteral(
             "QPushButton { border-radius: 8px; border: 1px solid rgb(%1); background: rgb(%2); color: rgb(%3);"
             " font-weight: 75; font-size: 10pt; font-family: \"%4\"; }"
-            "QPushButton:hover { background: rgb(%5, 130); border: 1px solid rgb(%6); }"
+            "QPushButton:hover { background: rgba(%5, 130); border: 1px solid rgb(%6); }"
             "QPushButton:pressed { color: rgb(%6); background: rgb(%5); border: 1px solid rgb(%6); }")
             .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextFont,
-                theme.DeviceControlHoverColor, theme.TextCheckedColor));
+                theme.DeviceControlHoverColor.section(QLatin1Char(','), 0, 2), theme.TextCheckedColor));
 
     const QStringList text = theme.DeviceColorToolSliderTextColor.split(QLatin1Char(','));
     for (SliderToolArea *slider : { m_brightnessSlider, m_speedSlider })

@@ -1,18 +1,24 @@
-// Renders the home page (with 0 to 3 devices), the settings dialog and the
-// firmware information dialog in every built-in theme into PNG files, to
-// look at the shell as a user sees it: the program's font and the language
-// stored for the user. Uses a temporary per-user folder otherwise.
+// Renders the home page (with 0 to 3 devices), the settings dialog, the
+// firmware information dialog and the light panel in every built-in theme
+// into PNG files, to look at the shell as a user sees it: the program's font
+// and the language stored for the user. Uses a temporary per-user folder
+// otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
 #include "firmware/dfirwareinfoshow.h"
+#include "lighting/basiccolorarea.h"
+#include "lighting/colorwheeltool.h"
+#include "lighting/svcolorarea.h"
 #include "mainwindow/dappllication.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dsettingsdia.h"
 #include "store/fixedtext.h"
+#include "store/xmlinterface.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/guiresources.h"
 
 #include <cstdio>
@@ -23,6 +29,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +97,67 @@ void renderMainWindow(const QString &out)
     }
     HidLayer::setInstance(nullptr);
 }
+
+// The light panel for the keys, the side light and the three mouse zones with
+// several effects, the wheel held on its ring and a swatch's delete pop-up,
+// in each theme.
+void renderLightPanel(const QString &out)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    xmlInterface store;
+    store.createXmlFile(path.constData());
+    store.createProfile(path.constData(), "1", "Profile1", "", "", 0);
+    store.createProfile(path.constData(), "2", "Profile2", "", "", 1);
+    for (const char *profile : { "1", "2" }) {
+        store.addCustomColor(path.constData(), profile, customColorInfo { 2, 1, 40, 200, 120, 128 });
+        store.addCustomColor(path.constData(), profile, customColorInfo { 5, 1, 250, 90, 10, 128 });
+    }
+
+    struct Shot
+    {
+        int kind;
+        int zone;
+        int effect;
+        const char *name;
+    };
+    const Shot shots[] = { { 0, 0, 0, "keys_static" }, { 0, 0, 2, "keys_wave" }, { 0, 0, 4, "keys_radar" },
+        { 0, 0, 12, "keys_speedrespond" }, { 0, 0, 7, "keys_aurora" }, { 0, 1, 1, "side_breath" },
+        { 0, 1, 5, "side_close" }, { 1, 0, 2, "around_wave" }, { 1, 0, 7, "around_dpi" }, { 1, 0, 8, "around_ripple" },
+        { 1, 1, 1, "scroll_neon" }, { 1, 2, 0, "logo_static" } };
+    const char *themes[] = { "black", "light", "blue", "pink" };
+    for (int theme = 0; theme < 4; ++theme) {
+        DDataManager::instance()->loadTheme(theme);
+        const QString suffix = QString("_%1").arg(themes[theme]);
+        for (const Shot &shot : shots) {
+            ColorWheelTool panel;
+            panel.m_deviceType = shot.kind;
+            panel.setSpeedAndBrightnessMaxNum(4, 4);
+            panel.setSideLightSpeedAndBrightnessMaxNum(3, 3);
+            panel.setMouseAroundSpeedAndBrightnessMaxNum(4, 4);
+            panel.setMouseScrollSpeedAndBrightnessMaxNum(4, 4);
+            panel.setMouseLogoSpeedAndBrightnessMaxNum(4, 4);
+            panel.setCurrentProfile(path, &store, shot.kind + 1);
+            panel.changAppTheme();
+            panel.setLedSelMode(shot.zone, shot.effect, 0);
+            panel.setLedType(shot.effect, 0);
+            saveInFrame(panel, out, QString("lightpanel_%1%2").arg(shot.name, suffix));
+            if (shot.kind != 0 || shot.effect != 2)
+                continue;
+
+            QTest::mousePress(panel.colorWheel(), Qt::LeftButton, {}, QPoint(150, 110));
+            saveInFrame(panel, out, "lightpanel_wheelpressed" + suffix);
+            QTest::mouseRelease(panel.colorWheel(), Qt::LeftButton, {}, QPoint(150, 110));
+
+            auto *swatches = panel.findChild<BasicColorArea *>("widget_BasicColor");
+            panel.show();
+            QTest::mousePress(swatches->addedItems().value(0), Qt::RightButton);
+            if (ArrowWidget *popup = swatches->deletePopup())
+                save(*popup, out, "lightpanel_deletepopup" + suffix);
+            swatches->clearColorItem();
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -148,6 +216,7 @@ int main(int argc, char **argv)
             { "4-NUC01MSZV,BM300", "V1.2.0---2021/11/2 09:10:11" } });
         save(firmware, out, "firmware" + suffix);
     }
+    renderLightPanel(out);
     renderMainWindow(out);
     return 0;
 }
