@@ -23,14 +23,12 @@
 #include "hid/keyfunctionengine.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
-#include "lighting/lightdealmain.h"
-#include "mouse/mouselightdealmain.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 
 namespace linktest {
 
-class RecordingLight : public lightDealMain
+class RecordingLight : public KeyboardLightListener
 {
 public:
     void keyBoardPress(int row, int column) override
@@ -40,7 +38,7 @@ public:
     QStringList presses;
 };
 
-class RecordingMouseLight : public mouseLightDealMain
+class RecordingMouseLight : public MouseLightListener
 {
 public:
     void mouseKeyPress() override { calls.append("mouseKeyPress"); }

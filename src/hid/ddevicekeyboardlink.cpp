@@ -13,8 +13,6 @@
 #include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
-#include "lighting/lightdealmain.h"
-#include "mouse/mouselightdealmain.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 

@@ -14,13 +14,12 @@
 #include "hid/hidtypes.h"
 #include "hid/keyfunctionengine.h"
 #include "hid/lighteffects.h"
+#include "hid/linklightlisteners.h"
 #include "hid/linkreports.h"
 #include "store/profilerecords.h"
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
-class lightDealMain;
-class mouseLightDealMain;
 class playMacroThread;
 class xmlInterface;
 
@@ -97,9 +96,9 @@ public:
     lightModeList m_scrollLightTypeList;
     lightModeList m_logoLightTypeList;
     int32_t m_keyboardLedType = -1; // keyboard effect in use, written by the device page
-    lightDealMain *m_lightDealMain = nullptr; // not owned; keyboards
+    KeyboardLightListener *m_lightDealMain = nullptr; // not owned; keyboards
     QMap<int, keyButtonCell> m_keyButtonMap; // key code -> cell of the keyboard picture
-    mouseLightDealMain *m_mouseLightDealMain = nullptr; // not owned; mice
+    MouseLightListener *m_mouseLightDealMain = nullptr; // not owned; mice
     int32_t m_mouseAroundLedType = kMouseEffectDefault;
     int32_t m_mouseScrollLedType = kMouseEffectDefault;
     int32_t m_mouseLogoLedType = kMouseEffectDefault;

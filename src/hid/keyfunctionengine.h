@@ -12,17 +12,9 @@
 #include "hid/keyoutputbuffers.h"
 #include "hid/lighteffects.h"
 #include "keys/keyassignment.h"
+#include "keys/keybuttoncell.h"
 
 class KeyItemReader;
-
-// Where a key of the keyboard picture sits in the keyboard grid; the device
-// page copies the picture's key code -> cell map into the link so that key
-// presses reach the key-reactive light effects.
-struct keyButtonCell
-{
-    int row = 0;
-    int column = 0;
-};
 
 // What the key-function engine does to the world: the reports it sends back
 // to the device, the signals it raises for the device page, the macros it

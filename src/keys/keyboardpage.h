@@ -4,7 +4,7 @@
 // followed.
 #pragma once
 
-#include "hid/keyfunctionengine.h"
+#include "keys/keybuttoncell.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -6,10 +6,12 @@
 
 #include <QObject>
 
+#include "hid/linklightlisteners.h"
+
 class MainHidInterFace;
 
 // Thread: GUI thread only (the link calls it from its dispatchers).
-class lightDealMain : public QObject
+class lightDealMain : public QObject, public KeyboardLightListener
 {
     Q_OBJECT
 public:
@@ -18,7 +20,7 @@ public:
     // A key of the keyboard picture at that row and column was pressed (0, 0
     // for the whole-keyboard "Speed Respond" effect, which also hears every
     // release).
-    virtual void keyBoardPress(int /*row*/, int /*column*/) { }
+    void keyBoardPress(int /*row*/, int /*column*/) override { }
 
     void setKeyboardAndSideLightSpeedAndBrightness(
         int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);

@@ -3,6 +3,7 @@
 // those calls are virtual so tests can record them.
 #pragma once
 
+#include "hid/linklightlisteners.h"
 #include "store/profilerecords.h"
 
 #include <QList>
@@ -12,7 +13,7 @@ class MainHidInterFace;
 class QWidget;
 
 // Thread: GUI thread only (the link calls it from its dispatchers).
-class mouseLightDealMain : public QObject
+class mouseLightDealMain : public QObject, public MouseLightListener
 {
     Q_OBJECT
 public:
@@ -20,10 +21,10 @@ public:
 
     // A mouse button was pressed or released while the around zone runs its
     // key-reactive effect.
-    virtual void mouseKeyPress() { }
+    void mouseKeyPress() override { }
     // The DPI key was pressed while a DPI light effect runs: the DPI colour
     // index moves on (0 to 4, then back to 0).
-    virtual void mouseTriggeredDPIkey() { }
+    void mouseTriggeredDPIkey() override { }
 
     void setMouseSpeedAndBrightnessMaxNum(int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness,
         int logoSpeed, int logoBrightness);
