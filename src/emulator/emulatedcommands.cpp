@@ -16,6 +16,22 @@ void answerSerialWrite(EmulatedDevice &device, const hidReport &request)
     device.setSerial(reportText(request.data()).left(kSerialBytes));
     device.sendReport(device.makeReport(kCmdWriteSerial, QByteArray()));
 }
+// The handshake and the sleep times share the command: a report carrying
+// sleep times (bytes 14-17) is acknowledged by a status report whose byte
+// 17 is 1.
+void answerStatus(EmulatedDevice &device, const hidReport &request)
+{
+    const bool sleepTimes = request[14] != 0 || request[15] != 0 || request[16] != 0 || request[17] != 0;
+    if (!sleepTimes) {
+        device.injectStatusReport();
+        return;
+    }
+    if (device.isSleepTimeSilent())
+        return;
+    EmulatedStatus status = device.status();
+    status.sleepAck = 1;
+    device.sendReport(device.statusReport(status));
+}
 } // namespace
 
 EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
@@ -29,7 +45,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
 
 void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 {
-    table[kCmdStatus] = [](EmulatedDevice &device, const hidReport &) { device.injectStatusReport(); };
+    table[kCmdStatus] = answerStatus;
     table[kCmdSerial] = [](EmulatedDevice &device, const hidReport &) {
         device.sendReport(device.makeReport(kCmdSerial, device.serial()));
     };

@@ -255,7 +255,11 @@ void EmulatedDevice::injectStatusReport()
 
 hidReport EmulatedDevice::statusReport() const
 {
-    const EmulatedStatus s = status();
+    return statusReport(status());
+}
+
+hidReport EmulatedDevice::statusReport(const EmulatedStatus &s) const
+{
     QByteArray payload(12, '\0');
     payload[0] = static_cast<char>(s.winLock);
     payload[3] = static_cast<char>(s.chargingStatus);

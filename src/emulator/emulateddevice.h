@@ -137,6 +137,7 @@ public:
     EmulatedStatus status() const;
     void setStatus(const EmulatedStatus &status);
     hidReport statusReport() const;
+    hidReport statusReport(const EmulatedStatus &status) const;
     // The date and time the host last set with 0x25 (invalid until then).
     QDateTime dateTime() const;
     void setDateTime(const QDateTime &dateTime);
@@ -160,6 +161,10 @@ public:
     void setReplyDelay(int milliseconds);
     // The next count opens of any of this device's interfaces fail.
     void setOpenFailures(int count);
+    // While set, a sleep-time report (0x01 with bytes 14-17 not all zero)
+    // gets no acknowledgement, as a keyboard that ignores it.
+    void setSleepTimeSilent(bool silent) { m_sleepTimeSilent.store(silent); }
+    bool isSleepTimeSilent() const { return m_sleepTimeSilent.load(); }
 
     // For the emulated layer and its connections.
     struct InputQueue
@@ -186,6 +191,7 @@ private:
     std::atomic<int> m_openFailures { 0 };
     std::atomic<int> m_writeLatencyUs { 0 };
     std::atomic<int> m_reads { 0 };
+    std::atomic<bool> m_sleepTimeSilent { false };
 
     mutable QMutex m_mutex; // guards everything below
     QByteArray m_serial;

@@ -8,4 +8,27 @@
         <translation>probe text in English</translation>
     </message>
 </context>
+<context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Key Custom</source>
+        <translation>Key Custom (test)</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Device not connected (test)</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>APP mode (test)</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static (test)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default (test)</translation>
+    </message>
+</context>
 </TS>

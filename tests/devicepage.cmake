@@ -1,0 +1,4 @@
+# Tests of the DEVICE page.
+zevrin_add_test(tst_devicepage tst_devicepage.cpp)
+# The test reaches the page's widgets through the forms' generated classes.
+set_target_properties(tst_devicepage PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
