@@ -287,6 +287,9 @@ void tst_DeviceLink::dispatch_data()
     QTest::newRow("0x0B") << 0 << true << hexReport("01 0b 05") << QStringList { "onQN9080Recv0x0bCmd(5)" };
     QTest::newRow("identification") << 0 << false << textReport(0x0D, 0, "NUC121,01,KB,KS,BX430,V1.0.3")
                                     << QStringList { "onWaitForDataReturn_0x0d(/dev/hidraw7,BX430)" };
+    QTest::newRow("identification with a UTF-8 model")
+        << 0 << false << textReport(0x0D, 0, "NUC121,01,KB,KS,Mod\xc3\xa8l,V1.0.3")
+        << QStringList { QString::fromUtf8("onWaitForDataReturn_0x0d(/dev/hidraw7,Mod\xc3\xa8l)") };
     QTest::newRow("identification with four fields is ignored")
         << 0 << false << textReport(0x0D, 0, "NUC121,01,KB,KS") << QStringList();
     QTest::newRow("identification in on-board mode is dropped")

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QThread>
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "hid/identificationreply.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "store/recordtext.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
@@ -59,6 +61,7 @@ private slots:
     void hexIds_data();
     void hexIds();
     void twoKeyboardsListedInPathOrder();
+    void deviceStringsAreUtf8();
     void interfaceQualification_data();
     void interfaceQualification();
     void identificationFaults_data();
@@ -212,6 +215,38 @@ void tst_HidListing::twoKeyboardsListedInPathOrder()
     // hidraw lists the vendor node twice; each device is still asked once.
     QCOMPARE(first->receivedReports(0x0D), QList<QByteArray> { report64({ 0x01, 0x0D }) });
     QCOMPARE(second->receivedReports(0x0D).size(), 1);
+}
+
+// Device strings are UTF-8 in the records whatever the locale says, and
+// a string too long for its field is cut between characters.
+void tst_HidListing::deviceStringsAreUtf8()
+{
+    struct LatinLocale
+    {
+        LatinLocale() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1")); }
+        ~LatinLocale() { QTextCodec::setCodecForLocale(saved); }
+        QTextCodec *const saved = QTextCodec::codecForLocale();
+    } latinLocale;
+    const QString model = QString::fromUtf8("Mod\xc3\xa8l");
+    const QString maker = QString::fromUtf8("K\xc3\xa4ltrosen \xe6\xa0\xaa\xe5\xbc\x8f\xe4\xbc\x9a\xe7\xa4\xbe");
+    const QString key = QString::fromUtf8("\xe9\x94\xae"); // three bytes in UTF-8
+    EmulatorScope emulator;
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
+    config.manufacturer = maker;
+    config.product = key.repeated(30);
+    config.identification = "NUC,01,KB,ZV," + model.toUtf8() + ",V1.0.0";
+    emulator.layer.addDevice(config);
+    auto listing = makeListing();
+    listing->m_hidNameList << model;
+    listing->getHidList(MainHidInterFace::FullList);
+
+    QCOMPARE(listing->m_hidStructInfoList.size(), 1);
+    const hidStructInfo &record = listing->m_hidStructInfoList[0];
+    QCOMPARE(QByteArray(record.manufacturer), maker.toUtf8());
+    QCOMPARE(recordText(record.manufacturer), maker);
+    QCOMPARE(recordText(record.product), key.repeated(21)); // 63 bytes and the NUL
+    QCOMPARE(recordText(record.hidName), model);
+    QCOMPARE(recordText(listing->m_hidFirmwareInfoList.value(0).hidName), model);
 }
 
 void tst_HidListing::interfaceQualification_data()

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -41,6 +42,18 @@ struct FakeLoader
             asked << language;
             return succeed;
         };
+    }
+};
+// A translation in which one theme name holds another: "Light" becomes
+// "Not so Dark".
+class ThemeNameTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "DSettingsDia") == 0 && qstrcmp(source, "Light") == 0 ? QString("Not so Dark")
+                                                                                      : QString();
     }
 };
 } // namespace
@@ -72,7 +85,9 @@ private slots:
     void realTranslationRetranslates();
     void themeItems_data();
     void themeItems();
+    void themeFoundByItemNotByName();
     void backgroundImageToggle();
+    void themeAndBackgroundWriteFailuresAreReported();
     void closeToTrayWritesAndNotices();
     void trayWriteFailureIsReported();
     void autoStartEntry();
@@ -309,6 +324,21 @@ void tst_SettingsDia::themeItems()
     QCOMPARE(DDataManager::instance()->m_themeColor.TextCheckedColor, QString("255,49,53"));
 }
 
+void tst_SettingsDia::themeFoundByItemNotByName()
+{
+    ThemeNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    DSettingsDia *dialog = makeDialog();
+    auto *themes = dialog->findChild<QComboBox *>("comboBox_Theme");
+    QCOMPARE(themes->itemText(1), QString("Not so Dark"));
+    QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
+    themes->setCurrentIndex(1);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(themeChanged.count(), 1);
+    QCOMPARE(themeChanged.at(0).at(0).toInt(), 1);
+    QCOMPARE(userSettings().value("Theme/selectThemeIndex").toInt(), 1);
+}
+
 void tst_SettingsDia::backgroundImageToggle()
 {
     userSettings().setValue("Theme/selectThemeIndex", 2);
@@ -321,6 +351,24 @@ void tst_SettingsDia::backgroundImageToggle()
     QVERIFY(DDataManager::instance()->m_bgImageIsUsing);
     QCOMPARE(userSettings().value("ThemeBgImage/BgImageIsUsing").toBool(), true);
     QCOMPARE(noticeText(), QString());
+}
+
+// The theme and the background picture change for the session, and the
+// notice says that they could not be kept.
+void tst_SettingsDia::themeAndBackgroundWriteFailuresAreReported()
+{
+    DSettingsDia *dialog = makeDialog();
+    QVERIFY(QDir().mkpath(DDataManager::instance()->userSettingsPath()));
+    QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
+    dialog->findChild<QComboBox *>("comboBox_Theme")->setCurrentIndex(1);
+    QCOMPARE(themeChanged.count(), 1);
+    QCOMPARE(noticeText(), QString("Set config failed"));
+
+    dialog->notice()->hide();
+    dialog->findChild<QCheckBox *>("checkBox_UsingBgImage")->click();
+    QCOMPARE(themeChanged.count(), 2);
+    QVERIFY(DDataManager::instance()->m_bgImageIsUsing);
+    QCOMPARE(noticeText(), QString("Set config failed"));
 }
 
 void tst_SettingsDia::closeToTrayWritesAndNotices()

@@ -429,7 +429,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     auto it = m_hidStructInfoMap.find(strCurrentHidPath);
     if (it == m_hidStructInfoMap.end())
         return;
-    copyFixedText(it->hidName, strHidName.toLocal8Bit().constData());
+    setRecordText(it->hidName, strHidName);
     for (hidStructInfo &info : m_hidStructInfoList) {
         if (recordText(info.hidPath) == strCurrentHidPath)
             info = *it;

@@ -102,7 +102,7 @@ EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int in
     }
     config.vendorId = ids.vendorId;
     config.productId = ids.productId;
-    config.identification = chipAndKind + ',' + model.toLatin1() + ",V1.0.3";
+    config.identification = chipAndKind + ',' + model.toUtf8() + ",V1.0.3";
     config.buildDate = "Jul  5 2022,10:20:30";
     config.serial
         = QCryptographicHash::hash(model.toLatin1() + QByteArray::number(index), QCryptographicHash::Md5).toHex();

@@ -14,6 +14,7 @@
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 namespace {
@@ -153,7 +154,7 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
-    const QString path = QString::fromLatin1(info.hidPath);
+    const QString path = recordText(info.hidPath);
     if (m_hidInterFace->openHid(path) == 0) {
         qCDebug(lcHid).noquote()
             << "------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:"
@@ -370,7 +371,7 @@ void DDeviceKeyboardLink::setSixKey(int usage, int press)
 
 QString DDeviceKeyboardLink::modelName() const
 {
-    return QString::fromLatin1(m_hidStructInfo.hidName);
+    return recordText(m_hidStructInfo.hidName);
 }
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()
@@ -552,7 +553,7 @@ void DDeviceKeyboardLink::handleStatusReport(const hidReport &report, bool onboa
         m_isWinLock = report[6] == 1;
     emit sigSendChargingStatusAndElectricity(report[9], report[10], report[11], report[12], m_strCurrentSN);
     if (report[11] == 1)
-        emit sigDongleStatus(report[12], QString::fromLatin1(m_hidStructInfo.hidPath), modelName());
+        emit sigDongleStatus(report[12], recordText(m_hidStructInfo.hidPath), modelName());
     if (onboard) {
         if (report[13] != 0)
             emit sigRuningOnboardDownloadStatus(report[13]);
@@ -610,7 +611,7 @@ void DDeviceKeyboardLink::handleIdentification(const hidReport &report, int leng
         qCWarning(lcHid) << "Identification reply with fewer than five fields, ignored";
         return;
     }
-    emit sigWaitForDataReturn_0x0d(QString::fromLatin1(m_hidStructInfo.hidPath), model);
+    emit sigWaitForDataReturn_0x0d(recordText(m_hidStructInfo.hidPath), model);
 }
 
 void DDeviceKeyboardLink::handleLcdSettings(const hidReport &report)

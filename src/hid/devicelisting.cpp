@@ -14,6 +14,7 @@
 #include "hid/hidtimings.h"
 #include "hid/identificationreply.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 
 namespace {
 const char *const kUnidentifiedName = "Hid Name";
@@ -56,22 +57,22 @@ BuildDateRead readBuildDate(HidConnection &device, const identificationReply &re
         return BuildDateRead::Invalid;
     const QString value = reply.valueText(buildDate);
     qCDebug(lcHid).noquote() << "------------------------------- Key:" << reply.keyText << "  Value:" << value;
-    copyFixedText(record->keyText, reply.keyText.toLatin1().constData());
-    copyFixedText(record->valueText, value.toLatin1().constData());
+    setRecordText(record->keyText, reply.keyText);
+    setRecordText(record->valueText, value);
     return BuildDateRead::Found;
 }
 
 hidFirmwareInfo firmwareInfoOf(const identificationReply &reply, const QString &path)
 {
     hidFirmwareInfo info;
-    const auto field = [&](int i) { return reply.fields.value(i).toLatin1(); };
-    copyFixedText(info.section0, field(0).constData());
-    copyFixedText(info.section1, field(1).constData());
-    copyFixedText(info.section2, field(2).constData());
-    copyFixedText(info.section3, field(3).constData());
-    copyFixedText(info.hidName, field(4).constData());
-    copyFixedText(info.version, field(5).constData());
-    copyFixedText(info.hidPath, path.toLatin1().constData());
+    const auto field = [&](int i) { return reply.fields.value(i); };
+    setRecordText(info.section0, field(0));
+    setRecordText(info.section1, field(1));
+    setRecordText(info.section2, field(2));
+    setRecordText(info.section3, field(3));
+    setRecordText(info.hidName, field(4));
+    setRecordText(info.version, field(5));
+    setRecordText(info.hidPath, path);
     return info;
 }
 
@@ -89,9 +90,9 @@ hidStructInfo recordOf(const HidInterfaceInfo &info, const supportHidInfo &item)
     hidStructInfo record;
     record.vid = info.vendorId;
     record.pid = info.productId;
-    copyFixedText(record.hidPath, info.path.toLatin1().constData());
-    copyFixedText(record.manufacturer, info.manufacturer.toLatin1().constData());
-    copyFixedText(record.product, info.product.toLatin1().constData());
+    setRecordText(record.hidPath, info.path);
+    setRecordText(record.manufacturer, info.manufacturer);
+    setRecordText(record.product, info.product);
     copyFixedText(record.hidName, kUnidentifiedName);
     record.type = item.type;
     return record;
@@ -142,7 +143,7 @@ QStringList hidDeviceListing::matchSupportedDevices(int mode, const QList<suppor
         const supportHidInfo *item = findSupported(supported, info.vendorId, info.productId);
         if (!item)
             continue;
-        if (info.path.toLatin1().size() >= int(sizeof(hidStructInfo::hidPath))) {
+        if (info.path.toUtf8().size() >= int(sizeof(hidStructInfo::hidPath))) {
             qCWarning(lcHid).noquote() << "Device path too long, device ignored:" << info.path;
             continue;
         }
@@ -167,14 +168,14 @@ bool hidDeviceListing::identifyPath(const QString &path)
     QString idCode;
     const auto buildDate = m_buildDateMap.constFind(path);
     if (buildDate != m_buildDateMap.constEnd()) {
-        const QString key = QString::fromLatin1(buildDate->keyText);
+        const QString key = recordText(buildDate->keyText);
         const int dash = key.indexOf(QLatin1Char('-'));
         const int comma = key.indexOf(QLatin1Char(','));
         if (dash >= 0 && comma > dash)
             idCode = key.mid(dash + 1, comma - dash - 1);
     }
-    copyFixedText(record->hidName, model.toLatin1().constData());
-    copyFixedText(record->idCode, idCode.toLatin1().constData());
+    setRecordText(record->hidName, model);
+    setRecordText(record->idCode, idCode);
     return true;
 }
 
@@ -201,7 +202,7 @@ void hidDeviceListing::rebuildLists()
     m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
     m_firmwareInfoMap.clear();
     for (const hidBuildDateInfo &date : qAsConst(m_buildDateMap))
-        m_firmwareInfoMap.insert(QString::fromLatin1(date.keyText), QString::fromLatin1(date.valueText));
+        m_firmwareInfoMap.insert(recordText(date.keyText), recordText(date.valueText));
 }
 
 QString hidDeviceListing::getHidDeviceInfo(const QString &hidPath)
@@ -258,14 +259,13 @@ bool hidDeviceListing::queryIdentification(HidConnection &device, const QString 
 
 void hidDeviceListing::renameDevice(const QString &hidPath, const QString &hidName)
 {
-    const QByteArray name = hidName.toLatin1();
     const auto record = m_hidStructInfoMap.find(hidPath);
     if (record != m_hidStructInfoMap.end())
-        copyFixedText(record->hidName, name.constData());
+        setRecordText(record->hidName, hidName);
     else
         qCDebug(lcHid).noquote() << "updateInvalid24G_Hid: no device listed on" << hidPath;
     const auto firmware = m_hidFirmwareInfoMap.find(hidPath);
     if (firmware != m_hidFirmwareInfoMap.end())
-        copyFixedText(firmware->hidName, name.constData());
+        setRecordText(firmware->hidName, hidName);
     m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
 }

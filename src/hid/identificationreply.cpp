@@ -27,7 +27,7 @@ bool allDigits(const QString &text)
 
 bool identificationReply::parse(const QByteArray &text, int queryNumber, identificationReply *reply)
 {
-    const QString plain = QString::fromLatin1(text);
+    const QString plain = QString::fromUtf8(text);
     const QStringList fields = plain.split(QLatin1Char(','));
     if (fields.size() < 6)
         return false;
@@ -48,7 +48,7 @@ QString identificationReply::valueText(const QString &buildDate) const
 
 bool buildDateFromText(const QByteArray &text, QString *buildDate)
 {
-    const QString plain = QString::fromLatin1(text);
+    const QString plain = QString::fromUtf8(text);
     const int comma = plain.lastIndexOf(QLatin1Char(','));
     if (comma < 0)
         return false;

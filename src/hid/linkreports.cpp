@@ -10,6 +10,7 @@
 #include "app/ddatamanager.h"
 #include "hid/hidcommands.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 
 namespace {
 bool isMarker(unsigned char byte)
@@ -133,12 +134,12 @@ bool lcdProductFromReport(const hidReport &report, lcdProductInfo *info, int len
     const QStringList fields = reportFields(report, length);
     if (fields.size() < 6)
         return false;
-    copyFixedText(info->field1, fields[0].toUtf8().constData());
-    copyFixedText(info->field2, fields[1].toUtf8().constData());
-    copyFixedText(info->field3, fields[2].toUtf8().constData());
-    copyFixedText(info->field4, fields[3].toUtf8().constData());
-    copyFixedText(info->field5, fields[4].toUtf8().constData());
-    copyFixedText(info->firmwareVersion, fields[5].toUtf8().constData());
+    setRecordText(info->field1, fields[0]);
+    setRecordText(info->field2, fields[1]);
+    setRecordText(info->field3, fields[2]);
+    setRecordText(info->field4, fields[3]);
+    setRecordText(info->field5, fields[4]);
+    setRecordText(info->firmwareVersion, fields[5]);
     return true;
 }
 

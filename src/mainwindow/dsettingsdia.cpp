@@ -53,8 +53,6 @@ bool isUserInput(const QEvent *event)
 const char *const kFirstLanguageNames[] = { "简体中文", "繁體中文", "English", "日本語" };
 const char *const kOtherLanguageNames[] = { "한국어", "Русский", " عربي ،", "Español", "Português", "Deutsch",
     "Italiano", "Polski", "Français", "Україна", "Čeština" };
-// The order in which a picked text is matched against the names.
-const int kLanguageMatchOrder[] = { 3, 1, 2, 5, 6, 4, 8, 9, 7, 10, 11, 12, 13, 14, 15 };
 const int kOfferedLanguages[] = { 1, 3, 5 };
 } // namespace
 
@@ -104,13 +102,13 @@ DSettingsDia::DSettingsDia(QWidget *parent)
         for (int i = 0; i < 11; ++i)
             m_languageNames[i] = QString::fromUtf8(kOtherLanguageNames[i]);
         for (int language : kOfferedLanguages)
-            ui->comboBox_Language->addItem(languageDisplayName(language));
+            ui->comboBox_Language->addItem(languageDisplayName(language), language);
         fillThemeCombo();
         selectStoredLanguage();
         m_themeIndex = m_settings->value("Theme/selectThemeIndex", 0).toInt();
         selectThemeOfIndex();
     }
-    m_languageInUse = ui->comboBox_Language->currentText();
+    m_languageInUse = ui->comboBox_Language->currentIndex();
     ui->checkBox_UsingBgImage->setChecked(data->m_bgImageIsUsing);
 
     loadAboutInfo();
@@ -137,10 +135,10 @@ void DSettingsDia::readStartChecks()
 void DSettingsDia::fillThemeCombo()
 {
     ui->comboBox_Theme->clear();
-    ui->comboBox_Theme->addItem(tr("Dark"));
-    ui->comboBox_Theme->addItem(tr("Light"));
+    ui->comboBox_Theme->addItem(tr("Dark"), 0);
+    ui->comboBox_Theme->addItem(tr("Light"), 1);
     if (DDataManager::instance()->m_userConfig)
-        ui->comboBox_Theme->addItem(tr("Other"));
+        ui->comboBox_Theme->addItem(tr("Other"), 4);
 }
 
 // A stored index without an item (2, 4, 6..15) leaves the first item
@@ -149,28 +147,16 @@ void DSettingsDia::selectStoredLanguage()
 {
     const int stored = m_settings->value("Language/selectLanguageIndex", 0).toInt();
     const bool valid = m_settings->contains("Language/selectLanguageIndex") && stored >= 1 && stored <= 15;
-    ui->comboBox_Language->setCurrentText(valid ? languageDisplayName(stored) : languageDisplayName(1));
+    const int item = ui->comboBox_Language->findData(valid ? stored : 1);
+    ui->comboBox_Language->setCurrentIndex(item >= 0 ? item : 0);
 }
 
+// A theme without an item (Blue, Pink, or Other without a user
+// configuration) leaves the first item showing; the index is kept.
 void DSettingsDia::selectThemeOfIndex()
 {
-    ui->comboBox_Theme->setCurrentText(themeComboText(m_themeIndex));
-}
-
-QString DSettingsDia::themeComboText(int themeIndex) const
-{
-    switch (themeIndex) {
-    case 1:
-        return tr("Light");
-    case 2:
-        return tr("Blue");
-    case 3:
-        return tr("Pink");
-    case 4:
-        return tr("Other");
-    default:
-        return tr("Dark");
-    }
+    const int item = ui->comboBox_Theme->findData(m_themeIndex);
+    ui->comboBox_Theme->setCurrentIndex(item >= 0 ? item : 0);
 }
 
 QString DSettingsDia::languageDisplayName(int language)
@@ -291,7 +277,10 @@ void DSettingsDia::on_checkBox_Close_clicked()
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool useImage = ui->checkBox_UsingBgImage->isChecked();
-    writeSetting("ThemeBgImage", "BgImageIsUsing", useImage);
+    // The picture changes for this session either way; the notice says
+    // that it will not be kept.
+    if (!writeSetting("ThemeBgImage", "BgImageIsUsing", useImage))
+        showDialogNotice(tr("Set config failed"));
     DDataManager *data = DDataManager::instance();
     data->m_bgImageIsUsing = useImage;
     data->loadTheme(m_themeIndex);
@@ -326,24 +315,20 @@ void DSettingsDia::on_pushButton_support02_clicked()
 
 // The pick is kept only when its translation loaded: only then is it
 // written, and a failed load returns the combo box to the language in use.
-void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(int index)
 {
-    qDebug() << "----------------------------------------Language:" << text;
-    int language = 1;
-    for (int candidate : kLanguageMatchOrder) {
-        if (text.indexOf(languageDisplayName(candidate)) != -1) {
-            language = candidate;
-            break;
-        }
-    }
+    if (index < 0)
+        return;
+    const int language = ui->comboBox_Language->itemData(index).toInt();
+    qDebug() << "----------------------------------------Language:" << language;
     if (!loadLanguage(language)) {
         DDataManager::instance()->writeLog(QString("Language %1 could not be loaded").arg(language));
         const QSignalBlocker block(ui->comboBox_Language);
-        ui->comboBox_Language->setCurrentText(m_languageInUse);
+        ui->comboBox_Language->setCurrentIndex(m_languageInUse);
         showDialogNotice(tr("Set config failed"));
         return;
     }
-    m_languageInUse = text;
+    m_languageInUse = index;
     if (!writeSetting("Language", "selectLanguageIndex", language))
         showDialogNotice(tr("Set config failed"));
 
@@ -356,18 +341,16 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
     emit sigUpdataAllUI();
 }
 
-void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
+// The theme changes for this session even when it cannot be kept; the
+// notice says so.
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(int index)
 {
+    if (index < 0)
+        return;
     qDebug() << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
-    const QString names[] = { tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other") };
-    int themeIndex = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (text.contains(names[i])) {
-            themeIndex = i;
-            break;
-        }
-    }
-    writeSetting("Theme", "selectThemeIndex", themeIndex);
+    const int themeIndex = ui->comboBox_Theme->itemData(index).toInt();
+    if (!writeSetting("Theme", "selectThemeIndex", themeIndex))
+        showDialogNotice(tr("Set config failed"));
     m_themeIndex = themeIndex;
     DDataManager::instance()->loadTheme(m_themeIndex);
     changAppTheme();

@@ -76,8 +76,10 @@ private slots:
     void on_pushButton_support_clicked();
     void on_pushButton_feedbock02_clicked();
     void on_pushButton_support02_clicked();
-    void on_comboBox_Language_currentIndexChanged(QString text);
-    void on_comboBox_Theme_currentIndexChanged(QString text);
+    // Items carry their language number and theme index as item data: a
+    // translated name is never looked up.
+    void on_comboBox_Language_currentIndexChanged(int index);
+    void on_comboBox_Theme_currentIndexChanged(int index);
     void on_pushButton_UpgradeCheck_clicked();
 
 private:
@@ -85,7 +87,6 @@ private:
     void fillThemeCombo();
     void selectStoredLanguage();
     void selectThemeOfIndex();
-    QString themeComboText(int themeIndex) const;
     // One settings write through m_settings, synced; false when the file
     // could not be written.
     bool writeSetting(const QString &group, const QString &key, const QVariant &value);
@@ -106,7 +107,7 @@ private:
     int m_themeIndex = 0;
     LanguageLoader m_languageLoader;
     // The language item in use: a failed load returns the combo box to it.
-    QString m_languageInUse;
+    int m_languageInUse = 0;
     // Made on the first double-click on the logo and reused after.
     DFirwareInfoShow *m_firmwareInfoDia = nullptr;
 };

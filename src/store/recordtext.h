@@ -1,4 +1,4 @@
-// Reads a record's fixed-size text field as text.
+// Reads and writes a record's fixed-size text fields as UTF-8 text.
 #pragma once
 
 #include <cstddef>
@@ -6,9 +6,35 @@
 #include <QByteArray>
 #include <QString>
 
-// A device record's text field, read up to its NUL or its end, whichever
-// comes first: a field filled to the brim is not overrun.
+#include "store/fixedtext.h"
+
+// Every text field of a record (device records, firmware lines, what the
+// store reads from files) holds UTF-8: device strings are written and read
+// in that one encoding, whatever the system's locale.
+
+// A record's text field, read up to its NUL or its end, whichever comes
+// first: a field filled to the brim is not overrun.
 template <std::size_t N> QString recordText(const char (&field)[N])
 {
-    return QString::fromLocal8Bit(field, int(qstrnlen(field, N)));
+    return QString::fromUtf8(field, int(qstrnlen(field, N)));
+}
+
+// The UTF-8 of text cut to fit size bytes with the NUL, between characters.
+inline QByteArray utf8Fitting(const QString &text, std::size_t size)
+{
+    QByteArray bytes = text.toUtf8();
+    if (size == 0)
+        return QByteArray();
+    if (bytes.size() >= int(size)) {
+        int cut = int(size) - 1;
+        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+        bytes.truncate(cut);
+    }
+    return bytes;
+}
+
+template <std::size_t N> void setRecordText(char (&field)[N], const QString &text)
+{
+    copyFixedText(field, utf8Fitting(text, N).constData());
 }
