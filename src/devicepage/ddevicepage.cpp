@@ -361,6 +361,7 @@ void DDevicePage::changAppTheme()
                           "QPushButton:checked{color:rgb(%2);}")
                       .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
     m_notice->setTextColor(QColor(255, 49, 53));
+    m_colorWheelTool->changAppTheme();
     m_performancePage->changAppTheme();
 }
 
