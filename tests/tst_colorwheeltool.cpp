@@ -134,6 +134,8 @@ private slots:
     void okStoresSendsRecordsThenSucceeds();
     void cancelOnlySignals();
     void directionOutsideTheButtons();
+    void handEditedValuesStayInRange();
+    void missingFileLoadsNothing();
 
     void discPressAppliesOnRelease();
     void ringDarkensTheBase_data();
@@ -435,6 +437,39 @@ void tst_ColorWheelTool::directionOutsideTheButtons()
     QCOMPARE(checkedDirections(*m_panel), QString("Gather"));
     QCOMPARE(log.changes(), QStringList({ "changed 4 0" }));
     QCOMPARE(stored(0, 2).ledDirection, 5);
+}
+
+// A hand-edited profile with colours outside 0..255 and swatch slots the
+// panel has no button for is shown within range, and nothing is lost.
+void tst_ColorWheelTool::handEditedValuesStayInRange()
+{
+    QVERIFY(m_store.addLightInfo(m_path, "1", colorInfoData { 0, 1, 3, 3, 999, -4, 128, 300, 0, 0, 0, 1, 0, 0 }));
+    QVERIFY(m_store.addCustomColor(m_path, "1", customColorInfo { 40, 1, 300, -1, 7, 128 }));
+    QVERIFY(m_store.addCustomColor(m_path, "1", customColorInfo { -3, 1, 1, 2, 3, 128 }));
+    m_panel->setCurrentProfile(m_path, &m_store, 1);
+    showKeyboard(0, 1);
+    QCOMPARE(editsColor(*m_panel), QColor(255, 0, 128));
+    QCOMPARE(modeColor(m_panel->m_colorInfoData), QColor(255, 0, 128));
+    QCOMPARE(m_panel->m_colorInfoData.ledBgR, 255);
+
+    auto *swatches = child<BasicColorArea>(*m_panel, "widget_BasicColor");
+    QCOMPARE(swatches->addedItems().size(), 2);
+    QCOMPARE(swatchOfSlot(swatches, 40)->m_color, QColor(255, 0, 7));
+    for (int slot = 0; slot < 9; ++slot)
+        QVERIFY(swatches->addButton(slot)->isVisibleTo(swatches));
+}
+
+void tst_ColorWheelTool::missingFileLoadsNothing()
+{
+    const QByteArray missing = pathIn(*m_dir, "gone.xml");
+    m_panel->setCurrentProfile(missing, &m_store, 1);
+    PanelLog log(*m_panel);
+    showKeyboard(0, 2);
+    QCOMPARE(log.names, QStringList({ "keys 2", "keys 2" }));
+    m_panel->brightnessSlider()->setValue(1);
+    child<QPushButton>(*m_panel, "pushButton_OK")->click();
+    QVERIFY(!QFile::exists(QFile::decodeName(missing)));
+    QVERIFY(log.names.contains("success"));
 }
 
 void tst_ColorWheelTool::discPressAppliesOnRelease()

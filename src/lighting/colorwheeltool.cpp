@@ -251,9 +251,11 @@ void ColorWheelTool::loadLightMode(int zone)
         ui->pushButton_beforeColor->setChecked(true);
         showMouseEffectControls(zone, record.ledType);
     }
-    m_colorInfoData = record;
     m_ledSelMode = zone;
     setWorkingValues(record);
+    // The stored record, with a hand-edited colour held to 0..255 before it
+    // reaches the engines and the device.
+    m_colorInfoData = workingRecord();
     emitSelection(zone, record.ledType);
     ui->checkBox_FullColorMode->setChecked(m_ledModeType == 1);
     emit sigLightOpenOrCloseType(m_lightOpenOrClose);
