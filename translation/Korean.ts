@@ -214,34 +214,6 @@
 <context>
     <name>DDevicePage</name>
     <message>
-        <source>Model: %1</source>
-        <translation>모델: %1</translation>
-    </message>
-    <message>
-        <source>No device connected</source>
-        <translation>연결된 장치 없음</translation>
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>현재 조명 모드를 장치에 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>버리기</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Model: %1  Serial number: %2</source>
-        <translation>모델: %1  일련번호: %2</translation>
-    </message>
-    <message>
         <source>Play once</source>
         <translation>한 번 재생</translation>
     </message>
@@ -541,6 +513,362 @@
         <source>Light recording</source>
         <translation>조명 녹화</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>프로필 1</translation>
+    </message>
+    <message>
+        <source>测试按键</source>
+        <translation>테스트 키</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>키 사용자 정의</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>조명 설정</translation>
+    </message>
+    <message>
+        <source>Lcd config</source>
+        <translation>LCD 설정</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation>분위기 조명</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation>키 구성</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>측면 조명</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>자동 물결</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>줄무늬</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>교차</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>불꽃놀이</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>음악 리듬</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>프로필 그룹 </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>프로필을 프로그램에 연결</translation>
+    </message>
+    <message>
+        <source>App path：/Applications/Example.app/Contents/MacOS/Example</source>
+        <translation>앱 경로：/Applications/Example.app/Contents/MacOS/Example</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>응용 프로그램 선택</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>키보드 이름</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>Electricity:</source>
+        <translation>배터리:</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>앱 모드</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>온보드 편집</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>FN1 설정</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>조명 동기화</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>로그 메시지</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>공장 설정 복원</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>조명 효과</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>성능</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>사용자 정의 목록</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>DPI 설정</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>화상 키보드</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>장치가 연결되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>키 재지정</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>조합 키</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>네온</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>물결파</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>반짝임</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>스네이크</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>레이더</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>오로라</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>속도 반응</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>반응</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 정의</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>충돌</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>먼저 장치를 연결하세요!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>현재 온보드 모드입니다. 먼저 종료하세요</translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation>조명 절전 진입 시간은 키보드 절전 진입 시간보다 길 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation>키보드 절전 진입 시간이 너무 짧습니다</translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation>절전 시간 설정 실패</translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation>절전 시간이 설정되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -659,6 +987,85 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>종료(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win 잠금이 켜져 있을 때:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows 키 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>현재 프로필 초기화</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows 키보드 속성</translation>
+    </message>
+    <message>
+        <source>Light enters sleep:</source>
+        <translation>조명 절전 진입:</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>0~60000</source>
+        <translation>0~60000</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep:</source>
+        <translation>키보드 절전 진입:</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>5~1000</source>
+        <translation>5~1000</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>The light sleep time must be 0 to 60000 seconds</source>
+        <translation>조명 절전 시간은 0~60000초여야 합니다</translation>
+    </message>
+    <message>
+        <source>The keyboard sleep time must be 5 to 1000 minutes</source>
+        <translation>키보드 절전 시간은 5~1000분이어야 합니다</translation>
     </message>
 </context>
 <context>
@@ -786,6 +1193,29 @@
     <message>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>DTipInfoDia</source>
+        <translation>DTipInfoDia</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>현재 조명 모드를 장치에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
