@@ -1,3 +1,4 @@
+// The emulated keyboard's light frames: colour packets put back together.
 #include "emulatedlightframes.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The keyboard's software lighting engine: effect steps, ticks and colour frames.
 #include "keylightengine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The lighting engines' periodic ticks: a precise timer behind the seam.
 #include "lighttick.h"
 
 #include <QTimer>

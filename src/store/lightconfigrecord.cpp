@@ -1,3 +1,4 @@
+// A zone's light configuration record: its default item and how it is kept.
 #include "lightconfigrecord.h"
 
 #include <QDebug>
