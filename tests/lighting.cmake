@@ -25,3 +25,6 @@ target_link_libraries(tst_lightsync PRIVATE zevrin_lighting_core)
 
 # The light settings panel on a real profile file.
 zevrin_add_test(tst_colorwheeltool tst_colorwheeltool.cpp storetestsupport.h)
+
+# The side-light cell's painting.
+zevrin_add_test(tst_sidelightcell tst_sidelightcell.cpp)

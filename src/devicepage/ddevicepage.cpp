@@ -119,6 +119,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    m_lightDealMain->stopAllLightThread();
+    m_lightDealMain->m_hidInterFace = nullptr; // the links take their channels with them
     qDeleteAll(m_keyboardLinkMap);
     delete m_lightDealMain;
     delete m_mouseLightDealMain;

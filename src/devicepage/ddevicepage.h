@@ -6,6 +6,7 @@
 #pragma once
 
 #include "hid/hidtypes.h"
+#include "lighting/keyboardlightview.h"
 #include "macro/windowshookinterface.h"
 #include "store/profilerecords.h"
 
@@ -217,6 +218,7 @@ public:
 
     // Engines and device state.
     lightDealMain *m_lightDealMain = nullptr; // owned, no parent
+    keyboardLightView m_keyboardLightView; // the keyboard picture as the engine paints it
     QList<DDeviceListItem *> m_deviceItemList;
     DDeviceListItem *m_oldDeviceItem = nullptr;
     QList<hidStructInfo> m_hidStructInfoList;
@@ -453,6 +455,9 @@ private:
     void showMouseLightTab();
     void showLightOnOffState();
     void openProfileEditor();
+    // The stored record of a keyboard effect (created with its defaults when
+    // missing) for the engine.
+    colorInfoData keyboardLightRecord(int zone, int ledType);
 
     // Today's device road.
     void beginOpeningLinks();

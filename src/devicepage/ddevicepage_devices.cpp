@@ -1,6 +1,8 @@
 // The device page's devices: one link per device path, the device shown,
 // the device strip, arrivals and removals, and the links' status reports.
 #include "ddevicepage.h"
+
+#include "lighting/lightdealmain.h"
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
@@ -115,6 +117,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
 {
     Q_UNUSED(ignored)
+    stopLightSynchronize();
     beginOpeningLinks();
     if (inserted) {
         for (const hidStructInfo &info : QList<hidStructInfo>(m_hidStructInfoList)) {
@@ -232,6 +235,10 @@ void DDevicePage::dropLink(const QString &hidPath)
     if (!link)
         return;
     link->stopAllMacroThread();
+    if (m_lightDealMain->m_hidInterFace == link->m_hidInterFace) {
+        m_lightDealMain->stopAllLightThread(); // the device is gone
+        m_lightDealMain->m_hidInterFace = nullptr;
+    }
     if (link->m_hidInterFace)
         link->m_hidInterFace->closeHid();
     delete link;
@@ -282,6 +289,12 @@ void DDevicePage::showDevice(const QString &hidPath)
     m_currentKeyboardLink = link;
     m_currentHidStructInfo = *it;
     m_mainHidInterFace = link ? link->m_hidInterFace : nullptr;
+    // The keyboard engine paints and streams for the shown keyboard only.
+    const bool keyboard = it->type == 0;
+    m_lightDealMain->m_hidInterFace = keyboard ? m_mainHidInterFace : nullptr;
+    m_lightDealMain->m_isPreviewShown = keyboard;
+    if (link)
+        link->m_lightDealMain = keyboard ? m_lightDealMain : nullptr;
     if (m_mainHidInterFace) {
         m_mainHidInterFace->m_lightingMode = it->type;
         m_mainHidInterFace->m_isAppMode = true;
@@ -315,6 +328,7 @@ void DDevicePage::showNoDevice()
 {
     m_currentKeyboardLink = nullptr;
     m_mainHidInterFace = nullptr;
+    m_lightDealMain->m_hidInterFace = nullptr;
     m_profileXmlPath.clear();
     m_currentDeviceSnInfo.clear();
     m_performancePage->setHidAndXmlInterface(nullptr, m_xmlInterface);

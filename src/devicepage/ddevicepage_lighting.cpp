@@ -1,6 +1,39 @@
 // The device page's lighting slots: effect lists, the light settings panel,
 // the light switch and light synchronisation.
 #include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include <QDebug>
+
+#include "app/ddatamanager.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "lighting/lightdealmain.h"
+#include "mouse/mouselightdealmain.h"
+#include "store/lightconfigrecord.h"
+#include "store/xmlinterface.h"
+
+namespace {
+constexpr int kMusicalRhythm = 100;
+}
+
+colorInfoData DDevicePage::keyboardLightRecord(int zone, int ledType)
+{
+    // Without a stored item the panel's defaults: red on black, full colour.
+    colorInfoData record;
+    record.ledKeyboardOrSide = zone;
+    record.ledType = ledType;
+    record.ledBrightness = 3;
+    record.ledSpeed = 3;
+    record.ledModeR = 255;
+    record.ledModeType = 1;
+    if (!hasLoadedProfile())
+        return record;
+    const QByteArray profile = profileIndexText();
+    lightConfigRecord::ensureItem(*m_xmlInterface, m_profileXmlPath.constData(), profile.constData(), 0, zone, ledType);
+    m_xmlInterface->getLightInfo(m_profileXmlPath.constData(), profile.constData(), zone, ledType, record);
+    return record;
+}
 
 void DDevicePage::onUpdateCustomLight() { }
 
@@ -64,7 +97,13 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 
 void DDevicePage::keyBoardLedType(int ledType)
 {
-    Q_UNUSED(ledType)
+    if (!isShowingKeyboard())
+        return;
+    m_currentKeyboardLink->m_keyboardLedType = ledType;
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->m_isClearLightData = true; // frames of the old effect are stale
+    m_lightDealMain->setKeyboardLightConfig(keyboardLightRecord(0, ledType));
+    m_lightDealMain->setMusicalRhythmStatus(ledType == kMusicalRhythm);
 }
 
 void DDevicePage::keyBoardSideLedType(int ledType)
@@ -104,15 +143,76 @@ void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
     Q_UNUSED(selIndex)
 }
 
+// The keys' side of the choice: the engine gets the picture, the model and
+// the effect in use. The side light comes with the side-light effects.
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
-    Q_UNUSED(selIndex)
+    qDebug() << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                "-------------------------------------------";
+    if (selIndex != 0 || !isShowingKeyboard())
+        return;
+    const QString model = QString::fromLatin1(m_currentHidStructInfo.hidName);
+    m_lightDealMain->m_deviceModelName = model;
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    m_keyboardLightView.setKeyboardPage(m_keyboardPage);
+    m_lightDealMain->setLightView(&m_keyboardLightView);
+    if (hasLoadedProfile())
+        m_keyboardLightUsingIndex
+            = m_xmlInterface->getLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), 0);
+    m_currentKeyboardLink->m_keyboardLedType = m_keyboardLightUsingIndex;
+
+    const int keyCount = DDataManager::instance()->m_hidKeyNumMap.value(model, 104);
+    m_lightDealMain->setKeyCount(keyCount);
+    m_lightDealMain->setDeviceIdentification(QString::fromLatin1(m_currentHidStructInfo.idCode));
+    m_lightDealMain->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+    m_keyboardLightView.setSideCells({});
+    m_lightDealMain->m_hasSideLight = false;
+
+    m_lightDealMain->setKeyboardLightConfig(keyboardLightRecord(0, m_keyboardLightUsingIndex));
+    m_lightDealMain->setMusicalRhythmStatus(m_keyboardLightUsingIndex == kMusicalRhythm);
 }
 
 void DDevicePage::on_pushButton_LightOnOff_clicked() { }
 
-void DDevicePage::on_checkBox_LightSynchronize_clicked() { }
+// The keyboard shows the engine's frames while the box is checked; the
+// choice is kept in the profile.
+void DDevicePage::on_checkBox_LightSynchronize_clicked()
+{
+    const bool on = ui->checkBox_LightSynchronize->isChecked();
+    if (hasLoadedProfile())
+        m_xmlInterface->setSynchronizeStatus(m_profileXmlPath.constData(), profileIndexText().constData(), on ? 1 : 0);
+    const bool keyboard = m_currentHidStructInfo.type == 0;
+    if (on) {
+        if (keyboard)
+            m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+        if (m_mainHidInterFace)
+            m_mainHidInterFace->m_isLightDataOutput = true;
+        if (keyboard) {
+            m_lightDealMain->setLightSynchronize(true);
+            m_lightDealMain->setSendLightUpdataRunning(true);
+        }
+        return;
+    }
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->m_isLightDataOutput = false;
+    if (keyboard) {
+        m_lightDealMain->setSendLightUpdataRunning(false);
+        m_lightDealMain->setLightSynchronize(false);
+    }
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->clearLightData();
+}
 
-void DDevicePage::stopLightSynchronize() { }
+// Leaves the mode without touching the stored choice, so the next profile
+// load turns it on again.
+void DDevicePage::stopLightSynchronize()
+{
+    ui->checkBox_LightSynchronize->setChecked(false);
+    m_lightDealMain->stopAllLightThread();
+    m_lightDealMain->setMusicalRhythmStatus(false);
+    m_mouseLightDealMain->stopAllLightThread();
+    if (m_currentHidStructInfo.type == 0)
+        m_lightDealMain->setLightSynchronize(false);
+}
 
 void DDevicePage::loadCustomLightList() { }

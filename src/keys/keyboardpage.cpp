@@ -12,6 +12,13 @@ void keyboardButCustom::setCustomKeyStatus(bool custom)
     update();
 }
 
+void keyboardButCustom::setKeyColor(const QColor &color)
+{
+    m_lightColor = color;
+    if (m_isLightPreview)
+        update();
+}
+
 void keyboardButCustom::setSelectStatus(bool selected, bool repaint)
 {
     m_isSelected = selected;

@@ -7,6 +7,7 @@
 #include "keys/keybuttoncell.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -20,10 +21,14 @@ public:
     explicit keyboardButCustom(QWidget *parent = nullptr);
     void setCustomKeyStatus(bool custom);
     void setSelectStatus(bool selected, bool repaint);
+    // The key's light colour; repainted only while the key shows its light.
+    void setKeyColor(const QColor &color);
+    QColor keyColor() const { return m_lightColor; }
 
     bool m_isLightPreview = false; // shows the lighting engine's colour
     bool m_isCustomKey = false;
     bool m_isSelected = false;
+    QColor m_lightColor;
 };
 
 class keyboardPage : public QWidget

@@ -988,6 +988,11 @@ void keyLightEngine::onSendLightSynchronize0x17Cmd()
         qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }
 
+void keyLightEngine::clearLed_WaveFullColor_TabSaveUpdateAll()
+{
+    m_keyColorMatrix.fill(QColor(0, 0, 0, 0));
+}
+
 void keyLightEngine::setLightSynchronize(bool on)
 {
     if (on) {

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include "hid/hidreport.h"
+#include "hid/linklightlisteners.h"
 #include "lighting/lighttick.h"
 #include "store/profilerecords.h"
 
@@ -58,7 +59,7 @@ struct lightRunInfo
 // Everything runs in the thread that owns the engine (the GUI thread): the
 // ticks call back there and every step, display copy and frame is computed
 // there, so the state needs no lock. The ticks end with the engine.
-class keyLightEngine
+class keyLightEngine : public KeyboardLightListener
 {
 public:
     static constexpr int kRows = 6;
@@ -73,7 +74,7 @@ public:
 
     // ticks: where the ticks come from (precise timers when empty).
     explicit keyLightEngine(lightTickFactory ticks = lightTickFactory());
-    virtual ~keyLightEngine();
+    ~keyLightEngine() override;
     keyLightEngine(const keyLightEngine &) = delete;
     keyLightEngine &operator=(const keyLightEngine &) = delete;
 
@@ -102,7 +103,7 @@ public:
     void stopAllLightThread();
 
     // A key (row, column) was pressed while a key-reactive effect runs.
-    virtual void keyBoardPress(int row, int column);
+    void keyBoardPress(int row, int column) override;
 
     // Custom light lists: the keys take the picture's colours.
     void loadCustomKeyColors();
@@ -110,6 +111,9 @@ public:
 
     // Light synchronisation: 0x17 at once and per keep-alive, a colour frame
     // per send tick.
+    // The keys' display colours become transparent black, so the first
+    // frame of a synchronisation does not show a stale picture.
+    void clearLed_WaveFullColor_TabSaveUpdateAll();
     void setLightSynchronize(bool on);
     void setSendLightUpdataRunning(bool on);
     bool isLightSynchronize() const { return m_isLightSynchronize; }

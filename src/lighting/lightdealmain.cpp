@@ -1,16 +1,8 @@
-// The keyboard lighting engine.
+// The keyboard lighting engine of the device page.
 #include "lightdealmain.h"
 
-lightDealMain::lightDealMain(QObject *parent)
+lightDealMain::lightDealMain(QObject *parent, lightTickFactory ticks)
     : QObject(parent)
+    , keyLightEngine(std::move(ticks))
 {
-}
-
-void lightDealMain::setKeyboardAndSideLightSpeedAndBrightness(
-    int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
-{
-    m_keyboardSpeedMax = keyboardSpeedMax;
-    m_keyboardBrightnessMax = keyboardBrightnessMax;
-    m_sideSpeedMax = sideSpeedMax;
-    m_sideBrightnessMax = sideBrightnessMax;
 }

@@ -1,0 +1,53 @@
+#include "sidelightbuttoncustom.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+    setWindowOpacity(0.5);
+}
+
+void sideLightButtonCustom::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void sideLightButtonCustom::setButtonSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(width, height);
+}
+
+void sideLightButtonCustom::setButtonPos(int x, int y)
+{
+    m_posX = m_origPosX = x;
+    m_posY = m_origPosY = y;
+}
+
+void sideLightButtonCustom::paintEvent(QPaintEvent *)
+{
+    const int w = width(), h = height();
+    if (w == h)
+        return;
+    const bool wide = w > h;
+    QLinearGradient gradient(0, 0, wide ? w : 0, wide ? 0 : h);
+    gradient.setColorAt(0.0, Qt::transparent);
+    gradient.setColorAt(0.5, m_color);
+    gradient.setColorAt(1.0, Qt::transparent);
+    gradient.setSpread(QGradient::RepeatSpread);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    if (wide && m_isDrawRounded) {
+        const int radius = h / 2 - 1;
+        painter.drawRoundedRect(QRect(0, 0, w, h), radius, radius);
+    } else {
+        painter.drawRect(QRect(0, 0, w, h));
+    }
+}
