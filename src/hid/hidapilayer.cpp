@@ -5,6 +5,8 @@
 
 #include <QMutexLocker>
 
+#include "hid/hidrawreader.h"
+
 namespace {
 QString fromWide(const wchar_t *text)
 {
@@ -18,12 +20,17 @@ QString fromWide(const wchar_t *text)
 // read and the kernel drops them). Where the node cannot be opened twice,
 // one handle serves both under a lock, and reads then wait at most 1 ms so
 // writes are not held up.
+//
+// Where the node can also be read directly (a hidraw node on Linux), reads
+// go there instead: they wait without a timeout, and the channel's close
+// ends the wait, so an idle device does not wake its reader.
 class HidapiConnection : public HidConnection
 {
 public:
-    HidapiConnection(hid_device *reader, hid_device *writer)
+    HidapiConnection(hid_device *reader, hid_device *writer, std::unique_ptr<hidrawReader> direct)
         : m_reader(reader)
         , m_writer(writer)
+        , m_direct(std::move(direct))
     {
     }
     ~HidapiConnection() override
@@ -35,10 +42,18 @@ public:
 
     int read(unsigned char *data, std::size_t length, int timeoutMs) override
     {
+        if (m_direct)
+            return m_direct->read(data, length, timeoutMs);
         if (m_writer)
             return hid_read_timeout(m_reader, data, length, timeoutMs);
         QMutexLocker lock(&m_sharedHandle);
         return hid_read_timeout(m_reader, data, length, timeoutMs < 0 || timeoutMs > 1 ? 1 : timeoutMs);
+    }
+    bool canInterruptReads() const override { return m_direct != nullptr; }
+    void interruptReads() override
+    {
+        if (m_direct)
+            m_direct->interrupt();
     }
     int write(const unsigned char *data, std::size_t length) override
     {
@@ -58,6 +73,7 @@ public:
 private:
     hid_device *const m_reader;
     hid_device *const m_writer; // null: m_reader serves both
+    const std::unique_ptr<hidrawReader> m_direct; // null: reads go through hidapi
     QMutex m_sharedHandle;
 };
 } // namespace
@@ -100,7 +116,13 @@ std::unique_ptr<HidConnection> HidapiLayer::open(const QString &path)
     hid_device *reader = hid_open_path(nativePath.constData());
     if (!reader)
         return nullptr;
-    return std::make_unique<HidapiConnection>(reader, hid_open_path(nativePath.constData()));
+    std::unique_ptr<hidrawReader> direct;
+    if (nativePath.startsWith("/dev/hidraw")) {
+        direct = std::make_unique<hidrawReader>(nativePath);
+        if (!direct->isOpen())
+            direct.reset();
+    }
+    return std::make_unique<HidapiConnection>(reader, hid_open_path(nativePath.constData()), std::move(direct));
 }
 
 QString HidapiLayer::openErrorText()

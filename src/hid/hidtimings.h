@@ -11,8 +11,9 @@ struct HidTimings
     int pollMs = 1000; // hot-plug poller period
     // How long the channel's reader waits in one read before it looks whether
     // the channel was closed, on connections whose reads the close cannot
-    // interrupt (the system's HID library); it returns at once when the
-    // device sends. A close waits up to this long for the reader.
+    // interrupt (the HID library's own reads, where the node cannot be read
+    // directly); it returns at once when the device sends. A close waits up
+    // to this long for such a reader.
     int readSliceMs = 100;
 };
 
