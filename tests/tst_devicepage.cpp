@@ -127,6 +127,8 @@ private slots:
     void sleepTimeRefused_data();
     void sleepTimeRefused();
     void sleepTimeStaysWithItsDevice();
+    void performancePageShowsProfile();
+    void hookRegistersItself();
     void tipDialogAnswers_data();
     void tipDialogAnswers();
 
@@ -662,6 +664,58 @@ void tst_DevicePage::sleepTimeStaysWithItsDevice()
     QCOMPARE(light, 120);
     QCOMPARE(minutes, 20);
     QVERIFY(!QFile::exists(QFile::decodeName(devices.page->m_profileXmlPath)));
+}
+
+void tst_DevicePage::performancePageShowsProfile()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("profile.xml"));
+    xmlInterface store;
+    QVERIFY(store.createXmlFile(path.constData()));
+    QVERIFY(store.createProfile(path.constData(), "1", "Profile1", "", "", 0));
+    QVERIFY(store.createProfile(path.constData(), "2", "Profile2", "", "", 0));
+    QVERIFY(store.setSleepTime(path.constData(), "2", 45, 7));
+
+    DPerformancePage page;
+    // No profile yet: nothing is read or written.
+    page.loadProfileSettings();
+    page.ui->checkBox_disableALT_TAB->click();
+    QCOMPARE(page.ui->lineEdit_LightSleep->text(), QString("600"));
+
+    page.setHidAndXmlInterface(nullptr, &store);
+    page.setXmlPath("macro.xml", path.constData());
+    page.m_currentProfileIndex = 2;
+    page.loadProfileSettings();
+    QCOMPARE(page.ui->lineEdit_LightSleep->text(), QString("45"));
+    QCOMPARE(page.ui->lineEdit_KeyboardSleep->text(), QString("7"));
+    QVERIFY(page.ui->checkBox_disableWindowsKey->isChecked()); // feature4 starts as 1
+    QVERIFY(!page.ui->checkBox_disableALT_TAB->isChecked());
+
+    page.ui->checkBox_disableALT_TAB->click();
+    char features[4][8] = {};
+    store.getSettingFeatures(path.constData(), "2", features[0], features[1], features[2], features[3]);
+    QByteArray flags;
+    for (const char *feature : features)
+        flags.append(feature);
+    QCOMPARE(flags, QByteArray("1001"));
+
+    page.setHidDeviceType(1);
+    QVERIFY(page.ui->frame_8->isHidden());
+    page.setHidDeviceType(3);
+    QVERIFY(!page.ui->frame_8->isHidden());
+    QVERIFY(page.ui->pushButton_keyboardProperties->isHidden());
+}
+
+void tst_DevicePage::hookRegistersItself()
+{
+    auto *page = new DDevicePage;
+    QCOMPARE(WindowsHookInterface::registeredObject("HOOK"), &page->m_windowsHookInterface);
+    {
+        WindowsHookInterface later;
+        QCOMPARE(WindowsHookInterface::registeredObject("HOOK"), &later);
+    }
+    QCOMPARE(WindowsHookInterface::registeredObject("HOOK"), nullptr);
+    delete page;
 }
 
 void tst_DevicePage::tipDialogAnswers_data()

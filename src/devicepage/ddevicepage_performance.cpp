@@ -80,6 +80,10 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         showPageNotice(tr("Sleep time set failed"));
         return;
     }
-    store->setSleepTime(profilePath.constData(), profileIndex.constData(), lightSleepTime, keyboardSleepTime / 60);
+    // The keyboard has the times either way; a profile that cannot keep
+    // them only shows the old ones next time.
+    if (!store->setSleepTime(profilePath.constData(), profileIndex.constData(), lightSleepTime,
+                             keyboardSleepTime / 60))
+        data->writeLog("---------- *** [Sleep time] not stored in the profile *** ----------");
     showPageNotice(tr("Sleep time has been set"));
 }
