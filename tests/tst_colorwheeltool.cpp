@@ -146,6 +146,7 @@ private slots:
     void editValues();
     void bottomColorShowsWithoutApplying();
     void customColorKeptPerProfile();
+    void colourButtonsShowTheTarget();
 
 private:
     void showKeyboard(int zone, int effect);
@@ -649,6 +650,28 @@ void tst_ColorWheelTool::customColorKeptPerProfile()
     colors.clear();
     m_store.getCustomColorList(m_path, "1", colors);
     QVERIFY(colors.isEmpty());
+}
+
+// The button of the colour being edited wears the theme's accent frame.
+void tst_ColorWheelTool::colourButtonsShowTheTarget()
+{
+    QVERIFY(m_store.addLightInfo(m_path, "1", colorInfoData { 0, 1, 3, 3, 200, 0, 0, 0, 40, 80, 0, 1, 0, 0 }));
+    m_panel->changAppTheme();
+    showKeyboard(0, 1);
+    m_panel->show();
+    const QStringList accentText = DDataManager::instance()->m_themeColor.TextCheckedColor.split(',');
+    const QColor accent(accentText.value(0).toInt(), accentText.value(1).toInt(), accentText.value(2).toInt());
+    auto pixels = [this](const char *name) {
+        const QImage image = child<QPushButton>(*m_panel, name)->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return qMakePair(image.pixelColor(int(10 * ratio), int(10 * ratio)), image.pixelColor(0, int(10 * ratio)));
+    };
+    QCOMPARE(pixels("pushButton_beforeColor"), qMakePair(QColor(200, 0, 0), accent));
+    QCOMPARE(pixels("pushButton_afterColor"), qMakePair(QColor(0, 40, 80), QColor(0, 40, 80)));
+
+    child<QPushButton>(*m_panel, "pushButton_afterColor")->click();
+    QCOMPARE(pixels("pushButton_beforeColor"), qMakePair(QColor(200, 0, 0), QColor(200, 0, 0)));
+    QCOMPARE(pixels("pushButton_afterColor"), qMakePair(QColor(0, 40, 80), accent));
 }
 
 QTEST_MAIN(tst_ColorWheelTool)
