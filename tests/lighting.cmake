@@ -28,3 +28,9 @@ zevrin_add_test(tst_colorwheeltool tst_colorwheeltool.cpp storetestsupport.h)
 
 # The side-light cell's painting.
 zevrin_add_test(tst_sidelightcell tst_sidelightcell.cpp)
+
+# The wheel's pick on a screen scaled by two reads the pixel the user sees.
+add_test(NAME tst_colortools_scaled COMMAND tst_colortools wheelPickIsThePicturesPixel wheelPress)
+set_tests_properties(tst_colortools_scaled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;ZEVRIN_RESOURCES=${ZEVRIN_RESOURCES_DIR}"
+    TIMEOUT 300)

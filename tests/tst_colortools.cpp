@@ -205,6 +205,8 @@ void tst_ColorTools::wheelPickIsThePicturesPixel()
     WheelLog log(wheel);
     const QImage picture = wheel.wheelImage();
     const qreal ratio = picture.devicePixelRatio();
+    // The scaled run of this test sets QT_SCALE_FACTOR: the picture follows.
+    QCOMPARE(ratio, qApp->devicePixelRatio());
     for (const QPoint &point : { QPoint(80, 80), QPoint(40, 60), QPoint(110, 120), QPoint(122, 122) }) {
         QTest::mousePress(&wheel, Qt::LeftButton, {}, point);
         QTest::mouseRelease(&wheel, Qt::LeftButton, {}, point);
