@@ -2,3 +2,7 @@
 zevrin_add_test(tst_devicepage tst_devicepage.cpp)
 # The test reaches the page's widgets through the forms' generated classes.
 set_target_properties(tst_devicepage PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+
+# The device page's light synchronisation against an emulated keyboard.
+zevrin_add_test(tst_devicepagelight tst_devicepagelight.cpp hidtestsupport.h)
+set_target_properties(tst_devicepagelight PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
