@@ -1,3 +1,7 @@
 # Benchmarks of the lighting engines: the colour table.
 zevrin_add_bench(bench_lightcolortable bench_lightcolortable.cpp)
 target_link_libraries(bench_lightcolortable PRIVATE zevrin_lighting_core)
+
+# The keyboard lighting engine: ticks, frames and synchronised CPU time.
+zevrin_add_bench(bench_lighting bench_lighting.cpp)
+target_link_libraries(bench_lighting PRIVATE zevrin_lighting_core)

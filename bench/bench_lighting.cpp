@@ -1,0 +1,142 @@
+// Cost of the keyboard lighting engine: one key tick, one side tick and the
+// packing of one colour frame, per effect, on a 104-key and a 61-key
+// keyboard (target below 0.1 ms together); and the CPU time of Breath at top
+// speed synchronised to an emulated BX427 for 5 s, keys not in their light
+// look (target below 2 % of one core).
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include "emulator/emulatedhidlayer.h"
+#include "hid/hidtimings.h"
+#include "hid/mainhidinterface.h"
+#include "lighting/keylightengine.h"
+#include "lighting/lightkeyview.h"
+
+namespace {
+// A picture whose keys are not in their light look: they keep the colour
+// and do not repaint.
+struct QuietView : lightKeyView
+{
+    QColor keys[keyLightEngine::kRows][keyLightEngine::kColumns];
+    bool hasKey(int, int) const override { return true; }
+    QColor keyColor(int row, int column) const override { return keys[row][column]; }
+    void setKeyColor(int row, int column, const QColor &color) override { keys[row][column] = color; }
+    int sideCellCount() const override { return 0; }
+    void setSideColor(int, const QColor &) override { }
+};
+
+colorInfoData effect(int ledType, int speed)
+{
+    colorInfoData c;
+    c.ledType = ledType;
+    c.ledSpeed = speed;
+    c.ledBrightness = 2; // darkening runs
+    c.ledModeR = 255;
+    c.ledModeG = 40;
+    c.ledBgB = 30;
+    c.ledModeType = 1;
+    return c;
+}
+
+// Key tick, side tick and one frame packed (no channel: built, not sent).
+void BM_EffectTickAndFrame(benchmark::State &state)
+{
+    const int ledType = static_cast<int>(state.range(0));
+    const int keyCount = static_cast<int>(state.range(1));
+    std::map<std::string, lightManualTick *> ticks;
+    keyLightEngine engine([&ticks](const char *name, int intervalMs) {
+        auto tick = std::make_unique<lightManualTick>(intervalMs);
+        ticks[name] = tick.get();
+        return tick;
+    });
+    QuietView view;
+    engine.setLightView(&view);
+    engine.m_deviceModelName = QStringLiteral("BX349"); // the longest side frame
+    engine.m_hasSideLight = true;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setKeyCount(keyCount);
+    engine.initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+    engine.setKeyboardLightConfig(effect(ledType, 4));
+    engine.setSideLightConfig(effect(0, 4));
+    for (auto _ : state) {
+        ticks["key"]->step();
+        ticks["side"]->step();
+        engine.onDviceUpdateAllKeyColorSendKeyboardHid();
+        benchmark::DoNotOptimize(engine.keyColor(5, 21));
+    }
+}
+BENCHMARK(BM_EffectTickAndFrame)
+    ->ArgNames({ "effect", "keys" })
+    ->ArgsProduct({ { 0, 1, 3, 9, 10, 100 }, { 104, 61 } })
+    ->Unit(benchmark::kMicrosecond);
+
+double processCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Breath at top speed with real ticks, synchronised to an emulated BX427
+// through an open channel: the whole process's CPU time over 5 s of wall
+// time, and the frames the keyboard received whole.
+void BM_SynchronisedBreathCpu(benchmark::State &state)
+{
+    EmulatedHidLayer layer;
+    HidLayer::setInstance(&layer);
+    const auto device = layer.addModel(QStringLiteral("BX427"));
+    {
+        MainHidInterFace channel(1, QStringLiteral("BX427"));
+        channel.openHid(device->vendorPath());
+        channel.start();
+        channel.m_isLightDataOutput = true;
+        QuietView view;
+        keyLightEngine engine;
+        engine.setLightView(&view);
+        engine.m_hidInterFace = &channel;
+        engine.m_deviceModelName = QStringLiteral("BX427");
+        engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+        engine.setKeyboardLightConfig(effect(1, 4));
+        engine.setLightSynchronize(true);
+        engine.setSendLightUpdataRunning(true);
+        for (auto _ : state) {
+            QEventLoop loop;
+            const int wholeBefore = device->lightFrames().wholeFrames;
+            const double cpuBefore = processCpuSeconds();
+            const auto wallBefore = std::chrono::steady_clock::now();
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            loop.exec();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+            state.counters["cpu_percent_of_core"] = 100.0 * (processCpuSeconds() - cpuBefore) / wall;
+            state.counters["whole_frames_per_s"] = (device->lightFrames().wholeFrames - wholeBefore) / 2.0 / wall;
+            state.counters["torn_frames"] = device->lightFrames().tornFrames;
+            state.SetIterationTime(wall);
+        }
+        engine.setLightSynchronize(false);
+        channel.closeHid();
+    }
+    HidLayer::setInstance(nullptr);
+}
+BENCHMARK(BM_SynchronisedBreathCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("zevrin.hid.debug=false\ndefault.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
