@@ -14,3 +14,6 @@ add_test(NAME tst_keylayout COMMAND tst_keylayout)
 # member order included.
 zevrin_add_test(tst_keylayoutdata tst_keylayoutdata.cpp)
 target_link_libraries(tst_keylayoutdata PRIVATE PkgConfig::CJSON)
+
+# The key pages on a real store, and the engine on what they saved.
+zevrin_add_test(tst_keypages tst_keypages.cpp linktestsupport.h)

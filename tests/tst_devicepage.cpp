@@ -7,6 +7,7 @@
 #include "devicepage/dtipinfodia.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "keys/dkeyfunctionpage.h"
 #include "mainwindow/dmainwidget.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
@@ -25,6 +26,20 @@
 #include <QtTest>
 
 namespace {
+// The device page's own widget of that name: the key pages inside it have forms of their own that reuse names
+// such as "frame" and "label_6".
+QWidget *ownWidget(QWidget *page, const QString &name)
+{
+    for (QWidget *widget : page->findChildren<QWidget *>(name)) {
+        bool inKeyPage = false;
+        for (QWidget *parent = widget->parentWidget(); parent && parent != page; parent = parent->parentWidget())
+            inKeyPage = inKeyPage || qobject_cast<DKeyFunctionPage *>(parent);
+        if (!inKeyPage)
+            return widget;
+    }
+    return nullptr;
+}
+
 QString testTranslation()
 {
     return QString(ZEVRIN_TEST_BUILD_DATA_DIR) + "/translation/English.qm";
@@ -215,7 +230,7 @@ void tst_DevicePage::formTree()
     QFETCH(QString, parent);
     QFETCH(int, pageIndex);
     DDevicePage page;
-    QWidget *widget = name == "DDevicePage" ? &page : page.findChild<QWidget *>(name);
+    QWidget *widget = name == "DDevicePage" ? &page : ownWidget(&page, name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(QString(widget->metaObject()->className()), className);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
@@ -231,9 +246,9 @@ void tst_DevicePage::hiddenAtConstruction()
         "pushButton_MoreOperate", "pushButton_PerformanceChang", "toolButton_KBLightAbout", "toolButton_SideLightAbout",
         "toolButton_KeyConfigFunction" };
     for (const QString &name : hidden)
-        QVERIFY2(page.findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+        QVERIFY2(ownWidget(&page, name)->isHidden(), qPrintable(name));
     for (const char *name : { "frame_6", "frame_HidDeviceTypeChang", "toolButton_Default", "pushButton_Custom" })
-        QVERIFY2(!page.findChild<QWidget *>(name)->isHidden(), name);
+        QVERIFY2(!ownWidget(&page, name)->isHidden(), name);
     QVERIFY(page.ui->pushButton_Custom->isChecked());
     QVERIFY(!page.ui->checkBox_LightSynchronize->isChecked());
     QCOMPARE(page.ui->stackedWidget_CustomAll->currentWidget(), page.ui->page_CustomLed);

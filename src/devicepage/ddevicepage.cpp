@@ -138,6 +138,8 @@ void DDevicePage::createKeyPages()
             connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
         connect(
             page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
+        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this,
+            [this] { showPageNotice(tr("Operate failed")); });
         if constexpr (std::is_same_v<Page, DChangeKeyPage>)
             connect(page, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
                 &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
@@ -170,6 +172,13 @@ void DDevicePage::createKeyPages()
     m_sideLightCustomEventPage = add(new DSideLightCustomEventPage(ui->page_SideLightAbout), ui->page_SideLightAbout);
     m_keyConfigFunctionPage
         = add(new DKeyConfigFunctionPage(ui->page_KeyConfigFunctionAbout), ui->page_KeyConfigFunctionAbout);
+}
+
+QList<DKeyFunctionPage *> DDevicePage::keyFunctionPages() const
+{
+    return { m_resetDefaultPage, m_macroCmdPage, m_changeKeyPage, m_mouseKeyPage, m_keyWithTextPage, m_keyDisablePage,
+        m_multimediaPage, m_keyCombinationPage, m_hotKeyPage, m_changProfilePage, m_keyWithAppPage,
+        m_keyboardLightCustomEventPage, m_sideLightCustomEventPage, m_keyConfigFunctionPage };
 }
 
 void DDevicePage::createToolPages()
@@ -365,6 +374,8 @@ void DDevicePage::changAppTheme()
     m_notice->setTextColor(QColor(255, 49, 53));
     m_colorWheelTool->changAppTheme();
     m_performancePage->changAppTheme();
+    for (DKeyFunctionPage *page : keyFunctionPages())
+        page->changAppTheme();
 }
 
 void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)

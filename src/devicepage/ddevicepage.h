@@ -38,6 +38,7 @@ class DDeviceListItem;
 class DHotKeyPage;
 class DKeyCombinationPage;
 class DKeyConfigFunctionPage;
+class DKeyFunctionPage;
 class DKeyDisablePage;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
@@ -440,6 +441,8 @@ protected:
 
 private:
     void createKeyPages();
+    // The fourteen key-function and key-event pages.
+    QList<DKeyFunctionPage *> keyFunctionPages() const;
     void createToolPages();
     void createButtonGroups();
     void connectColorWheelTool();

@@ -151,15 +151,7 @@ void DDevicePage::updataAllUI()
     if (m_curSideLedIndex >= 0 && m_curSideLedIndex <= 5)
         selectGroupButton(ui->toolButton_SideStatic, m_curSideLedIndex);
 
-    for (DKeyFunctionPage *page : { static_cast<DKeyFunctionPage *>(m_macroCmdPage),
-             static_cast<DKeyFunctionPage *>(m_resetDefaultPage), static_cast<DKeyFunctionPage *>(m_changeKeyPage),
-             static_cast<DKeyFunctionPage *>(m_mouseKeyPage), static_cast<DKeyFunctionPage *>(m_keyWithTextPage),
-             static_cast<DKeyFunctionPage *>(m_keyDisablePage), static_cast<DKeyFunctionPage *>(m_multimediaPage),
-             static_cast<DKeyFunctionPage *>(m_keyCombinationPage), static_cast<DKeyFunctionPage *>(m_hotKeyPage),
-             static_cast<DKeyFunctionPage *>(m_changProfilePage), static_cast<DKeyFunctionPage *>(m_keyWithAppPage),
-             static_cast<DKeyFunctionPage *>(m_keyboardLightCustomEventPage),
-             static_cast<DKeyFunctionPage *>(m_sideLightCustomEventPage),
-             static_cast<DKeyFunctionPage *>(m_keyConfigFunctionPage) })
+    for (DKeyFunctionPage *page : keyFunctionPages())
         page->updataAllUI();
     m_performancePage->updataAllUI();
     m_customEventListPage->updataAllUI();

@@ -1,97 +1,44 @@
-// The key-function and key-event editors of the device page.
+// The key-function and key-event editors of the device page still to come.
 #include "dkeyfunctionpages.h"
 
-DKeyFunctionPage::DKeyFunctionPage(QWidget *parent)
-    : QWidget(parent)
-{
-}
-
 DResetDefaultPage::DResetDefaultPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::NoAssignment, parent)
 {
     setObjectName("DResetDefaultPage");
 }
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::Macro, parent)
 {
     setObjectName("DMacroCmdPage");
 }
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::RemapKey, parent)
 {
     setObjectName("DChangeKeyPage");
 }
 
-DMouseKeyPage::DMouseKeyPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DMouseKeyPage");
-}
-
-DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DKeyWithTextPage");
-}
-
-DKeyDisablePage::DKeyDisablePage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DKeyDisablePage");
-}
-
-DMultimediaPage::DMultimediaPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DMultimediaPage");
-}
-
 DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::KeyCombination, parent)
 {
     setObjectName("DKeyCombinationPage");
 }
 
-DHotKeyPage::DHotKeyPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DHotKeyPage");
-}
-
-DChangProfilePage::DChangProfilePage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DChangProfilePage");
-}
-
-DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
-{
-    setObjectName("DKeyWithAppPage");
-}
-
 DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::KeyboardLightMode, parent)
 {
     setObjectName("DKeyboardLightCustomEventPage");
 }
 
 DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::SideLightMode, parent)
 {
     setObjectName("DSideLightCustomEventPage");
 }
 
 DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
-    : DKeyFunctionPage(parent)
+    : DKeyPageStandIn(KeyOperateType::KeyConfigFunction, parent)
 {
     setObjectName("DKeyConfigFunctionPage");
-}
-
-void DResetDefaultPage::setKeyInfo(int keyDec, QString keyCharacter)
-{
-    m_keyDec = keyDec;
-    m_keyCharacter = keyCharacter;
 }

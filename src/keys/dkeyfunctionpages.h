@@ -1,51 +1,49 @@
 // The device page's key-function editors (reset, macro, remap, mouse button,
 // text, disable, multimedia, combination, shortcut, profile switch,
 // application) and the key-event editors of on-board editing. Each edits the
-// selected key of the current profile; until their editors are built they
-// only carry what the device page talks to.
+// selected key of the current profile on the shared frame; the editors not
+// built yet only carry what the device page talks to.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
-class DKeyFunctionPage : public QWidget
+#include "keys/dchangprofilepage.h"
+#include "keys/dhotkeypage.h"
+#include "keys/dkeydisablepage.h"
+#include "keys/dkeyfunctionpage.h"
+#include "keys/dkeywithapppage.h"
+#include "keys/dkeywithtextpage.h"
+#include "keys/dmousekeypage.h"
+#include "keys/dmultimediapage.h"
+
+// An editor still to come: it takes the key and the files like every page and does nothing on OK.
+class DKeyPageStandIn : public DKeyFunctionPage
 {
     Q_OBJECT
 public:
-    explicit DKeyFunctionPage(QWidget *parent = nullptr);
+    using DKeyFunctionPage::DKeyFunctionPage;
+    void updataAllUI() override { }
 
-    virtual void changAppTheme() { }
-    virtual void updataAllUI() { }
-    // Shows the selected key's item of the current profile.
-    virtual void loadCustomKeyInfo() { }
-
-    int m_currentProfileIndex = 1; // written by the device page
-
-signals:
-    void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
+protected:
+    void okClicked() override { }
 };
 
-class DResetDefaultPage : public DKeyFunctionPage
+class DResetDefaultPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:
     explicit DResetDefaultPage(QWidget *parent = nullptr);
-    void setKeyInfo(int keyDec, QString keyCharacter);
-
-    int m_keyDec = -1;
-    QString m_keyCharacter;
 };
 
-class DMacroCmdPage : public DKeyFunctionPage
+class DMacroCmdPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:
     explicit DMacroCmdPage(QWidget *parent = nullptr);
 };
 
-class DChangeKeyPage : public DKeyFunctionPage
+class DChangeKeyPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:
@@ -54,37 +52,7 @@ signals:
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
 };
 
-class DMouseKeyPage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DMouseKeyPage(QWidget *parent = nullptr);
-};
-
-class DKeyWithTextPage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DKeyWithTextPage(QWidget *parent = nullptr);
-    QString m_savedText; // the text last stored; emptied on a profile change
-};
-
-class DKeyDisablePage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DKeyDisablePage(QWidget *parent = nullptr);
-};
-
-class DMultimediaPage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DMultimediaPage(QWidget *parent = nullptr);
-    int m_hidDeviceType = 0; // of the keyboard shown
-};
-
-class DKeyCombinationPage : public DKeyFunctionPage
+class DKeyCombinationPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:
@@ -95,42 +63,21 @@ signals:
     void sigResetSoftKeyStatusToDefault(int keyDec);
 };
 
-class DHotKeyPage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DHotKeyPage(QWidget *parent = nullptr);
-};
-
-class DChangProfilePage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DChangProfilePage(QWidget *parent = nullptr);
-};
-
-class DKeyWithAppPage : public DKeyFunctionPage
-{
-    Q_OBJECT
-public:
-    explicit DKeyWithAppPage(QWidget *parent = nullptr);
-};
-
-class DKeyboardLightCustomEventPage : public DKeyFunctionPage
+class DKeyboardLightCustomEventPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:
     explicit DKeyboardLightCustomEventPage(QWidget *parent = nullptr);
 };
 
-class DSideLightCustomEventPage : public DKeyFunctionPage
+class DSideLightCustomEventPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:
     explicit DSideLightCustomEventPage(QWidget *parent = nullptr);
 };
 
-class DKeyConfigFunctionPage : public DKeyFunctionPage
+class DKeyConfigFunctionPage : public DKeyPageStandIn
 {
     Q_OBJECT
 public:

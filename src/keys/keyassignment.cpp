@@ -75,4 +75,39 @@ bool hasAssignment(const customKeyInfo &info)
     return decimalNumber(info.keyCode) != -1 && decimalNumber(info.operateType) != -1;
 }
 
+namespace {
+// Units of the whole character that ends at position end (1, or 2 for a surrogate pair).
+int characterBefore(const QString &text, int end)
+{
+    return end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate() ? 2 : 1;
+}
+} // namespace
+
+QString fitKeyText(const QString &text, int *cursor)
+{
+    int units = text.size();
+    int bytes = text.toUtf8().size();
+    const auto tooLong = [&] { return units > maxKeyTextLength || bytes > maxValueBytes; };
+    if (!tooLong())
+        return text;
+    QString fitted = text;
+    // Measured first and removed once: a huge paste costs one pass, not one removal per character.
+    const auto cut = [&](int end) {
+        int start = end;
+        while (tooLong() && start > 0) {
+            const int step = characterBefore(fitted, start);
+            start -= step;
+            units -= step;
+            bytes -= fitted.midRef(start, step).toUtf8().size();
+        }
+        fitted.remove(start, end - start);
+        return start;
+    };
+    const int end = qBound(0, *cursor, fitted.size());
+    *cursor = cut(end);
+    if (tooLong())
+        cut(fitted.size());
+    return fitted;
+}
+
 } // namespace keyAssignment

@@ -6,6 +6,7 @@
 #include <array>
 
 #include <QByteArray>
+#include <QString>
 
 struct customKeyInfo;
 
@@ -106,5 +107,13 @@ int valueNumber(const customKeyInfo &info);
 void presetNoAssignment(customKeyInfo &info);
 // False for a missing item (keyCode or operateType -1), as for a placeholder.
 bool hasAssignment(const customKeyInfo &info);
+
+// A key's text (the Value of a text item) as the text page keeps it: at most maxKeyTextLength UTF-16 units,
+// and at most maxValueBytes in UTF-8 so that a reader's record holds all of it.
+constexpr int maxKeyTextLength = 5000;
+constexpr int maxValueBytes = 5119;
+// Cuts text to both limits, whole characters only: first the characters that end at cursor (the end of what
+// was just typed or pasted), then, should that not do, from the end. cursor moves with the text before it.
+QString fitKeyText(const QString &text, int *cursor);
 
 } // namespace keyAssignment

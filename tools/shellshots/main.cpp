@@ -1,13 +1,20 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog, the
-// firmware information dialog and the light panel in every built-in theme
-// into PNG files, to look at the shell as a user sees it: the program's font
-// and the language stored for the user. Uses a temporary per-user folder
-// otherwise.
+// firmware information dialog and the light panel in every built-in theme,
+// and the key-function pages in two, into PNG files, to look at the shell as
+// a user sees it: the program's font and the language stored for the user.
+// Uses a temporary per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidlayer.h"
+#include "keys/dchangprofilepage.h"
+#include "keys/dhotkeypage.h"
+#include "keys/dkeydisablepage.h"
+#include "keys/dkeywithapppage.h"
+#include "keys/dkeywithtextpage.h"
+#include "keys/dmousekeypage.h"
+#include "keys/dmultimediapage.h"
 #include "firmware/dfirwareinfoshow.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
@@ -31,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 hidStructInfo device(const char *path, const char *name, int type)
@@ -158,6 +167,54 @@ void renderLightPanel(const QString &out)
         }
     }
 }
+// The seven simple key-function pages, each showing a stored item of key 30, on the device page's right-hand
+// background, in the dark and the light theme.
+void renderKeyPages(const QString &out)
+{
+    QTemporaryDir dir;
+    const QByteArray profile = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    const QString app = dir.filePath("Editor.app");
+    QFile(app).open(QIODevice::WriteOnly);
+    xmlInterface store;
+    store.createXmlFile(profile);
+    store.createProfile(profile, "1", "Profile1", "", "", 0);
+    store.createProfile(profile, "2", "Gaming", "", "", 0);
+    struct shot
+    {
+        const char *name;
+        std::function<DKeyFunctionPage *()> make;
+        const char *type;
+        QByteArray value;
+    };
+    const shot shots[] = { { "profile", [] { return new DChangProfilePage; }, "7", "2" },
+        { "shortcut", [] { return new DHotKeyPage; }, "9", "7" },
+        { "disable", [] { return new DKeyDisablePage; }, "5", "-1" },
+        { "application", [] { return new DKeyWithAppPage; }, "8", QFile::encodeName(app) },
+        { "text", [] { return new DKeyWithTextPage; }, "6", "Good game,\nwell played!" },
+        { "mouse", [] { return new DMouseKeyPage; }, "4", "5" },
+        { "multimedia", [] { return new DMultimediaPage; }, "3", "4" } };
+    const char *themes[] = { "black", "light" };
+    for (int theme = 0; theme < 2; ++theme) {
+        DDataManager::instance()->loadTheme(theme);
+        for (const shot &s : shots) {
+            store.replaceCustomKeyInfo(profile, "1", "30", "1", s.type, "1", "1", s.value);
+            QWidget frame;
+            frame.setStyleSheet(QStringLiteral("QWidget#keyPageFrame{background-color:rgb(%1);}")
+                                    .arg(DDataManager::instance()->m_themeColor.DeviceRightBgColor));
+            frame.setObjectName("keyPageFrame");
+            frame.setAttribute(Qt::WA_StyledBackground);
+            auto *layout = new QVBoxLayout(&frame);
+            DKeyFunctionPage *page = s.make();
+            layout->addWidget(page);
+            page->setInterface(nullptr, &store);
+            page->setKeyInfo(30, "1");
+            page->setXmlPath(QFile::encodeName(dir.filePath("zevrinMacro.xml")), profile);
+            page->loadCustomKeyInfo();
+            frame.resize(page->size() + QSize(18, 18));
+            save(frame, out, QString("keypage_%1_%2").arg(s.name, themes[theme]));
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -217,6 +274,7 @@ int main(int argc, char **argv)
         save(firmware, out, "firmware" + suffix);
     }
     renderLightPanel(out);
+    renderKeyPages(out);
     renderMainWindow(out);
     return 0;
 }

@@ -1,0 +1,133 @@
+// The shared frame of the key-function pages.
+#include "dkeyfunctionpage.h"
+
+#include <QDebug>
+#include <QFrame>
+
+#include "app/ddatamanager.h"
+#include "store/profilerecords.h"
+#include "store/xmlinterface.h"
+#include "widgets/themecolorparse.h"
+
+DKeyFunctionPage::DKeyFunctionPage(KeyOperateType type, QWidget *parent)
+    : QWidget(parent)
+    , m_pageType(type)
+{
+}
+
+void DKeyFunctionPage::setInterface(MainHidInterFace *channel, xmlInterface *store)
+{
+    m_hidInterface = channel;
+    m_xmlInterface = store;
+}
+
+void DKeyFunctionPage::setKeyInfo(int keyDec, const QString &keyCharacter)
+{
+    m_keyDec = keyDec;
+    m_keyCharacter = keyCharacter;
+}
+
+void DKeyFunctionPage::setXmlPath(const QByteArray &macroPath, const QByteArray &profilePath)
+{
+    m_macroXmlPath = macroPath;
+    m_profileXmlPath = profilePath;
+}
+
+void DKeyFunctionPage::changAppTheme()
+{
+    if (m_okCancelRow)
+        m_okCancelRow->setStyleSheet(buttonStyleSheet(8));
+}
+
+QString DKeyFunctionPage::buttonStyleSheet(int radius)
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    const QColor hover = themecolor::withAlpha(theme.DeviceControlHoverColor, 130);
+    return QStringLiteral("QPushButton{border-radius:%7px; border:1px solid rgb(%1); background-color:rgb(%2);"
+                          " color:rgb(%4); font: bold 10pt \"%6\";}"
+                          "QPushButton:hover{background-color:rgba(%8,%9,%10,130); border:1px solid rgb(%5);}"
+                          "QPushButton:pressed{color:rgb(%5); background-color:rgb(%3); border:1px solid rgb(%5);}")
+        .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.DeviceControlHoverColor,
+            theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont)
+        .arg(radius)
+        .arg(hover.red())
+        .arg(hover.green())
+        .arg(hover.blue());
+}
+
+QString DKeyFunctionPage::optionsStyleSheet()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    return QStringLiteral("QLabel, QRadioButton{color:rgb(%1); font: bold 10pt \"%3\";}"
+                          "QRadioButton:checked{color:rgb(%2);}"
+                          "QRadioButton::indicator:checked{background-color:rgb(%2); border-radius:6px;"
+                          " border:2px solid white;}")
+        .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+}
+
+QString DKeyFunctionPage::textEditStyleSheet()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    return QStringLiteral("QLabel{color:rgb(%2); font: bold 10pt \"%4\";}"
+                          "QTextEdit{background-color:rgb(%1); color:rgb(%2); border:1px solid rgb(%2);"
+                          " font: bold 10pt \"%4\";}"
+                          "QTextEdit:hover, QTextEdit:pressed{border:1px solid rgb(%3);}")
+        .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+}
+
+void DKeyFunctionPage::on_pushButton_OK_clicked()
+{
+    okClicked();
+}
+
+void DKeyFunctionPage::on_pushButton_Cancel_clicked()
+{
+    cancelClicked();
+}
+
+void DKeyFunctionPage::cancelClicked()
+{
+    emit sigClickedCancel();
+}
+
+void DKeyFunctionPage::setOkCancelRow(QFrame *row)
+{
+    m_okCancelRow = row;
+}
+
+void DKeyFunctionPage::applyOnboardMode(int mode)
+{
+    m_onboardMode = mode;
+    if (m_okCancelRow)
+        m_okCancelRow->setVisible(mode != 1);
+}
+
+bool DKeyFunctionPage::readKeyItem(customKeyInfo &info, KeyOperateType type) const
+{
+    keyAssignment::presetNoAssignment(info);
+    if (m_xmlInterface) {
+        m_xmlInterface->getCustomKeyInfo(m_profileXmlPath.constData(), QByteArray::number(m_profileIndex).constData(),
+            QByteArray::number(m_keyDec).constData(), info);
+    }
+    return keyAssignment::hasAssignment(info) && keyAssignment::operateType(info) == type;
+}
+
+bool DKeyFunctionPage::saveKeyItem(
+    KeyOperateType type, const QByteArray &value, const QByteArray &repeatNum, const QByteArray &mode)
+{
+    const QByteArray keyCode = QByteArray::number(m_keyDec);
+    const bool saved = m_xmlInterface
+        && m_xmlInterface->replaceCustomKeyInfo(m_profileXmlPath.constData(),
+            QByteArray::number(m_profileIndex).constData(), keyCode.constData(), m_keyCharacter.toUtf8().constData(),
+            QByteArray::number(static_cast<int>(type)).constData(), repeatNum.constData(), mode.constData(),
+            value.constData());
+    if (!saved) {
+        qWarning().noquote() << "------------------------------ Save key" << keyCode << "type" << static_cast<int>(type)
+                             << "failed:" << QString::fromLocal8Bit(m_profileXmlPath) << "--------------------------";
+        emit sigCustomKeyInfoSaveFailed();
+        return false;
+    }
+    emit sigShoudUpdateKeyboard(m_keyDec);
+    emit sigCustomKeyInfoSaveSuccessful();
+    return true;
+}

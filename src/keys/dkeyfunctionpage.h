@@ -1,0 +1,97 @@
+// The frame every key-function page stands on: the key and the files it edits, the OK/Cancel row, and the
+// read and the save of the key's item.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include "keys/keyassignment.h"
+
+class MainHidInterFace;
+class QFrame;
+class xmlInterface;
+struct customKeyInfo;
+
+// The device page creates each page once, and before showing it hands it, in this order: setInterface,
+// setKeyInfo, setXmlPath, the page's own extras, loadCustomKeyInfo, and for pages with an on-board mode
+// setOnboardMode. The file is the truth: a page re-reads the key's item on every load and keeps no copy of it.
+//
+// A save replaces the key's item in one save of the file. The two success signals follow only a save the
+// store reported done; a failed one is logged and announced with sigCustomKeyInfoSaveFailed(), and the file
+// keeps the key's old item.
+//
+// GUI thread only; the store's calls complete before any signal is emitted.
+class DKeyFunctionPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // type: the operateType the page writes and loads.
+    explicit DKeyFunctionPage(KeyOperateType type, QWidget *parent = nullptr);
+
+    // The channel is kept for the pages that read the device's model; no page sends to the device.
+    virtual void setInterface(MainHidInterFace *channel, xmlInterface *store);
+    virtual void setKeyInfo(int keyDec, const QString &keyCharacter);
+    // The macro file and the file holding the key items: the profile file, or an on-board layer file.
+    void setXmlPath(const QByteArray &macroPath, const QByteArray &profilePath);
+    // Shows the key's stored function; pages without one to show keep this.
+    virtual void loadCustomKeyInfo() { }
+    // Restyles the OK/Cancel row; pages add their own sheets.
+    virtual void changAppTheme();
+    virtual void updataAllUI() = 0;
+
+    // The profile (`config` index) the page reads and writes; the device page writes it directly.
+    int m_profileIndex = 1;
+
+    int keyDec() const { return m_keyDec; }
+    const QByteArray &profileXmlPath() const { return m_profileXmlPath; }
+
+signals:
+    void sigShoudUpdateKeyboard(int keyDec);
+    void sigCustomKeyInfoSaveSuccessful();
+    void sigCustomKeyInfoSaveFailed();
+    void sigClickedCancel();
+
+protected slots:
+    // Connected by name by the page's form.
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+protected:
+    // What OK does on this page.
+    virtual void okClicked() = 0;
+    virtual void cancelClicked();
+
+    // Sheets shared by several pages, filled from the current theme: labels and radio options; labels and text
+    // edits.
+    static QString optionsStyleSheet();
+    static QString textEditStyleSheet();
+    // The row's button sheet with the given corner radius.
+    static QString buttonStyleSheet(int radius);
+
+    // The page's form row of `frame`, `pushButton_OK` and `pushButton_Cancel`; set once after the form.
+    void setOkCancelRow(QFrame *row);
+    // 1 hides the OK/Cancel row: every choice saves at once. Pages with an on-board mode publish it.
+    void applyOnboardMode(int mode);
+    bool isOnboardMode() const { return m_onboardMode == 1; }
+
+    // Reads the key's item into info (preset to no assignment); true when it is an item of type.
+    bool readKeyItem(customKeyInfo &info, KeyOperateType type) const;
+    bool readKeyItem(customKeyInfo &info) const { return readKeyItem(info, m_pageType); }
+    // Replaces the key's item and announces the outcome; true when it is saved.
+    bool saveKeyItem(
+        KeyOperateType type, const QByteArray &value, const QByteArray &repeatNum = "1", const QByteArray &mode = "1");
+    bool saveKeyItem(const QByteArray &value) { return saveKeyItem(m_pageType, value); }
+
+    int m_keyDec = -1;
+    QString m_keyCharacter;
+    MainHidInterFace *m_hidInterface = nullptr; // not owned
+    xmlInterface *m_xmlInterface = nullptr; // not owned
+    QByteArray m_macroXmlPath;
+    QByteArray m_profileXmlPath;
+    int m_onboardMode = 0;
+
+private:
+    const KeyOperateType m_pageType;
+    QFrame *m_okCancelRow = nullptr;
+};
