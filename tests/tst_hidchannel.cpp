@@ -1,4 +1,5 @@
 // Tests of a device's HID channel: queues, reads, close.
+#include <algorithm>
 #include <memory>
 
 #include <QSignalSpy>
@@ -404,7 +405,13 @@ void tst_HidChannel::idleReaderWaitsForReportOrClose()
     const int readsBefore = device->readCount();
     unsigned char query[64] = { 0x01, 0x0A };
     QCOMPARE(channel.sendCmd(query, 64), 0);
-    QVERIFY(arrived.wait(5000));
+    const auto replyArrived = [&arrived] {
+        return std::any_of(arrived.cbegin(), arrived.cend(), [](const QList<QVariant> &args) {
+            const QByteArray report = args.value(0).toByteArray();
+            return report.size() > 1 && report.at(1) == 0x0A;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(replyArrived(), 5000);
     QVERIFY2(device->readCount() - readsBefore <= 3, qPrintable(QString::number(device->readCount() - readsBefore)));
 
     QVERIFY(channel.isRunning());

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "hid/hidcommands.h"
+#include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "lighting/lightcolortablereaders.h"
 #include "lighting/lightkeyview.h"
@@ -16,7 +17,7 @@ constexpr int kFiveLevelMs[] = { 28, 25, 19, 14, 8 };
 constexpr int kTenLevelMs[] = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
 constexpr int kMinIntervalMs = 8;
 constexpr int kMaxIntervalMs = 28;
-constexpr int kCustom = 10;
+constexpr int kCustom = kKeyboardEffectCustom;
 constexpr int kMusic = 100;
 constexpr int kDarkenBase = 100;
 constexpr int kVisibleAlpha = 180;
