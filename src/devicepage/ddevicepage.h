@@ -457,6 +457,8 @@ private:
     void showMouseKeyTab();
     void showMouseLightTab();
     void showLightOnOffState();
+    void showToolRow(QWidget *page, QAbstractButton *tab, int height);
+    void closeSidePanel();
     void openProfileEditor();
     // The stored record of a keyboard effect (created with its defaults when
     // missing) for the engine.

@@ -103,10 +103,7 @@ void DDevicePage::showKeyTab()
         m_keyboardPage->setLightMode(false);
         m_keyboardPage->setSideLightVisible(false);
     }
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-    ui->pushButton_Performance->setChecked(true);
-    ui->frame_7->show();
-    ui->frame_6->setMaximumHeight(200);
+    showToolRow(ui->page_Performance, ui->pushButton_Performance, 200);
     m_stopPageIndexp = 0;
     if (m_keyboardPage) {
         m_keyboardPage->setCustomLightMode(false);
@@ -153,9 +150,7 @@ void DDevicePage::showKeyboardLightPage()
         m_keyboardPage->setSideLightVisible(true);
     }
     onCurIndexChanged_LedSelect(0);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
-    ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(100);
+    showToolRow(ui->page_LightOffOrOpen, nullptr, 100);
     m_stopPageIndexp = 1;
     if (m_keyboardPage)
         m_keyboardPage->setKeyMode(0, 0);
@@ -165,6 +160,17 @@ void DDevicePage::showKeyboardLightPage()
         m_lightOpenOrClose
             = m_xmlInterface->getLightOpenOrClose(m_profileXmlPath.constData(), profileIndexText().constData());
     showLightOnOffState();
+}
+
+// The tool row under the picture: a page, and the tab bar with its tab
+// checked, or no tab bar (the light switch).
+void DDevicePage::showToolRow(QWidget *page, QAbstractButton *tab, int height)
+{
+    ui->stackedWidget_Tool->setCurrentWidget(page);
+    if (tab)
+        tab->setChecked(true);
+    ui->frame_7->setVisible(tab != nullptr);
+    ui->frame_6->setMaximumHeight(height);
 }
 
 void DDevicePage::showLightOnOffState()
@@ -193,10 +199,7 @@ void DDevicePage::showMouseKeyTab()
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_Led->setChecked(false);
     ui->pushButton_PerformanceChang->setChecked(false);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-    ui->pushButton_MouseDpiConfig->setChecked(true);
-    ui->frame_7->show();
-    ui->frame_6->setMaximumHeight(240);
+    showToolRow(ui->page_MouseDpiConfig, ui->pushButton_MouseDpiConfig, 240);
 }
 
 void DDevicePage::showMouseLightTab()
@@ -210,9 +213,7 @@ void DDevicePage::showMouseLightTab()
     ui->pushButton_Led->setChecked(true);
     ui->pushButton_PerformanceChang->setChecked(false);
     ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
-    ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(100);
+    showToolRow(ui->page_LightOffOrOpen, nullptr, 100);
     m_colorWheelTool->setCurrentProfile(m_profileXmlPath.constData(), m_xmlInterface, m_currentProfileIndex);
     if (hasLoadedProfile()) {
         m_mouseAroundLightUsingIndex
@@ -274,7 +275,6 @@ void DDevicePage::updateOnboardMargins()
 
 void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
 {
-    ui->frame_Custom->hide();
     if (isShowingMouse()) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
@@ -282,18 +282,20 @@ void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         ui->pushButton_Performance->setChecked(true);
     }
-    if (m_selModeIndex == 1)
-        updateOnboardMargins();
+    closeSidePanel();
 }
 
 void DDevicePage::on_pushButton_CloseLedCustom_clicked()
 {
-    ui->frame_Custom->hide();
-    if (m_selModeIndex == 1)
-        updateOnboardMargins();
+    closeSidePanel();
 }
 
 void DDevicePage::on_pushButton_CloseProfile_clicked()
+{
+    closeSidePanel();
+}
+
+void DDevicePage::closeSidePanel()
 {
     ui->frame_Custom->hide();
     if (m_selModeIndex == 1)
@@ -340,10 +342,7 @@ void DDevicePage::openProfileEditor()
     ui->pushButton_Led->setChecked(false);
     ui->pushButton_PerformanceChang->setChecked(true);
     if (isShowingMouse()) {
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
-        ui->pushButton_MouseDpiConfig->setChecked(true);
-        ui->frame_7->show();
-        ui->frame_6->setMaximumHeight(240);
+        showToolRow(ui->page_MouseDpiConfig, ui->pushButton_MouseDpiConfig, 240);
     } else if (isShowingKeyboard()) {
         if (m_keyboardPage) {
             m_keyboardPage->setLightMode(false);
@@ -352,10 +351,7 @@ void DDevicePage::openProfileEditor()
             m_keyboardPage->clearSelectKeyList();
             m_keyboardPage->setKeyMode(0, 1);
         }
-        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
-        ui->pushButton_Performance->setChecked(true);
-        ui->frame_7->show();
-        ui->frame_6->setMaximumHeight(200);
+        showToolRow(ui->page_Performance, ui->pushButton_Performance, 200);
     }
 }
 
