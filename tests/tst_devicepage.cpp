@@ -7,7 +7,7 @@
 #include "devicepage/dtipinfodia.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
-#include "keys/dkeyfunctionpage.h"
+#include "keys/dkeyfunctionpages.h"
 #include "mainwindow/dmainwidget.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -146,6 +147,8 @@ private slots:
     void hookRegistersItself();
     void tipDialogAnswers_data();
     void tipDialogAnswers();
+    void keyPageSaveFailureNotice();
+    void themeReachesKeyPages();
 
 private:
     ScopedDataHome m_home;
@@ -773,6 +776,34 @@ void tst_DevicePage::tipDialogAnswers()
             firstOverlay = page->m_tipMaskWidget;
         QCOMPARE(page->m_tipMaskWidget, firstOverlay); // one overlay, reused
     }
+}
+
+// A key page that could not save its item is answered with a notice instead of the success toast.
+void tst_DevicePage::keyPageSaveFailureNotice()
+{
+    DDevicePage page;
+    QTemporaryDir dir;
+    xmlInterface store;
+    DHotKeyPage *shortcuts = page.m_hotKeyPage;
+    shortcuts->setInterface(nullptr, &store);
+    shortcuts->setKeyInfo(30, "1");
+    shortcuts->setXmlPath("", QFile::encodeName(dir.filePath("missing/zevrinProFile.xml")));
+    shortcuts->loadCustomKeyInfo();
+    shortcuts->findChild<QRadioButton *>("radioButton_Paste")->click();
+    shortcuts->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(page.m_notice->text(), QString("Operate failed"));
+}
+
+void tst_DevicePage::themeReachesKeyPages()
+{
+    DDevicePage page;
+    DDataManager::instance()->loadTheme(1);
+    const QString border = DDataManager::instance()->m_themeColor.DeviceBorderColor;
+    page.changAppTheme();
+    DDataManager::instance()->loadTheme(0);
+    for (DKeyFunctionPage *keyPage : { static_cast<DKeyFunctionPage *>(page.m_multimediaPage),
+             static_cast<DKeyFunctionPage *>(page.m_keyWithAppPage) })
+        QVERIFY(keyPage->findChild<QFrame *>("frame")->styleSheet().contains("rgb(" + border + ")"));
 }
 
 QTEST_MAIN(tst_DevicePage)
