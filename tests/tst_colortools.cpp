@@ -416,6 +416,11 @@ void tst_ColorTools::addVisibility()
     for (int slot = 1; slot < 9; ++slot)
         QVERIFY(area.addButton(slot)->isVisibleTo(&area));
 
+    area.setAreaType(0);
+    QCOMPARE(area.areaType(), 1);
+    QCOMPARE(area.presetItems().size(), 9);
+    QCOMPARE(area.slotCount(), 9);
+
     BasicColorArea untyped;
     untyped.setAreaType(7);
     untyped.addColorItem(0, 1, 1, 1);

@@ -136,6 +136,8 @@ private slots:
     void directionOutsideTheButtons();
     void handEditedValuesStayInRange();
     void missingFileLoadsNothing();
+    void zoneOutsideTheDeviceStoresNothing_data();
+    void zoneOutsideTheDeviceStoresNothing();
 
     void discPressAppliesOnRelease();
     void ringDarkensTheBase_data();
@@ -470,6 +472,33 @@ void tst_ColorWheelTool::missingFileLoadsNothing()
     m_panel->brightnessSlider()->setValue(1);
     child<QPushButton>(*m_panel, "pushButton_OK")->click();
     QVERIFY(!QFile::exists(QFile::decodeName(missing)));
+    QVERIFY(log.names.contains("success"));
+}
+
+void tst_ColorWheelTool::zoneOutsideTheDeviceStoresNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("zone");
+    QTest::newRow("keyboard zone 2") << kKeyboard << 2;
+    QTest::newRow("keyboard zone -1") << kKeyboard << -1;
+    QTest::newRow("mouse zone 3") << kMouse << 3;
+}
+
+// The profile has a light2 element for keyboards too; nothing fills it.
+void tst_ColorWheelTool::zoneOutsideTheDeviceStoresNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, zone);
+    m_panel->m_deviceType = kind;
+    m_panel->setCurrentProfile(m_path, &m_store, kind == kMouse ? 3 : 1);
+    const QByteArray before = fileBytes();
+    PanelLog log(*m_panel);
+    m_panel->setLedSelMode(zone, 1, 0);
+    m_panel->setLedType(1, 0);
+    m_panel->brightnessSlider()->setValue(0);
+    child<QPushButton>(*m_panel, "pushButton_OK")->click();
+    QCOMPARE(fileBytes(), before);
+    QVERIFY(log.names.filter("keys").isEmpty());
     QVERIFY(log.names.contains("success"));
 }
 

@@ -101,6 +101,9 @@ BasicColorArea::~BasicColorArea()
 
 void BasicColorArea::setAreaType(int type)
 {
+    // Built once: a second set of presets and add buttons would pile up.
+    if (m_addLayout)
+        return;
     m_areaType = type;
     int slotTotal = 0;
     if (type == 1) {

@@ -71,7 +71,8 @@ public:
     explicit BasicColorArea(QWidget *parent = nullptr);
     ~BasicColorArea() override;
 
-    // Call once after construction; any type but 0 and 1 builds nothing.
+    // Call once after construction; any type but 0 and 1 builds nothing, and
+    // a built area keeps its type.
     void setAreaType(int type);
     void setAddColorVisible(int visible);
     void addColorItem(int slot, int red, int green, int blue);

@@ -182,16 +182,26 @@ void ColorWheelTool::setMouseLogoSpeedAndBrightnessMaxNum(int speedMax, int brig
 // The maxima of a zone of the shown device kind; false for any other zone.
 bool ColorWheelTool::zoneMaxima(int zone, int *speedMax, int *brightnessMax) const
 {
-    int slot = -1;
-    if (m_deviceType == kKeyboard && zone >= 0 && zone <= 1)
-        slot = zone;
-    else if (m_deviceType == kMouse && zone >= 0 && zone <= 2)
-        slot = 2 + zone;
-    if (slot < 0)
+    if (!isDeviceZone(zone))
         return false;
+    const int slot = m_deviceType == kKeyboard ? zone : 2 + zone;
     *speedMax = m_speedMax[slot];
     *brightnessMax = m_brightnessMax[slot];
     return true;
+}
+
+// Keyboards have keys and side light, mice three zones. The profile holds a
+// light2 element for keyboards too, which nothing may fill.
+bool ColorWheelTool::isDeviceZone(int zone) const
+{
+    if (m_deviceType == kKeyboard)
+        return zone == 0 || zone == kSideZone;
+    return m_deviceType == kMouse && zone >= 0 && zone <= 2;
+}
+
+bool ColorWheelTool::canStoreZone() const
+{
+    return hasStore() && isDeviceZone(m_ledSelMode);
 }
 
 void ColorWheelTool::setLedSelMode(int zone, int ledType, int lightOpenOrClose)
@@ -219,7 +229,7 @@ void ColorWheelTool::setLedType(int ledType, int lightOpenOrClose)
     m_ledType = ledType;
     m_lightOpenOrClose = lightOpenOrClose;
     m_colorTarget = 0;
-    if (hasStore())
+    if (canStoreZone())
         lightConfigRecord::ensureItem(*m_xmlInterface, m_profileXmlPath.constData(), profileText().constData(),
             m_deviceType, m_ledSelMode, ledType);
     loadLightMode(m_ledSelMode);
@@ -229,14 +239,12 @@ void ColorWheelTool::loadLightMode(int zone)
 {
     LoadingGuard loading(m_isLoading);
     colorInfoData record;
-    const bool found = hasStore()
+    const bool found = hasStore() && isDeviceZone(zone)
         && m_xmlInterface->getLightInfo(
             m_profileXmlPath.constData(), profileText().constData(), zone, m_ledType, record);
     if (!found) {
         resetLightMode();
-        int speedMax = 0;
-        int brightnessMax = 0;
-        if (zoneMaxima(zone, &speedMax, &brightnessMax)) {
+        if (isDeviceZone(zone)) {
             emitSelection(zone, 2);
             ui->frame_Direction->hide();
         }
@@ -404,7 +412,7 @@ void ColorWheelTool::applyLightConfigChange(int code)
     m_ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = workingRecord();
     emit sigLightConfigHaveChanged(code, m_ledSelMode);
-    const bool isHave = hasStore()
+    const bool isHave = canStoreZone()
         && m_xmlInterface->hasLightInfo(
             m_profileXmlPath.constData(), profileText().constData(), m_ledSelMode, m_ledType);
     if (!isHave) {
@@ -456,7 +464,7 @@ void ColorWheelTool::storeLightConfig()
 {
     m_ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = workingRecord();
-    if (hasStore())
+    if (canStoreZone())
         lightConfigRecord::store(
             *m_xmlInterface, m_profileXmlPath.constData(), profileText().constData(), m_colorInfoData);
 }
@@ -470,7 +478,7 @@ void ColorWheelTool::saveCurrentLightMode()
         emit sigSendSetKeyboardColorData();
     else
         emit sigSendSetSideColorData();
-    if (hasStore())
+    if (canStoreZone())
         m_xmlInterface->setLightUsingIndex(
             m_profileXmlPath.constData(), profileText().constData(), m_ledSelMode, m_colorInfoData.ledType);
     emit sigSetLightEffectSuccessful();

@@ -121,6 +121,8 @@ private:
     void buildButtonGroups();
     void setSliderTexts();
     bool zoneMaxima(int zone, int *speedMax, int *brightnessMax) const;
+    bool isDeviceZone(int zone) const;
+    bool canStoreZone() const;
     void loadLightMode(int zone);
     void resetLightMode();
     void showKeyboardEffectControls(int ledType);
