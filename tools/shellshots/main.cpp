@@ -1,13 +1,14 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog, the
 // firmware information dialog and the light panel in every built-in theme,
-// and the key-function pages in two, into PNG files, to look at the shell as
-// a user sees it: the program's font and the language stored for the user.
-// Uses a temporary per-user folder otherwise.
+// and the key-function pages in two, into PNG files, and the light tab
+// synchronised to an emulated keyboard (printing the keyboard's last frame),
+// to look at the shell as a user sees it: the program's font and the
+// language stored for the user. Uses a temporary per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
+#include "devicepage/ddevicepage.h"
 #include "emulator/emulatedhidlayer.h"
-#include "hid/hidlayer.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
 #include "keys/dkeydisablepage.h"
@@ -16,12 +17,13 @@
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
 #include "firmware/dfirwareinfoshow.h"
+#include "hid/hidlayer.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/svcolorarea.h"
 #include "mainwindow/dappllication.h"
-#include "mainwindow/dmainwidget.h"
 #include "mainwindow/dhomepage.h"
+#include "mainwindow/dmainwidget.h"
 #include "mainwindow/dsettingsdia.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
@@ -31,6 +33,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSettings>
@@ -103,6 +106,58 @@ void renderMainWindow(const QString &out)
                 save(window, out, QString("main_%1_%2").arg(QString(page).mid(11).toLower(), themes[theme]));
             }
         }
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+// The device page's light tab with light synchronisation on and Breath on
+// the keys of an emulated BX427; prints the last whole key frame the keyboard
+// received, 6 rows of 22 colours, and keeps it beside the screenshot.
+void renderLightSync(const QString &out)
+{
+    EmulatedHidLayer layer;
+    const auto keyboard = layer.addModel("BX427");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        DDevicePage *page = window.devicePage();
+        const QByteArray path = page->m_profileXmlPath;
+        if (!path.isEmpty() && !QFile::exists(QFile::decodeName(path))) {
+            QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
+            page->m_xmlInterface->createXmlFile(path.constData());
+            page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", 0);
+        }
+        page->m_xmlInterface->setLightUsingIndex(path.constData(), "1", 0, 1); // Breath
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        page->findChild<QAbstractButton *>("pushButton_Led")->click();
+        page->findChild<QCheckBox *>("checkBox_LightSynchronize")->click();
+        QTest::qWait(1500);
+        save(window, out, "light_sync_breath");
+
+        const QByteArray frame = keyboard->lightFrames().lastKeyFrame;
+        QString text = QString("whole frames %1, torn %2\n")
+                           .arg(keyboard->lightFrames().wholeFrames)
+                           .arg(keyboard->lightFrames().tornFrames);
+        for (int row = 0; row < 6 && frame.size() >= 3 * 132; ++row) {
+            for (int column = 0; column < 22; ++column) {
+                const int at = 3 * (22 * row + column);
+                text += QString("%1%2%3 ")
+                            .arg(quint8(frame[at]), 2, 16, QChar('0'))
+                            .arg(quint8(frame[at + 1]), 2, 16, QChar('0'))
+                            .arg(quint8(frame[at + 2]), 2, 16, QChar('0'));
+            }
+            text += "\n";
+        }
+        std::printf("%s", qPrintable(text));
+        QFile file(out + "/light_sync_breath.txt");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toLatin1());
+        page->findChild<QCheckBox *>("checkBox_LightSynchronize")->click();
     }
     HidLayer::setInstance(nullptr);
 }
@@ -276,5 +331,6 @@ int main(int argc, char **argv)
     renderLightPanel(out);
     renderKeyPages(out);
     renderMainWindow(out);
+    renderLightSync(out);
     return 0;
 }
