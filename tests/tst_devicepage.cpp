@@ -9,6 +9,7 @@
 #include "hidtestsupport.h"
 #include "keys/dkeyfunctionpages.h"
 #include "mainwindow/dmainwidget.h"
+#include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "ui_ddevicepage.h"
@@ -148,6 +149,7 @@ private slots:
     void tipDialogAnswers_data();
     void tipDialogAnswers();
     void keyPageSaveFailureNotice();
+    void keyCaptionsInPageContext();
     void themeReachesKeyPages();
 
 private:
@@ -804,6 +806,30 @@ void tst_DevicePage::themeReachesKeyPages()
     for (DKeyFunctionPage *keyPage : { static_cast<DKeyFunctionPage *>(page.m_multimediaPage),
              static_cast<DKeyFunctionPage *>(page.m_keyWithAppPage) })
         QVERIFY(keyPage->findChild<QFrame *>("frame")->styleSheet().contains("rgb(" + border + ")"));
+}
+
+// The captions of the on-board layout's keys come from the shared tables, translated as this page's texts.
+void tst_DevicePage::keyCaptionsInPageContext()
+{
+    DDevicePage page;
+    page.m_softKeyMap = { { 4, "A" } };
+    customKeyInfo &info = page.m_currentCustomKeyInfo;
+    copyFixedText(info.mode, "1");
+    copyFixedText(info.Value, "1");
+    QCOMPARE(page.getMultimediaText(), QString("Volume Down"));
+    QCOMPARE(page.getKeyboardLightCloseText(), QString("Stop back light"));
+    copyFixedText(info.Value, "1,4");
+    QCOMPARE(page.getKeyCombinationText(), QString("L_CTRL+A"));
+
+    QTranslator chinese;
+    QVERIFY(chinese.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/Zh_SM.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    copyFixedText(info.Value, "1");
+    const QString volumeDown = page.getMultimediaText();
+    const QString stopBackLight = page.getKeyboardLightCloseText();
+    QCoreApplication::removeTranslator(&chinese);
+    QCOMPARE(volumeDown, QString::fromUtf8("\xe9\x9f\xb3\xe9\x87\x8f\xe5\x87\x8f"));
+    QCOMPARE(stopBackLight, QString::fromUtf8("\xe6\x9a\x82\xe5\x81\x9c\xe8\x83\x8c\xe5\x85\x89"));
 }
 
 QTEST_MAIN(tst_DevicePage)

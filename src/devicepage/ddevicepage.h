@@ -277,6 +277,26 @@ public:
     int m_chargingAnimationStep = 0;
     QMap<int, int> m_qtDecToDecMap;
 
+    // Captions of m_currentCustomKeyInfo on the keys of the on-board layout, in this page's translation
+    // context; "Unknow" for a value they do not know (the macro and combination ones give an empty text).
+    QString getMacroPlayModeText() const;
+    QString getKeyCombinationText() const;
+    QString getMultimediaText() const;
+    QString getMouseKeyText() const;
+    QString getKeyConfigFunctionText() const;
+    QString getKeyboardLightModeText() const;
+    QString getKeyboardLightBrightnessText() const;
+    QString getKeyboardLightSpeedText() const;
+    QString getKeyboardLightDirectionText() const;
+    QString getKeyboardLightColorText() const;
+    QString getKeyboardCustomLightText() const;
+    QString getKeyboardLightCloseText() const;
+    QString getSideLightModeText() const;
+    QString getSideLightBrightnessText() const;
+    QString getSideLightSpeedText() const;
+    QString getSideLightColorText() const;
+    QString getSideLightCloseText() const;
+
 signals:
     void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
