@@ -167,35 +167,59 @@ void tst_XmlStoreDeviceList::missingListAppendsNothing()
 void tst_XmlStoreDeviceList::defaultCustomLightFiles_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("keys");
-    for (int count : { 34, 61, 68, 80, 81, 82, 83, 84, 98 })
+    QTest::addColumn<int>("firstKeys");
+    QTest::addColumn<QByteArray>("firstKey"); // code, row and column of scheme 0's first key
+    QTest::addColumn<QByteArray>("secondKeys"); // every key of scheme 1: code, row, column
+    const QByteArray wasd = "26 2 2, 4 3 2, 22 3 3, 7 3 4";
+    const QByteArray arrows75 = ", 82 4 14, 80 5 13, 81 5 14, 79 5 15";
+    const QByteArray arrows82 = ", 82 4 15, 80 5 14, 81 5 15, 79 5 16";
+    QTest::newRow("104") << "customLightDefaultConfig.xml" << 34 << QByteArray("20 2 1")
+                         << wasd + ", 82 4 16, 80 5 15, 81 5 16, 79 5 17";
+    QTest::newRow("34: keypad, arrows") << "customLightDefaultConfig_34.xml" << 11 << QByteArray("95 2 3")
+                                        << QByteArray("82 4 1, 80 5 0, 81 5 1, 79 5 2");
+    QTest::newRow("61: no arrows") << "customLightDefaultConfig_61.xml" << 34 << QByteArray("20 2 1") << wasd;
+    for (int count : { 68, 80, 81, 84, 98 })
         QTest::newRow(qPrintable(QString::number(count)))
-            << QStringLiteral("customLightDefaultConfig_%1.xml").arg(count) << count;
-    QTest::newRow("any other count") << "customLightDefaultConfig.xml" << 104;
+            << QStringLiteral("customLightDefaultConfig_%1.xml").arg(count) << 34 << QByteArray("20 2 1")
+            << wasd + arrows75;
+    for (int count : { 82, 83 })
+        QTest::newRow(qPrintable(QString::number(count)))
+            << QStringLiteral("customLightDefaultConfig_%1.xml").arg(count) << 34 << QByteArray("20 2 1")
+            << wasd + arrows82;
 }
 
-// Schemes 0 and 1 colour every key once, each inside the 6 x 22 grid;
-// schemes 2 to 4 are empty.
+// Scheme 0 (blue) holds the letter block, or the keypad of the 34-key pad;
+// scheme 1 (red) W, A, S, D and the arrows at each board's places; schemes
+// 2 to 4 are empty.
 void tst_XmlStoreDeviceList::defaultCustomLightFiles()
 {
     QFETCH(QString, file);
-    QFETCH(int, keys);
+    QFETCH(int, firstKeys);
+    QFETCH(QByteArray, firstKey);
+    QFETCH(QByteArray, secondKeys);
+    const auto place = [](const customLightKeyInfo &key) {
+        return QByteArray(key.keyCode) + ' ' + QByteArray::number(key.indexX) + ' ' + QByteArray::number(key.indexY);
+    };
     readResource(file, [&](const QByteArray &path) {
         xmlInterface store;
-        for (const char *scheme : { "0", "1", "2", "3", "4", "5" }) {
-            QList<customLightKeyInfo> list;
-            store.getDefaultCustomLightKeys(path, scheme, list);
-            const int expected = qstrcmp(scheme, "2") < 0 ? keys : 0;
-            QCOMPARE(list.size(), expected);
-            QSet<QByteArray> codes;
-            for (const customLightKeyInfo &key : list) {
-                codes.insert(key.keyCode);
-                QVERIFY(key.indexX >= 0 && key.indexX < 6);
-                QVERIFY(key.indexY >= 0 && key.indexY < 22);
-                QCOMPARE(key.transparentNum, 128);
-            }
-            QCOMPARE(codes.size(), expected);
-        }
+        QList<customLightKeyInfo> first, second, empty;
+        store.getDefaultCustomLightKeys(path, "0", first);
+        store.getDefaultCustomLightKeys(path, "1", second);
+        for (const char *scheme : { "2", "3", "4" })
+            store.getDefaultCustomLightKeys(path, scheme, empty);
+        QCOMPARE(empty.size(), 0);
+        QCOMPARE(first.size(), firstKeys);
+        QCOMPARE(place(first.first()), firstKey);
+        QByteArrayList places;
+        for (const customLightKeyInfo &key : qAsConst(second))
+            places << place(key);
+        QCOMPARE(places.join(", "), secondKeys);
+        for (const customLightKeyInfo &key : qAsConst(first))
+            QCOMPARE(QList<int>({ key.colorR, key.colorG, key.colorB, key.transparentNum }),
+                QList<int>({ 0, 0, 255, 128 }));
+        for (const customLightKeyInfo &key : qAsConst(second))
+            QCOMPARE(QList<int>({ key.colorR, key.colorG, key.colorB, key.transparentNum }),
+                QList<int>({ 255, 0, 0, 128 }));
     });
 }
 

@@ -1,20 +1,23 @@
-#!/usr/bin/env python3
 """Writes the built-in default custom-light files into images/configDir/.
 
-One file per key count: customLightDefaultConfig_<N>.xml for 34, 61, 68, 80,
-81, 82, 83, 84 and 98 keys, and customLightDefaultConfig.xml (a 104-key
+One file per keyboard size: customLightDefaultConfig_<N>.xml for 34, 61, 68,
+80, 81, 82, 83, 84 and 98 keys, and customLightDefaultConfig.xml (a 104-key
 board) for every other count. Each holds five schemes "Custom 0" to
-"Custom 4"; schemes 0 and 1 are in use and colour every key of a standard
-layout of that key count, schemes 2 to 4 are empty.
+"Custom 4"; schemes 0 and 1 are in use, schemes 2 to 4 are empty. A new
+profile copies the keys of schemes 0 and 1 into its "Alphabets" and
+"WASD+Arrows" lists:
 
-The layouts are standard ANSI boards placed on the lighting grid of 6 rows
-and 22 columns (row 0 the Esc and function-key row). Each key item carries
-its HID usage id, its caption, its row (indexX) and its column (indexY).
-Regenerate these files from the models' real key layouts once those exist.
+- scheme 0, blue: the 34 letter keys and the punctuation keys between them
+  (the 34-key pad: its numeric keypad);
+- scheme 1, red: W, A, S, D and the four arrows where each board has them
+  (the 61-key board has no arrows, the 34-key pad only its arrows).
+
+Each key item carries its HID usage id, its caption, its row (indexX) and
+its column (indexY) on the lighting grid of 6 rows and 22 columns.
+These files are authored here; the boards' key layouts do not decide them.
 
 Run from anywhere: python3 tools/gen_custom_light_defaults.py
 """
-import colorsys
 import os
 import sys
 
@@ -36,135 +39,59 @@ CODES.update({"F%d" % n: 57 + n for n in range(1, 13)})
 CODES.update({"Num %d" % d: 88 + d for d in range(1, 10)})
 CODES["Num 0"] = 98
 
-# A row is a list of captions; None leaves a column free (a gap between
-# blocks).
-NUMBER_ROW = ["`", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "=", "Backspace"]
-TOP_ROW = ["Tab", "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]", "\\"]
-HOME_ROW = ["Caps Lock", "A", "S", "D", "F", "G", "H", "J", "K", "L", ";", "'", "Enter"]
-SHIFT_ROW = ["Left Shift", "Z", "X", "C", "V", "B", "N", "M", ",", ".", "/", "Right Shift"]
-F_KEYS = ["F%d" % n for n in range(1, 13)]
+BLUE = (0, 0, 255)
+RED = (255, 0, 0)
+
+# (caption, row, column) of the letter block every board but the pad shares.
+LETTERS = [("Q", 2, 1), ("W", 2, 2), ("E", 2, 3), ("R", 2, 4), ("T", 2, 5), ("Y", 2, 6), ("U", 2, 7), ("I", 2, 8),
+           ("O", 2, 9), ("P", 2, 10), ("[", 2, 11), ("]", 2, 12), ("\\", 2, 14),
+           ("A", 3, 2), ("S", 3, 3), ("D", 3, 4), ("F", 3, 5), ("G", 3, 6), ("H", 3, 7), ("J", 3, 8), ("K", 3, 9),
+           ("L", 3, 10), (";", 3, 11), ("'", 3, 12),
+           ("Z", 4, 2), ("X", 4, 3), ("C", 4, 4), ("V", 4, 5), ("B", 4, 6), ("N", 4, 7), ("M", 4, 8), (",", 4, 9),
+           (".", 4, 10), ("/", 4, 11)]
+KEYPAD = [("Num 7", 2, 3), ("Num 8", 2, 4), ("Num 9", 2, 5), ("Num 4", 3, 3), ("Num 5", 3, 4), ("Num 6", 3, 5),
+          ("Num 1", 4, 3), ("Num 2", 4, 4), ("Num 3", 4, 5), ("Num 0", 5, 3), ("Num .", 5, 5)]
+WASD = [("W", 2, 2), ("A", 3, 2), ("S", 3, 3), ("D", 3, 4)]
 
 
-def full_size():
-    return [
-        ["Esc"] + F_KEYS + [None, None, "Print Screen", "Scroll Lock", "Pause"],
-        NUMBER_ROW + [None, "Insert", "Home", "Page Up", "Num Lock", "Num /", "Num *", "Num -"],
-        TOP_ROW + [None, "Delete", "End", "Page Down", "Num 7", "Num 8", "Num 9", "Num +"],
-        HOME_ROW + [None, None, None, None, None, "Num 4", "Num 5", "Num 6"],
-        SHIFT_ROW + [None, None, None, None, "Up", None, "Num 1", "Num 2", "Num 3", "Num Enter"],
-        ["Left Ctrl", "Left Win", "Left Alt", None, None, None, "Space", None, None, None, "Right Alt", "Right Win",
-         "Menu", "Right Ctrl", None, "Left", "Down", "Right", "Num 0", None, "Num ."],
-    ]
+def arrows(up, left, down, right):
+    return [("Up",) + up, ("Left",) + left, ("Down",) + down, ("Right",) + right]
 
 
-def board_96():
-    return [
-        ["Esc"] + F_KEYS + ["Print Screen", "Delete", "Home", "End"],
-        NUMBER_ROW + ["Num Lock", "Num /", "Num *", "Num -"],
-        TOP_ROW + ["Num 7", "Num 8", "Num 9", "Num +"],
-        HOME_ROW + [None, "Num 4", "Num 5", "Num 6"],
-        SHIFT_ROW + ["Up", "Num 1", "Num 2", "Num 3", "Num Enter"],
-        ["Left Ctrl", "Left Win", "Left Alt", None, None, None, "Space", None, None, None, "Right Alt", "Fn",
-         "Right Ctrl", "Left", "Down", "Right", "Num 0", "Num ."],
-    ]
+ARROWS_75 = arrows((4, 14), (5, 13), (5, 14), (5, 15))
+ARROWS_82 = arrows((4, 15), (5, 14), (5, 15), (5, 16))
 
-
-def board_75(top_extra, nav):
-    """75% board: the function row ends in top_extra; nav holds the keys of
-    the right-hand column on rows 1 to 4 (None where a board has none)."""
-    return [
-        ["Esc"] + F_KEYS + top_extra,
-        NUMBER_ROW + [None, nav[0]],
-        TOP_ROW + [None, nav[1]],
-        HOME_ROW + [None, None, nav[2]],
-        SHIFT_ROW + [None, None, "Up", nav[3]],
-        ["Left Ctrl", "Left Win", "Left Alt", None, None, None, "Space", None, None, None, "Right Alt", "Fn",
-         "Right Ctrl", "Left", "Down", "Right"],
-    ]
-
-
-def board_65():
-    return [
-        [],
-        ["Esc"] + NUMBER_ROW[1:] + ["`"],
-        TOP_ROW + ["Delete", "Page Up"],
-        HOME_ROW + [None, "Page Down"],
-        SHIFT_ROW + ["Up"],
-        ["Left Ctrl", "Left Win", "Left Alt", None, None, None, "Space", None, None, None, "Right Alt", "Fn",
-         "Right Ctrl", "Left", "Down", "Right"],
-    ]
-
-
-def board_60():
-    return [
-        [],
-        ["Esc"] + NUMBER_ROW[1:],
-        TOP_ROW,
-        HOME_ROW,
-        SHIFT_ROW,
-        ["Left Ctrl", "Left Win", "Left Alt", None, None, None, "Space", None, None, None, "Right Alt", "Fn",
-         "Menu", "Right Ctrl"],
-    ]
-
-
-def keypad_34():
-    return [
-        ["Esc", "F1", "F2", "F3", "F4", "F5"],
-        ["`", "1", "2", "3", "4", "5"],
-        ["Tab", "Q", "W", "E", "R", "T"],
-        ["Caps Lock", "A", "S", "D", "F", "G"],
-        ["Left Shift", "Z", "X", "C", "V", "B"],
-        ["Left Ctrl", "Left Win", "Left Alt", "Space"],
-    ]
-
-
-LAYOUTS = {
-    34: keypad_34,
-    61: board_60,
-    68: board_65,
-    80: lambda: board_75(["Delete"], ["Page Up", "Page Down", None, None]),
-    81: lambda: board_75(["Delete"], ["Home", "Page Up", "Page Down", None]),
-    82: lambda: board_75(["Print Screen", "Delete"], ["Home", "Page Up", "Page Down", None]),
-    83: lambda: board_75(["Print Screen", "Delete"], ["Home", "Page Up", "Page Down", "End"]),
-    84: lambda: board_75(["Print Screen", "Pause", "Delete"], ["Home", "Page Up", "Page Down", "End"]),
-    98: board_96,
-    104: full_size,
+# File name -> (scheme 0 keys, scheme 1 keys).
+FILES = {
+    "customLightDefaultConfig.xml": (LETTERS, WASD + arrows((4, 16), (5, 15), (5, 16), (5, 17))),
+    "customLightDefaultConfig_34.xml": (KEYPAD, arrows((4, 1), (5, 0), (5, 1), (5, 2))),
+    "customLightDefaultConfig_61.xml": (LETTERS, WASD),
+    "customLightDefaultConfig_68.xml": (LETTERS, WASD + ARROWS_75),
+    "customLightDefaultConfig_80.xml": (LETTERS, WASD + ARROWS_75),
+    "customLightDefaultConfig_81.xml": (LETTERS, WASD + ARROWS_75),
+    "customLightDefaultConfig_82.xml": (LETTERS, WASD + ARROWS_82),
+    "customLightDefaultConfig_83.xml": (LETTERS, WASD + ARROWS_82),
+    "customLightDefaultConfig_84.xml": (LETTERS, WASD + ARROWS_75),
+    "customLightDefaultConfig_98.xml": (LETTERS, WASD + ARROWS_75),
 }
 
 GRID_ROWS = 6
 GRID_COLUMNS = 22
 
 
-def keys_of(layout):
-    keys = []
-    for row, captions in enumerate(layout):
-        for column, caption in enumerate(captions):
-            if caption is not None:
-                keys.append((CODES[caption], caption, row, column))
-    return keys
-
-
-def colour(fraction, saturation=1.0):
-    r, g, b = colorsys.hsv_to_rgb(fraction % 1.0, saturation, 1.0)
-    return round(r * 255), round(g * 255), round(b * 255)
-
-
 def xml_text(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
 
-def scheme_items(keys, scheme):
+def scheme_items(keys, rgb):
     lines = []
-    for code, caption, row, column in keys:
-        # Scheme 0: a rainbow across the columns; scheme 1: one across rows.
-        fraction = column / GRID_COLUMNS if scheme == 0 else row / GRID_ROWS
-        r, g, b = colour(fraction)
+    for caption, row, column in keys:
         lines.append('        <item keyCode="%d" codeName="%s" indexX="%d" indexY="%d" colorR="%d" colorG="%d" '
-                     'colorB="%d" transparentNum="128" />' % (code, xml_text(caption), row, column, r, g, b))
+                     'colorB="%d" transparentNum="128" />' % ((CODES[caption], xml_text(caption), row, column) + rgb))
     return lines
 
 
-def document(keys):
+def document(schemes):
     lines = ['<?xml version="1.0" encoding="UTF-8" ?>', "<customLight>"]
     for scheme in range(5):
         using = scheme < 2
@@ -172,7 +99,7 @@ def document(keys):
             scheme, scheme, "Using" if using else "UnUsing", scheme if using else -1)
         if using:
             lines.append(head + ">")
-            lines += scheme_items(keys, scheme)
+            lines += scheme_items(schemes[scheme], BLUE if scheme == 0 else RED)
             lines.append("    </customLed>")
         else:
             lines.append(head + " />")
@@ -181,19 +108,16 @@ def document(keys):
 
 
 def main():
-    for count, build in sorted(LAYOUTS.items()):
-        keys = keys_of(build())
-        if len(keys) != count:
-            sys.exit("layout for %d keys has %d keys" % (count, len(keys)))
-        if len({k[0] for k in keys}) != count:
-            sys.exit("layout for %d keys repeats a key" % count)
-        for _, caption, row, column in keys:
-            if row >= GRID_ROWS or column >= GRID_COLUMNS:
-                sys.exit("%s of the %d-key layout lies outside the grid" % (caption, count))
-        name = "customLightDefaultConfig.xml" if count == 104 else "customLightDefaultConfig_%d.xml" % count
+    for name, schemes in sorted(FILES.items()):
+        for keys in schemes:
+            if len({CODES[k[0]] for k in keys}) != len(keys):
+                sys.exit("%s repeats a key" % name)
+            for caption, row, column in keys:
+                if row >= GRID_ROWS or column >= GRID_COLUMNS:
+                    sys.exit("%s of %s lies outside the grid" % (caption, name))
         with open(os.path.join(OUT_DIR, name), "w", encoding="utf-8", newline="\n") as f:
-            f.write(document(keys))
-        print("%s: %d keys" % (name, count))
+            f.write(document(schemes))
+        print("%s: %d and %d keys" % (name, len(schemes[0]), len(schemes[1])))
 
 
 if __name__ == "__main__":
