@@ -39,6 +39,7 @@ private slots:
     void lcdSettingsAndProduct();
     void queriesOfTheDevicePage();
     void savedLightConfiguration();
+    void lightSavedOnlyOnceReported();
     void answersThroughTheChannel_data();
     void answersThroughTheChannel();
     void onboardModeAnswersNothing();
@@ -428,6 +429,31 @@ void tst_DeviceLink::savedLightConfiguration()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Save Led"));
     link.onHidDataArrived(hexReport("01 07 01 00 00 0c 07 02 03 00 ff 00 00 00 00 00 00 01"), 64, 1);
     QCOMPARE(page.calls.size(), 3);
+}
+
+// The page asks for the device's light before the device reported it: the
+// zeroed record is not stored over the user's light; the report, when it
+// comes, is.
+void tst_DeviceLink::lightSavedOnlyOnceReported()
+{
+    ProfileFile profile;
+    QVERIFY(profile.ok);
+    DDeviceKeyboardLink link(1, nullptr);
+    link.setXmlPath(&profile.store, profile.path.constData());
+    xmlInterface &store = profile.store;
+    const int usingBefore = store.getLightUsingIndex(profile.path, "1", 0);
+
+    link.saveLightConfig(0);
+    link.saveLightConfig(1);
+    QVERIFY(!store.hasLightInfo(profile.path, "1", 0, 0));
+    QCOMPARE(store.getLightUsingIndex(profile.path, "1", 0), usingBefore);
+
+    link.onHidDataArrived(hexReport("01 08 01 00 00 0c 03 02 01 00 00 ff 00 00 00 00 00 01"), 64, 1);
+    colorInfoData side;
+    QVERIFY(store.getLightInfo(profile.path, "1", 1, 3, side));
+    QCOMPARE(side.ledModeB, 255);
+    QCOMPARE(store.getLightUsingIndex(profile.path, "1", 1), 3);
+    QVERIFY(!store.hasLightInfo(profile.path, "1", 0, 0));
 }
 
 void tst_DeviceLink::answersThroughTheChannel_data()

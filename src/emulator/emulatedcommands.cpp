@@ -40,6 +40,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     installChannelCommands(table, deviceType);
     installLinkCommands(table, deviceType);
     installLightCommands(table, deviceType);
+    installLightConfigCommands(table, deviceType);
     return table;
 }
 

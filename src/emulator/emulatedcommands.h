@@ -24,3 +24,9 @@ void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);
 // Light synchronisation on keyboards: colour packets 0x0F are put back
 // together into frames and 0x17 reports recorded with their times.
 void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
+// The light configurations 0x07 and 0x08 on keyboards: a query (byte 2 = 1)
+// is answered, a setting is kept and answers the next query. The mouse's
+// settings (0x41 DPI, 0x42 zone light, 0x46 polling rate) need no reply: the
+// recorded reports are the state.
+void installLightConfigCommands(EmulatedDevice::CommandTable &table, int deviceType);

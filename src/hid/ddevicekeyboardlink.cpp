@@ -189,6 +189,11 @@ void DDeviceKeyboardLink::saveLightConfig(int ledKeyboardOrSide)
     const colorInfoData &color = ledKeyboardOrSide == 0 ? m_keyboardColorInfo : m_sideColorInfo;
     const bool announce = m_lightConfigSaved;
     m_lightConfigSaved = true;
+    // Before the device reported this light the record is all zeros: the
+    // light is stored when its report arrives, never the zeros over the
+    // user's light.
+    if (!(ledKeyboardOrSide == 0 ? m_keyboardColorReceived : m_sideColorReceived))
+        return;
     if (!m_xmlInterface || m_profileXmlPath.isEmpty()) {
         qCWarning(lcHid) << "USB serial port [Save Led] Failed ... no profile file";
         return;
@@ -600,6 +605,7 @@ void DDeviceKeyboardLink::handleLightConfig(const hidReport &report)
 {
     const int zone = report[1] == kCmdKeyboardLightConfig ? 0 : 1;
     (zone == 0 ? m_keyboardColorInfo : m_sideColorInfo) = lightConfigFromReport(report, zone);
+    (zone == 0 ? m_keyboardColorReceived : m_sideColorReceived) = true;
     if (m_lightConfigSaved)
         saveLightConfig(zone);
 }

@@ -106,7 +106,9 @@ public:
     QString m_presetSN; // serial to write instead of a fresh one
     colorInfoData m_keyboardColorInfo; // last 0x07
     colorInfoData m_sideColorInfo; // last 0x08
-    bool m_lightConfigSaved = false;
+    bool m_lightConfigSaved = false; // the page had the device's light stored (once per link)
+    bool m_keyboardColorReceived = false; // a 0x07 reply arrived
+    bool m_sideColorReceived = false; // a 0x08 reply arrived
     int32_t m_usingCustomIndex = 0; // last 0x09
 
 signals:

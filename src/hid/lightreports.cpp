@@ -1,0 +1,93 @@
+// Builds the lighting, DPI and polling-rate reports of a profile.
+#include "lightreports.h"
+
+#include "hid/hidcommands.h"
+
+namespace {
+constexpr int kMaxDpiLevels = 9;
+
+hidReport header(unsigned char command, unsigned char sub, unsigned char length)
+{
+    hidReport report {};
+    report[0] = kReportIdDefault;
+    report[1] = command;
+    report[2] = sub;
+    report[5] = length;
+    return report;
+}
+
+unsigned char low(int value)
+{
+    return static_cast<unsigned char>(value & 0xFF);
+}
+
+// Bytes 6 to 14: effect, brightness, speed, colour and background.
+void putEffect(hidReport &report, const colorInfoData &color)
+{
+    const int values[] = { color.ledType, color.ledBrightness, color.ledSpeed, color.ledModeR, color.ledModeG,
+        color.ledModeB, color.ledBgR, color.ledBgG, color.ledBgB };
+    int at = kHidPayloadOffset;
+    for (const int value : values)
+        report[at++] = low(value);
+}
+
+hidReport keyboardStyleReport(unsigned char command, unsigned char length, const colorInfoData &color)
+{
+    hidReport report = header(command, 0, length);
+    putEffect(report, color);
+    report[15] = low(color.ledDirection);
+    report[16] = color.ledType == 0 ? 0 : low(color.ledModeType);
+    report[17] = low(color.ledOpenOrClose);
+    return report;
+}
+} // namespace
+
+hidReport keyboardLightReport(const colorInfoData &color)
+{
+    return keyboardStyleReport(kCmdKeyboardLightConfig, 0x0E, color);
+}
+
+hidReport sideLightReport(const colorInfoData &color)
+{
+    return keyboardStyleReport(kCmdSideLightConfig, 0x0D, color);
+}
+
+hidReport mouseLightReport(int zone, const colorInfoData &color, bool linked)
+{
+    hidReport report = header(kCmdMouseLightConfig, low(zone), 0x0E);
+    putEffect(report, color);
+    report[16] = low(color.ledModeType);
+    if (zone == 0) {
+        report[15] = low(color.ledDirection);
+        report[17] = low(color.ledOpenOrClose);
+    } else if (zone == 1 || zone == 2) {
+        report[18] = linked ? 0 : 1;
+    }
+    return report;
+}
+
+hidReport mouseDpiReport(int activePosition, const QList<dpiConfigInfo> &levels, const QMap<int, int> &dpiCodes)
+{
+    hidReport report = header(kCmdMouseDpi, 0, 0x26);
+    report[6] = low(activePosition);
+    int at = 7;
+    for (int k = 0; k < levels.size() && k < kMaxDpiLevels; ++k) {
+        const dpiConfigInfo &level = levels.at(k);
+        report[at++] = low(level.selectStatus);
+        report[at++] = low(dpiCodes.value(level.dpiX));
+        report[at++] = low(dpiCodes.value(level.dpiY));
+        report[at++] = low(level.dpiColorR);
+        report[at++] = low(level.dpiColorG);
+        report[at++] = low(level.dpiColorB);
+    }
+    report[at] = 0x01;
+    return report;
+}
+
+hidReport pollingRateReport(int index)
+{
+    static const unsigned char dividers[] = { 8, 4, 2, 1 };
+    hidReport report = header(kCmdMousePollingRate, 0, 1);
+    report[6] = index >= 0 && index < 4 ? dividers[index] : 0;
+    return report;
+}

@@ -1,0 +1,35 @@
+// The reports that carry a profile's lighting, DPI and polling rate to a device.
+#pragma once
+
+#include "hid/hidreport.h"
+#include "store/profilerecords.h"
+
+#include <QList>
+#include <QMap>
+
+constexpr unsigned char kCmdMouseDpi = 0x41;
+constexpr unsigned char kCmdMouseLightConfig = 0x42;
+constexpr unsigned char kCmdMousePollingRate = 0x46;
+
+// Every value is sent as its low 8 bits; the report id is 0x01 (the channel
+// changes it for collection-6 paths).
+
+// 0x07 (keys, length 0x0E) or 0x08 (side light, length 0x0D): effect,
+// brightness, speed, colour, background, direction, full-colour flag (0 for
+// the static effect, which has no colour cycle) and on/off.
+hidReport keyboardLightReport(const colorInfoData &color);
+hidReport sideLightReport(const colorInfoData &color);
+
+// 0x42 for one mouse zone (0 around, 1 scroll, 2 logo): direction and on/off
+// only for the around zone; the scroll and logo zones say whether they follow
+// the around zone (byte 18: 1 when not linked).
+hidReport mouseLightReport(int zone, const colorInfoData &color, bool linked);
+
+// 0x41: the active level (its position from 0), then each level's enabled
+// flag, X and Y codes and colour, then 0x01. DPI values the table lacks are
+// sent as code 0; at most nine levels fit.
+hidReport mouseDpiReport(int activePosition, const QList<dpiConfigInfo> &levels, const QMap<int, int> &dpiCodes);
+
+// 0x46: polling-rate index 0 to 3 (125, 250, 500, 1000 Hz) as the divider
+// 8, 4, 2, 1; any other index 0.
+hidReport pollingRateReport(int index);

@@ -1,0 +1,130 @@
+// The bytes of the lighting, DPI and polling-rate reports a profile sends.
+
+#include <QtTest>
+
+#include "hid/lightreports.h"
+
+namespace {
+QByteArray bytes(const hidReport &report, int count)
+{
+    return QByteArray(reinterpret_cast<const char *>(report.data()), count).toHex(' ');
+}
+
+colorInfoData color(int type, int modeType)
+{
+    colorInfoData c;
+    c.ledType = type;
+    c.ledBrightness = 4;
+    c.ledSpeed = 2;
+    c.ledModeR = 255;
+    c.ledBgB = 9;
+    c.ledDirection = 1;
+    c.ledModeType = modeType;
+    c.ledOpenOrClose = 1;
+    return c;
+}
+} // namespace
+
+class tst_LightReports : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keyboardAndSide_data();
+    void keyboardAndSide();
+    void mouseZones_data();
+    void mouseZones();
+    void defaultDpiLevels();
+    void pollingRate_data();
+    void pollingRate();
+};
+
+void tst_LightReports::keyboardAndSide_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("keys, static: no colour cycle")
+        << false << 0 << QByteArray("01 07 00 00 00 0e 00 04 02 ff 00 00 00 00 09 01 00 01 00 00");
+    QTest::newRow("keys, wave") << false << 2
+                                << QByteArray("01 07 00 00 00 0e 02 04 02 ff 00 00 00 00 09 01 01 01 00 00");
+    QTest::newRow("side, collision") << true << 3
+                                     << QByteArray("01 08 00 00 00 0d 03 04 02 ff 00 00 00 00 09 01 01 01 00 00");
+}
+
+void tst_LightReports::keyboardAndSide()
+{
+    QFETCH(bool, side);
+    QFETCH(int, type);
+    QFETCH(QByteArray, expected);
+    const colorInfoData c = color(type, 1);
+    QCOMPARE(bytes(side ? sideLightReport(c) : keyboardLightReport(c), 20), expected);
+}
+
+void tst_LightReports::mouseZones_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QByteArray>("tail"); // bytes 15 to 19
+    QTest::newRow("around") << 0 << true << QByteArray("01 01 01 00 00");
+    QTest::newRow("scroll, own light") << 1 << false << QByteArray("00 01 00 01 00");
+    QTest::newRow("scroll, linked") << 1 << true << QByteArray("00 01 00 00 00");
+    QTest::newRow("logo, own light") << 2 << false << QByteArray("00 01 00 01 00");
+}
+
+void tst_LightReports::mouseZones()
+{
+    QFETCH(int, zone);
+    QFETCH(bool, linked);
+    QFETCH(QByteArray, tail);
+    const hidReport report = mouseLightReport(zone, color(2, 1), linked);
+    QCOMPARE(
+        bytes(report, 15), QByteArray("01 42 0") + QByteArray::number(zone) + " 00 00 0e 02 04 02 ff 00 00 00 00 09");
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(report.data()) + 15, 5).toHex(' '), tail);
+}
+
+// A new mouse profile's six levels with level 3 in use.
+void tst_LightReports::defaultDpiLevels()
+{
+    const int dpis[] = { 800, 1500, 2200, 2900, 3600, 600 };
+    const int colours[][3]
+        = { { 255, 0, 0 }, { 255, 255, 0 }, { 0, 255, 0 }, { 0, 255, 255 }, { 0, 0, 255 }, { 128, 0, 255 } };
+    const QMap<int, int> codes = { { 600, 13 }, { 800, 18 }, { 1500, 34 }, { 2200, 50 }, { 2900, 66 }, { 3600, 83 } };
+    QList<dpiConfigInfo> levels;
+    for (int k = 0; k < 6; ++k) {
+        dpiConfigInfo level;
+        level.selectStatus = 1;
+        level.dpiX = level.dpiY = dpis[k];
+        level.dpiColorR = colours[k][0];
+        level.dpiColorG = colours[k][1];
+        level.dpiColorB = colours[k][2];
+        levels << level;
+    }
+    QCOMPARE(bytes(mouseDpiReport(2, levels, codes), 64),
+        QByteArray("01 41 00 00 00 26 02 01 12 12 ff 00 00 01 22 22 ff ff 00 01 32 32 00 ff 00 01 42 42 00 ff ff "
+                   "01 53 53 00 00 ff 01 0d 0d 80 00 ff 01")
+            + QByteArray(" 00").repeated(20));
+    QCOMPARE(mouseDpiReport(-1, {}, codes)[6], 0xFF);
+    QCOMPARE(mouseDpiReport(-1, {}, codes)[7], 0x01);
+}
+
+void tst_LightReports::pollingRate_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("divider");
+    QTest::newRow("125 Hz") << 0 << 8;
+    QTest::newRow("500 Hz") << 2 << 2;
+    QTest::newRow("1000 Hz") << 3 << 1;
+    QTest::newRow("out of range") << 4 << 0;
+    QTest::newRow("negative") << -1 << 0;
+}
+
+void tst_LightReports::pollingRate()
+{
+    QFETCH(int, index);
+    QFETCH(int, divider);
+    QCOMPARE(bytes(pollingRateReport(index), 7),
+        QByteArray("01 46 00 00 00 01 ") + QByteArray::number(divider, 16).rightJustified(2, '0'));
+}
+
+QTEST_GUILESS_MAIN(tst_LightReports)
+#include "tst_lightreports.moc"
