@@ -84,7 +84,7 @@ QByteArray fileBytes(const QByteArray &path)
 }
 
 // The main window with an emulated keyboard and mouse, the keyboard shown
-// and its profile file created.
+// and its profile file made anew.
 struct ShownDevices
 {
     EmulatorScope emulator;
@@ -96,8 +96,15 @@ struct ShownDevices
     bool start()
     {
         QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
-        if (!listings.wait(5000) || !page->m_mainHidInterFace || page->m_profileXmlPath.isEmpty())
+        if (!listings.wait(5000))
             return false;
+        // The list ends on the mouse (the first device of the other kind).
+        page->onHomePageDeviceItemClicked(pathOf(keyboard));
+        if (!page->m_mainHidInterFace || page->m_currentHidStructInfo.type != 0 || page->m_profileXmlPath.isEmpty())
+            return false;
+        // BX427's layout offers on-board mode; the key page does not read
+        // layout headers yet.
+        page->m_isSupportOnboard = true;
         return createProfile(page->m_profileXmlPath);
     }
     bool createProfile(const QByteArray &path)
@@ -498,6 +505,7 @@ void tst_DevicePage::navigationWithoutChannel()
     MainHidInterFace *channel = page->m_mainHidInterFace;
     page->m_mainHidInterFace = nullptr;
     const int stop = page->m_stopPageIndexp;
+    QWidget *sidePage = page->ui->stackedWidget_CustomAll->currentWidget();
     page->ui->pushButton_Led->click();
     QTest::mouseClick(page->ui->label_currentProfileName, Qt::LeftButton);
     page->m_mainHidInterFace = channel;
@@ -505,7 +513,7 @@ void tst_DevicePage::navigationWithoutChannel()
     QCOMPARE(page->m_notice->text(), QString("Please open hid first!"));
     QCOMPARE(page->m_stopPageIndexp, stop);
     QVERIFY(page->ui->frame_Custom->isHidden());
-    QCOMPARE(page->ui->stackedWidget_CustomAll->currentWidget(), page->ui->page_CustomLed);
+    QCOMPARE(page->ui->stackedWidget_CustomAll->currentWidget(), sidePage);
 
     // In on-board mode the profile name answers with its own message.
     page->m_selModeIndex = 1;
@@ -683,7 +691,8 @@ void tst_DevicePage::sleepTimeStaysWithItsDevice()
     devices.page->m_xmlInterface->getSleepTime(keyboardProfile.constData(), "1", light, minutes);
     QCOMPARE(light, 120);
     QCOMPARE(minutes, 20);
-    QVERIFY(!QFile::exists(QFile::decodeName(devices.page->m_profileXmlPath)));
+    devices.page->m_xmlInterface->getSleepTime(devices.page->m_profileXmlPath.constData(), "1", light, minutes);
+    QVERIFY(light != 120 && minutes != 20);
 }
 
 void tst_DevicePage::performancePageShowsProfile()

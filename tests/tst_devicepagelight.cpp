@@ -44,8 +44,15 @@ struct LightTab
             || !page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", 0))
             return false;
         page->ui->pushButton_Led->click();
+        // Loading the keyboard applied its profile (light sync off): the
+        // states that count come after it.
+        if (!flush(0xEE))
+            return false;
+        syncBase = syncStates(*keyboard).size();
         return page->m_lightDealMain->isKeyLightRunning();
     }
+    QList<int> newSyncStates() const { return syncStates(*keyboard).mid(syncBase); }
+    int syncBase = 0;
     int storedStatus() const { return page->m_xmlInterface->getSynchronizeStatus(page->m_profileXmlPath, "1"); }
     // Waits until the channel has written a report queued after everything
     // before it.
@@ -94,17 +101,17 @@ void tst_DevicePageLight::synchroniseBoxSwitchesFramesAndStoresTheChoice()
     box->click();
     QVERIFY(box->isChecked());
     QCOMPARE(tab.storedStatus(), 1);
-    QTRY_COMPARE(syncStates(*tab.keyboard), (QList<int> { 1 }));
+    QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1 }));
     QTRY_VERIFY_WITH_TIMEOUT(tab.keyboard->lightFrames().wholeFrames >= 6, 10000);
 
     box->click();
     QCOMPARE(tab.storedStatus(), 0);
-    QTRY_COMPARE(syncStates(*tab.keyboard), (QList<int> { 1, 0 }));
+    QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
     QVERIFY(tab.flush(1));
     const int packets = tab.keyboard->receivedReports(0x0F).size();
     QVERIFY(tab.flush(2));
     QCOMPARE(tab.keyboard->receivedReports(0x0F).size(), packets);
-    QCOMPARE(syncStates(*tab.keyboard), (QList<int> { 1, 0 }));
+    QCOMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
     QVERIFY(tab.page->m_lightDealMain->isKeyLightRunning()); // the picture keeps its effect
 }
 
@@ -115,13 +122,13 @@ void tst_DevicePageLight::stopKeepsTheStoredChoice()
     LightTab tab;
     QVERIFY(tab.start());
     tab.page->ui->checkBox_LightSynchronize->click();
-    QTRY_COMPARE(syncStates(*tab.keyboard), (QList<int> { 1 }));
+    QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1 }));
 
     tab.page->stopLightSynchronize();
     QVERIFY(!tab.page->ui->checkBox_LightSynchronize->isChecked());
     QCOMPARE(tab.storedStatus(), 1);
     QVERIFY(!tab.page->m_lightDealMain->isKeyLightRunning());
-    QTRY_COMPARE(syncStates(*tab.keyboard), (QList<int> { 1, 0 }));
+    QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
 }
 
 QTEST_MAIN(tst_DevicePageLight)

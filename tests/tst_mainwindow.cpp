@@ -161,16 +161,19 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
     QCOMPARE(deviceTiles(window), 2);
 
-    // One link per device, opened and greeted; the keyboard is shown.
+    // One link per device, opened and greeted; the keyboard is loaded (its
+    // lights and sync state set), then the page ends on the device of the
+    // other kind.
     DDevicePage *page = window.devicePage();
     QCOMPARE(page->m_keyboardLinkMap.size(), 2);
     QVERIFY(page->m_mainHidInterFace);
-    QCOMPARE(page->m_mainHidInterFace->hidName(), QString("BX427"));
+    QCOMPARE(page->m_mainHidInterFace->hidName(), QString("BX410"));
     QList<int> greeting;
     for (const QByteArray &report : keyboard->receivedReports())
         if (report.at(1) != 0x01 && report.at(1) != 0x0D)
             greeting.append(static_cast<unsigned char>(report.at(1)));
-    QCOMPARE(greeting, (QList<int>{0x15, 0x25, 0x07, 0x08, 0x0A, 0x02}));
+    QCOMPARE(greeting, (QList<int>{0x15, 0x25, 0x07, 0x08, 0x0A, 0x02, 0x07, 0x17, 0x08}));
+    QCOMPARE(keyboard->receivedReports(0x07).last().at(2), char(0)); // a setting, not a query
     QTest::qWait(300);
     QCOMPARE(listings.count(), 1);
 }

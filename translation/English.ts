@@ -231,6 +231,21 @@
     </message>
 </context>
 <context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>BX302</source>
+        <translation>BX302</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1543,6 +1558,13 @@
     <message>
         <source>Fast</source>
         <translation>Fast</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardImagePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

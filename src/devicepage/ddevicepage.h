@@ -5,6 +5,7 @@
 // navigation, performance and sleep times, keys, lighting, mouse, on-board).
 #pragma once
 
+#include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 #include "lighting/keyboardlightview.h"
 #include "macro/windowshookinterface.h"
@@ -484,23 +485,54 @@ private:
     // missing) for the engine.
     colorInfoData keyboardLightRecord(int zone, int ledType);
 
-    // Today's device road.
+    // The device road: list and links, views and switching, first load.
     void beginOpeningLinks();
     void endOpeningLinks();
     void runDeferredCalls();
-    void openKeyboardLink(const hidStructInfo &info);
+    void openKeyboardLink(hidStructInfo info);
     void dropLink(const QString &hidPath);
-    void waitForLightModeLists(DDeviceKeyboardLink *link) const;
+    void waitForLightModeLists(DDeviceKeyboardLink *link);
     QByteArray profilePathOf(const hidStructInfo &info, const QString &serial) const;
     QString shownPath() const;
     void rebuildRecords(const QList<hidStructInfo> &list);
-    void refreshDeviceItems();
-    void showDevice(const QString &hidPath);
-    void showDeviceNames();
+    DDeviceListItem *addDeviceItem(const hidStructInfo &info);
+    void removeDeviceItem(const QString &hidPath);
+    void showHomePageDevice(const QString &hidPath, int connectFrom);
+    void switchDeviceView(hidStructInfo info);
+    void buildDeviceViews(int kind, const QString &model);
+    void deleteKeyboardViews();
+    void deleteMouseViews();
+    void handKeyboardToKeyPage();
+    void showDeviceLabels(const DDeviceListItem *item);
+    void setDisplayFlag(int kind, bool on);
     void showNoDevice();
-    QString firstShowablePath() const;
+    void setDeviceViewsEnabled(bool enabled);
+    bool setUpShownDevice();
+    void setUpKeyboardPanels();
+    void setUpMousePanels();
+    void createProfileFile();
+    void showLightSwitchImage();
+    void loadKeyboard();
+    void loadMouse();
     static bool isReceiver(const hidStructInfo &info);
 
+    // Defaults of a new profile and applying a profile.
+public:
+    void addKeyboardLightDefaultConfig(int profileIndex);
+    void addKeyboardCustomLightDefaultConfig(int profileIndex);
+    void addCustomLightDefaultKeys(int profileIndex, int listIndex);
+    void addMouseDefaultConfig(int profileIndex);
+    void loadKeyboardProfile(int profileIndex);
+    void loadMouseProfile(int profileIndex);
+    void loadKeyboardLightModeList();
+    void loadSideLightModeList();
+    void loadMouseLightModeList();
+
+private:
+    void orderKeyboardLayers(int ledType);
+    int sendReport(hidReport report, const char *what);
+
+    bool m_isLoadingDevice = false; // a device's first load waits for its lists
     int m_openingDepth = 0;
     QList<std::function<void()>> m_afterLinksOpened;
     QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer

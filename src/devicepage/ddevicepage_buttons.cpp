@@ -3,6 +3,8 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "devicepage/ddevicelistitem.h"
+
 #include "devicepage/dperformancepage.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "keys/dcustomeventlistpage.h"
@@ -132,8 +134,10 @@ void DDevicePage::updataAllUI()
         if (m_currentKeyboardLink)
             ui->toolButton_SideLightAbout->setVisible(!m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
     }
-    if (m_currentKeyboardLink)
-        showDeviceNames();
+    if (m_oldDeviceItem) {
+        ui->label_ProductName->setText(m_oldDeviceItem->m_productName);
+        ui->label_DeviceName->setText(m_oldDeviceItem->m_likeName);
+    }
     ui->label_currentProfileName->setText(m_currentProfileName);
 
     // The reset deselected every selector: the ones in use look selected

@@ -6,35 +6,27 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
-#include "store/recordtext.h"
 #include "store/deviceprofilepath.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPushButton>
+#include <QPointer>
+
 #include <QTimer>
+#include <algorithm>
 
 namespace {
-const char *const kReceiverName = "Dongle";
+const QString kReceiverName = QStringLiteral("Dongle");
 int g_linkWaitMs = 1500;
 
-QString productName(const hidStructInfo &info)
-{
-    return DDataManager::instance()->m_hidProductNameMap.value(recordText(info.hidName));
-}
-
-QString deviceName(const hidStructInfo &info)
-{
-    const QString model = recordText(info.hidName);
-    const QString like = DDataManager::instance()->m_hidLikeNameMap.value(model);
-    return like.isEmpty() ? model : like;
-}
 } // namespace
 
 void DDevicePage::setLinkWaitMs(int ms)
@@ -49,7 +41,7 @@ bool DDevicePage::isReceiver(const hidStructInfo &info)
 
 QString DDevicePage::shownPath() const
 {
-    return m_currentKeyboardLink ? recordText(m_currentHidStructInfo.hidPath) : QString();
+    return m_oldDeviceItem ? m_oldDeviceItem->m_hidPath : QString();
 }
 
 void DDevicePage::rebuildRecords(const QList<hidStructInfo> &list)
@@ -90,39 +82,114 @@ void DDevicePage::runDeferredCalls()
         m_afterLinksOpened.takeFirst()();
 }
 
+// The first list (or the first after the last entry went) builds the strip
+// and opens a link per path; later lists only refresh the tables. A list
+// that arrives while links are opened or a device loads is only recorded:
+// the build running below it owns the strip.
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
-    beginOpeningLinks();
-    rebuildRecords(list);
-    const bool first = !m_isDeviceListBuilt;
-    if (first) {
-        m_isDeviceListBuilt = true;
-        for (const hidStructInfo &info : list)
-            openKeyboardLink(info);
-        refreshDeviceItems();
-        const QString path = firstShowablePath();
-        if (!path.isEmpty())
-            showDevice(path);
-    } else {
-        refreshDeviceItems();
+    if (m_isDeviceListBuilt || isOpeningLinks()) {
+        rebuildRecords(list);
+        emit sigHidDeviceListUpdate(list);
+        return false;
     }
-    m_oldHidPathList = m_hidPathList;
-    emit sigHidDeviceListUpdate(m_hidStructInfoList);
+    beginOpeningLinks();
+    m_hidStructInfoList = list;
+    m_hidStructInfoMap.clear();
+    m_hidPathList.clear();
+    m_deviceItemList.clear();
+    m_deviceItemMap.clear();
+    m_oldDeviceItem = nullptr;
+    while (m_deviceListLayout->count() > 1) {
+        QLayoutItem *item = m_deviceListLayout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    for (const hidStructInfo &info : list) {
+        const QString path = recordText(info.hidPath);
+        DDeviceListItem *item = addDeviceItem(info);
+        openKeyboardLink(info);
+        m_deviceItemMap.insert(path, item);
+        m_hidStructInfoMap.insert(path, info);
+        m_hidPathList.append(path);
+        m_isDeviceListBuilt = true;
+        m_oldHidPathList = m_hidPathList;
+    }
+    for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
+        if (item->m_hidName != kReceiverName) {
+            m_oldDeviceItem = item;
+            item->changAppTheme();
+            showFirstDevice();
+            break;
+        }
+    }
+    if (m_deviceItemList.size() >= 2 && m_oldDeviceItem) {
+        for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
+            if (item->m_type != m_oldDeviceItem->m_type) {
+                showHomePageDevice(item->m_hidPath, 1);
+                break;
+            }
+        }
+    }
+    emit sigHidDeviceListUpdate(list);
+    if (std::any_of(list.cbegin(), list.cend(), [](const hidStructInfo &info) { return !isReceiver(info); })) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    } else {
+        ui->label_currentProfileName->setText(tr("Profile 1"));
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    }
     endOpeningLinks();
-    return first;
+    return true;
+}
+
+// An entry of the strip, before the trailing spacer; a receiver's is hidden.
+DDeviceListItem *DDevicePage::addDeviceItem(const hidStructInfo &info)
+{
+    auto *item = new DDeviceListItem(ui->scrollAreaWidgetContents);
+    item->setDeviceInfo(info.vid, info.pid, recordText(info.hidPath), recordText(info.manufacturer),
+        recordText(info.product), recordText(info.hidName), info.type, recordText(info.idCode));
+    static_cast<QBoxLayout *>(m_deviceListLayout)->insertWidget(m_deviceListLayout->count() - 1, item);
+    connect(item, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
+    m_deviceItemList.append(item);
+    if (isReceiver(info))
+        item->hide();
+    return item;
+}
+
+void DDevicePage::removeDeviceItem(const QString &hidPath)
+{
+    DDeviceListItem *item = m_deviceItemMap.take(hidPath);
+    if (!item)
+        return;
+    m_deviceItemList.removeAll(item);
+    if (item == m_oldDeviceItem)
+        m_oldDeviceItem = nullptr;
+    m_deviceListLayout->removeWidget(item);
+    delete item;
 }
 
 // Every path the listing brought that has no link gets one (insert), or
-// every link whose path the listing no longer has goes (removal).
+// every link whose path the listing no longer has goes (removal). While
+// links are opened or a device loads, the change waits for them.
 void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
 {
     Q_UNUSED(ignored)
+    if (isOpeningLinks()) {
+        runAfterLinksOpened([this, inserted] { hidInsertOrOutPut(inserted, QString()); });
+        return;
+    }
     stopLightSynchronize();
     beginOpeningLinks();
     if (inserted) {
         for (const hidStructInfo &info : QList<hidStructInfo>(m_hidStructInfoList)) {
-            if (!m_keyboardLinkMap.contains(recordText(info.hidPath)))
-                openKeyboardLink(info);
+            const QString path = recordText(info.hidPath);
+            if (m_keyboardLinkMap.contains(path))
+                continue;
+            m_deviceItemMap.insert(path, addDeviceItem(info));
+            openKeyboardLink(info);
         }
     } else {
         const QString shown = shownPath();
@@ -134,47 +201,51 @@ void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
                 m_mainHidInterFace = nullptr;
             }
             dropLink(path);
+            removeDeviceItem(path);
             if (path == shown)
                 emit sigUsbHidConnectIsInvalid();
         }
+        if (m_deviceItemList.isEmpty())
+            m_isDeviceListBuilt = false;
     }
-    refreshDeviceItems();
-    if (shownPath().isEmpty()) {
-        const QString path = firstShowablePath();
-        if (path.isEmpty())
-            showNoDevice();
-        else
-            showDevice(path);
+    m_oldHidPathList = m_deviceItemMap.keys();
+    if (!m_oldDeviceItem) {
+        m_isDeviceViewBuilt = false;
+        showFirstDevice();
     }
     endOpeningLinks();
 }
 
-void DDevicePage::openKeyboardLink(const hidStructInfo &info)
+void DDevicePage::openKeyboardLink(hidStructInfo info)
 {
     const QString path = recordText(info.hidPath);
-    auto *link = new DDeviceKeyboardLink(++m_linkIndex, nullptr);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
-    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(
-        link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this, &DDevicePage::onRuningOnboardDownloadStatus);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
-    connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
-        &DDevicePage::onSendChargingStatusAndElectricity);
-    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
-    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
-    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
-    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
-    connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
-        &DDevicePage::onLightConfigHaveChanged_HidSend);
-    connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
-        &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
-    connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
-        &DDevicePage::onRecvedLcdScreenBack_Response01);
-    m_keyboardLinkMap.insert(path, link);
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(path);
+    if (!link) {
+        link = new DDeviceKeyboardLink(++m_linkIndex, nullptr);
+        connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+        connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &DDevicePage::onMouseTriggeredDPIkey);
+        connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &DDevicePage::onMouseActivatesSniperKey);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+        connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
+        connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+            &DDevicePage::onRuningOnboardDownloadStatus);
+        connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &DDevicePage::onRuningMouse0x47Cmd);
+        connect(
+            link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
+        connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
+            &DDevicePage::onSendChargingStatusAndElectricity);
+        connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
+        connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
+        connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
+        connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
+            &DDevicePage::onLightConfigHaveChanged_HidSend);
+        connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
+            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+        connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
+            &DDevicePage::onRecvedLcdScreenBack_Response01);
+        m_keyboardLinkMap.insert(path, link);
+    }
 
     // A device back from a firmware upgrade gets its old serial again.
     if (m_isHidUpgrading && m_upgradeHidPath == path) {
@@ -184,9 +255,14 @@ void DDevicePage::openKeyboardLink(const hidStructInfo &info)
     link->openHid(info);
     waitForLightModeLists(link);
 
+    // The link keeps its own device's file: the page's path is the shown
+    // device's and changes only when that device loads.
     const QString serial = link->m_strCurrentSN;
-    if (!isReceiver(info))
-        link->setXmlPath(m_xmlInterface, profilePathOf(info, serial).constData());
+    if (!isReceiver(info)) {
+        const QByteArray profilePath = profilePathOf(info, serial);
+        if (!profilePath.isEmpty())
+            link->setXmlPath(m_xmlInterface, profilePath.constData());
+    }
     DDataManager::instance()->writeLog(
         QString("Opened %1 at %2, serial %3, light-mode lists %4")
             .arg(recordText(info.hidName), path, serial.isEmpty() ? QString("(none)") : serial,
@@ -194,18 +270,19 @@ void DDevicePage::openKeyboardLink(const hidStructInfo &info)
 }
 
 // The device's lists arrive through the channel's queued reports, so the
-// wait keeps the event loop running, for at most the link wait.
-void DDevicePage::waitForLightModeLists(DDeviceKeyboardLink *link) const
+// wait keeps the event loop running, for at most the link wait. The link
+// may go while it waits (its device unplugged): the wait then ends.
+void DDevicePage::waitForLightModeLists(DDeviceKeyboardLink *link)
 {
     if (link->m_lightModeListReceived)
         return;
-    QElapsedTimer clock;
-    clock.start();
+    QPointer<DDeviceKeyboardLink> guard(link);
+    m_waitTimer.start();
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (link->m_lightModeListReceived || clock.elapsed() >= g_linkWaitMs)
+        if (!guard || guard->m_lightModeListReceived || m_waitTimer.elapsed() >= g_linkWaitMs)
             loop.quit();
     });
     poll.start();
@@ -213,8 +290,8 @@ void DDevicePage::waitForLightModeLists(DDeviceKeyboardLink *link) const
 }
 
 // Empty when the model or serial cannot name the device's folder (no
-// serial yet, unsafe characters): such a device stays listed and usable,
-// but nothing of it is read or written.
+// serial yet, unsafe characters, a model the device list lacks): such a
+// device stays listed, but nothing of it is read or written.
 QByteArray DDevicePage::profilePathOf(const hidStructInfo &info, const QString &serial) const
 {
     DDataManager *data = DDataManager::instance();
@@ -234,6 +311,10 @@ void DDevicePage::dropLink(const QString &hidPath)
     DDeviceKeyboardLink *link = m_keyboardLinkMap.take(hidPath);
     if (!link)
         return;
+    if (link == m_currentKeyboardLink) {
+        m_currentKeyboardLink = nullptr;
+        m_mainHidInterFace = nullptr;
+    }
     link->stopAllMacroThread();
     if (m_lightDealMain->m_hidInterFace == link->m_hidInterFace) {
         m_lightDealMain->stopAllLightThread(); // the device is gone
@@ -242,131 +323,6 @@ void DDevicePage::dropLink(const QString &hidPath)
     if (link->m_hidInterFace)
         link->m_hidInterFace->closeHid();
     delete link;
-}
-
-QString DDevicePage::firstShowablePath() const
-{
-    for (const hidStructInfo &info : m_hidStructInfoList) {
-        const QString path = recordText(info.hidPath);
-        if (m_keyboardLinkMap.contains(path) && !isReceiver(info))
-            return path;
-    }
-    return QString();
-}
-
-// The strip above the picture: one entry per shown-able device; a click
-// shows it.
-void DDevicePage::refreshDeviceItems()
-{
-    while (m_deviceListLayout->count() > 1) {
-        QLayoutItem *item = m_deviceListLayout->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    const QString shown = shownPath();
-    int at = 0;
-    for (const hidStructInfo &info : qAsConst(m_hidStructInfoList)) {
-        const QString path = recordText(info.hidPath);
-        if (!m_keyboardLinkMap.contains(path) || isReceiver(info))
-            continue;
-        auto *entry = new QPushButton(deviceName(info), ui->scrollAreaWidgetContents);
-        entry->setObjectName("deviceEntry");
-        entry->setProperty("hidPath", path);
-        entry->setCheckable(true);
-        entry->setChecked(path == shown);
-        entry->setFocusPolicy(Qt::NoFocus);
-        connect(entry, &QPushButton::clicked, this, [this, path] { onHomePageDeviceItemClicked(path); });
-        static_cast<QBoxLayout *>(m_deviceListLayout)->insertWidget(at++, entry);
-    }
-}
-
-void DDevicePage::showDevice(const QString &hidPath)
-{
-    const auto it = m_hidStructInfoMap.constFind(hidPath);
-    if (it == m_hidStructInfoMap.constEnd())
-        return;
-    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
-    m_currentKeyboardLink = link;
-    m_currentHidStructInfo = *it;
-    m_mainHidInterFace = link ? link->m_hidInterFace : nullptr;
-    // The keyboard engine paints and streams for the shown keyboard only.
-    const bool keyboard = it->type == 0;
-    m_lightDealMain->m_hidInterFace = keyboard ? m_mainHidInterFace : nullptr;
-    m_lightDealMain->m_isPreviewShown = keyboard;
-    if (link)
-        link->m_lightDealMain = keyboard ? m_lightDealMain : nullptr;
-    if (m_mainHidInterFace) {
-        m_mainHidInterFace->m_lightingMode = it->type;
-        m_mainHidInterFace->m_isAppMode = true;
-    }
-    m_currentDeviceSnInfo = link ? link->m_strCurrentSN : QString();
-    m_profileXmlPath = isReceiver(*it) ? QByteArray() : profilePathOf(*it, m_currentDeviceSnInfo);
-    if (link && !m_profileXmlPath.isEmpty())
-        link->setXmlPath(m_xmlInterface, m_profileXmlPath.constData());
-    m_hasShownDevice = true;
-    m_isLightPageShown = false;
-    m_isSupportOnboard = it->type == 0;
-    m_performancePage->setHidAndXmlInterface(m_mainHidInterFace, m_xmlInterface);
-    m_performancePage->m_currentProfileIndex = m_currentProfileIndex;
-    m_performancePage->setXmlPath(m_macroXmlPath.constData(), m_profileXmlPath.constData());
-    m_performancePage->loadProfileSettings();
-
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
-    showDeviceNames();
-    on_pushButton_CloseKeyCustom_clicked();
-    for (QPushButton *entry : ui->scrollAreaWidgetContents->findChildren<QPushButton *>("deviceEntry"))
-        entry->setChecked(entry->property("hidPath").toString() == hidPath);
-}
-
-void DDevicePage::showDeviceNames()
-{
-    ui->label_ProductName->setText(productName(m_currentHidStructInfo));
-    ui->label_DeviceName->setText(deviceName(m_currentHidStructInfo));
-}
-
-void DDevicePage::showNoDevice()
-{
-    m_currentKeyboardLink = nullptr;
-    m_mainHidInterFace = nullptr;
-    m_lightDealMain->m_hidInterFace = nullptr;
-    m_profileXmlPath.clear();
-    m_currentDeviceSnInfo.clear();
-    m_performancePage->setHidAndXmlInterface(nullptr, m_xmlInterface);
-    m_performancePage->setXmlPath(m_macroXmlPath.constData(), nullptr);
-    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
-    ui->frame_Custom->hide();
-}
-
-void DDevicePage::showFirstDevice()
-{
-    if (!shownPath().isEmpty())
-        return;
-    const QString path = firstShowablePath();
-    if (!path.isEmpty())
-        showDevice(path);
-}
-
-void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
-{
-    Q_UNUSED(strHidName)
-    Q_UNUSED(connectFrom)
-}
-
-void DDevicePage::onDeviceItemPressed() { }
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
-{
-    // A press during the opening would be overridden by the first device
-    // the opening shows: it is answered afterwards.
-    if (isOpeningLinks()) {
-        runAfterLinksOpened([this, hidPath] { onHomePageDeviceItemClicked(hidPath); });
-        return;
-    }
-    const auto it = m_hidStructInfoMap.constFind(hidPath);
-    if (hidPath == shownPath() || it == m_hidStructInfoMap.constEnd() || isReceiver(*it)
-        || !m_keyboardLinkMap.contains(hidPath))
-        return;
-    showDevice(hidPath);
 }
 
 void DDevicePage::setHidUpgradeInfo(bool started, QString hidPath, QString serial)
@@ -451,7 +407,13 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     if (DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath); link && link->m_hidInterFace)
         link->m_hidInterFace->setHidName(strHidName);
     emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
-    refreshDeviceItems();
+    // The receiver's entry now stands for the keyboard it serves.
+    if (DDeviceListItem *item = m_deviceItemMap.value(strCurrentHidPath)) {
+        const hidStructInfo &info = *it;
+        item->setDeviceInfo(info.vid, info.pid, strCurrentHidPath, recordText(info.manufacturer),
+            recordText(info.product), strHidName, info.type, recordText(info.idCode));
+        item->setVisible(!isReceiver(info));
+    }
     emit sigHidDeviceListUpdate(m_hidStructInfoList);
 }
 

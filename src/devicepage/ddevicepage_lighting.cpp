@@ -7,7 +7,9 @@
 
 #include "app/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/lightreports.h"
 #include "hid/mainhidinterface.h"
+#include "lighting/colorwheeltool.h"
 #include "lighting/lightdealmain.h"
 #include "mouse/mouselightdealmain.h"
 #include "store/lightconfigrecord.h"
@@ -37,9 +39,22 @@ colorInfoData DDevicePage::keyboardLightRecord(int zone, int ledType)
 
 void DDevicePage::onUpdateCustomLight() { }
 
-void DDevicePage::onSendSetKeyboardColorData() { }
+void DDevicePage::onSendSetKeyboardColorData()
+{
+    qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
+    const colorInfoData color = m_colorWheelTool->m_colorInfoData;
+    m_keyboardLightUsingIndex = color.ledType;
+    send0x07Cmd(color);
+}
 
-void DDevicePage::onSendSetSideColorData() { }
+void DDevicePage::onSendSetSideColorData()
+{
+    qDebug() << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
+    const colorInfoData color = m_colorWheelTool->m_colorInfoData;
+    m_sideLightUsingIndex = color.ledType;
+    if (sendReport(sideLightReport(color), "Write Side Led") >= 0)
+        qDebug() << QString("USB serial port [Write Side Led] Successful ... ledType:%1").arg(color.ledType);
+}
 
 void DDevicePage::onSetLightEffectSuccessful() { }
 
@@ -56,7 +71,8 @@ void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSe
 
 void DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
-    Q_UNUSED(colorData)
+    if (sendReport(keyboardLightReport(colorData), "Write Led") >= 0)
+        qDebug() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
@@ -190,6 +206,8 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
         if (keyboard) {
             m_lightDealMain->setLightSynchronize(true);
             m_lightDealMain->setSendLightUpdataRunning(true);
+        } else if (m_currentHidStructInfo.type == 1) {
+            m_mouseLightDealMain->setLightSynchronize(true);
         }
         return;
     }
@@ -198,6 +216,8 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
     if (keyboard) {
         m_lightDealMain->setSendLightUpdataRunning(false);
         m_lightDealMain->setLightSynchronize(false);
+    } else if (m_currentHidStructInfo.type == 1) {
+        m_mouseLightDealMain->setLightSynchronize(false);
     }
     if (m_mainHidInterFace)
         m_mainHidInterFace->clearLightData();
@@ -213,6 +233,18 @@ void DDevicePage::stopLightSynchronize()
     m_mouseLightDealMain->stopAllLightThread();
     if (m_currentHidStructInfo.type == 0)
         m_lightDealMain->setLightSynchronize(false);
+    else if (m_currentHidStructInfo.type == 1)
+        m_mouseLightDealMain->setLightSynchronize(false);
 }
 
 void DDevicePage::loadCustomLightList() { }
+
+// Queues a report on the shown device's channel; a refusal (no channel, or
+// the channel closed) is logged as the failed operation.
+int DDevicePage::sendReport(hidReport report, const char *what)
+{
+    const int result = m_mainHidInterFace ? m_mainHidInterFace->sendCmd(report.data(), kHidReportSize) : -1;
+    if (result < 0)
+        qWarning() << QString("USB serial port [%1] Failed ...").arg(what);
+    return result;
+}

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -56,7 +57,7 @@ public:
     int m_currentProfileIndex = 1;
     QMap<int, QString> m_softKeyMap;
     bool m_isSupportOnboard = false;
-    int m_hidDeviceType = 0;
+    int m_hidDeviceType = 1;
     QString m_model;
     QByteArray m_profileXmlPath;
     QByteArray m_macroXmlPath;

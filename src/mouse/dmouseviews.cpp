@@ -1,6 +1,8 @@
 // The mouse views of the device page.
 #include "dmouseviews.h"
 
+#include "store/xmlinterface.h"
+
 DmouseConfigView::DmouseConfigView(QWidget *parent)
     : QWidget(parent)
 {
@@ -10,6 +12,23 @@ void DmouseConfigView::setXmlPath(const char *profilePath, xmlInterface *store)
 {
     m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
     m_xmlInterface = store;
+}
+
+void DmouseConfigView::loadDpiConfig()
+{
+    if (!m_xmlInterface || m_profileXmlPath.isEmpty())
+        return;
+    const QByteArray index = QByteArray::number(m_profileIndex);
+    const int usingIndex = m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), index.constData());
+    QList<dpiConfigInfo> levels;
+    m_xmlInterface->getDpiConfigList(m_profileXmlPath.constData(), index.constData(), levels);
+    for (const dpiConfigInfo &level : qAsConst(levels)) {
+        if (level.index != usingIndex)
+            continue;
+        m_xmlInterface->setDpiUsingIndex(m_profileXmlPath.constData(), index.constData(), usingIndex);
+        emit sigDpiConfigChanged();
+        return;
+    }
 }
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)

@@ -18,7 +18,9 @@ class DmouseConfigView : public QWidget
 public:
     explicit DmouseConfigView(QWidget *parent = nullptr);
     void setXmlPath(const char *profilePath, xmlInterface *store);
-    void loadDpiConfig() { }
+    // Selects the profile's DPI level in use, writes it back and announces
+    // it (the page then sends it to the mouse).
+    void loadDpiConfig();
     void selectNextDpi() { }
     void changAppTheme() { }
     void updataAllUI() { }

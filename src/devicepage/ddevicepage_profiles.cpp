@@ -1,0 +1,392 @@
+// The device page's profiles: the effects a device supports, the defaults
+// of a new profile, and applying a profile to the device and the page.
+#include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
+#include "devicepage/dperformancepage.h"
+#include "devicepage/keyboardimagepage.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "keys/dcustomeventlistpage.h"
+#include "keys/dkeyfunctionpages.h"
+#include "keys/keyboardpage.h"
+#include "lighting/colorwheeltool.h"
+#include "lighting/lightdealmain.h"
+#include "mouse/dmouseviews.h"
+#include "mouse/mouselightdealmain.h"
+#include "store/xmlinterface.h"
+#include "widgets/custombutton.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+constexpr int kCustomEffect = 10;
+constexpr int kMusicalRhythmEffect = 100;
+constexpr int kMusicalRhythmButton = 14;
+
+colorInfoData defaultLightItem(int zone, int ledType)
+{
+    colorInfoData color;
+    color.ledKeyboardOrSide = zone;
+    color.ledType = ledType;
+    color.ledBrightness = 3;
+    color.ledSpeed = 3;
+    color.ledModeR = 255;
+    color.ledModeType = 1;
+    return color;
+}
+
+bool hasBreathSideLight(const QString &model)
+{
+    return model == QLatin1String("BX345") || model == QLatin1String("BX404");
+}
+
+void showButtons(const QList<int> &ids, const QMap<int, QWidget *> &buttons)
+{
+    for (const int id : ids) {
+        if (QWidget *button = buttons.value(id))
+            button->show();
+    }
+}
+} // namespace
+
+// ---- supported effects ----
+
+void DDevicePage::loadKeyboardLightModeList()
+{
+    const lightModeList list = m_currentKeyboardLink->m_lightTypeList;
+    const QMap<int, QWidget *> byId = { { 0, ui->toolButton_Static }, { 1, ui->toolButton_Breath },
+        { 2, ui->toolButton_Wave }, { 3, ui->toolButton_Neon }, { 4, ui->toolButton_Radar },
+        { 5, ui->toolButton_Snack }, { 6, ui->toolButton_Reactive }, { 7, ui->toolButton_Aurora },
+        { 8, ui->toolButton_Ripple }, { 9, ui->toolButton_Twinkle }, { 10, ui->toolButton_CustomLed },
+        { 11, ui->toolButton_Cross }, { 12, ui->toolButton_SpeedRespond }, { 14, ui->toolButton_AutoRipple },
+        { 15, ui->toolButton_Striation }, { 16, ui->toolButton_Fireworks } };
+    for (QWidget *button : { ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
+             ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+             ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_Cross, ui->toolButton_MouseDPI,
+             ui->toolButton_Reactive, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple, ui->toolButton_Striation,
+             ui->toolButton_Fireworks })
+        button->hide();
+    ui->toolButton_CustomLed->show();
+    showButtons(list.modes, byId);
+    m_colorWheelTool->setSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+}
+
+void DDevicePage::loadSideLightModeList()
+{
+    const lightModeList list = m_currentKeyboardLink->m_sideLightTypeList;
+    ui->frame_19->hide();
+    for (QWidget *button : { ui->toolButton_SideStatic, ui->toolButton_SideNeon, ui->toolButton_SideBreath,
+             ui->toolButton_SideWave, ui->toolButton_SideCollision, ui->toolButton_SideClose })
+        button->hide();
+    if (!list.modes.isEmpty()) {
+        ui->frame_19->show();
+        showButtons(list.modes,
+            { { 0, ui->toolButton_SideStatic }, { 1, ui->toolButton_SideBreath }, { 2, ui->toolButton_SideWave },
+                { 3, ui->toolButton_SideCollision }, { 4, ui->toolButton_SideNeon }, { 5, ui->toolButton_SideClose } });
+    }
+    m_colorWheelTool->setSideLightSpeedAndBrightnessMaxNum(list.speedMax, list.brightnessMax);
+}
+
+void DDevicePage::loadMouseLightModeList()
+{
+    ui->frame_19->hide();
+    const DDeviceKeyboardLink *link = m_currentKeyboardLink;
+    const lightModeList around = link->m_aroundLightTypeList;
+    const lightModeList scroll = link->m_scrollLightTypeList;
+    const lightModeList logo = link->m_logoLightTypeList;
+    m_mouseLightDealMain->setMouseSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax, scroll.speedMax,
+        scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
+    m_colorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
+    m_colorWheelTool->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
+    m_colorWheelTool->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
+    for (QWidget *button : { ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
+             ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+             ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_CustomLed, ui->toolButton_Cross,
+             ui->toolButton_MouseDPI, ui->toolButton_Reactive, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple,
+             ui->toolButton_Striation, ui->toolButton_Fireworks })
+        button->hide();
+    showButtons(around.modes,
+        { { 0, ui->toolButton_Static }, { 1, ui->toolButton_Breath }, { 2, ui->toolButton_Wave },
+            { 3, ui->toolButton_Neon }, { 4, ui->toolButton_Snack }, { 5, ui->toolButton_Reactive },
+            { 6, ui->toolButton_Twinkle }, { 7, ui->toolButton_MouseDPI }, { 8, ui->toolButton_SpeedRespond } });
+    for (CustomButton *button : { ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
+             ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI })
+        button->setSelected(false);
+    showButtons(scroll.modes,
+        { { 0, ui->toolButton_MouseScrollAndLogoStatic }, { 1, ui->toolButton_MouseScrollAndLogoNeon },
+            { 2, ui->toolButton_MouseScrollAndLogoBreath }, { 3, ui->toolButton_MouseScrollAndLogoDPI } });
+}
+
+// ---- new-profile defaults ----
+
+// Profile 1 "Profile1" with the defaults of the device's kind and model.
+void DDevicePage::createProfileFile()
+{
+    const char *path = m_profileXmlPath.constData();
+    const QString model = QString::fromLocal8Bit(m_currentHidStructInfo.hidName);
+    const int kind = m_currentHidStructInfo.type;
+    m_xmlInterface->createXmlFile(path);
+    m_currentProfileIndex = 1;
+    if (kind != 0 && kind != 1)
+        return;
+    m_xmlInterface->createProfile(path, "1", "Profile1", "", "", kind);
+    for (int zone = 0; zone < 3; ++zone) {
+        int ledType = 2;
+        if (kind == 0 && zone == 1 && hasBreathSideLight(model))
+            ledType = 1;
+        else if (kind == 0 && zone == 1 && model == QLatin1String("BX432"))
+            ledType = 0;
+        m_xmlInterface->addLightInfo(path, "1", defaultLightItem(zone, ledType));
+    }
+    if (kind == 1) {
+        addMouseDefaultConfig(1);
+    } else {
+        addKeyboardCustomLightDefaultConfig(1);
+        if (hasBreathSideLight(model)) {
+            m_xmlInterface->setLightInfo(path, "1", 1, 1, defaultLightItem(1, 1));
+            m_xmlInterface->setLightUsingIndex(path, "1", 1, 1);
+        } else if (model == QLatin1String("BX432")) {
+            m_xmlInterface->setLightInfo(path, "1", 1, 0, defaultLightItem(1, 0));
+            m_xmlInterface->setLightUsingIndex(path, "1", 1, 0);
+        }
+    }
+    if (DDataManager::instance()->m_isSynchronize)
+        m_xmlInterface->setSynchronizeStatus(path, "1", 1);
+}
+
+void DDevicePage::addKeyboardLightDefaultConfig(int profileIndex)
+{
+    const QByteArray index = QByteArray::number(profileIndex);
+    const char *path = m_profileXmlPath.constData();
+    const bool breathSide = hasBreathSideLight(QString::fromLocal8Bit(m_currentHidStructInfo.hidName));
+    for (int zone = 0; zone < 3; ++zone)
+        m_xmlInterface->addLightInfo(path, index.constData(), defaultLightItem(zone, zone == 1 && breathSide ? 1 : 2));
+    if (breathSide) {
+        m_xmlInterface->setLightInfo(path, index.constData(), 1, 1, defaultLightItem(1, 1));
+        m_xmlInterface->setLightUsingIndex(path, index.constData(), 1, 1);
+    }
+}
+
+void DDevicePage::addKeyboardCustomLightDefaultConfig(int profileIndex)
+{
+    const QByteArray index = QByteArray::number(profileIndex);
+    const char *path = m_profileXmlPath.constData();
+    m_xmlInterface->addCustomLight(path, index.constData(), "0", "Alphabets", "Using", 0);
+    addCustomLightDefaultKeys(profileIndex, 0);
+    m_xmlInterface->addCustomLight(path, index.constData(), "1", "WASD+Arrows", "Using", 1);
+    addCustomLightDefaultKeys(profileIndex, 1);
+    for (int list = 2; list < 5; ++list) {
+        const QByteArray name = QString("Custom %1").arg(list + 1).toUtf8();
+        m_xmlInterface->addCustomLight(
+            path, index.constData(), QByteArray::number(list).constData(), name.constData(), "UnUsing", -1);
+    }
+}
+
+// The store reads real files only, so the built-in key file is copied out
+// first; without the copy the lists stay without keys.
+void DDevicePage::addCustomLightDefaultKeys(int profileIndex, int listIndex)
+{
+    // The keys suit the board of the profile's own device.
+    const QString model = QString::fromLocal8Bit(m_currentHidStructInfo.hidName);
+    const QString fileName
+        = xmlInterface::defaultCustomLightFileName(DDataManager::instance()->m_hidKeyNumMap.value(model), model);
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return;
+    const QString copy = folder.path() + "/" + fileName;
+    if (!QFile::copy(":/images/configDir/" + fileName, copy))
+        return;
+    QList<customLightKeyInfo> keys;
+    const QByteArray list = QByteArray::number(listIndex);
+    m_xmlInterface->getDefaultCustomLightKeys(copy.toLocal8Bit().constData(), list.constData(), keys);
+    const QByteArray index = QByteArray::number(profileIndex);
+    for (const customLightKeyInfo &key : qAsConst(keys))
+        m_xmlInterface->addCustomLightKey(m_profileXmlPath.constData(), index.constData(), list.constData(), key);
+}
+
+void DDevicePage::addMouseDefaultConfig(int profileIndex)
+{
+    const QByteArray index = QByteArray::number(profileIndex);
+    const char *path = m_profileXmlPath.constData();
+    struct Level
+    {
+        int dpi, r, g, b;
+    };
+    static const Level levels[] = { { 800, 255, 0, 0 }, { 1500, 255, 255, 0 }, { 2200, 0, 255, 0 },
+        { 2900, 0, 255, 255 }, { 3600, 0, 0, 255 }, { 600, 128, 0, 255 } };
+    for (int zone = 0; zone < 3; ++zone)
+        m_xmlInterface->addLightInfo(path, index.constData(), defaultLightItem(zone, 2));
+    int levelIndex = 1;
+    for (const Level &level : levels) {
+        dpiConfigInfo info;
+        info.selectStatus = 1;
+        info.index = levelIndex++;
+        info.dpiX = info.dpiY = level.dpi;
+        info.dpiColorR = level.r;
+        info.dpiColorG = level.g;
+        info.dpiColorB = level.b;
+        m_xmlInterface->addDpiConfig(path, index.constData(), info);
+    }
+    m_xmlInterface->setDpiUsingIndex(path, index.constData(), 3);
+    m_xmlInterface->setSettingFeature(path, index.constData(), 0, 2);
+}
+
+// ---- applying a profile ----
+
+void DDevicePage::orderKeyboardLayers(int ledType)
+{
+    const QString model = QString::fromLocal8Bit(m_currentHidStructInfo.hidName);
+    const auto it = DDataManager::instance()->m_hidListInfoMap.constFind(model);
+    const bool pictureOnTop = ledType != kCustomEffect && it != DDataManager::instance()->m_hidListInfoMap.constEnd()
+        && it->transparentImg == 1;
+    if (pictureOnTop)
+        m_keyboardImagePage->raise();
+    else
+        m_keyboardPage->raise();
+}
+
+// Key assignments stay in the file (the link reads them per key report);
+// the page shows them, and the keyboard gets its lights and sync state.
+void DDevicePage::loadKeyboardProfile(int profileIndex)
+{
+    m_currentProfileIndex = profileIndex;
+    if (!m_xmlInterface || !QFileInfo(QString::fromLocal8Bit(m_profileXmlPath)).isFile())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    const QByteArray index = QByteArray::number(profileIndex);
+    for (const QString &code : qAsConst(m_customKeyCodeList)) {
+        if (keyboardButCustom *button = m_keyboardPage->m_keyButtonMap.value(code.toInt()))
+            button->setCustomKeyStatus(false);
+    }
+    QList<QByteArray> codes;
+    m_xmlInterface->getCustomKeyList(path, index.constData(), codes);
+    m_customKeyCodeList.clear();
+    const bool marking = m_stopPageIndexp == 0 || m_stopPageIndexp == 2;
+    for (const QByteArray &code : qAsConst(codes)) {
+        m_customKeyCodeList.append(QString::fromLatin1(code));
+        keyboardButCustom *button = m_keyboardPage->m_keyButtonMap.value(code.toInt());
+        if (button && marking)
+            button->setCustomKeyStatus(true);
+    }
+    proFileInfo header;
+    m_xmlInterface->getProfileInfo(path, index.constData(), header);
+    ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        qDebug() << "------------------------ *** Into CustomList *** ------------------------";
+        m_customEventListPage->loadCustomEventList(m_xmlInterface, path, profileIndex, m_softKeyMap);
+    }
+    const QList<DKeyFunctionPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage, m_multimediaPage,
+        m_mouseKeyPage, m_keyDisablePage, m_keyWithTextPage, m_changProfilePage, m_keyWithAppPage, m_hotKeyPage };
+    m_resetDefaultPage->m_profileIndex = profileIndex;
+    for (DKeyFunctionPage *editor : editors)
+        editor->m_profileIndex = profileIndex;
+    m_performancePage->m_currentProfileIndex = profileIndex;
+    for (DKeyFunctionPage *editor : editors)
+        editor->loadCustomKeyInfo();
+    m_performancePage->loadProfileSettings();
+
+    m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 0);
+    colorInfoData keys;
+    if (m_xmlInterface->getLightInfo(path, index.constData(), 0, m_keyboardLightUsingIndex, keys)) {
+        m_colorWheelTool->m_colorInfoData = keys;
+        m_colorWheelTool->m_ledOpenOrClose = keys.ledOpenOrClose;
+        if (keys.ledType == kMusicalRhythmEffect) {
+            if (m_stopPageIndexp != 2) {
+                onCurIndexChangedMainPage(1);
+                onCurIndexChangedMainPage(0);
+            }
+            ui->checkBox_LightSynchronize->setChecked(true);
+            if (m_stopPageIndexp == 1)
+                m_isLightModeChanged = true;
+            m_curLedIndex = kMusicalRhythmButton;
+            resetLedButtons();
+            if (m_currentHidStructInfo.type == 0 || m_currentHidStructInfo.type == 1) {
+                keyBoardLedType(kMusicalRhythmEffect);
+                ui->toolButton_MusicalRhythm->setSelected(true);
+            }
+            on_checkBox_LightSynchronize_clicked();
+            ui->toolButton_MusicalRhythm->setSelected(true);
+        } else {
+            if (keys.ledType == kCustomEffect)
+                loadCustomLightList();
+            m_lightDealMain->setMusicalRhythmStatus(false);
+            onSendSetKeyboardColorData();
+            ui->checkBox_LightSynchronize->setChecked(
+                m_xmlInterface->getSynchronizeStatus(path, index.constData()) == 1);
+            on_checkBox_LightSynchronize_clicked();
+        }
+        orderKeyboardLayers(keys.ledType);
+    }
+
+    m_sideLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 1);
+    colorInfoData side;
+    if (m_xmlInterface->getLightInfo(path, index.constData(), 1, m_sideLightUsingIndex, side)) {
+        m_colorWheelTool->m_colorInfoData = side;
+        m_colorWheelTool->m_ledOpenOrClose = side.ledOpenOrClose;
+        onSendSetSideColorData();
+    }
+    m_colorWheelTool->clearBasicColor();
+}
+
+// Button assignments stay in the file; the mouse gets its DPI level,
+// polling rate, zone lights and sync state.
+void DDevicePage::loadMouseProfile(int profileIndex)
+{
+    m_currentProfileIndex = profileIndex;
+    m_mouseKeyInfoMap.clear();
+    if (m_mousePage)
+        m_mousePage->resetAllButtonText();
+    if (!m_xmlInterface || !QFileInfo(QString::fromLocal8Bit(m_profileXmlPath)).isFile())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    const QByteArray index = QByteArray::number(profileIndex);
+    QList<QByteArray> codes;
+    m_xmlInterface->getCustomKeyList(path, index.constData(), codes);
+    m_customKeyCodeList.clear();
+    for (const QByteArray &code : qAsConst(codes)) {
+        customKeyInfo info;
+        m_xmlInterface->getCustomKeyInfo(path, index.constData(), QByteArray::number(code.toInt()).constData(), info);
+        m_customKeyCodeList.append(QString::fromLatin1(code));
+        if (QByteArray(info.keyCode).toInt() == -1)
+            continue;
+        if (m_mousePage)
+            m_mousePage->setKeyInfo(code.toInt(), info);
+        m_mouseKeyInfoMap.insert(code.toInt(), info);
+    }
+    proFileInfo header;
+    m_xmlInterface->getProfileInfo(path, index.constData(), header);
+    ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
+    const QList<DKeyFunctionPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage, m_multimediaPage,
+        m_mouseKeyPage, m_keyDisablePage, m_keyWithTextPage, m_changProfilePage, m_keyWithAppPage, m_hotKeyPage };
+    m_resetDefaultPage->m_profileIndex = profileIndex;
+    for (DKeyFunctionPage *editor : editors)
+        editor->m_profileIndex = profileIndex;
+    m_mousePerformanceView->m_profileIndex = profileIndex;
+    m_mouseConfigView->m_profileIndex = profileIndex;
+    m_mouseConfigView->loadDpiConfig();
+    for (DKeyFunctionPage *editor : editors)
+        editor->loadCustomKeyInfo();
+
+    const int rate = m_xmlInterface->getSettingFeature(path, index.constData(), 0);
+    m_mousePerformanceView->setMouseRateNumIndex(rate);
+    onCurIndexChanged_MouseRateNumIndex(rate);
+
+    int *usingIndexes[] = { &m_mouseAroundLightUsingIndex, &m_mouseScrollLightUsingIndex, &m_mouseLogoLightUsingIndex };
+    for (int zone = 0; zone < 3; ++zone) {
+        *usingIndexes[zone] = m_xmlInterface->getLightUsingIndex(path, index.constData(), zone);
+        colorInfoData color;
+        if (!m_xmlInterface->getLightInfo(path, index.constData(), zone, *usingIndexes[zone], color))
+            continue;
+        m_colorWheelTool->m_colorInfoData = color;
+        m_colorWheelTool->m_ledOpenOrClose = color.ledOpenOrClose;
+        setMouseLightConfig(zone);
+    }
+    m_colorWheelTool->clearBasicColor();
+    ui->checkBox_LightSynchronize->setChecked(m_xmlInterface->getSynchronizeStatus(path, index.constData()) == 1);
+    on_checkBox_LightSynchronize_clicked();
+}

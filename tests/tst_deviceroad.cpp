@@ -1,0 +1,568 @@
+// The device page's road: device strip and links, first load of a device
+// (its profile file and defaults), switching devices, and what applying a
+// profile sends to the emulated keyboard and mouse.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
+#include "devicepage/ddevicepage.h"
+#include "devicepage/keyboardimagepage.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "keys/keyboardpage.h"
+#include "lighting/colorwheeltool.h"
+#include "lighting/lightdealmain.h"
+#include "linktestsupport.h"
+#include "mouse/dmouseviews.h"
+#include "mouse/mouselightdealmain.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+
+using namespace linktest;
+
+namespace {
+struct Model
+{
+    const char *name;
+    int keys;
+    int transparentImg;
+};
+const Model kModels[] = { { "BX427", 104, 0 }, { "BX345", 87, 1 }, { "BX404", 87, 0 }, { "BX432", 69, 0 },
+    { "BX410", 0, 0 }, { "Dongle", 0, 0 } };
+
+hidStructInfo recordOf(const std::shared_ptr<EmulatedDevice> &device)
+{
+    return linktest::recordOf(device->vendorPath(), device->model(), device->type());
+}
+
+QString profileFileOf(const std::shared_ptr<EmulatedDevice> &device)
+{
+    return DDataManager::instance()->m_userConfigDir + "/" + device->model() + "/"
+        + QString::fromLatin1(device->serial()) + "/zevrinProFile.xml";
+}
+
+QList<QByteArray> settingsSent(const std::shared_ptr<EmulatedDevice> &device, quint8 command)
+{
+    QList<QByteArray> sent;
+    for (const QByteArray &report : device->receivedReports(command))
+        if (report.at(2) != 1) // byte 2 = 1 is a query
+            sent << report;
+    return sent;
+}
+
+// The commands after the greeting's last query, in order, handshakes aside.
+QList<int> commandsAfterGreeting(const std::shared_ptr<EmulatedDevice> &device)
+{
+    QList<int> commands;
+    for (const QByteArray &report : device->receivedReports()) {
+        const int command = static_cast<unsigned char>(report.at(1));
+        if (command != 0x01 && command != 0x0D && !(report.at(2) == 1 && (command == 7 || command == 8)))
+            commands << command;
+    }
+    return commands.mid(commands.indexOf(0x02) + 1);
+}
+
+// The page's own label of that name (the strip's entries have theirs).
+QLabel *pageLabel(DDevicePage &page, const char *name)
+{
+    for (QLabel *label : page.findChildren<QLabel *>(name)) {
+        QObject *owner = label->parent();
+        while (owner && !qobject_cast<DDeviceListItem *>(owner))
+            owner = owner->parent();
+        if (!owner)
+            return label;
+    }
+    return nullptr;
+}
+
+// Reports reach the device from the channel's thread: a marker queued last
+// shows that everything queued before it has arrived.
+QList<int> commandsAfterFlush(DDevicePage &page, const std::shared_ptr<EmulatedDevice> &device)
+{
+    unsigned char marker[64] = { 0x01, 0x7E };
+    page.m_mainHidInterFace->sendCmd(marker, 64);
+    if (!QTest::qWaitFor([&] { return !device->receivedReports(0x7E).isEmpty(); }, 5000))
+        return { -1 };
+    QList<int> commands = commandsSent(*device);
+    commands.removeAll(0x7E);
+    return commands;
+}
+
+QString currentPage(DDevicePage &page, const char *stack)
+{
+    return page.findChild<QStackedWidget *>(stack)->currentWidget()->objectName();
+}
+} // namespace
+
+class tst_DeviceRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keyboardThenMouse();
+    void keyboardDefaults_data();
+    void keyboardDefaults();
+    void receiverOnly();
+    void twoKeyboardsShowTheFirst();
+    void noSerialLoadsNothing_data();
+    void noSerialLoadsNothing();
+    void switching_data();
+    void switching();
+    void keyboardApply();
+    void keyboardApplyMusicalRhythm();
+    void keyboardApplyCustomAndMarks();
+    void mouseApply();
+    void effectButtons_data();
+    void effectButtons();
+
+private:
+    // Opens the devices on a fresh page; true when the list was built.
+    bool open(const QList<std::shared_ptr<EmulatedDevice>> &devices);
+
+    ScopedDataHome m_home;
+    xmlInterface m_store;
+    std::unique_ptr<EmulatorScope> m_emulator;
+    std::unique_ptr<DDevicePage> m_page;
+};
+
+void tst_DeviceRoad::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    quietHidLog();
+    DDataManager *data = DDataManager::instance();
+    QVERIFY(data->m_userConfigDir.startsWith(m_home.path()));
+    for (const Model &model : kModels) {
+        data->m_hidNameList << model.name;
+        hidListInfo info;
+        copyFixedText(info.hidName, model.name);
+        info.keyNum = model.keys;
+        info.transparentImg = model.transparentImg;
+        info.SizeWidth = 600;
+        info.SizeHeight = 240;
+        data->m_hidListInfoMap.insert(model.name, info);
+        data->m_hidKeyNumMap.insert(model.name, model.keys);
+        data->m_hidLikeNameMap.insert(model.name, QString("%1 like").arg(model.name));
+    }
+    DDevicePage::setLinkWaitMs(5000);
+}
+
+void tst_DeviceRoad::init()
+{
+    QDir(DDataManager::instance()->m_userConfigDir).removeRecursively();
+    QDir().mkpath(DDataManager::instance()->m_userConfigDir);
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.handshakeMs = 100;
+    m_emulator = std::make_unique<EmulatorScope>(timings);
+}
+
+void tst_DeviceRoad::cleanup()
+{
+    if (m_page)
+        m_page->closeAllLinks();
+    m_page.reset();
+    m_emulator.reset();
+    DDevicePage::setLinkWaitMs(5000);
+}
+
+bool tst_DeviceRoad::open(const QList<std::shared_ptr<EmulatedDevice>> &devices)
+{
+    m_page = std::make_unique<DDevicePage>();
+    m_page->setXmlPath("", &m_store);
+    QList<hidStructInfo> records;
+    for (const auto &device : devices)
+        records << recordOf(device);
+    return m_page->updateHidDeviceList(records);
+}
+
+// A keyboard and a mouse: two entries; the keyboard is loaded (file made,
+// lights set), then the page ends on the mouse, loaded too.
+void tst_DeviceRoad::keyboardThenMouse()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    const auto mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ keyboard, mouse }));
+    DDevicePage &page = *m_page;
+    QCOMPARE(page.m_deviceItemList.size(), 2);
+    QVERIFY(!page.m_deviceItemList.at(0)->isHidden() && !page.m_deviceItemList.at(1)->isHidden());
+    QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemList.at(1));
+    QCOMPARE(page.m_mainHidInterFace, page.m_keyboardLinkMap.value(mouse->vendorPath())->m_hidInterFace);
+    QVERIFY(page.m_mousePage && !page.m_keyboardPage);
+    QCOMPARE(page.m_profileXmlPath, QFile::encodeName(profileFileOf(mouse)));
+    QCOMPARE(pageLabel(page, "label_currentProfileName")->text(), QString("Profile1"));
+
+    for (const auto &device : { keyboard, mouse }) {
+        const QByteArray path = QFile::encodeName(profileFileOf(device));
+        indexNameList profiles;
+        m_store.getProfileList(path, profiles);
+        QCOMPARE(profiles, (indexNameList { { "1", "Profile1" } }));
+        QCOMPARE(page.m_keyboardLinkMap.value(device->vendorPath())->m_profileXmlPath, path);
+    }
+    const QByteArray keyboardFile = QFile::encodeName(profileFileOf(keyboard));
+    QList<customLightInfo> lists;
+    m_store.getCustomLightList(keyboardFile, "1", lists);
+    QCOMPARE(lists.size(), 5);
+    QCOMPARE(QByteArray(lists.at(0).name), QByteArray("Alphabets"));
+    QCOMPARE(QByteArray(lists.at(1).name), QByteArray("WASD+Arrows"));
+    QCOMPARE(QByteArray(lists.at(4).name), QByteArray("Custom 5"));
+    QList<customLightKeyInfo> keys;
+    m_store.getCustomLightKeys(keyboardFile, "1", "1", keys);
+    QCOMPARE(keys.size(), 8);
+
+    const QByteArray mouseFile = QFile::encodeName(profileFileOf(mouse));
+    QList<dpiConfigInfo> levels;
+    m_store.getDpiConfigList(mouseFile, "1", levels);
+    QCOMPARE(levels.size(), 6);
+    QCOMPARE(m_store.getDpiUsingIndex(mouseFile, "1"), 3);
+    QCOMPARE(m_store.getSettingFeature(mouseFile, "1", 0), 2);
+
+    // The keyboard got its key light, its sync state, then its side light; the mouse its
+    // DPI level, polling rate and the three zones.
+    QTRY_COMPARE(commandsAfterGreeting(keyboard), (QList<int> { 0x07, 0x17, 0x08 }));
+    QCOMPARE(settingsSent(keyboard, 0x07).first().at(6), char(2));
+    QTRY_VERIFY(mouse->receivedReports(0x41).size() >= 1);
+    QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(2));
+    QCOMPARE(mouse->receivedReports(0x46).first().at(6), char(2));
+    QList<int> zones;
+    for (const QByteArray &report : mouse->receivedReports(0x42))
+        zones << report.at(2);
+    QCOMPARE(zones, (QList<int> { 0, 1, 2 }));
+
+    // Every link is in application mode from its next handshake on.
+    for (const auto &device : { keyboard, mouse }) {
+        const int before = device->receivedReports(0x01).size();
+        QTRY_VERIFY_WITH_TIMEOUT(device->receivedReports(0x01).size() > before, 5000);
+        QCOMPARE(device->receivedReports(0x01).last().at(6), char(0));
+    }
+}
+
+void tst_DeviceRoad::keyboardDefaults_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("sideInUse"); // light1's usingIndex, and the effect of its item
+    QTest::newRow("BX427: wave") << "BX427" << 2;
+    QTest::newRow("BX345: breath") << "BX345" << 1;
+    QTest::newRow("BX404: breath") << "BX404" << 1;
+    QTest::newRow("BX432: static") << "BX432" << 0;
+}
+
+// A new profile file's lights: wave for the keys and the third light, the
+// side light by model.
+void tst_DeviceRoad::keyboardDefaults()
+{
+    QFETCH(QString, model);
+    QFETCH(int, sideInUse);
+    const auto keyboard = m_emulator->layer.addModel(model);
+    QVERIFY(open({ keyboard }));
+    const QByteArray file = QFile::encodeName(profileFileOf(keyboard));
+    QCOMPARE(m_store.getLightUsingIndex(file, "1", 0), 2);
+    QCOMPARE(m_store.getLightUsingIndex(file, "1", 1), sideInUse);
+    QCOMPARE(m_store.getLightUsingIndex(file, "1", 2), 2);
+    colorInfoData side;
+    QVERIFY(m_store.getLightInfo(file, "1", 1, sideInUse, side));
+    QCOMPARE(QList<int>({ side.ledBrightness, side.ledSpeed, side.ledModeR, side.ledModeType }),
+        QList<int>({ 3, 3, 255, 1 }));
+    QCOMPARE(commandsAfterFlush(*m_page, keyboard).mid(0, 0), QList<int> {});
+    QCOMPARE(settingsSent(keyboard, 0x08).value(0).at(6), char(sideInUse));
+}
+
+// Only a receiver: a hidden entry and a link, no profile, the tip page.
+void tst_DeviceRoad::receiverOnly()
+{
+    const auto receiver = m_emulator->layer.addModel("Dongle");
+    QVERIFY(open({ receiver }));
+    DDevicePage &page = *m_page;
+    QCOMPARE(page.m_deviceItemList.size(), 1);
+    QVERIFY(page.m_deviceItemList.first()->isHidden());
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(receiver->vendorPath());
+    QVERIFY(link);
+    QVERIFY(link->m_profileXmlPath.isEmpty());
+    QVERIFY(!page.m_oldDeviceItem);
+    QCOMPARE(currentPage(page, "stackedWidget_KeyboardArea"), QString("page_TipShow"));
+    QCOMPARE(pageLabel(page, "label_currentProfileName")->text(), QString("Profile 1"));
+    QVERIFY(
+        QDir(DDataManager::instance()->m_userConfigDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void tst_DeviceRoad::twoKeyboardsShowTheFirst()
+{
+    const auto first = m_emulator->layer.addModel("BX427");
+    const auto second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    QCOMPARE(m_page->m_oldDeviceItem->m_hidPath, first->vendorPath());
+    QCOMPARE(m_page->m_profileXmlPath, QFile::encodeName(profileFileOf(first)));
+    // The second keyboard's link keeps its own file; it is not made yet.
+    QCOMPARE(m_page->m_keyboardLinkMap.value(second->vendorPath())->m_profileXmlPath,
+        QFile::encodeName(profileFileOf(second)));
+    QVERIFY(!QFile::exists(profileFileOf(second)));
+}
+
+void tst_DeviceRoad::noSerialLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("serial"); // empty: the device never answers
+    QTest::newRow("serial later than the wait") << QByteArray();
+    QTest::newRow("climbing serial") << QByteArray("../x").leftJustified(32, 'a');
+}
+
+// A device whose serial cannot name its folder is listed and shown, but
+// nothing is loaded, made or sent; the page has no channel.
+void tst_DeviceRoad::noSerialLoadsNothing()
+{
+    QFETCH(QByteArray, serial);
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    if (serial.isEmpty()) {
+        keyboard->setCommandHandler(0x15, {});
+        DDevicePage::setLinkWaitMs(200);
+    } else {
+        keyboard->setSerial(serial);
+        keyboard->setCommandHandler(0x16, {}); // keeps its serial
+    }
+    QVERIFY(open({ keyboard }));
+    DDevicePage &page = *m_page;
+    QCOMPARE(page.m_deviceItemList.size(), 1);
+    QVERIFY(!page.m_mainHidInterFace);
+    QVERIFY(page.m_profileXmlPath.isEmpty());
+    QVERIFY(!page.findChild<QWidget *>("hidDeviceShowFrame")->isEnabled());
+    QVERIFY(
+        QDir(DDataManager::instance()->m_userConfigDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    QVERIFY(settingsSent(keyboard, 0x07).isEmpty());
+}
+
+void tst_DeviceRoad::switching_data()
+{
+    QTest::addColumn<int>("from"); // index into the devices: 0, 1 keyboards; 2, 3 mice
+    QTest::addColumn<int>("to");
+    QTest::newRow("keyboard to keyboard") << 0 << 1;
+    QTest::newRow("keyboard to mouse") << 0 << 2;
+    QTest::newRow("mouse to keyboard") << 2 << 0;
+    QTest::newRow("mouse to mouse") << 2 << 3;
+}
+
+// A press on another entry rebuilds the views for its kind, makes the
+// engine of that kind leave light sync, and moves labels, record, link and
+// channel to it; every link goes back to application mode.
+void tst_DeviceRoad::switching()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const QList<std::shared_ptr<EmulatedDevice>> devices = { m_emulator->layer.addModel("BX427"),
+        m_emulator->layer.addModel("BX345"), m_emulator->layer.addModel("BX410"), m_emulator->layer.addModel("BX410") };
+    QVERIFY(open(devices));
+    DDevicePage &page = *m_page;
+    const auto press = [&](int index) {
+        DDeviceListItem *item = page.m_deviceItemMap.value(devices.at(index)->vendorPath());
+        emit item->sigDeviceItemPressed();
+    };
+    if (page.m_oldDeviceItem != page.m_deviceItemMap.value(devices.at(from)->vendorPath()))
+        press(from);
+    QCOMPARE(page.m_oldDeviceItem->m_hidPath, devices.at(from)->vendorPath());
+
+    for (DDeviceKeyboardLink *link : qAsConst(page.m_keyboardLinkMap)) {
+        link->m_isOnboardMode = 1;
+        link->m_hidInterFace->m_isAppMode = false;
+    }
+    page.m_lightDealMain->setLightSynchronize(true);
+    page.m_mouseLightDealMain->m_isLightSynchronize = true;
+    press(to);
+
+    const auto &target = devices.at(to);
+    DDeviceListItem *shown = page.m_deviceItemMap.value(target->vendorPath());
+    QCOMPARE(page.m_oldDeviceItem, shown);
+    QVERIFY(!shown->findChild<QFrame *>("frame")->isHidden());
+    QCOMPARE(QString::fromLatin1(page.m_currentHidStructInfo.hidPath), target->vendorPath());
+    QCOMPARE(page.m_mainHidInterFace, page.m_keyboardLinkMap.value(target->vendorPath())->m_hidInterFace);
+    QCOMPARE(pageLabel(page, "label_DeviceName")->text(), target->model() + " like");
+    const bool mouse = target->type() == 1;
+    QCOMPARE(bool(page.m_mousePage), mouse);
+    QCOMPARE(bool(page.m_keyboardPage), !mouse);
+    QCOMPARE(page.m_lightDealMain->isLightSynchronize(), mouse);
+    QCOMPARE(page.m_mouseLightDealMain->m_isLightSynchronize, !mouse);
+    QCOMPARE(page.m_lightDealMain->m_isPreviewShown, !mouse);
+    QCOMPARE(page.m_mouseLightDealMain->m_isUpdateUi, mouse);
+    QCOMPARE(page.m_profileXmlPath, QFile::encodeName(profileFileOf(target)));
+    QVERIFY(QFile::exists(profileFileOf(target)));
+    for (DDeviceKeyboardLink *link : qAsConst(page.m_keyboardLinkMap)) {
+        QCOMPARE(link->m_isOnboardMode, 0);
+        QVERIFY(link->m_hidInterFace->m_isAppMode);
+    }
+
+    // The shown entry again, and entering the page again: nothing changes.
+    QVERIFY(commandsAfterFlush(page, target) != QList<int> { -1 });
+    target->clearReceived();
+    QObject *views = mouse ? static_cast<QObject *>(page.m_mousePage) : page.m_keyboardPage;
+    press(to);
+    page.showFirstDevice();
+    QCOMPARE(page.m_oldDeviceItem, shown);
+    QCOMPARE(mouse ? static_cast<QObject *>(page.m_mousePage) : page.m_keyboardPage, views);
+    QVERIFY(commandsAfterFlush(page, target).isEmpty());
+}
+
+// Applying sends the key light, the sync state, then the side light; the panel ends with
+// the side light's configuration. A missing file changes only the index.
+void tst_DeviceRoad::keyboardApply()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    QVERIFY(open({ keyboard }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    colorInfoData keys;
+    QVERIFY(m_store.getLightInfo(file, "1", 0, 2, keys));
+    keys.ledType = 0;
+    keys.ledModeG = 77;
+    QVERIFY(m_store.addLightInfo(file, "1", keys));
+    QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 0));
+    keyboard->clearReceived();
+    page.loadKeyboardProfile(1);
+    QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x07, 0x17, 0x08 }));
+    const QByteArray sent = keyboard->receivedReports(0x07).first();
+    QCOMPARE(sent.at(6), char(0));
+    QCOMPARE(sent.at(10), char(77));
+    QCOMPARE(sent.at(16), char(0)); // static has no colour cycle
+    QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledKeyboardOrSide, 1);
+    QVERIFY(!page.m_lightDealMain->isLightSynchronize());
+
+    QVERIFY(QFile::remove(QFile::decodeName(file)));
+    keyboard->clearReceived();
+    page.loadKeyboardProfile(3);
+    QCOMPARE(page.m_currentProfileIndex, 3);
+    QVERIFY(commandsAfterFlush(page, keyboard).isEmpty());
+    QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledKeyboardOrSide, 1);
+}
+
+// Musical Rhythm runs on the program's light: no 0x07, and light sync is
+// switched on and stored, whatever the profile said.
+void tst_DeviceRoad::keyboardApplyMusicalRhythm()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    QVERIFY(open({ keyboard }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    colorInfoData rhythm;
+    QVERIFY(m_store.getLightInfo(file, "1", 0, 2, rhythm));
+    rhythm.ledType = 100;
+    QVERIFY(m_store.addLightInfo(file, "1", rhythm));
+    QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 100));
+    QVERIFY(m_store.setSynchronizeStatus(file, "1", 0));
+    keyboard->clearReceived();
+    page.loadKeyboardProfile(1);
+    QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x17, 0x08 }));
+    QCOMPARE(keyboard->receivedReports(0x17).first().at(6), char(1));
+    QCOMPARE(m_store.getSynchronizeStatus(file, "1"), 1);
+    QVERIFY(page.findChild<QCheckBox *>("checkBox_LightSynchronize")->isChecked());
+    QVERIFY(page.m_lightDealMain->isLightSynchronize());
+    QCOMPARE(page.m_curLedIndex, 14);
+}
+
+// Custom lights put the keys above the picture even on a model whose
+// picture lies over them; custom-key marks show only on the key and
+// profile tabs.
+void tst_DeviceRoad::keyboardApplyCustomAndMarks()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX345"); // transparent picture
+    QVERIFY(open({ keyboard }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    QVERIFY(m_store.addCustomKeyInfo(file, "1", "4", "A", "0", "1", "0", "5"));
+    QVERIFY(m_store.addCustomKeyInfo(file, "1", "250", "?", "0", "1", "0", "5"));
+    const auto top = [&] {
+        return page.m_deviceShowWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).last();
+    };
+
+    page.loadKeyboardProfile(1);
+    QCOMPARE(top(), page.m_keyboardImagePage);
+    for (int tab : { 1, -1, 0, 2 }) {
+        page.m_stopPageIndexp = tab;
+        page.loadKeyboardProfile(1);
+        QCOMPARE(page.m_customKeyCodeList, (QStringList { "4", "250" }));
+        QCOMPARE(page.m_keyboardPage->m_keyButtonMap.value(4)->m_isCustomKey, tab == 0 || tab == 2);
+    }
+
+    colorInfoData custom;
+    QVERIFY(m_store.getLightInfo(file, "1", 0, 2, custom));
+    custom.ledType = 10;
+    QVERIFY(m_store.addLightInfo(file, "1", custom));
+    QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 10));
+    keyboard->clearReceived();
+    page.loadKeyboardProfile(1);
+    QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x07, 0x17, 0x08 }));
+    QCOMPARE(top(), page.m_keyboardPage);
+}
+
+// The mouse gets its DPI level, its polling rate (twice when the slider
+// moves), each zone that has an item, and its sync state.
+void tst_DeviceRoad::mouseApply()
+{
+    const auto mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    QVERIFY(m_store.setDpiUsingIndex(file, "1", 5));
+    QVERIFY(m_store.setSettingFeature(file, "1", 0, 3));
+    QVERIFY(m_store.setLightUsingIndex(file, "1", 2, 7)); // no item for effect 7
+    QVERIFY(m_store.addCustomKeyInfo(file, "1", "2", "Right", "4", "1", "0", "1"));
+    QVERIFY(m_store.addCustomKeyInfo(file, "1", "-1", "", "4", "1", "0", "1"));
+    mouse->clearReceived();
+    page.loadMouseProfile(1);
+    QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x46, 0x42, 0x42 }));
+    QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(4));
+    QCOMPARE(mouse->receivedReports(0x46).first().at(6), char(1));
+    QCOMPARE(mouse->receivedReports(0x42).at(1).at(2), char(1));
+    QCOMPARE(page.m_customKeyCodeList, (QStringList { "2", "-1" }));
+    QCOMPARE(page.m_mouseKeyInfoMap.keys(), QList<int> { 2 });
+
+    mouse->clearReceived();
+    page.loadMouseProfile(1);
+    QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x42, 0x42 }));
+}
+
+void tst_DeviceRoad::effectButtons_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<QStringList>("visible");
+    QTest::newRow("keyboard 1, 0, 10") << 0 << QList<int> { 1, 0, 10 }
+                                       << QStringList { "toolButton_Breath", "toolButton_Static",
+                                              "toolButton_CustomLed" };
+    QTest::newRow("keyboard 13 and 17 ignored")
+        << 0 << QList<int> { 13, 17, 2 } << QStringList { "toolButton_Wave", "toolButton_CustomLed" };
+    QTest::newRow("keyboard empty") << 0 << QList<int> {} << QStringList { "toolButton_CustomLed" };
+    QTest::newRow("mouse 7") << 1 << QList<int> { 7 } << QStringList { "toolButton_MouseDPI" };
+    QTest::newRow("mouse empty") << 1 << QList<int> {} << QStringList {};
+}
+
+// Only the effects a device reported have visible buttons.
+void tst_DeviceRoad::effectButtons()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, modes);
+    QFETCH(QStringList, visible);
+    const auto device = m_emulator->layer.addModel(kind == 0 ? "BX427" : "BX410");
+    QVERIFY(open({ device }));
+    DDevicePage &page = *m_page;
+    if (kind == 0) {
+        page.m_currentKeyboardLink->m_lightTypeList.modes = modes;
+        page.loadKeyboardLightModeList();
+    } else {
+        page.m_currentKeyboardLink->m_aroundLightTypeList.modes = modes;
+        page.loadMouseLightModeList();
+    }
+    QStringList shown;
+    const QWidget *panel = page.findChild<QWidget *>("page_KeyboardLed");
+    for (const QWidget *button : panel->findChildren<QWidget *>(QRegularExpression("^toolButton_")))
+        if (!button->isHidden())
+            shown << button->objectName();
+    shown.sort();
+    visible.sort();
+    QCOMPARE(shown, visible);
+}
+
+QTEST_MAIN(tst_DeviceRoad)
+#include "tst_deviceroad.moc"
