@@ -29,6 +29,7 @@ private slots:
     void unplugKillsHandles();
     void commandTableIsExtensible();
     void statusAnswersHandshake();
+    void sleepTimesAreAcknowledged();
 };
 
 // The program starts with these devices instead of the real ones; a name
@@ -146,6 +147,30 @@ void tst_Emulator::statusAnswersHandshake()
     auto handle = layer.open(device->vendorPath());
     writeReport(*handle, report64({ 0x01, 0x01, 0, 0, 0, 1, 0 }));
     QCOMPARE(readReport(*handle), report64({ 0x01, 0x01, 0, 0, 0, 12, 1, 0, 0, 2, 80, 0, 0, 0, 0, 0, 0, 1 }));
+}
+
+// A 0x01 carrying sleep times (bytes 14-17) is answered with byte 17 set;
+// the handshake is not, and a silent keyboard answers the times with
+// nothing.
+void tst_Emulator::sleepTimesAreAcknowledged()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX427");
+    auto handle = layer.open(device->vendorPath());
+    const QByteArray sleepTimes = report64({ 0x01, 0x01, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x58, 0x07, 0x08 });
+    writeReport(*handle, sleepTimes);
+    const QByteArray ack = readReport(*handle);
+    QCOMPARE(ack.at(1), char(0x01));
+    QVERIFY(ack.at(5) != 0);
+    QCOMPARE(ack.at(17), char(1));
+
+    writeReport(*handle, report64({ 0x01, 0x01, 0, 0, 0, 1, 0 }));
+    QCOMPARE(readReport(*handle).at(17), char(0));
+
+    device->setSleepTimeSilent(true);
+    writeReport(*handle, sleepTimes);
+    QVERIFY(readReport(*handle).isEmpty());
+    QCOMPARE(device->receivedReports(0x01).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_Emulator)
