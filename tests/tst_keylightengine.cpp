@@ -107,6 +107,9 @@ private slots:
     void musicBands();
     void musicWithoutInputShowsBackground();
     void displayTickSkipsEmptyCellsAndHiddenPicture();
+    void speedRespondLightsRowByRow_data();
+    void speedRespondLightsRowByRow();
+    void crossLightsRowAndColumn();
 };
 
 void tst_KeyLightEngine::intervals_data()
@@ -455,6 +458,54 @@ void tst_KeyLightEngine::displayTickSkipsEmptyCellsAndHiddenPicture()
     rig.keyTicks(1);
     rig.ticks["display"].step();
     QCOMPARE(rig.view.keys[1][1].alpha(), 0); // still the blank start colour
+}
+
+void tst_KeyLightEngine::speedRespondLightsRowByRow_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QList<int>>("rows"); // lit first to last
+    QTest::newRow("up from the bottom") << 2 << QList<int> { 5, 4, 3, 2, 1, 0 };
+    QTest::newRow("down from the top") << 1 << QList<int> { 0, 1, 2, 3, 4, 5 };
+}
+
+// Each press lights one more row (while the newest is still bright), the
+// newest brightest, each row in its own colour; never more than six.
+void tst_KeyLightEngine::speedRespondLightsRowByRow()
+{
+    QFETCH(int, direction);
+    QFETCH(QList<int>, rows);
+    Rig rig;
+    colorInfoData c = config(12, 0, 4, QColor(255, 0, 0), QColor(0, 0, 0), 1);
+    c.ledDirection = direction;
+    rig.engine.setKeyboardLightConfig(c);
+    const QList<QColor> colours { QColor(255, 255, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(0, 0, 255),
+        QColor(255, 0, 255), QColor(255, 0, 0) };
+    for (int press = 1; press <= 7; ++press) {
+        rig.engine.keyBoardPress(0, 0);
+        const int lit = std::min(press, 6);
+        for (int b = 0; b < 6; ++b) {
+            const lightCellInfo cell = rig.engine.keyCell(rows[b], 11);
+            QCOMPARE(cell.level, b < lit ? 255 - 20 * b : 0);
+            if (b < lit)
+                QCOMPARE(QColor(cell.red, cell.green, cell.blue), colours[b]);
+        }
+    }
+}
+
+void tst_KeyLightEngine::crossLightsRowAndColumn()
+{
+    Rig rig;
+    rig.engine.setKeyboardLightConfig(config(11, 0, 4, QColor(0, 0, 255), QColor(0, 0, 0), 0));
+    rig.engine.keyBoardPress(2, 7);
+    QCOMPARE(rig.engine.keyCell(5, 7).level, 255);
+    QCOMPARE(rig.engine.keyCell(2, 21).level, 255);
+    QCOMPARE(rig.engine.keyCell(2, 21).blue, 255);
+    QCOMPARE(rig.engine.keyCell(2, 21).state, 2);
+    QCOMPARE(rig.engine.keyCell(3, 8).level, 0);
+    rig.engine.keyBoardPress(9, 40); // off the grid: ignored
+    rig.engine.stopAllLightThread();
+    rig.engine.keyBoardPress(4, 4);
+    QCOMPARE(rig.engine.keyCell(4, 0).level, 0); // a stopped engine hears no press
 }
 
 QTEST_GUILESS_MAIN(tst_KeyLightEngine)
