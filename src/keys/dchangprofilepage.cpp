@@ -2,6 +2,8 @@
 #include "dchangprofilepage.h"
 #include "ui_dchangprofilepage.h"
 
+#include <algorithm>
+
 #include <QSignalBlocker>
 
 #include "app/ddatamanager.h"
