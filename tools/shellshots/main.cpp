@@ -1,5 +1,6 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog, the
-// firmware information dialog and the light panel in every built-in theme,
+// firmware information dialog, the unsaved-light question and the light
+// panel in every built-in theme,
 // and the key-function pages in two, into PNG files, and the light tab
 // synchronised to an emulated keyboard (printing the keyboard's last frame),
 // to look at the shell as a user sees it: the program's font and the
@@ -8,6 +9,7 @@
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dtipinfodia.h"
 #include "emulator/emulatedhidlayer.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
@@ -322,6 +324,10 @@ int main(int argc, char **argv)
         settings->findChild<QPushButton *>("pushButton_About")->click();
         save(*settings, out, "settings_about" + suffix);
         delete settings;
+
+        DTipInfoDia question;
+        question.changAppTheme();
+        save(question, out, "tipquestion" + suffix);
 
         DFirwareInfoShow firmware;
         firmware.setFirmwareInfo({ { "3-NUC01KBZV,BX427", "V1.0.0---2020/3/26 20:50:50" },
