@@ -205,6 +205,12 @@ void keyboardOutline(QPainter &p, const QColor &c, const QRectF &body)
     p.drawLine(QPointF(body.left() + body.width() * 0.3, space), QPointF(body.right() - body.width() * 0.3, space));
 }
 
+// The device strip's keyboard: a whole board.
+void deviceKeyboard(QPainter &p, const QColor &c)
+{
+    keyboardOutline(p, c, QRectF(0.04, 0.26, 0.92, 0.48));
+}
+
 void keyboardLightKey(QPainter &p, const QColor &c)
 {
     keyboardOutline(p, c, QRectF(0.06, 0.46, 0.88, 0.44));
@@ -716,6 +722,9 @@ QVector<NamedPicture> devicePagePictures()
     pair("customMade", 56, keyCustom);
     pair("led", 56, lightSetting);
     pair("capability", 56, performance);
+    // The device strip's icons of a keyboard and a mouse.
+    pair("softKeyboard", 28, deviceKeyboard);
+    pair("Mouse", 28, mouse);
 
     pair("device/macro", 32, macro);
     pair("device/RemapKey", 32, remapKey);
