@@ -195,8 +195,12 @@ void DDevicePage::on_pushButton_LightOnOff_clicked() { }
 void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
     const bool on = ui->checkBox_LightSynchronize->isChecked();
-    if (hasLoadedProfile())
-        m_xmlInterface->setSynchronizeStatus(m_profileXmlPath.constData(), profileIndexText().constData(), on ? 1 : 0);
+    // Applying a profile runs this with the stored choice: the file (which
+    // can be large) is written only when the choice changed.
+    const QByteArray profile = profileIndexText();
+    if (hasLoadedProfile()
+        && m_xmlInterface->getSynchronizeStatus(m_profileXmlPath.constData(), profile.constData()) != (on ? 1 : 0))
+        m_xmlInterface->setSynchronizeStatus(m_profileXmlPath.constData(), profile.constData(), on ? 1 : 0);
     const bool keyboard = m_currentHidStructInfo.type == 0;
     if (on) {
         if (keyboard)
