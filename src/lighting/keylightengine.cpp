@@ -434,8 +434,8 @@ void keyLightEngine::keyBoardPress(int row, int column)
     case 8:
     case 16: {
         const int s = m_pressNextSlot;
-        if (s == 0 && m_pressColumn[0] != 0xFF)
-            break; // no free slot: the press is dropped
+        if (!inGrid || (s == 0 && m_pressColumn[0] != 0xFF))
+            break; // off the grid (the drop steps index cells by it), or no free slot
         m_pressRow[s] = static_cast<uint8_t>(row);
         m_pressColumn[s] = static_cast<uint8_t>(column);
         m_pressColorPick[s] = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 6)(m_random));
