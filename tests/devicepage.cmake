@@ -6,3 +6,6 @@ set_target_properties(tst_devicepage PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_S
 # The device page's light synchronisation against an emulated keyboard.
 zevrin_add_test(tst_devicepagelight tst_devicepagelight.cpp hidtestsupport.h)
 set_target_properties(tst_devicepagelight PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+
+# The special-key mode dialog and the drag rectangle over the keyboard picture.
+zevrin_add_test(tst_devicepagewidgets tst_devicepagewidgets.cpp)

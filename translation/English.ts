@@ -1381,6 +1381,29 @@
     </message>
 </context>
 <context>
+    <name>DSetingSpecialKeyModeDia</name>
+    <message>
+        <source>DSetingSpecialKeyModeDia</source>
+        <translation>DSetingSpecialKeyModeDia</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>DSettingsDia</source>

@@ -1381,6 +1381,29 @@
     </message>
 </context>
 <context>
+    <name>DSetingSpecialKeyModeDia</name>
+    <message>
+        <source>DSetingSpecialKeyModeDia</source>
+        <translation>DSetingSpecialKeyModeDia</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>DSettingsDia</source>

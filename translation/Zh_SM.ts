@@ -1381,6 +1381,29 @@
     </message>
 </context>
 <context>
+    <name>DSetingSpecialKeyModeDia</name>
+    <message>
+        <source>DSetingSpecialKeyModeDia</source>
+        <translation>DSetingSpecialKeyModeDia</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+</context>
+<context>
     <name>DSettingsDia</name>
     <message>
         <source>DSettingsDia</source>

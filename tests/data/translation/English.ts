@@ -31,4 +31,11 @@
         <translation>Default (test)</translation>
     </message>
 </context>
+<context>
+    <name>DSetingSpecialKeyModeDia</name>
+    <message>
+        <source>Voice</source>
+        <translation>Voice (test)</translation>
+    </message>
+</context>
 </TS>
