@@ -1,10 +1,10 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog, the
 // firmware information dialog, the unsaved-light question and the light
-// panel in every built-in theme,
-// and the key-function pages in two, into PNG files, and the light tab
-// synchronised to an emulated keyboard (printing the keyboard's last frame),
-// to look at the shell as a user sees it: the program's font and the
-// language stored for the user. Uses a temporary per-user folder otherwise.
+// panel in every built-in theme, and the key-function pages in two, into
+// PNG files, and the light tab synchronised to an emulated keyboard
+// (printing the keyboard's last frame), to look at the shell as a user sees
+// it: the program's font and the language stored for the user. Uses a
+// temporary per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
