@@ -34,7 +34,8 @@ struct Model
     int transparentImg;
 };
 const Model kModels[] = { { "BX427", 104, 0 }, { "BX345", 87, 1 }, { "BX404", 87, 0 }, { "BX432", 69, 0 },
-    { "BX410", 0, 0 }, { "Dongle", 0, 0 } };
+    { "BX410", 0, 0 }, { "Dongle", 0, 0 }, { "BX348", 82, 0 }, { "BX307", 82, 0 }, { "BX455", 99, 0 },
+    { "BX413", 97, 0 }, { "BX372", 21, 0 } };
 
 hidStructInfo recordOf(const std::shared_ptr<EmulatedDevice> &device)
 {
@@ -110,6 +111,9 @@ private slots:
     void keyboardThenMouse();
     void keyboardDefaults_data();
     void keyboardDefaults();
+    void customLightKeysByKeyCount_data();
+    void customLightKeysByKeyCount();
+    void restartKeepsTheProfile();
     void receiverOnly();
     void twoKeyboardsShowTheFirst();
     void noSerialLoadsNothing_data();
@@ -272,6 +276,73 @@ void tst_DeviceRoad::keyboardDefaults()
         QList<int>({ 3, 3, 255, 1 }));
     QCOMPARE(commandsAfterFlush(*m_page, keyboard).mid(0, 0), QList<int> {});
     QCOMPARE(settingsSent(keyboard, 0x08).value(0).at(6), char(sideInUse));
+}
+
+void tst_DeviceRoad::customLightKeysByKeyCount_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("up"); // row and column of Up in "WASD+Arrows"
+    QTest::newRow("BX348, 82 keys: the 80-key board") << "BX348"
+                                                      << "4 14";
+    QTest::newRow("BX307, 82 keys") << "BX307"
+                                    << "4 15";
+    QTest::newRow("69 keys: the 84-key board") << "BX432"
+                                               << "4 14";
+    QTest::newRow("97 keys: the 98-key board") << "BX413"
+                                               << "4 14";
+    QTest::newRow("99 keys: the 98-key board") << "BX455"
+                                               << "4 14";
+    QTest::newRow("a count without a board: the full board") << "BX372"
+                                                             << "4 16";
+}
+
+// A new profile's custom lights take the keys of the board of the device's
+// key count.
+void tst_DeviceRoad::customLightKeysByKeyCount()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, up);
+    const auto keyboard = m_emulator->layer.addModel(model);
+    QVERIFY(open({ keyboard }));
+    QList<customLightKeyInfo> keys;
+    m_store.getCustomLightKeys(m_page->m_profileXmlPath, "1", "1", keys);
+    QString place;
+    for (const customLightKeyInfo &key : qAsConst(keys))
+        if (QByteArray(key.keyCode) == "82")
+            place = QString("%1 %2").arg(key.indexX).arg(key.indexY);
+    QCOMPARE(place, up);
+    keys.clear();
+    m_store.getCustomLightKeys(m_page->m_profileXmlPath, "1", "0", keys);
+    QCOMPARE(keys.size(), 34);
+}
+
+// The program started again finds the device's file: nothing is made anew
+// and the profile in use is applied.
+void tst_DeviceRoad::restartKeepsTheProfile()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    QVERIFY(open({ keyboard }));
+    const QByteArray file = m_page->m_profileXmlPath;
+    QVERIFY(m_store.createProfile(file, "2", "Evening", "", "", 0));
+    colorInfoData breath;
+    QVERIFY(m_store.getLightInfo(file, "1", 0, 2, breath));
+    breath.ledType = 1;
+    QVERIFY(m_store.addLightInfo(file, "2", breath));
+    QVERIFY(m_store.setLightUsingIndex(file, "2", 0, 1));
+    QVERIFY(m_store.setProfileIndex(file, 2));
+    m_page->closeAllLinks();
+    m_page.reset();
+
+    keyboard->clearReceived();
+    QVERIFY(open({ keyboard }));
+    QCOMPARE(m_page->m_profileXmlPath, file);
+    QCOMPARE(m_page->m_currentProfileIndex, 2);
+    QCOMPARE(pageLabel(*m_page, "label_currentProfileName")->text(), QString("Evening"));
+    indexNameList profiles;
+    m_store.getProfileList(file, profiles);
+    QCOMPARE(profiles.size(), 2);
+    QVERIFY(commandsAfterFlush(*m_page, keyboard).contains(0x07));
+    QCOMPARE(settingsSent(keyboard, 0x07).first().at(6), char(1));
 }
 
 // Only a receiver: a hidden entry and a link, no profile, the tip page.
