@@ -1,3 +1,4 @@
+// The keyboard picture as the lighting engine sees it: key buttons and side-light cells.
 #include "keyboardlightview.h"
 
 #include "keys/keyboardpage.h"

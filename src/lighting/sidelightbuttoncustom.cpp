@@ -1,3 +1,4 @@
+// One side-light LED cell on the keyboard picture.
 #include "sidelightbuttoncustom.h"
 
 #include <QLinearGradient>
