@@ -9,3 +9,7 @@ set_target_properties(tst_devicepagelight PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJ
 
 # The special-key mode dialog and the drag rectangle over the keyboard picture.
 zevrin_add_test(tst_devicepagewidgets tst_devicepagewidgets.cpp)
+
+# The page's colour theme and language refresh.
+zevrin_add_test(tst_devicepagetheme tst_devicepagetheme.cpp devicepagetestsupport.h)
+set_target_properties(tst_devicepagetheme PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

@@ -5,6 +5,7 @@
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/dtipinfodia.h"
+#include "devicepagetestsupport.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "keys/dkeyfunctionpages.h"
@@ -28,25 +29,6 @@
 #include <QtTest>
 
 namespace {
-// The device page's own widget of that name: the key pages inside it have forms of their own that reuse names
-// such as "frame" and "label_6".
-QWidget *ownWidget(QWidget *page, const QString &name)
-{
-    for (QWidget *widget : page->findChildren<QWidget *>(name)) {
-        bool inKeyPage = false;
-        for (QWidget *parent = widget->parentWidget(); parent && parent != page; parent = parent->parentWidget())
-            inKeyPage = inKeyPage || qobject_cast<DKeyFunctionPage *>(parent);
-        if (!inKeyPage)
-            return widget;
-    }
-    return nullptr;
-}
-
-QString testTranslation()
-{
-    return QString(ZEVRIN_TEST_BUILD_DATA_DIR) + "/translation/English.qm";
-}
-
 // Everything of a form that a language change must leave alone.
 QStringList formState(QWidget *root)
 {

@@ -363,7 +363,8 @@ void tst_MainWindow::themeReachesEveryPage()
     QVERIFY(window.findChild<QLabel *>("label_AppName")->styleSheet().contains(accent));
     QVERIFY(window.findChild<QPushButton *>("pushButton")->styleSheet().contains("leftTopLogo_Light.png"));
     QVERIFY(window.macroPage()->styleSheet().contains(accent));
-    QVERIFY(window.devicePage()->styleSheet().contains(accent));
+    // The device page styles its own widgets, not itself.
+    QVERIFY(window.devicePage()->findChild<QLabel *>("label_Tip")->styleSheet().contains(accent));
     QVERIFY(window.findChild<QWidget *>("frame_Bg")->styleSheet().contains("240,240,240"));
 
     // An index outside the themes leaves an empty name in the picture.

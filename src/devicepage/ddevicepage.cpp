@@ -359,25 +359,6 @@ void DDevicePage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// The page's own colours come with its styling; until then the checked
-// side-bar and tool tabs carry the theme's accent.
-void DDevicePage::changAppTheme()
-{
-    const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    ui->frame_7->setStyleSheet(QString("QPushButton{color:rgb(%1); background:transparent; border:none;"
-                                       " font-family:'%3';}"
-                                       "QPushButton:checked{color:rgb(%2); border-bottom:2px solid rgb(%2);}")
-                                   .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    setStyleSheet(QString("QLabel{color:rgb(%1); font-family:'%3';}"
-                          "QPushButton:checked{color:rgb(%2);}")
-                      .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont));
-    m_notice->setTextColor(QColor(255, 49, 53));
-    m_colorWheelTool->changAppTheme();
-    m_performancePage->changAppTheme();
-    for (DKeyFunctionPage *page : keyFunctionPages())
-        page->changAppTheme();
-}
-
 void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileIndex)

@@ -531,8 +531,15 @@ public:
 private:
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);
+    // Language and theme refresh.
+    void refillCustomEventList();
+    // Captions the mouse buttons from the current profile's key items and
+    // lists their codes in m_customKeyCodeList.
+    void captionMouseButtons();
+    void remarkCustomKeys();
 
     bool m_isLoadingDevice = false; // a device's first load waits for its lists
+
     int m_openingDepth = 0;
     QList<std::function<void()>> m_afterLinksOpened;
     QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer

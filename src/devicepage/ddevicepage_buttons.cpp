@@ -1,17 +1,8 @@
-// The device page's selector buttons (key functions and light effects) and
-// the language refresh that re-captions them.
+// The device page's selector buttons (key functions and light effects):
+// their pictures and captions in the current language.
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
-#include "devicepage/ddevicelistitem.h"
-
-#include "devicepage/dperformancepage.h"
-#include "hid/ddevicekeyboardlink.h"
-#include "keys/dcustomeventlistpage.h"
-#include "keys/dkeyfunctionpages.h"
-#include "lighting/colorwheeltool.h"
-#include "mouse/dmouseviews.h"
-#include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 
 #include <QButtonGroup>
@@ -32,14 +23,6 @@ void resetSelectors(const QList<SelectorLook> &looks)
         look.button->setImageAndText(look.image, DDevicePage::tr(look.caption));
     for (const SelectorLook &look : looks)
         look.button->setSelected(false);
-}
-
-void selectGroupButton(QAbstractButton *member, int id)
-{
-    if (!member || !member->group())
-        return;
-    if (auto *button = qobject_cast<CustomButton *>(member->group()->button(id)))
-        button->setSelected(true);
 }
 } // namespace
 
@@ -122,64 +105,4 @@ void DDevicePage::initButtonTexts()
     ui->toolButton_KBLightAbout->hide();
     ui->toolButton_SideLightAbout->hide();
     ui->toolButton_KeyConfigFunction->hide();
-}
-
-void DDevicePage::updataAllUI()
-{
-    ui->retranslateUi(this);
-    initButtonTexts();
-    if (m_selModeIndex == 1) {
-        ui->toolButton_KBLightAbout->show();
-        ui->toolButton_KeyConfigFunction->show();
-        if (m_currentKeyboardLink)
-            ui->toolButton_SideLightAbout->setVisible(!m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
-    }
-    if (m_oldDeviceItem) {
-        ui->label_ProductName->setText(m_oldDeviceItem->m_productName);
-        ui->label_DeviceName->setText(m_oldDeviceItem->m_likeName);
-    }
-    ui->label_currentProfileName->setText(m_currentProfileName);
-
-    // The reset deselected every selector: the ones in use look selected
-    // again.
-    if (m_curKeyFunctionIndex >= 0 && m_curKeyFunctionIndex <= 10)
-        selectGroupButton(ui->toolButton_Default, m_curKeyFunctionIndex);
-    else if (m_curKeyFunctionIndex == 19)
-        ui->toolButton_KeyConfigFunction->setSelected(true);
-    else if (m_curKeyFunctionIndex >= 20 && m_curKeyFunctionIndex <= 27)
-        ui->toolButton_KBLightAbout->setSelected(true);
-    else if (m_curKeyFunctionIndex >= 30 && m_curKeyFunctionIndex <= 34)
-        ui->toolButton_SideLightAbout->setSelected(true);
-    if (m_curLedIndex >= 0 && m_curLedIndex <= 17 && m_curLedIndex != 13)
-        selectGroupButton(ui->toolButton_Static, m_curLedIndex);
-    if (m_curSideLedIndex >= 0 && m_curSideLedIndex <= 5)
-        selectGroupButton(ui->toolButton_SideStatic, m_curSideLedIndex);
-
-    for (DKeyFunctionPage *page : keyFunctionPages())
-        page->updataAllUI();
-    m_performancePage->updataAllUI();
-    m_customEventListPage->updataAllUI();
-    m_customEventListPage->loadCustomEventList(
-        m_xmlInterface, m_profileXmlPath.constData(), m_currentProfileIndex, m_softKeyMap);
-    m_colorWheelTool->updataAllUI();
-    if (m_mousePage && m_currentHidStructInfo.type == 1 && hasLoadedProfile()) {
-        m_mousePage->resetAllButtonText();
-        QList<QByteArray> codes;
-        m_xmlInterface->getCustomKeyList(m_profileXmlPath.constData(), profileIndexText().constData(), codes);
-        m_customKeyCodeList.clear();
-        for (const QByteArray &code : qAsConst(codes)) {
-            customKeyInfo info {};
-            m_xmlInterface->getCustomKeyInfo(
-                m_profileXmlPath.constData(), profileIndexText().constData(), code.constData(), info);
-            m_customKeyCodeList.append(QString::fromLatin1(code));
-            if (QByteArray(info.keyCode) != "-1")
-                m_mousePage->setKeyInfo(code.toInt(), info);
-        }
-    }
-    if (m_mouseLightPage)
-        m_mouseLightPage->updataAllUI();
-    m_mousePerformanceView->updataAllUI();
-    m_mouseConfigView->updataAllUI();
-    if (m_selModeIndex == 1 && m_onboardLayer >= 0 && m_onboardLayer <= 2)
-        onCurIndexChangedOn_board(m_onboardLayer);
 }

@@ -33,6 +33,17 @@ void CustomButton::setTwoNumbers(int first, int second)
     m_second = second;
 }
 
+void CustomButton::setThemeColor(QColor selectedBackground, QColor hoverBackground, QColor normalBackground,
+    QColor captionColor, QColor selectedCaptionColor, QString fontFamily)
+{
+    m_selectedBackground = selectedBackground;
+    m_hoverBackground = hoverBackground;
+    m_normalBackground = normalBackground;
+    m_captionColor = captionColor;
+    m_selectedCaptionColor = selectedCaptionColor;
+    m_fontFamily = fontFamily;
+}
+
 QString CustomButton::selectedImagePath(const QString &imagePath)
 {
     const int dot = imagePath.lastIndexOf('.');

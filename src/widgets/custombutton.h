@@ -18,11 +18,20 @@ public:
     void setImageAndText(QString image, QString text);
     void setSelected(bool selected);
     void setTwoNumbers(int first, int second);
+    // Colours and caption font of the theme, used from the next paint on.
+    void setThemeColor(QColor selectedBackground, QColor hoverBackground, QColor normalBackground, QColor captionColor,
+        QColor selectedCaptionColor, QString fontFamily);
 
     bool isSelected() const { return m_selected; }
     bool isHovered() const { return m_hovered; }
     QString imagePath() const { return m_imagePath; }
     QString caption() const { return m_caption; }
+    QColor selectedBackground() const { return m_selectedBackground; }
+    QColor hoverBackground() const { return m_hoverBackground; }
+    QColor normalBackground() const { return m_normalBackground; }
+    QColor captionColor() const { return m_captionColor; }
+    QColor selectedCaptionColor() const { return m_selectedCaptionColor; }
+    QString fontFamily() const { return m_fontFamily; }
     // The "Sel" twin of a picture path: the three characters before its last
     // "." become "Sel"; a path without room for them is its own twin.
     static QString selectedImagePath(const QString &imagePath);

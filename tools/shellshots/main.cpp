@@ -1,16 +1,21 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog, the
-// firmware information dialog, the unsaved-light question and the light
-// panel in every built-in theme, and the key-function pages in two, into
-// PNG files, and the light tab synchronised to an emulated keyboard
-// (printing the keyboard's last frame), to look at the shell as a user sees
-// it: the program's font and the language stored for the user. Uses a
-// temporary per-user folder otherwise.
+// firmware information dialog, the unsaved-light question, the light panel
+// and the whole window in every built-in theme, the key-function pages in
+// two, the device page's special-key dialog and drag rectangle, and the light
+// tab synchronised to an emulated keyboard (printing the keyboard's last
+// frame), into PNG files, to look at the shell as a user sees it: the
+// program's font and the language stored for the user. Uses a temporary
+// per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dragshowarea.h"
+#include "devicepage/dsetingspecialkeymodedia.h"
 #include "devicepage/dtipinfodia.h"
 #include "emulator/emulatedhidlayer.h"
+#include "firmware/dfirwareinfoshow.h"
+#include "hid/hidlayer.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
 #include "keys/dkeydisablepage.h"
@@ -18,8 +23,6 @@
 #include "keys/dkeywithtextpage.h"
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
-#include "firmware/dfirwareinfoshow.h"
-#include "hid/hidlayer.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/svcolorarea.h"
@@ -37,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -84,15 +88,17 @@ void saveInFrame(QWidget &page, const QString &folder, const QString &name)
     page.setParent(nullptr);
 }
 // The whole window with an emulated keyboard and mouse, on each page and in
-// each theme.
-void renderMainWindow(const QString &out)
+// each theme; the device page also with the background pictures switched
+// the other way, and in a second language.
+void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
 {
     EmulatedHidLayer layer;
     layer.addModel("BX427");
     layer.addModel("BX410");
     HidLayer::setInstance(&layer);
     {
-        DDataManager::instance()->loadTheme(0);
+        DDataManager *data = DDataManager::instance();
+        data->loadTheme(0);
         DMainWidget window;
         window.resize(1280, 715);
         window.show();
@@ -100,13 +106,32 @@ void renderMainWindow(const QString &out)
         listed.wait(10000);
         const char *themes[] = { "black", "light", "blue", "pink" };
         const char *pages[] = { "pushButton_Home", "pushButton_Device", "pushButton_Macro" };
-        for (int theme = 0; theme < 4; ++theme) {
-            DDataManager::instance()->loadTheme(theme);
+        const auto restyle = [&window, data](int theme) {
+            data->loadTheme(theme);
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
+        };
+        const bool bgImages = data->m_bgImageIsUsing;
+        for (int theme = 0; theme < 4; ++theme) {
+            data->m_bgImageIsUsing = bgImages;
+            restyle(theme);
             for (const char *page : pages) {
                 window.findChild<QPushButton *>(page)->click();
                 save(window, out, QString("main_%1_%2").arg(QString(page).mid(11).toLower(), themes[theme]));
             }
+            data->m_bgImageIsUsing = !bgImages;
+            restyle(theme);
+            window.findChild<QPushButton *>("pushButton_Device")->click();
+            save(window, out, QString("main_device_%1_pictures%2").arg(themes[theme], bgImages ? "off" : "on"));
+        }
+        data->m_bgImageIsUsing = bgImages;
+        restyle(0);
+        const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
+        if (linguist.loadLanguage(other)) {
+            QMetaObject::invokeMethod(&window, "omUpdataAllUI");
+            window.findChild<QPushButton *>("pushButton_Device")->click();
+            save(window, out, "main_device_other_language");
+            linguist.loadLanguage(language);
+            QMetaObject::invokeMethod(&window, "omUpdataAllUI");
         }
     }
     HidLayer::setInstance(nullptr);
@@ -162,6 +187,25 @@ void renderLightSync(const QString &out)
         page->findChild<QCheckBox *>("checkBox_LightSynchronize")->click();
     }
     HidLayer::setInstance(nullptr);
+}
+
+// The special-key mode dialog, and the drag rectangle over a key area.
+void renderDeviceWidgets(const QString &out)
+{
+    auto *dialog = new DSetingSpecialKeyModeDia;
+    save(*dialog, out, "specialkey_mode");
+    delete dialog;
+
+    QWidget keys;
+    keys.resize(400, 160);
+    keys.setStyleSheet("background-color: rgb(35, 35, 35);");
+    dragShowArea area(&keys);
+    area.resize(keys.size());
+    QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+    QMouseEvent move(QEvent::MouseMove, QPoint(260, 120), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&area, &move);
+    save(keys, out, "drag_overlay");
+    QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(260, 120));
 }
 
 // The light panel for the keys, the side light and the three mouse zones with
@@ -336,7 +380,8 @@ int main(int argc, char **argv)
     }
     renderLightPanel(out);
     renderKeyPages(out);
-    renderMainWindow(out);
+    renderDeviceWidgets(out);
+    renderMainWindow(out, linguist, language);
     renderLightSync(out);
     return 0;
 }

@@ -1,0 +1,452 @@
+// Tests of the device page's colour theme and language refresh: what a
+// change restyles or retranslates, and the selections it keeps.
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "devicepagetestsupport.h"
+#include "keys/keyboardpage.h"
+#include "mouse/dmouseviews.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+#include "ui_ddevicepage.h"
+#include "widgets/batteryitem.h"
+#include "widgets/cbnotice.h"
+#include "widgets/custombutton.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+// Every colour distinct, so a sheet shows which key filled it.
+ThemeColor fixtureTheme()
+{
+    ThemeColor theme;
+    int k = 0;
+#define ZEVRIN_FIXTURE_FIELD(name)                                                                                     \
+    ++k;                                                                                                               \
+    theme.name = QString("%1,%2,%3,%4").arg(k).arg(100 + k).arg(200 - k).arg(50 + k);
+    ZEVRIN_THEME_COLOR_KEYS(ZEVRIN_FIXTURE_FIELD)
+#undef ZEVRIN_FIXTURE_FIELD
+    theme.TextFont = "Fixture Sans";
+    return theme;
+}
+
+QString field(const ThemeColor &theme, const QString &key)
+{
+#define ZEVRIN_FIXTURE_LOOKUP(name)                                                                                    \
+    if (key == #name)                                                                                                  \
+        return theme.name;
+    ZEVRIN_THEME_COLOR_KEYS(ZEVRIN_FIXTURE_LOOKUP)
+#undef ZEVRIN_FIXTURE_LOOKUP
+    return QString();
+}
+
+// Everything a restyle writes: every sheet, the fonts the page sets, the
+// selector colours. (Fonts that sheets give come with polishing, whenever
+// the toolkit gets to it, so they are left out.)
+QStringList look(DDevicePage &page)
+{
+    QStringList state;
+    for (QWidget *w : page.findChildren<QWidget *>()) {
+        QString line = w->objectName() + " " + w->styleSheet();
+        if (auto *button = qobject_cast<CustomButton *>(w))
+            line += QString(" %1 %2 %3 %4 %5 %6")
+                        .arg(button->selectedBackground().name(QColor::HexArgb),
+                            button->hoverBackground().name(QColor::HexArgb),
+                            button->normalBackground().name(QColor::HexArgb),
+                            button->captionColor().name(QColor::HexArgb),
+                            button->selectedCaptionColor().name(QColor::HexArgb), button->fontFamily());
+        state << line;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *> { page.ui->label_currentProfileName, page.ui->label_ProductName,
+             page.ui->label_DeviceName, page.ui->label_Mode, page.ui->checkBox_LightSynchronize, page.ui->label_2,
+             page.ui->label_Tip, page.m_notice })
+        state << w->objectName() + " " + w->font().toString();
+    state << page.m_notice->backgroundColor().name(QColor::HexArgb) << page.m_notice->textColor().name(QColor::HexArgb);
+    return state;
+}
+
+// The page's widgets the sheet table names (other forms inside the page
+// reuse some of these names).
+QWidget *styled(DDevicePage &page, const QString &name)
+{
+    Ui::DDevicePage *ui = page.ui;
+    const QMap<QString, QWidget *> widgets { { "frame_10", ui->frame_10 },
+        { "scrollAreaWidgetContents", ui->scrollAreaWidgetContents }, { "frame", ui->frame },
+        { "frame_31", ui->frame_31 }, { "frame_13", ui->frame_13 }, { "frame_9", ui->frame_9 },
+        { "frame_StatusShow", ui->frame_StatusShow }, { "widget_profile", ui->widget_profile },
+        { "frame_7", ui->frame_7 }, { "frame_ModeSelect", ui->frame_ModeSelect },
+        { "lineEdit_OnboardModifyProfileName", ui->lineEdit_OnboardModifyProfileName },
+        { "toolButton_OnboardDownload", ui->toolButton_OnboardDownload },
+        { "comboBox_OnboardProfile", ui->comboBox_OnboardProfile }, { "label_Tip", ui->label_Tip },
+        { "label_MacroGroup", ui->label_MacroGroup }, { "frame_16", ui->frame_16 } };
+    return widgets.value(name);
+}
+
+struct TranslatorScope
+{
+    QTranslator translator;
+    bool load() { return translator.load(testTranslation()) && QCoreApplication::installTranslator(&translator); }
+    ~TranslatorScope() { QCoreApplication::removeTranslator(&translator); }
+};
+} // namespace
+
+class tst_DevicePageTheme : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void sheetsTakeTheirKeys_data();
+    void sheetsTakeTheirKeys();
+    void selectorColours_data();
+    void selectorColours();
+    void toastAndBattery();
+    void sameThemeTwiceSameLook();
+    void customKeysMarkedOnKeyTabs_data();
+    void customKeysMarkedOnKeyTabs();
+    void mouseCaptionsFollowProfile();
+    void beforeAnyDevice();
+    void languageKeepsSelections_data();
+    void languageKeepsSelections();
+    void languageOnboardButtons();
+    void languageKeepsKeyboardKeyList();
+    void languageRecaptionsMouse();
+
+private:
+    // A profile file with profile 1 under the test's data folder.
+    QByteArray makeProfile(DDevicePage &page);
+
+    ScopedDataHome m_home;
+    xmlInterface m_store;
+    ThemeColor m_savedTheme;
+};
+
+void tst_DevicePageTheme::initTestCase()
+{
+    m_savedTheme = DDataManager::instance()->m_themeColor;
+}
+
+void tst_DevicePageTheme::init()
+{
+    DDataManager::instance()->m_themeColor = fixtureTheme();
+    DDataManager::instance()->m_bgImageIsUsing = true;
+}
+
+void tst_DevicePageTheme::cleanupTestCase()
+{
+    DDataManager::instance()->m_themeColor = m_savedTheme;
+}
+
+QByteArray tst_DevicePageTheme::makeProfile(DDevicePage &page)
+{
+    const QString folder = m_home.path() + "/profile-" + QString::number(QDateTime::currentMSecsSinceEpoch());
+    QDir().mkpath(folder);
+    const QByteArray path = QFile::encodeName(folder + "/zevrinProFile.xml");
+    if (!m_store.createXmlFile(path.constData())
+        || !m_store.createProfile(path.constData(), "1", "Profile1", "", "", 0))
+        return QByteArray();
+    page.m_xmlInterface = &m_store;
+    page.m_profileXmlPath = path;
+    page.m_currentProfileIndex = 1;
+    return path;
+}
+
+void tst_DevicePageTheme::sheetsTakeTheirKeys_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("pattern"); // %1 the key's text
+    QTest::newRow("device list bar") << "frame_10"
+                                     << "DeviceListAreaDefaultBgColor"
+                                     << "rgb(%1)";
+    QTest::newRow("device list contents") << "scrollAreaWidgetContents"
+                                          << "DeviceListAreaDefaultBgColor"
+                                          << "rgb(%1)";
+    QTest::newRow("side bar") << "frame"
+                              << "DeviceLeftBgColor"
+                              << "rgb(%1)";
+    QTest::newRow("side bar border") << "frame"
+                                     << "DeviceBorderColor"
+                                     << "solid rgb(%1)";
+    QTest::newRow("centre") << "frame_31"
+                            << "DeviceCenterBgColor"
+                            << "rgb(%1)";
+    QTest::newRow("right panel") << "frame_13"
+                                 << "DeviceRightBgColor"
+                                 << "rgb(%1)";
+    QTest::newRow("name bar") << "frame_9"
+                              << "MainWidgetBgColor"
+                              << "rgb(%1)";
+    QTest::newRow("product name") << "frame_9"
+                                  << "TextCheckedColor"
+                                  << "label_ProductName{ color: rgb(%1)";
+    QTest::newRow("status labels") << "frame_StatusShow"
+                                   << "TextDefaultColor"
+                                   << "QLabel{color: rgb(%1)";
+    QTest::newRow("profile scroll bar") << "widget_profile"
+                                        << "HomeScrollBarBgColor"
+                                        << "background:rgb(%1)";
+    QTest::newRow("tab hover") << "frame_7"
+                               << "DeviceControlHoverColor"
+                               << "rgb(%1, 130)";
+    QTest::newRow("mode bar") << "frame_ModeSelect"
+                              << "DeviceControlDefaultColor"
+                              << "rgb(%1)";
+    QTest::newRow("on-board name") << "lineEdit_OnboardModifyProfileName"
+                                   << "MacroLeftBgColor"
+                                   << "rgb(%1)";
+    QTest::newRow("download") << "toolButton_OnboardDownload"
+                              << "DeviceControlHoverColor"
+                              << "rgb(%1, 130)";
+    QTest::newRow("layer list") << "comboBox_OnboardProfile"
+                                << "TextCheckedColor"
+                                << "rgb(%1)";
+    QTest::newRow("tip") << "label_Tip"
+                         << "TextCheckedColor"
+                         << "color:rgb(%1)";
+    QTest::newRow("macro group font") << "label_MacroGroup"
+                                      << "TextFont"
+                                      << "75 12pt \"%1\"";
+    QTest::newRow("colour panel") << "frame_16"
+                                  << "DeviceRightBgColor"
+                                  << "rgb(%1)";
+}
+
+void tst_DevicePageTheme::sheetsTakeTheirKeys()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, key);
+    QFETCH(QString, pattern);
+    DDevicePage page;
+    page.changAppTheme();
+    const ThemeColor theme = fixtureTheme();
+    const QString text = key == "TextFont" ? theme.TextFont : field(theme, key);
+    QVERIFY(!text.isEmpty());
+    QWidget *target = styled(page, widget);
+    QVERIFY2(target, qPrintable(widget));
+    const QString sheet = target->styleSheet();
+    QVERIFY2(sheet.contains(pattern.arg(text)), qPrintable(sheet));
+    // Scroll areas stay see-through whatever the theme says.
+    QVERIFY(page.ui->scrollArea_2->styleSheet().contains("rgb(0,0,0,1)"));
+    QVERIFY(page.ui->scrollAreaWidgetContents_3->styleSheet().contains("rgb(0,0,0,1)"));
+}
+
+void tst_DevicePageTheme::selectorColours_data()
+{
+    QTest::addColumn<bool>("bgImages");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("pictures on, own alpha") << true << "11,22,33,44" << 44;
+    QTest::newRow("pictures on, three components") << true << "11,22,33" << 0;
+    QTest::newRow("pictures off") << false << "11,22,33" << 255;
+    QTest::newRow("pictures off, alpha ignored") << false << "11,22,33,44" << 255;
+}
+
+void tst_DevicePageTheme::selectorColours()
+{
+    QFETCH(bool, bgImages);
+    QFETCH(QString, selected);
+    QFETCH(int, alpha);
+    DDataManager *data = DDataManager::instance();
+    data->m_bgImageIsUsing = bgImages;
+    data->m_themeColor.DeviceLeftAreaItemSelectedColor = selected;
+    data->m_themeColor.DeviceLeftAreaItemHoverColor = "7,8,9" + selected.mid(8);
+    data->m_themeColor.DeviceLeftBgColor = "60,70,80,90";
+    data->m_themeColor.DeviceLeftAreaItemTextDefaultColor = "1,2,3,4";
+    data->m_themeColor.DeviceLeftAreaItemTextSelectedColor = "5,6,7";
+    DDevicePage page;
+    page.changAppTheme();
+
+    const QList<CustomButton *> selectors = page.findChildren<CustomButton *>();
+    QCOMPARE(selectors.size(), 42);
+    for (CustomButton *button : selectors) {
+        QCOMPARE(button->selectedBackground(), QColor(11, 22, 33, alpha));
+        QCOMPARE(button->hoverBackground(), QColor(7, 8, 9, alpha));
+        QCOMPARE(button->normalBackground(), QColor(60, 70, 80, 1));
+        QCOMPARE(button->captionColor(), QColor(1, 2, 3, 255));
+        QCOMPARE(button->selectedCaptionColor(), QColor(5, 6, 7, 255));
+        QCOMPARE(button->fontFamily(), QString("Fixture Sans"));
+    }
+}
+
+void tst_DevicePageTheme::toastAndBattery()
+{
+    DDataManager::instance()->m_themeColor.AllBgColor = "10,20,30,40";
+    DDataManager::instance()->m_themeColor.TextCheckedColor = "50,60,70,80";
+    DDevicePage page;
+    page.changAppTheme();
+    QCOMPARE(page.m_notice->backgroundColor(), QColor(10, 20, 30, 200));
+    QCOMPARE(page.m_notice->textColor(), QColor(50, 60, 70, 255));
+    QCOMPARE(page.m_notice->font().pixelSize(), 14);
+    QCOMPARE(page.m_notice->font().family(), QString("Fixture Sans"));
+    QCOMPARE(page.ui->label_Tip->font().pointSize(), 22);
+    QCOMPARE(page.ui->label_currentProfileName->font().pointSize(), 12);
+    QCOMPARE(page.ui->label_2->font().pointSize(), 11);
+}
+
+void tst_DevicePageTheme::sameThemeTwiceSameLook()
+{
+    DDevicePage page;
+    page.changAppTheme();
+    const QStringList once = look(page);
+    page.changAppTheme();
+    QCOMPARE(look(page), once);
+}
+
+void tst_DevicePageTheme::customKeysMarkedOnKeyTabs_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("key tab") << 0 << true;
+    QTest::newRow("light tab") << 1 << false;
+    QTest::newRow("profile editor") << 2 << true;
+}
+
+// A theme change rebuilds the profile rows, which drops the marks; keys with
+// a function show again, except on the light tab where keys show light.
+void tst_DevicePageTheme::customKeysMarkedOnKeyTabs()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, marked);
+    DDevicePage page;
+    page.m_keyboardPage = new keyboardPage(&page);
+    auto *custom = new keyboardButCustom(page.m_keyboardPage);
+    auto *plain = new keyboardButCustom(page.m_keyboardPage);
+    page.m_keyboardPage->m_keyButtonMap.insert(30, custom);
+    page.m_keyboardPage->m_keyButtonMap.insert(31, plain);
+    page.m_customKeyCodeList = QStringList { "30" };
+    page.m_currentHidStructInfo.type = 0;
+    page.m_stopPageIndexp = tab;
+    page.changAppTheme();
+    QCOMPARE(custom->m_isCustomKey, marked);
+    QVERIFY(!plain->m_isCustomKey);
+    QCOMPARE(page.m_customKeyCodeList, QStringList { "30" });
+}
+
+void tst_DevicePageTheme::mouseCaptionsFollowProfile()
+{
+    DDevicePage page;
+    const QByteArray path = makeProfile(page);
+    QVERIFY(!path.isEmpty());
+    page.m_currentHidStructInfo.type = 1;
+    page.m_mousePage = new DMousePage("BX410", &page);
+    page.m_customKeyCodeList = QStringList { "1", "2" }; // from an earlier profile
+
+    page.changAppTheme();
+    QVERIFY(page.m_customKeyCodeList.isEmpty());
+    QVERIFY(page.m_mousePage->m_keyInfo.isEmpty());
+
+    QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "2", "Right", "3", "1", "0", "5"));
+    QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "-1", "", "0", "0", "0", ""));
+    page.changAppTheme();
+    QCOMPARE(page.m_customKeyCodeList, (QStringList { "2", "-1" }));
+    QCOMPARE(page.m_mousePage->m_keyInfo.keys(), QList<int> { 2 });
+    QCOMPARE(QByteArray(page.m_mousePage->m_keyInfo.value(2).keyChar), QByteArray("Right"));
+}
+
+// The main window restyles and retranslates before any device arrives:
+// the page has a store but no profile file yet.
+void tst_DevicePageTheme::beforeAnyDevice()
+{
+    DDevicePage page;
+    page.m_xmlInterface = &m_store;
+    page.m_customKeyCodeList = QStringList { "7" };
+    const QStringList before = QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    page.changAppTheme();
+    page.updataAllUI();
+    page.m_currentHidStructInfo.type = 1;
+    page.m_mousePage = new DMousePage("BX410", &page);
+    page.changAppTheme();
+    page.updataAllUI();
+    QCOMPARE(page.m_customKeyCodeList, QStringList { "7" });
+    QVERIFY(page.m_mousePage->m_keyInfo.isEmpty());
+    QCOMPARE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void tst_DevicePageTheme::languageKeepsSelections_data()
+{
+    QTest::addColumn<int>("keyFunction");
+    QTest::addColumn<int>("led");
+    QTest::addColumn<int>("sideLed");
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("key function 5") << 5 << -1 << -1 << QStringList { "toolButton_Disable" };
+    QTest::newRow("key config") << 19 << -1 << -1 << QStringList { "toolButton_KeyConfigFunction" };
+    QTest::newRow("keyboard light event") << 25 << -1 << -1 << QStringList { "toolButton_KBLightAbout" };
+    QTest::newRow("side light event") << 33 << -1 << -1 << QStringList { "toolButton_SideLightAbout" };
+    QTest::newRow("no key event id") << 28 << -1 << -1 << QStringList {};
+    QTest::newRow("musical rhythm") << -1 << 14 << -1 << QStringList { "toolButton_MusicalRhythm" };
+    QTest::newRow("DPI effect not again") << -1 << 13 << -1 << QStringList {};
+    QTest::newRow("side effect 3") << -1 << -1 << 3 << QStringList { "toolButton_SideWave" };
+}
+
+void tst_DevicePageTheme::languageKeepsSelections()
+{
+    QFETCH(int, keyFunction);
+    QFETCH(int, led);
+    QFETCH(int, sideLed);
+    QFETCH(QStringList, selected);
+    DDevicePage page;
+    page.m_curKeyFunctionIndex = keyFunction;
+    page.m_curLedIndex = led;
+    page.m_curSideLedIndex = sideLed;
+    page.m_currentProfileName = "Evening";
+    TranslatorScope language;
+    QVERIFY(language.load());
+    page.updataAllUI();
+
+    QStringList nowSelected;
+    for (CustomButton *button : page.findChildren<CustomButton *>())
+        if (button->isSelected())
+            nowSelected << button->objectName();
+    QCOMPARE(nowSelected, selected);
+    QCOMPARE(page.m_curKeyFunctionIndex, keyFunction);
+    QCOMPARE(page.m_curLedIndex, led);
+    QCOMPARE(page.m_curSideLedIndex, sideLed);
+    QCOMPARE(page.ui->toolButton_Static->caption(), QString("Static (test)"));
+    QCOMPARE(page.ui->label_Tip->text(), QString("Device not connected (test)"));
+    QCOMPARE(page.ui->label_currentProfileName->text(), QString("Evening"));
+}
+
+void tst_DevicePageTheme::languageOnboardButtons()
+{
+    DDevicePage page;
+    page.updataAllUI();
+    for (QWidget *button : { static_cast<QWidget *>(page.ui->toolButton_KBLightAbout),
+             static_cast<QWidget *>(page.ui->toolButton_SideLightAbout),
+             static_cast<QWidget *>(page.ui->toolButton_KeyConfigFunction) })
+        QVERIFY(button->isHidden());
+    page.m_selModeIndex = 1;
+    page.updataAllUI();
+    QVERIFY(!page.ui->toolButton_KBLightAbout->isHidden());
+    QVERIFY(!page.ui->toolButton_KeyConfigFunction->isHidden());
+    QVERIFY(page.ui->toolButton_SideLightAbout->isHidden()); // no keyboard's side list
+}
+
+void tst_DevicePageTheme::languageKeepsKeyboardKeyList()
+{
+    DDevicePage page;
+    const QByteArray path = makeProfile(page);
+    QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "4", "A", "3", "1", "0", "5"));
+    page.m_currentHidStructInfo.type = 0;
+    page.m_customKeyCodeList = QStringList { "9", "10" };
+    page.updataAllUI();
+    QCOMPARE(page.m_customKeyCodeList, (QStringList { "9", "10" }));
+}
+
+void tst_DevicePageTheme::languageRecaptionsMouse()
+{
+    DDevicePage page;
+    const QByteArray path = makeProfile(page);
+    QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "3", "Middle", "3", "1", "0", "5"));
+    page.m_currentHidStructInfo.type = 1;
+    page.m_mousePage = new DMousePage("BX410", &page);
+    page.updataAllUI();
+    QCOMPARE(page.m_customKeyCodeList, QStringList { "3" });
+    QCOMPARE(page.m_mousePage->m_keyInfo.keys(), QList<int> { 3 });
+}
+
+QTEST_MAIN(tst_DevicePageTheme)
+#include "tst_devicepagetheme.moc"
