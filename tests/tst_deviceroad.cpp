@@ -126,6 +126,7 @@ private slots:
     void mouseApply();
     void effectButtons_data();
     void effectButtons();
+    void languageFollowsShownDevice();
 
 private:
     // Opens the devices on a fresh page; true when the list was built.
@@ -633,6 +634,39 @@ void tst_DeviceRoad::effectButtons()
     shown.sort();
     visible.sort();
     QCOMPARE(shown, visible);
+}
+
+// A language change names the shown entry and captions the mouse from its
+// profile; in on-board mode the side-light events show only for a keyboard
+// that reported side effects.
+void tst_DeviceRoad::languageFollowsShownDevice()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    const auto mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ keyboard, mouse }));
+    DDevicePage &page = *m_page;
+    QVERIFY(page.m_mousePage);
+    QVERIFY(m_store.addCustomKeyInfo(page.m_profileXmlPath.constData(), "1", "2", "Right", "3", "1", "0", "5"));
+    pageLabel(page, "label_DeviceName")->setText("stale");
+    page.updataAllUI();
+    QCOMPARE(pageLabel(page, "label_DeviceName")->text(), page.m_oldDeviceItem->m_likeName);
+    QCOMPARE(pageLabel(page, "label_ProductName")->text(), page.m_oldDeviceItem->m_productName);
+    QCOMPARE(page.m_customKeyCodeList, QStringList { "2" });
+    QVERIFY(page.m_mousePage->m_keyInfo.contains(2));
+
+    emit page.m_deviceItemMap.value(keyboard->vendorPath())->sigDeviceItemPressed();
+    QCOMPARE(page.m_oldDeviceItem->m_hidPath, keyboard->vendorPath());
+    page.m_selModeIndex = 1;
+    DDeviceKeyboardLink *link = page.m_currentKeyboardLink;
+    QVERIFY(link);
+    link->m_sideLightTypeList.modes = { 0, 1 };
+    page.updataAllUI();
+    QVERIFY(!page.findChild<QWidget *>("toolButton_SideLightAbout")->isHidden());
+    QVERIFY(!page.findChild<QWidget *>("toolButton_KBLightAbout")->isHidden());
+    link->m_sideLightTypeList.modes.clear();
+    page.updataAllUI();
+    QVERIFY(page.findChild<QWidget *>("toolButton_SideLightAbout")->isHidden());
+    page.m_selModeIndex = 0;
 }
 
 QTEST_MAIN(tst_DeviceRoad)
