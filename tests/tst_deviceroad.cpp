@@ -443,6 +443,8 @@ void tst_DeviceRoad::switching()
     }
     page.m_lightDealMain->setLightSynchronize(true);
     page.m_mouseLightDealMain->m_isLightSynchronize = true;
+    QVERIFY(commandsAfterFlush(page, devices.at(from)) != QList<int> { -1 });
+    const int syncReports = devices.at(0)->receivedReports(0x17).size();
     press(to);
 
     const auto &target = devices.at(to);
@@ -458,6 +460,10 @@ void tst_DeviceRoad::switching()
     QCOMPARE(page.m_lightDealMain->isLightSynchronize(), mouse);
     QCOMPARE(page.m_mouseLightDealMain->m_isLightSynchronize, !mouse);
     QCOMPARE(page.m_lightDealMain->m_isPreviewShown, !mouse);
+    if (from == 0 && to == 1) { // the keyboard engine says so through its keyboard
+        QTRY_VERIFY(devices.at(0)->receivedReports(0x17).size() > syncReports);
+        QCOMPARE(devices.at(0)->receivedReports(0x17).last().at(6), char(0));
+    }
     QCOMPARE(page.m_mouseLightDealMain->m_isUpdateUi, mouse);
     QCOMPARE(page.m_profileXmlPath, QFile::encodeName(profileFileOf(target)));
     QVERIFY(QFile::exists(profileFileOf(target)));
