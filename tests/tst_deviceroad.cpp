@@ -95,6 +95,15 @@ QList<int> commandsAfterFlush(DDevicePage &page, const std::shared_ptr<EmulatedD
     return commands;
 }
 
+// Earlier sends may still sit in the channel's queue: let them arrive before
+// the device forgets what it received, so they are not taken for the next
+// step's reports.
+void clearAfterFlush(DDevicePage &page, const std::shared_ptr<EmulatedDevice> &device)
+{
+    commandsAfterFlush(page, device);
+    device->clearReceived();
+}
+
 QString currentPage(DDevicePage &page, const char *stack)
 {
     return page.findChild<QStackedWidget *>(stack)->currentWidget()->objectName();
@@ -497,7 +506,7 @@ void tst_DeviceRoad::keyboardApply()
     keys.ledModeG = 77;
     QVERIFY(m_store.addLightInfo(file, "1", keys));
     QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 0));
-    keyboard->clearReceived();
+    clearAfterFlush(page, keyboard);
     page.loadKeyboardProfile(1);
     QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x07, 0x17, 0x08 }));
     const QByteArray sent = keyboard->receivedReports(0x07).first();
@@ -508,7 +517,7 @@ void tst_DeviceRoad::keyboardApply()
     QVERIFY(!page.m_lightDealMain->isLightSynchronize());
 
     QVERIFY(QFile::remove(QFile::decodeName(file)));
-    keyboard->clearReceived();
+    clearAfterFlush(page, keyboard);
     page.loadKeyboardProfile(3);
     QCOMPARE(page.m_currentProfileIndex, 3);
     QVERIFY(commandsAfterFlush(page, keyboard).isEmpty());
@@ -529,7 +538,7 @@ void tst_DeviceRoad::keyboardApplyMusicalRhythm()
     QVERIFY(m_store.addLightInfo(file, "1", rhythm));
     QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 100));
     QVERIFY(m_store.setSynchronizeStatus(file, "1", 0));
-    keyboard->clearReceived();
+    clearAfterFlush(page, keyboard);
     page.loadKeyboardProfile(1);
     QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x17, 0x08 }));
     QCOMPARE(keyboard->receivedReports(0x17).first().at(6), char(1));
@@ -568,7 +577,7 @@ void tst_DeviceRoad::keyboardApplyCustomAndMarks()
     custom.ledType = 10;
     QVERIFY(m_store.addLightInfo(file, "1", custom));
     QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 10));
-    keyboard->clearReceived();
+    clearAfterFlush(page, keyboard);
     page.loadKeyboardProfile(1);
     QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x07, 0x17, 0x08 }));
     QCOMPARE(top(), page.m_keyboardPage);
@@ -587,7 +596,7 @@ void tst_DeviceRoad::mouseApply()
     QVERIFY(m_store.setLightUsingIndex(file, "1", 2, 7)); // no item for effect 7
     QVERIFY(m_store.addCustomKeyInfo(file, "1", "2", "Right", "4", "1", "0", "1"));
     QVERIFY(m_store.addCustomKeyInfo(file, "1", "-1", "", "4", "1", "0", "1"));
-    mouse->clearReceived();
+    clearAfterFlush(page, mouse);
     page.loadMouseProfile(1);
     QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x46, 0x42, 0x42 }));
     QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(4));
@@ -596,7 +605,7 @@ void tst_DeviceRoad::mouseApply()
     QCOMPARE(page.m_customKeyCodeList, (QStringList { "2", "-1" }));
     QCOMPARE(page.m_mouseKeyInfoMap.keys(), QList<int> { 2 });
 
-    mouse->clearReceived();
+    clearAfterFlush(page, mouse);
     page.loadMouseProfile(1);
     QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x42, 0x42 }));
 }

@@ -345,19 +345,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
         return;
     const char *path = m_profileXmlPath.constData();
     const QByteArray index = QByteArray::number(profileIndex);
-    QList<QByteArray> codes;
-    m_xmlInterface->getCustomKeyList(path, index.constData(), codes);
-    m_customKeyCodeList.clear();
-    for (const QByteArray &code : qAsConst(codes)) {
-        customKeyInfo info;
-        m_xmlInterface->getCustomKeyInfo(path, index.constData(), QByteArray::number(code.toInt()).constData(), info);
-        m_customKeyCodeList.append(QString::fromLatin1(code));
-        if (QByteArray(info.keyCode).toInt() == -1)
-            continue;
-        if (m_mousePage)
-            m_mousePage->setKeyInfo(code.toInt(), info);
-        m_mouseKeyInfoMap.insert(code.toInt(), info);
-    }
+    captionMouseButtons();
     proFileInfo header;
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
     ui->label_currentProfileName->setText(QString::fromUtf8(header.name));

@@ -171,10 +171,12 @@ void DDevicePage::refillCustomEventList()
 
 // Applying a mouse profile, a language change and a theme change all caption
 // the buttons the same way. An item that is gone (its record comes back
-// empty) or that was written as "no function" (-1) keeps the default caption.
+// empty) or that was written as "no function" (-1) is listed but keeps the
+// default caption and stays out of the button map.
 void DDevicePage::captionMouseButtons()
 {
-    if (!m_mousePage || !hasLoadedProfile())
+    m_mouseKeyInfoMap.clear();
+    if (!hasLoadedProfile())
         return;
     const QByteArray index = profileIndexText();
     QList<QByteArray> codes;
@@ -185,8 +187,11 @@ void DDevicePage::captionMouseButtons()
         m_xmlInterface->getCustomKeyInfo(m_profileXmlPath.constData(), index.constData(), code.constData(), info);
         m_customKeyCodeList.append(QString::fromLatin1(code));
         const int keyCode = QByteArray(info.keyCode).toInt();
-        if (keyCode != 0 && keyCode != -1)
+        if (keyCode == 0 || keyCode == -1)
+            continue;
+        if (m_mousePage)
             m_mousePage->setKeyInfo(code.toInt(), info);
+        m_mouseKeyInfoMap.insert(code.toInt(), info);
     }
 }
 
