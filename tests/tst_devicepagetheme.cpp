@@ -321,8 +321,8 @@ void tst_DevicePageTheme::customKeysMarkedOnKeyTabs()
     page.m_currentHidStructInfo.type = 0;
     page.m_stopPageIndexp = tab;
     page.changAppTheme();
-    QCOMPARE(custom->m_isCustomKey, marked);
-    QVERIFY(!plain->m_isCustomKey);
+    QCOMPARE(custom->isCustomKey(), marked);
+    QVERIFY(!plain->isCustomKey());
     QCOMPARE(page.m_customKeyCodeList, QStringList { "30" });
 }
 

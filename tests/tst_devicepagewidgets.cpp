@@ -1,6 +1,6 @@
 // Tests of the device page's small widgets: the special-key mode dialog and
 // the drag rectangle over the keyboard picture.
-#include "devicepage/dragshowarea.h"
+#include "keys/dragshowarea.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
 
 #include <QLabel>

@@ -569,7 +569,7 @@ void tst_DeviceRoad::keyboardApplyCustomAndMarks()
         page.m_stopPageIndexp = tab;
         page.loadKeyboardProfile(1);
         QCOMPARE(page.m_customKeyCodeList, (QStringList { "4", "250" }));
-        QCOMPARE(page.m_keyboardPage->m_keyButtonMap.value(4)->m_isCustomKey, tab == 0 || tab == 2);
+        QCOMPARE(page.m_keyboardPage->m_keyButtonMap.value(4)->isCustomKey(), tab == 0 || tab == 2);
     }
 
     colorInfoData custom;

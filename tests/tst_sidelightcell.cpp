@@ -1,7 +1,7 @@
 // How a side-light cell of the keyboard picture paints its colour.
 #include <QtTest>
 
-#include "lighting/sidelightbuttoncustom.h"
+#include "keys/sidelightbuttoncustom.h"
 
 class tst_SideLightCell : public QObject
 {

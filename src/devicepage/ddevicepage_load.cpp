@@ -152,7 +152,7 @@ void DDevicePage::setUpKeyboardPanels()
 {
     DDeviceKeyboardLink *link = m_currentKeyboardLink;
     const QString model = QString::fromLocal8Bit(m_currentHidStructInfo.hidName);
-    m_isSupportOnboard = m_keyboardPage && m_keyboardPage->m_isSupportOnboard;
+    m_isSupportOnboard = m_keyboardPage && m_keyboardPage->m_supportOnboard;
     m_selModeIndex = 0;
     link->m_isOnboardMode = 0;
     delete m_onboardPage;
@@ -170,7 +170,7 @@ void DDevicePage::setUpKeyboardPanels()
     loadSideLightModeList();
     link->m_lightDealMain = m_lightDealMain;
     if (m_keyboardPage)
-        link->m_keyButtonMap = m_keyboardPage->m_keyInfoMap;
+        link->m_keyButtonMap = m_keyboardPage->keyCells();
     m_lightDealMain->setKeyboardAndSideLightSpeedAndBrightness(link->m_lightTypeList.speedMax,
         link->m_lightTypeList.brightnessMax, link->m_sideLightTypeList.speedMax,
         link->m_sideLightTypeList.brightnessMax);

@@ -73,7 +73,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             for (auto &row : m_keyboardPage->m_keyButtons)
                 for (keyboardButCustom *button : row)
                     if (button)
-                        button->m_isLightPreview = true;
+                        button->setLightShowStatus(true);
         }
         m_isLightPageShown = true;
         ui->frame_HidDeviceTypeChang->hide();
@@ -95,7 +95,7 @@ void DDevicePage::showKeyTab()
         for (auto &row : m_keyboardPage->m_keyButtons)
             for (keyboardButCustom *button : row)
                 if (button)
-                    button->m_isLightPreview = false;
+                    button->setLightShowStatus(false);
     }
     ui->lightOperateFrame->hide();
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);

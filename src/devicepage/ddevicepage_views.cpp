@@ -97,7 +97,7 @@ void DDevicePage::handKeyboardToKeyPage()
     if (m_currentHidStructInfo.type != 0 || !m_keyboardPage)
         return;
     m_keyboardPage->setXmlPath(m_profileXmlPath.constData(), m_macroXmlPath.constData(), m_xmlInterface);
-    m_keyboardPage->m_currentProfileIndex = m_currentProfileIndex;
+    m_keyboardPage->setProfileIndex(m_currentProfileIndex);
     m_keyboardPage->m_softKeyMap = m_softKeyMap;
 }
 

@@ -1,58 +1,78 @@
 // The keyboard picture of the device page.
 #include "keyboardpage.h"
 
-keyboardButCustom::keyboardButCustom(QWidget *parent)
-    : QWidget(parent)
+#include "app/ddatamanager.h"
+#include "keys/dragshowarea.h"
+#include "keys/sidelightbuttoncustom.h"
+#include "widgets/themecolorparse.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+// The notch of the two-level Enter key, by model.
+QPoint enterNotch(const QString &model)
 {
+    static const QStringList small { "BX379", "BX303", "BX451", "BX375", "BX388", "BX397", "BX443", "BX401", "BX368" };
+    if (small.contains(model))
+        return { 9, 23 };
+    if (model == "BX385" || model == "BX395")
+        return { 10, 28 };
+    if (model == "BX362" || model == "BX431")
+        return { 8, 22 };
+    if (model == "BX308")
+        return { 8, 26 };
+    return { 10, 30 };
 }
 
-void keyboardButCustom::setCustomKeyStatus(bool custom)
-{
-    m_isCustomKey = custom;
-    update();
-}
-
-void keyboardButCustom::setKeyColor(const QColor &color)
-{
-    m_lightColor = color;
-    if (m_isLightPreview)
-        update();
-}
-
-void keyboardButCustom::setSelectStatus(bool selected, bool repaint)
-{
-    m_isSelected = selected;
-    if (repaint)
-        update();
-}
+} // namespace
 
 keyboardPage::keyboardPage(QWidget *parent)
     : QWidget(parent)
 {
+    setObjectName("keyboardPage");
+    resize(556, 315);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(tr("Form"));
+    setStyleSheet("QWidget#keyboardPage{background-color: rgb(249, 249, 249); border: 0px;}"
+                  "QFrame#frame{border: 0px;}");
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName("verticalLayout");
+    outer->setSpacing(0);
+    outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    m_frame = new QFrame(this);
+    m_frame->setObjectName("frame");
+    m_frame->setFrameShape(QFrame::StyledPanel);
+    m_frame->setFrameShadow(QFrame::Raised);
+    m_frame->setLineWidth(0);
+    outer->addWidget(m_frame);
+    auto *inner = new QHBoxLayout(m_frame);
+    inner->setObjectName("horizontalLayout");
+    inner->setContentsMargins(0, 0, 0, 0);
+
+    m_dragArea = new dragShowArea(m_frame);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
+    connect(m_dragArea, &dragShowArea::sigDragAreaMousePress, this, &keyboardPage::onDragAreaMousePress);
+    inner->addWidget(m_dragArea);
+    m_dragArea->hide();
+    changAppTheme();
 }
 
-// Until the models' own layouts are drawn, every keyboard gets the keys of
-// a generic ANSI board, row by row (HID usage ids).
+template <typename Visit> void keyboardPage::forEachGridKey(Visit visit) const
+{
+    for (auto &row : m_keyButtons)
+        for (keyboardButCustom *key : row)
+            if (key)
+                visit(key);
+}
+
 void keyboardPage::setDeviceModel(QString model)
 {
-    static const QList<QList<int>> rows = {
-        { 41, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69 },
-        { 53, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 45, 46, 42 },
-        { 43, 20, 26, 8, 21, 23, 28, 24, 12, 18, 19, 47, 48, 49 },
-        { 57, 4, 22, 7, 9, 10, 11, 13, 14, 15, 51, 52, 40 },
-        { 225, 29, 27, 6, 25, 5, 17, 16, 54, 55, 56, 229, 82 },
-        { 224, 227, 226, 44, 230, 228, 80, 81, 79 },
-    };
     m_model = model;
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < rows.at(row).size(); ++column) {
-            auto *button = new keyboardButCustom(this);
-            button->setGeometry(10 + column * 40, 10 + row * 40, 36, 36);
-            m_keyButtons[row][column] = button;
-            m_keyButtonMap.insert(rows.at(row).at(column), button);
-        }
-    }
-    emit sigKeyboardAlreadyLoad();
+    loadKeyboardInfo(model);
 }
 
 void keyboardPage::setXmlPath(const char *profilePath, const char *macroPath, xmlInterface *store)
@@ -62,10 +82,125 @@ void keyboardPage::setXmlPath(const char *profilePath, const char *macroPath, xm
     m_xmlInterface = store;
 }
 
-void keyboardPage::setKeyMode(int selectState, int keyLook)
+void keyboardPage::setProfileIndex(int index)
 {
-    m_keySelectState = selectState;
-    m_keyLook = keyLook;
+    m_profileIndex = index;
+}
+
+void keyboardPage::loadKeyboardInfo(const QString &model)
+{
+    // The keys of a first layout would stay under those of a second one.
+    if (m_loaded) {
+        qDebug().noquote() << "------------------------ keyboard layout already loaded:" << m_model;
+        return;
+    }
+    const DDataManager *data = DDataManager::instance();
+    QByteArray text;
+    if (keylayout::loadKeyboardInfo(model, data->m_userConfig, DDataManager::getResourcesPath(), &text))
+        parseKeyboardInfo(text);
+}
+
+void keyboardPage::parseKeyboardInfo(const QByteArray &text)
+{
+    m_languageNum = DDataManager::instance()->getLanguageNum(m_model);
+    keyLayoutInfo layout;
+    layout.header.hidDeviceType = m_hidDeviceType;
+    if (!keylayout::parseKeyboardInfo(text, m_model, m_languageNum, &layout))
+        return;
+    m_loaded = true;
+    m_sideLightHave = layout.header.sideLightHave;
+    m_supportOnboard = layout.header.supportOnboard;
+    m_specialEnterKey = layout.header.specialEnterKey;
+    m_showOnboardSelect = layout.header.showOnboardSelect;
+    m_specialEnterKeyShape = layout.header.specialEnterKeyShape;
+    m_hidDeviceType = layout.header.hidDeviceType;
+    for (const keyLayoutSideCell &cell : layout.sideCells)
+        makeSideLightCell(cell);
+    for (const keyLayoutKey &key : layout.keys)
+        makeKey(key);
+    if (layout.hasSpecialKey)
+        makeSpecialKey(layout.specialKey);
+    emit sigKeyboardAlreadyLoad();
+    applyKeyTheme();
+}
+
+void keyboardPage::makeKey(const keyLayoutKey &entry)
+{
+    auto *key = new keyboardButCustom(this);
+    key->setButtonSize(entry.width, entry.height);
+    if (entry.dec == 40 && m_specialEnterKey) {
+        const QPoint notch = enterNotch(m_model);
+        key->setSpecialEnterKey(true);
+        key->setSpecialEnterKeySize(notch.x(), notch.y());
+    }
+    key->setGeometry(entry.posX + kMargin, entry.posY + kMargin, entry.width, entry.height);
+    key->setButtonPos(entry.posX + kMargin, entry.posY + kMargin);
+    key->setSelectStatus(false, false);
+    key->setKeyInfo(entry.dec, entry.caption);
+    key->setKeyIndex(entry.row, entry.column);
+    m_keyCaptionMap[entry.dec] = entry.caption;
+    m_keyButtonMap[entry.dec] = key;
+    connect(key, &keyboardButCustom::clicked, this, &keyboardPage::onKeyButtonClicked);
+    connect(key, &keyboardButCustom::sigCustomButMouseEnter, this, &keyboardPage::onCustomButMouseEnter);
+    connect(key, &keyboardButCustom::sigCustomButMouseLeave, this, &keyboardPage::onCustomButMouseLeave);
+    m_keyButtons[entry.row][entry.column] = key;
+    key->show();
+}
+
+void keyboardPage::makeSideLightCell(const keyLayoutSideCell &entry)
+{
+    auto *cell = new sideLightButtonCustom(this);
+    cell->setButtonSize(entry.width, entry.height);
+    cell->setGeometry(kMargin + entry.posX, kMargin + entry.posY, entry.width, entry.height);
+    cell->setButtonPos(kMargin + entry.posX, kMargin + entry.posY);
+    cell->m_index = entry.index;
+    cell->m_validStatus = entry.validStatus;
+    cell->m_isDrawRounded = entry.rounded;
+    cell->hide();
+    m_sideLightList.append(cell);
+}
+
+void keyboardPage::makeSpecialKey(const keyLayoutKey &entry)
+{
+    delete m_specialKey; // the last entry of row 07 wins
+    m_specialKey = new keyboardButCustom(this);
+    m_specialKey->setButtonSize(entry.width, entry.height);
+    m_specialKey->setGeometry(entry.posX + kMargin, entry.posY + kMargin, entry.width, entry.height);
+    m_specialKey->setButtonPos(entry.posX + kMargin, entry.posY + kMargin);
+    m_specialKey->setSelectStatus(false, false);
+    m_specialKey->setKeyInfo(entry.dec, entry.caption);
+    m_specialKey->setKeyIndex(6, entry.column);
+    connect(m_specialKey, &keyboardButCustom::clicked, this, &keyboardPage::onKeyButtonClicked_Special);
+    m_specialKey->show();
+}
+
+void keyboardPage::changAppTheme()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    m_textFont = theme.TextFont;
+    m_textCheckedColor = theme.TextCheckedColor;
+    const QColor custom = themecolor::opaque(theme.DeviceKeyHaveCustomColor);
+    m_dragArea->setColor(custom.red(), custom.green(), custom.blue());
+    if (!m_keyButtonMap.isEmpty())
+        applyKeyTheme();
+}
+
+void keyboardPage::applyKeyTheme()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    const QColor selected = themecolor::opaque(theme.DeviceKeyClickedColor);
+    const QColor custom = themecolor::opaque(theme.DeviceKeyHaveCustomColor);
+    forEachGridKey([&](keyboardButCustom *key) { key->setThemeColor(selected, custom); });
+}
+
+void keyboardPage::setKeyMode(int selected, int keyMode)
+{
+    if (m_model == QLatin1String("BX432") && m_specialKey)
+        m_specialKey->setKeyMode(keyMode);
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+        key->setKeyMode(keyMode);
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(selected, true);
 }
 
 void keyboardPage::setLightMode(bool on)
@@ -73,20 +208,131 @@ void keyboardPage::setLightMode(bool on)
     m_lightMode = on;
 }
 
-void keyboardPage::setSideLightVisible(bool visible)
-{
-    m_sideLightVisible = visible;
-}
-
 void keyboardPage::setCustomLightMode(bool on)
 {
     m_customLightMode = on;
+    if (on) {
+        m_dragArea->show();
+    } else {
+        m_dragArea->hide();
+        clearSelectKeyList();
+    }
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+        key->setCustomLightStatus(on);
+}
+
+void keyboardPage::unmarkPicks()
+{
+    for (keyboardButCustom *key : qAsConst(m_markedKeyList)) {
+        key->setSelectStatus(false, true);
+        key->setDragSelectStatus(false);
+    }
+}
+
+void keyboardPage::clearSelectKeyList()
+{
+    m_selectKeyList.clear();
+    unmarkPicks();
+    m_markedKeyList.clear();
+}
+
+void keyboardPage::clearSelectKey()
+{
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true);
+    m_currentKey = nullptr;
+}
+
+void keyboardPage::setSideLightVisible(bool show)
+{
+    if (!m_sideLightHave)
+        return;
+    for (sideLightButtonCustom *cell : qAsConst(m_sideLightList))
+        cell->setVisible(show && cell->m_validStatus == 1);
+}
+
+void keyboardPage::setSelectKeyColor(int r, int g, int b)
+{
+    if (m_selectKeyList.isEmpty())
+        return;
+    for (keyboardButCustom *key : qAsConst(m_selectKeyList))
+        key->setKeyColor(QColor(r, g, b, 180));
+    emit sigUpdateCustomLight();
+}
+
+void keyboardPage::setColorBuildUp(QList<double> stops, QList<QColor> colours)
+{
+    m_colorStops = stops;
+    m_colorStopColors = colours;
+}
+
+void keyboardPage::hideKeyTool() { }
+
+QMap<int, keyButtonCell> keyboardPage::keyCells() const
+{
+    QMap<int, keyButtonCell> cells;
+    for (auto it = m_keyButtonMap.cbegin(); it != m_keyButtonMap.cend(); ++it)
+        cells.insert(it.key(), keyButtonCell { it.value()->row(), it.value()->column() });
+    return cells;
+}
+
+void keyboardPage::onKeyButtonClicked()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    // A gap has no size: a click can only come from a test or a script.
+    if (!key || key->width() <= 0 || key->height() <= 0)
+        return;
+    if (!m_lightMode) {
+        if (key == m_currentKey || QString(key->keyCharacter()).remove('"') == QLatin1String("Fn"))
+            return;
+        const int code = key->keyDec();
+        if (m_model == QLatin1String("BX352") && (code == 38 || code == 39 || code == 41))
+            return;
+        if (m_currentKey)
+            m_currentKey->setSelectStatus(false, true);
+        key->setSelectStatus(true, true);
+        m_currentKey = key;
+        emit sigKeyboardClicked(code, key->keyCharacter());
+        return;
+    }
+    if (!m_customLightMode)
+        return;
+    if (key->isSelected()) {
+        m_selectKeyList.removeOne(key);
+        key->setSelectStatus(false, true);
+        return;
+    }
+    key->setSelectStatus(true, true);
+    m_selectKeyList.append(key);
+    if (!m_markedKeyList.contains(key))
+        m_markedKeyList.append(key);
+}
+
+void keyboardPage::onKeyButtonClicked_Special()
+{
+    if (m_specialKey)
+        emit sigKeyboardClicked_Special(m_specialKey->keyDec(), m_specialKey->keyCharacter());
 }
 
 void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
 {
-    Q_UNUSED(startX)
-    Q_UNUSED(startY)
-    Q_UNUSED(endX)
-    Q_UNUSED(endY)
+    unmarkPicks();
+    qDebug().noquote() << "-------------------------------- startX:" << startX << " startY:" << startY
+                       << " endX:" << endX << " endY:" << endY;
+    m_selectKeyList.clear();
+    const int left = qMin(startX, endX), right = qMax(startX, endX);
+    const int top = qMin(startY, endY), bottom = qMax(startY, endY);
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+        // Gaps carry no visible key and are never picked.
+        if (key->width() <= 0 || key->height() <= 0)
+            continue;
+        const int x = kMargin + key->posX(), y = kMargin + key->posY();
+        if (x < left || x > right || y < top || y > bottom)
+            continue;
+        key->setSelectStatus(true, true);
+        key->setDragSelectStatus(true);
+        m_selectKeyList.append(key);
+        if (!m_markedKeyList.contains(key))
+            m_markedKeyList.append(key);
+    }
 }

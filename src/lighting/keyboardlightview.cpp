@@ -2,7 +2,7 @@
 #include "keyboardlightview.h"
 
 #include "keys/keyboardpage.h"
-#include "lighting/sidelightbuttoncustom.h"
+#include "keys/sidelightbuttoncustom.h"
 
 void keyboardLightView::setKeyboardPage(keyboardPage *page)
 {

@@ -10,7 +10,7 @@
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "devicepage/ddevicepage.h"
-#include "devicepage/dragshowarea.h"
+#include "keys/dragshowarea.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
 #include "devicepage/dtipinfodia.h"
 #include "emulator/emulatedhidlayer.h"
