@@ -1,0 +1,2 @@
+zevrin_add_bench(bench_keyboardpage bench_keyboardpage.cpp)
+target_link_libraries(bench_keyboardpage PRIVATE zevrin_gui)
