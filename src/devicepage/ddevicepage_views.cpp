@@ -262,6 +262,11 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
             deleteMouseViews();
             m_lightDealMain->m_isPreviewShown = true;
             m_mouseLightDealMain->m_isUpdateUi = false;
+        } else {
+            // A record of neither kind: nothing of the old views may stay,
+            // the picture would keep pointing at the buttons freed above.
+            deleteKeyboardViews();
+            deleteMouseViews();
         }
     }
     delete m_deviceShowWidget;
