@@ -87,8 +87,9 @@ QLabel *pageLabel(DDevicePage &page, const char *name)
 QList<int> commandsAfterFlush(DDevicePage &page, const std::shared_ptr<EmulatedDevice> &device)
 {
     unsigned char marker[64] = { 0x01, 0x7E };
+    const int markersBefore = device->receivedReports(0x7E).size();
     page.m_mainHidInterFace->sendCmd(marker, 64);
-    if (!QTest::qWaitFor([&] { return !device->receivedReports(0x7E).isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([&] { return device->receivedReports(0x7E).size() > markersBefore; }, 5000))
         return { -1 };
     QList<int> commands = commandsSent(*device);
     commands.removeAll(0x7E);
