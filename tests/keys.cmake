@@ -18,3 +18,6 @@ target_link_libraries(tst_keylayoutdata PRIVATE PkgConfig::CJSON)
 # The key pages on a real store, and the engine on what they saved.
 zevrin_add_test(tst_keypages tst_keypages.cpp linktestsupport.h)
 zevrin_add_test(tst_keyboardpage tst_keyboardpage.cpp)
+
+# The on-screen keyboard and its key buttons.
+zevrin_add_test(tst_softkeyboard tst_softkeyboard.cpp)

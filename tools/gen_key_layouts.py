@@ -384,6 +384,83 @@ def check(model, doc, key_count, width, height):
             sys.exit("%s: %s lies outside the %dx%d picture" % (model, e["Character"], width, height))
 
 
+# --- the soft keyboard ------------------------------------------------------
+# The on-screen keyboard of the device page: one full-size board per keyboard
+# layout code, in pixels of its fixed 700 x 150 page. Rows hold only real keys.
+# A key is (code, caption, x) or (code, caption, x, width[, height[, top]]);
+# keys are 23 x 21 unless given otherwise.
+
+SOFT_ROW_TOPS = [2, 31, 55, 79, 103, 127]
+SOFT_KEY_SIZE = (23, 21)
+SOFT_HEADER = {"KeyboardIntroduction": "104Key+7Key+18Key", "flag": "true"}
+# The stored text of the keys that a file cannot name plainly: a double quote
+# and a bar shows as backslash and bar once the quotes are dropped.
+QUOTE_BAR = "\"|"
+
+
+def soft_rows_us():
+    nav = lambda codes, names: [(c, n, x) for c, n, x in zip(codes, names, (478, 508, 538))]
+    row1 = [(41, "Esc", 15)] + [(58 + i, "F%d" % (i + 1), x) for i, x in enumerate(
+        (75, 105, 135, 165, 213, 243, 273, 303, 350, 380, 410, 440))] + nav((70, 71, 72), ("PrtSc", "ScrLk", "Pause"))
+    digits = [(30 + i, c, x) for i, (c, x) in enumerate(zip(
+        ("1!", "2@", "3#", "4$", "5%", "6^", "7&", "8*", "9(", "0)"), (45, 75, 105, 135, 165, 197, 227, 257, 287, 317)))]
+    row2 = ([(53, "`~", 15)] + digits + [(45, "-_", 350), (46, "=+", 380), (42, "Back", 410, 53)]
+            + nav((73, 74, 75), ("Ins", "Home", "PgUp"))
+            + [(83, "Num", 575), (84, "/", 604), (85, "*", 635), (86, "-", 665)])
+    qwerty = list(zip((20, 26, 8, 21, 23, 28, 24, 12, 18, 19), "QWERTYUIOP"))
+    row3 = ([(43, "Tab", 15, 38)] + [(c, n, 60 + 30 * i) for i, (c, n) in enumerate(qwerty)]
+            + [(47, "[{", 360), (48, "]}", 390), (49, QUOTE_BAR, 421, 42)] + nav((76, 77, 78), ("Del", "End", "PgDn"))
+            + [(95, "7", 575), (96, "8", 604), (97, "9", 635), (87, "+", 665, 23, 45)])
+    home = list(zip((4, 22, 7, 9, 10, 11, 13, 14, 15), "ASDFGHJKL"))
+    row4 = ([(57, "Caps", 15, 46)] + [(c, n, 68 + 30 * i) for i, (c, n) in enumerate(home)]
+            + [(51, "; :", 338), (52, "\"", 368), (40, "Enter", 398, 65)]
+            + [(92, "4", 575), (93, "5", 604), (94, "6", 635)])
+    bottom = list(zip((29, 27, 6, 25, 5, 17, 16), "ZXCVBNM", (83, 114, 144, 174, 204, 234, 264)))
+    row5 = ([(225, "Shift", 15, 62)] + bottom + [(54, ",<", 294), (55, ".>", 324), (56, "/?", 354),
+            (229, "Shift", 384, 79), (82, "Up", 508), (89, "1", 575), (90, "2", 604), (91, "3", 635),
+            (88, "Ent", 665, 23, 45)])
+    row6 = [(224, "Ctrl", 15, 32), (227, "Win/Command", 53, 30), (226, "Alt/Option", 89, 30),
+            (44, "Space", 124, 234), (230, "Alt/Option", 363, 30), (101, "Menu", 398, 30), (228, "Ctrl", 433, 30),
+            (80, "Left", 478), (81, "Down", 508), (79, "Right", 538), (98, "0", 575, 52), (99, ".Del", 635)]
+    return [row1, row2, row3, row4, row5, row6]
+
+
+def soft_rows_91():
+    rows = soft_rows_us()
+    rows[1] = [(c, "6\u00a8" if c == 35 else n, *rest) for c, n, *rest in rows[1]]
+    qwerty = [k for k in rows[2] if 8 <= k[0] <= 28]
+    rows[2] = ([(43, "Tab", 15, 42)] + [(c, n, 64 + 30 * i) for i, (c, n, _) in enumerate(qwerty)]
+               + [(47, "[{", 364), (48, "[ {", 394)] + rows[2][-7:])
+    rows[3] = ([(57, "CapsLK", 15, 46)] + rows[3][1:11] + [(52, "~^", 368), (50, "] }", 398), (40, "Enter", 427, 36, 45, 55)]
+               + rows[3][-3:])
+    rows[4] = [(225, "Shift", 15, 32), (100, QUOTE_BAR, 53)] + rows[4][1:]
+    return rows
+
+
+def soft_document(rows):
+    virtual = {code: vk for code, vk in KEYS.values()}
+    virtual[50] = virtual[100] = 220  # the extra keys beside Enter and Shift of other layouts
+    doc = {"Keyboard": SOFT_HEADER}
+    for r, keys in enumerate(rows, start=1):
+        entries = []
+        for code, caption, x, *size in keys:
+            width, height, top = (list(size) + [SOFT_KEY_SIZE[0], SOFT_KEY_SIZE[1], SOFT_ROW_TOPS[r - 1]][len(size):])
+            entry = {"PosX": x, "PosY": top, "Width": width, "Height": height, "Dec": code,
+                     "qtDec": virtual[code], "Character": caption}
+            if code in (40, 88):
+                entry["keyFlags"] = 0 if code == 40 else 1
+            entries.append(entry)
+        if len({e["Dec"] for e in entries}) != len(entries):
+            sys.exit("a soft keyboard row repeats a key code")
+        doc["EveryKeyInfo_Row0%d" % r] = entries
+    return doc
+
+
+def write_soft_keyboards():
+    write(soft_document(soft_rows_us()), os.path.join(CONFIG_DIR, "softKeyInfoNormalUS.config"))
+    write(soft_document(soft_rows_91()), os.path.join(CONFIG_DIR, "softKeyInfoNormal_91.config"))
+
+
 def main():
     written = 0
     for model, key_count, width, height in keyboards():
@@ -394,7 +471,8 @@ def main():
         check(model, doc, key_count, width, height)
         write(doc, os.path.join(CONFIG_DIR, "KeyInfo_%s.config" % model))
         written += 1
-    print("%d layouts written" % written)
+    write_soft_keyboards()
+    print("%d layouts and 2 soft keyboards written" % written)
 
 
 if __name__ == "__main__":

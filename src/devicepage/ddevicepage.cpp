@@ -204,7 +204,7 @@ void DDevicePage::createToolPages()
     // A model no device list names: the soft keyboard falls back to its
     // default layout until a device is shown.
     m_softKeyboardPage->loadKeyboardInfo("BX441");
-    m_softKeyMap = m_softKeyboardPage->m_softKeyMap;
+    m_softKeyMap = m_softKeyboardPage->m_keyNameMap;
 }
 
 void DDevicePage::fillDpiTable()

@@ -35,7 +35,7 @@ void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
 
 void DDevicePage::onSoftKeyboardAlreadyLoad()
 {
-    m_softKeyMap = m_softKeyboardPage->m_softKeyMap;
+    m_softKeyMap = m_softKeyboardPage->m_keyNameMap;
 }
 
 void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)

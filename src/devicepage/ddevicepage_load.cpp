@@ -176,7 +176,7 @@ void DDevicePage::setUpKeyboardPanels()
         link->m_sideLightTypeList.brightnessMax);
     m_keyboardLanguageNum = DDataManager::instance()->getLanguageNum(model);
     m_softKeyboardPage->loadKeyboardInfo(model);
-    m_softKeyMap = m_softKeyboardPage->m_softKeyMap;
+    m_softKeyMap = m_softKeyboardPage->m_keyNameMap;
 }
 
 void DDevicePage::showLightSwitchImage()

@@ -1,27 +1,62 @@
 // The on-screen keyboard of the device page, from which the remap and
-// combination editors pick keys.
+// combination editors pick keys, and the program's key-name map.
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
+class QFrame;
+class SoftKeyboardButCustom;
+
+// A fixed 700 x 150 board with one key button per key of a full-size layout,
+// chosen by the model's keyboard layout code (US for unknown models). Loading
+// a layout also fills m_keyNameMap, the name under which every key code is
+// shown; the device page copies it on sigSoftKeyboardAlreadyLoad().
+//
+// While a combination is typed into the focused combination edit, clicks mark
+// keys selected: any number of ordinary keys and at most two modifiers.
+// Every click is reported, a refused third modifier included.
 class DSoftKeyboardPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DSoftKeyboardPage(QWidget *parent = nullptr);
-    // Loads the soft keys for the model's layout code; fills m_softKeyMap.
-    void loadKeyboardInfo(QString model);
-    // 0 single key (remap), 1 key combination, 2 none.
-    void setSelectMode(int mode) { m_selectMode = mode; }
-    void changAppTheme() { }
 
-    QMap<int, QString> m_softKeyMap; // key code -> key name
-    QString m_model;
-    int m_selectMode = 2;
+    // Replaces the keys with the model's layout. A missing or broken layout
+    // leaves no keys and emits nothing, so the last copy of the names stays.
+    void loadKeyboardInfo(const QString &model);
+    // 0 remap, 1 key combination, 2 none.
+    void setSelectMode(int mode) { m_selectMode = mode; }
+    void setKeyFocusIn(bool focus) { m_isKeyFocusIn = focus; }
+    void changAppTheme();
+    void resetClickedKeys();
+    // Unmarks one key that the combination refused, unless a click marked it.
+    void resetKeyStatusToDefault(int keyDec);
+
+    QMap<int, SoftKeyboardButCustom *> m_keyButtonMap;
+    QMap<int, QString> m_keyNameMap;
+    QList<SoftKeyboardButCustom *> m_clickedKeyList;
+    int m_selectMode = -1;
+    bool m_isKeyFocusIn = false;
+    int m_modifierCount = 0;
+    int m_languageNum = 31;
+    QString m_highlightColor = QStringLiteral("255,49,53");
+    QString m_keyTextColor = QStringLiteral("30,30,30");
+    QString m_keyColor = QStringLiteral("75,75,75");
 
 signals:
-    void sigSoftKeyboardAlreadyLoad();
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void sigSoftKeyboardAlreadyLoad();
+
+private slots:
+    void onKeyButtonClicked();
+
+private:
+    void dropKeys();
+    void addFixedNames();
+    void applyThemeToKeys();
+
+    QFrame *m_frameBg = nullptr;
 };

@@ -187,10 +187,10 @@ QString filePath(const QString &model, bool userConfig, const QString &resources
     return QStringLiteral(":/images/configDir/") + fileName(model);
 }
 
-bool loadKeyboardInfo(const QString &model, bool userConfig, const QString &resourcesPath, QByteArray *text)
+namespace {
+bool readLayoutFile(const QString &path, QByteArray *text)
 {
     initKeyLayoutResources();
-    const QString path = filePath(model, userConfig, resourcesPath);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
         qDebug().noquote() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------"
@@ -199,6 +199,17 @@ bool loadKeyboardInfo(const QString &model, bool userConfig, const QString &reso
     }
     *text = file.read(kMaxFileSize);
     return true;
+}
+} // namespace
+
+bool loadKeyboardInfo(const QString &model, bool userConfig, const QString &resourcesPath, QByteArray *text)
+{
+    return readLayoutFile(filePath(model, userConfig, resourcesPath), text);
+}
+
+bool loadBuiltInFile(const QString &fileName, QByteArray *text)
+{
+    return readLayoutFile(QStringLiteral(":/images/configDir/") + fileName, text);
 }
 
 bool parseKeyboardInfo(const QByteArray &text, const QString &model, int languageNum, keyLayoutInfo *layout)
@@ -220,6 +231,25 @@ bool parseKeyboardInfo(const QByteArray &text, const QString &model, int languag
             readRow(entries, row, model, languageNum, &result);
     }
     *layout = result;
+    return true;
+}
+
+bool parseKeyRows(const QByteArray &text, QVector<keyLayoutKey> *keys)
+{
+    const JsonPtr root(cJSON_ParseWithLength(text.constData(), size_t(text.size())));
+    if (!cJSON_IsObject(root.get()))
+        return false;
+    QVector<keyLayoutKey> result;
+    for (int row = 1; row <= kGridRows; ++row) {
+        const QByteArray name = "EveryKeyInfo_Row0" + QByteArray::number(row);
+        const cJSON *entries = cJSON_GetObjectItem(root.get(), name.constData());
+        if (!cJSON_IsArray(entries))
+            continue;
+        int column = 0;
+        for (const cJSON *entry = entries->child; entry && column < kGridColumns; entry = entry->next, ++column)
+            result.append(readKey(entry, row - 1, column));
+    }
+    *keys = result;
     return true;
 }
 

@@ -77,7 +77,14 @@ QString fileName(const QString &model);
 QString filePath(const QString &model, bool userConfig, const QString &resourcesPath);
 // The whole file; false, with a logged line, when it is missing or unreadable.
 bool loadKeyboardInfo(const QString &model, bool userConfig, const QString &resourcesPath, QByteArray *text);
+// A built-in file of ":/images/configDir/" by its name; false, with the
+// logged line, when there is none.
+bool loadBuiltInFile(const QString &fileName, QByteArray *text);
 // Fills *layout from the text; false and *layout untouched when the text is
 // not JSON. languageNum picks the captions of a model's keyboard language.
 bool parseKeyboardInfo(const QByteArray &text, const QString &model, int languageNum, keyLayoutInfo *layout);
+// The keys of rows 01 to 06 with their captions as written (double quotes
+// dropped), for boards that name keys their own way; false and *keys
+// untouched when the text is not JSON.
+bool parseKeyRows(const QByteArray &text, QVector<keyLayoutKey> *keys);
 } // namespace keylayout
