@@ -1,6 +1,6 @@
 // Tests of the main window's plain logic: resize zones, start position, macro codes.
 #include "mainwindow/framelessgeometry.h"
-#include "mainwindow/macrocapture.h"
+#include "keys/macrocapture.h"
 
 #include <QtTest>
 

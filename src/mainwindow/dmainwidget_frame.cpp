@@ -6,7 +6,7 @@
 
 #include "macro/dmacropage.h"
 #include "mainwindow/framelessgeometry.h"
-#include "mainwindow/macrocapture.h"
+#include "keys/macrocapture.h"
 
 #include <QDebug>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-// The codes a recorded macro stores for keys and mouse buttons.
+// The virtual-key codes of typed keys and the codes of mouse buttons, for macros and key picking.
 #include "macrocapture.h"
 
 #include <QHash>
