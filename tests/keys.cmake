@@ -21,3 +21,6 @@ zevrin_add_test(tst_keyboardpage tst_keyboardpage.cpp)
 
 # The on-screen keyboard and its key buttons.
 zevrin_add_test(tst_softkeyboard tst_softkeyboard.cpp)
+
+# The remap and key-combination pages, with the soft keyboard forwarding clicks.
+zevrin_add_test(tst_keycapturepages tst_keycapturepages.cpp linktestsupport.h)

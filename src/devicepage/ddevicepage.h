@@ -8,7 +8,7 @@
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 #include "lighting/keyboardlightview.h"
-#include "macro/windowshookinterface.h"
+#include "app/windowshookinterface.h"
 #include "store/profilerecords.h"
 
 #include <QByteArray>

@@ -13,18 +13,6 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     setObjectName("DMacroCmdPage");
 }
 
-DChangeKeyPage::DChangeKeyPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::RemapKey, parent)
-{
-    setObjectName("DChangeKeyPage");
-}
-
-DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::KeyCombination, parent)
-{
-    setObjectName("DKeyCombinationPage");
-}
-
 DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
     : DKeyPageStandIn(KeyOperateType::KeyboardLightMode, parent)
 {

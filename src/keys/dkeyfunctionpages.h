@@ -8,8 +8,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "keys/dchangekeypage.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
+#include "keys/dkeycombinationpage.h"
 #include "keys/dkeydisablepage.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/dkeywithapppage.h"
@@ -41,26 +43,6 @@ class DMacroCmdPage : public DKeyPageStandIn
     Q_OBJECT
 public:
     explicit DMacroCmdPage(QWidget *parent = nullptr);
-};
-
-class DChangeKeyPage : public DKeyPageStandIn
-{
-    Q_OBJECT
-public:
-    explicit DChangeKeyPage(QWidget *parent = nullptr);
-signals:
-    void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
-};
-
-class DKeyCombinationPage : public DKeyPageStandIn
-{
-    Q_OBJECT
-public:
-    explicit DKeyCombinationPage(QWidget *parent = nullptr);
-signals:
-    void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
-    void sigSoftKeyboardClickedKeyReset();
-    void sigResetSoftKeyStatusToDefault(int keyDec);
 };
 
 class DKeyboardLightCustomEventPage : public DKeyPageStandIn

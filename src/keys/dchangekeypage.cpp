@@ -1,0 +1,71 @@
+// The remap page.
+#include "dchangekeypage.h"
+#include "ui_dchangekeypage.h"
+
+#include "store/profilerecords.h"
+
+#include <QTimer>
+
+namespace {
+// The line edit still receives the key that picked the target; the name is put back once it has.
+constexpr int kReshowDelayMs = 200;
+} // namespace
+
+DChangeKeyPage::DChangeKeyPage(QWidget *parent)
+    : DKeyCapturePage(KeyOperateType::RemapKey, parent)
+    , ui(new Ui::DChangeKeyPage)
+{
+    ui->setupUi(this);
+    setOkCancelRow(ui->frame);
+    setKeyEdit(ui->lineEdit_changForKey, "Chang Key");
+    changAppTheme();
+}
+
+DChangeKeyPage::~DChangeKeyPage()
+{
+    delete ui;
+}
+
+void DChangeKeyPage::loadCustomKeyInfo()
+{
+    m_targetKeyDec = -1;
+    clearKeyEdit();
+    customKeyInfo info;
+    if (!readKeyItem(info))
+        return;
+    const int target = keyAssignment::valueNumber(info);
+    if (m_keyNameMap.contains(target))
+        ui->lineEdit_changForKey->setText(m_keyNameMap.value(target));
+    ui->lineEdit_changForKey->setFocus();
+}
+
+void DChangeKeyPage::setTargetKey(int keyDec)
+{
+    if (keyDec == m_targetKeyDec || !m_keyNameMap.contains(keyDec))
+        return;
+    m_targetKeyText = m_keyNameMap.value(keyDec);
+    showKeyText(m_targetKeyText);
+    QTimer::singleShot(kReshowDelayMs, this, &DChangeKeyPage::onSetTextToLineEdit);
+    m_targetKeyDec = keyDec;
+    if (isOnboardMode())
+        okClicked();
+}
+
+void DChangeKeyPage::onSetTextToLineEdit()
+{
+    ui->lineEdit_changForKey->clear();
+    ui->lineEdit_changForKey->setText(m_targetKeyText);
+}
+
+void DChangeKeyPage::okClicked()
+{
+    if (m_targetKeyDec == -1)
+        return;
+    saveKeyItem(QByteArray::number(m_targetKeyDec));
+    m_targetKeyDec = -1;
+}
+
+void DChangeKeyPage::updataAllUI()
+{
+    ui->retranslateUi(this);
+}
