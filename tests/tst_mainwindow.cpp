@@ -144,6 +144,16 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
     QVERIFY(!data->m_hidLikeNameMap.value("BX427").isEmpty());
     QCOMPARE(window.listingChannel()->m_hidNameList, data->m_hidNameList);
 
+    // Typed keys find their key codes, and the soft keyboard has named the keys.
+    const QMap<int, int> &virtualKeys = window.devicePage()->m_qtDecToDecMap;
+    QCOMPARE(virtualKeys.value(65), 4);
+    QCOMPARE(virtualKeys.value(999), 40);
+    QCOMPARE(virtualKeys.value(998), 88);
+    QCOMPARE(virtualKeys.value(226), 100);
+    QCOMPARE(window.macroPage()->m_qtDecToNameMap.value(226), QStringLiteral("\\|"));
+    QCOMPARE(window.macroPage()->m_qtDecToNameMap.value(222), QStringLiteral("' \""));
+    QCOMPARE(window.devicePage()->m_softKeyMap.value(231), QStringLiteral("Win/Command"));
+
     // Its top-left corner, with the window buttons, is on the screen even
     // where the screen is smaller than the window.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -2,8 +2,10 @@
 #include "dmacropage.h"
 
 #include "app/ddatamanager.h"
+#include "keys/keylayout.h"
 #include "store/xmlinterface.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +25,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     layout->addWidget(m_macroList, 1);
     updataAllUI();
     changAppTheme();
+    loadKeyboardInfo();
 }
 
 void DMacroPage::setXmlPath(const char *macroXmlPath, xmlInterface *store)
@@ -48,8 +51,34 @@ void DMacroPage::startOrStopRecordMacro()
 
 void DMacroPage::loadKeyboardInfo()
 {
-    // The key-name table comes with the page's key layout; until then the
-    // stored codes are the toolkit's own.
+    if (!m_qtDecToDecMap.isEmpty())
+        return;
+    // Whichever device is connected, keys are named and coded as on this one
+    // full-size keyboard; a failed read is tried again on the next showing.
+    QByteArray text;
+    QVector<keyLayoutKey> keys;
+    if (!keylayout::loadBuiltInFile(QStringLiteral("KeyInfo_BX427.config"), &text)
+        || !keylayout::parseKeyRows(text, &keys))
+        return;
+    for (const keyLayoutKey &key : qAsConst(keys)) {
+        if (key.dec == -10) // Fn sends nothing of its own
+            continue;
+        m_qtDecToNameMap.insert(key.qtDec, key.dec == 52 ? QStringLiteral("' \"") : key.caption);
+        m_qtDecToDecMap.insert(key.qtDec, key.dec);
+    }
+    qDebug() << "----------------------- *** Load Over *** ------------------------";
+    // Keys of other countries' boards that this one lacks.
+    const struct
+    {
+        int qtDec;
+        const char *caption;
+        int dec;
+    } extraKeys[] = { { 226, "\\|", 100 }, { 981, "￥|-", 137 }, { 984, "\\-", 135 }, { 986, "無変換", 139 },
+        { 987, "変換", 138 }, { 988, "カタカナ/ひらかな", 136 } };
+    for (const auto &extra : extraKeys) {
+        m_qtDecToNameMap.insert(extra.qtDec, QString::fromUtf8(extra.caption));
+        m_qtDecToDecMap.insert(extra.qtDec, extra.dec);
+    }
 }
 
 void DMacroPage::loadMacroList()
@@ -73,11 +102,11 @@ void DMacroPage::updataAllUI()
 void DMacroPage::changAppTheme()
 {
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    setStyleSheet(QString("QLabel#label_MacroTitle{color: rgb(%1); font-size: 16px; font-weight: bold;}"
-                          "QListWidget#listWidget_Macro{background-color: rgb(%2); color: rgb(%3);"
-                          " border: 1px solid rgb(%4); border-radius: 8px;}")
-                      .arg(theme.TextCheckedColor, theme.MacroLeftBgColor, theme.MacroListItemTextColor,
-                           theme.MacroBorderColor));
+    setStyleSheet(
+        QString("QLabel#label_MacroTitle{color: rgb(%1); font-size: 16px; font-weight: bold;}"
+                "QListWidget#listWidget_Macro{background-color: rgb(%2); color: rgb(%3);"
+                " border: 1px solid rgb(%4); border-radius: 8px;}")
+            .arg(theme.TextCheckedColor, theme.MacroLeftBgColor, theme.MacroListItemTextColor, theme.MacroBorderColor));
     loadMacroList();
 }
 
@@ -120,7 +149,7 @@ void DMacroPage::record(int code, int flag, bool mouse)
     const qint64 delay = m_sinceLastEvent.isValid() ? m_sinceLastEvent.restart() : 0;
     if (!m_sinceLastEvent.isValid())
         m_sinceLastEvent.start();
-    m_recordedEvents.append({code, flag, delay, mouse});
+    m_recordedEvents.append({ code, flag, delay, mouse });
 }
 
 void DMacroPage::changeEvent(QEvent *event)

@@ -39,7 +39,9 @@ public:
         bool mouse;
     };
 
+    // Virtual-key code -> key code and -> caption, from one fixed keyboard's layout.
     QMap<int, int> m_qtDecToDecMap;
+    QMap<int, QString> m_qtDecToNameMap;
     bool m_isRecordMacro = false;
     bool m_isMacroPageCurrent = false;
     QList<RecordedEvent> m_recordedEvents;
