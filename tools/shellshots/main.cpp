@@ -16,13 +16,17 @@
 #include "emulator/emulatedhidlayer.h"
 #include "firmware/dfirwareinfoshow.h"
 #include "hid/hidlayer.h"
+#include "keys/dchangekeypage.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
+#include "keys/dkeycombinationpage.h"
 #include "keys/dkeydisablepage.h"
 #include "keys/dkeywithapppage.h"
 #include "keys/dkeywithtextpage.h"
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
+#include "keys/dsoftkeyboardpage.h"
+#include "keys/softkeyboardbutcustom.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/svcolorarea.h"
@@ -268,7 +272,7 @@ void renderLightPanel(const QString &out)
         }
     }
 }
-// The seven simple key-function pages, each showing a stored item of key 30, on the device page's right-hand
+// The key-function pages, each showing a stored item of key 30, on the device page's right-hand
 // background, in the dark and the light theme.
 void renderKeyPages(const QString &out)
 {
@@ -293,10 +297,19 @@ void renderKeyPages(const QString &out)
         { "application", [] { return new DKeyWithAppPage; }, "8", QFile::encodeName(app) },
         { "text", [] { return new DKeyWithTextPage; }, "6", "Good game,\nwell played!" },
         { "mouse", [] { return new DMouseKeyPage; }, "4", "5" },
-        { "multimedia", [] { return new DMultimediaPage; }, "3", "4" } };
+        { "multimedia", [] { return new DMultimediaPage; }, "3", "4" },
+        { "remap", [] { return new DChangeKeyPage; }, "0", "4" },
+        { "combination", [] { return new DKeyCombinationPage; }, "2", "1,4" } };
     const char *themes[] = { "black", "light" };
     for (int theme = 0; theme < 2; ++theme) {
         DDataManager::instance()->loadTheme(theme);
+        // The soft keyboard names the keys, and shows a combination half entered: Ctrl clicked.
+        DSoftKeyboardPage softKeyboard;
+        softKeyboard.loadKeyboardInfo("BX441");
+        softKeyboard.setSelectMode(1);
+        softKeyboard.setKeyFocusIn(true);
+        softKeyboard.m_keyButtonMap.value(224)->click();
+        save(softKeyboard, out, QString("softkeyboard_%1").arg(themes[theme]));
         for (const shot &s : shots) {
             store.replaceCustomKeyInfo(profile, "1", "30", "1", s.type, "1", "1", s.value);
             QWidget frame;
@@ -310,6 +323,8 @@ void renderKeyPages(const QString &out)
             page->setInterface(nullptr, &store);
             page->setKeyInfo(30, "1");
             page->setXmlPath(QFile::encodeName(dir.filePath("zevrinMacro.xml")), profile);
+            if (auto *capture = qobject_cast<DKeyCapturePage *>(page))
+                capture->m_keyNameMap = softKeyboard.m_keyNameMap;
             page->loadCustomKeyInfo();
             frame.resize(page->size() + QSize(18, 18));
             save(frame, out, QString("keypage_%1_%2").arg(s.name, themes[theme]));
