@@ -64,6 +64,29 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>키 재지정</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>재지정할 키 ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventListItem</name>
     <message>
         <source>Play once</source>
@@ -1012,6 +1035,29 @@
     </message>
 </context>
 <context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>조합 키</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>키 입력？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1772,6 +1818,10 @@
     <message>
         <source>한자</source>
         <translation>한자</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
     </message>
 </context>
 <context>

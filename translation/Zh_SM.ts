@@ -64,6 +64,29 @@
     </message>
 </context>
 <context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>改键</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>改为按键 ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DCustomEventListItem</name>
     <message>
         <source>Play once</source>
@@ -1012,6 +1035,29 @@
     </message>
 </context>
 <context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>输入按键？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1772,6 +1818,10 @@
     <message>
         <source>한자</source>
         <translation>汉字</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
