@@ -5,7 +5,7 @@
 #include "widgets/custombutton.h"
 #include "widgets/guiresources.h"
 
-#include <QMovie>
+#include <QImageReader>
 #include <QtTest>
 
 #include <memory>
@@ -101,15 +101,18 @@ void tst_DevicePagePictures::picture()
 
 void tst_DevicePagePictures::loadingAnimation()
 {
-    QMovie movie(":/images/Loading.gif");
-    QVERIFY(movie.isValid());
-    QCOMPARE(movie.frameCount(), 8);
-    QCOMPARE(movie.loopCount(), -1); // for ever
+    // The reader gives the delays as stored; a movie's delay shrinks by the
+    // time it took to decode the frame, which varies on a loaded machine.
+    QImageReader reader(":/images/Loading.gif");
+    QVERIFY(reader.canRead());
+    QCOMPARE(reader.imageCount(), 8);
+    QCOMPARE(reader.loopCount(), -1); // for ever
     QVector<QImage> frames;
-    for (int i = 0; i < movie.frameCount(); ++i) {
-        QVERIFY(movie.jumpToFrame(i));
-        QCOMPARE(movie.nextFrameDelay(), 100);
-        const QImage frame = movie.currentImage().convertToFormat(QImage::Format_ARGB32);
+    for (int i = 0; i < 8; ++i) {
+        QImage image;
+        QVERIFY(reader.read(&image));
+        QCOMPARE(reader.nextImageDelay(), 100);
+        const QImage frame = image.convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(frame.size(), QSize(22, 22));
         QVERIFY(hasInk(frame));
         QCOMPARE(qAlpha(frame.pixel(0, 0)), 0); // the label's background shows through
