@@ -484,6 +484,9 @@ private:
     // The stored record of a keyboard effect (created with its defaults when
     // missing) for the engine.
     colorInfoData keyboardLightRecord(int zone, int ledType);
+    // A zone's light as a new profile gets it: red on black, middle
+    // brightness and speed, full colour.
+    static colorInfoData defaultLightItem(int zone, int ledType);
 
     // The device road: list and links, views and switching, first load.
     void beginOpeningLinks();

@@ -21,14 +21,8 @@ constexpr int kMusicalRhythm = 100;
 
 colorInfoData DDevicePage::keyboardLightRecord(int zone, int ledType)
 {
-    // Without a stored item the panel's defaults: red on black, full colour.
-    colorInfoData record;
-    record.ledKeyboardOrSide = zone;
-    record.ledType = ledType;
-    record.ledBrightness = 3;
-    record.ledSpeed = 3;
-    record.ledModeR = 255;
-    record.ledModeType = 1;
+    // Without a stored item the panel's defaults, as a new profile has them.
+    colorInfoData record = defaultLightItem(zone, ledType);
     if (!hasLoadedProfile())
         return record;
     const QByteArray profile = profileIndexText();

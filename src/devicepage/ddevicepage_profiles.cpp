@@ -28,18 +28,6 @@ constexpr int kCustomEffect = 10;
 constexpr int kMusicalRhythmEffect = 100;
 constexpr int kMusicalRhythmButton = 14;
 
-colorInfoData defaultLightItem(int zone, int ledType)
-{
-    colorInfoData color;
-    color.ledKeyboardOrSide = zone;
-    color.ledType = ledType;
-    color.ledBrightness = 3;
-    color.ledSpeed = 3;
-    color.ledModeR = 255;
-    color.ledModeType = 1;
-    return color;
-}
-
 bool hasBreathSideLight(const QString &model)
 {
     return model == QLatin1String("BX345") || model == QLatin1String("BX404");
@@ -53,6 +41,18 @@ void showButtons(const QList<int> &ids, const QMap<int, QWidget *> &buttons)
     }
 }
 } // namespace
+
+colorInfoData DDevicePage::defaultLightItem(int zone, int ledType)
+{
+    colorInfoData color;
+    color.ledKeyboardOrSide = zone;
+    color.ledType = ledType;
+    color.ledBrightness = 3;
+    color.ledSpeed = 3;
+    color.ledModeR = 255;
+    color.ledModeType = 1;
+    return color;
+}
 
 // ---- supported effects ----
 
