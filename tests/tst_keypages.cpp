@@ -24,6 +24,7 @@
 #include "linktestsupport.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
+#include "widgets/userprompt.h"
 
 using namespace linktest;
 
@@ -68,8 +69,7 @@ struct PageRig
         appFile = profile.dir.filePath("tool.sh");
         QFile file(appFile);
         file.open(QIODevice::WriteOnly);
-        if (auto *app = qobject_cast<DKeyWithAppPage *>(page.get()))
-            app->setFilePicker([this](QWidget *, const QString &, const QString &, const QString &) { return pick; });
+        prompts.answerWith([this](const userPrompt::Request &) { return userPrompt::Answer { pick, false }; });
         pick = appFile;
     }
 
@@ -105,6 +105,7 @@ struct PageRig
     QSignalSpy failed;
     QString appFile;
     QString pick;
+    userPromptScript prompts;
 };
 
 // The user's choice on each page, made after a load; the Value it stands for.

@@ -3,17 +3,13 @@
 #include "ui_dkeywithapppage.h"
 
 #include <QDebug>
-#include <QFileDialog>
-#include <QStandardPaths>
 
 #include "store/profilerecords.h"
+#include "widgets/userprompt.h"
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : DKeyFunctionPage(KeyOperateType::KeyWithApp, parent)
     , ui(new Ui::DKeyWithAppPage)
-    , m_pickFile([](QWidget *owner, const QString &title, const QString &folder, const QString &filter) {
-        return QFileDialog::getOpenFileName(owner, title, folder, filter);
-    })
 {
     ui->setupUi(this);
     setOkCancelRow(ui->frame);
@@ -23,11 +19,6 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
 DKeyWithAppPage::~DKeyWithAppPage()
 {
     delete ui;
-}
-
-void DKeyWithAppPage::setFilePicker(filePicker picker)
-{
-    m_pickFile = std::move(picker);
 }
 
 // Each key starts from its own stored application, so a file picked for one key never reaches another.
@@ -40,14 +31,13 @@ void DKeyWithAppPage::loadCustomKeyInfo()
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     qDebug() << "--------------- selectAppPath -----------------";
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 #ifdef Q_OS_WIN
     const QString filter = tr("App(*.exe)");
 #else
     // Programs here have no extension of their own to filter by.
     const QString filter;
 #endif
-    const QString path = m_pickFile(this, tr("Select exe"), folder, filter);
+    const QString path = userPrompt::openFile(this, tr("Select exe"), filter, userPrompt::desktopFolder());
     if (!path.isEmpty() && QFileInfo::exists(path))
         showAppPath(path);
 }

@@ -1,0 +1,130 @@
+// The questions a page puts to the user, through the toolkit's dialogs or a test's answers.
+#include "userprompt.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace userPrompt {
+namespace {
+
+Answerer &installed()
+{
+    static Answerer answerer;
+    return answerer;
+}
+
+QString startIn(const QString &folder)
+{
+    return folder.isEmpty() ? desktopFolder() : folder;
+}
+
+bool askWithMessageBox(
+    QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    if (!yesText.isEmpty())
+        box.button(QMessageBox::Yes)->setText(yesText);
+    if (!noText.isEmpty())
+        box.button(QMessageBox::No)->setText(noText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+QString desktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return desktop.isEmpty() ? QDir::homePath() : desktop;
+}
+
+QString openFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder)
+{
+    if (installed())
+        return installed()({ Kind::OpenFile, title, startIn(folder), filter }).path;
+    return QFileDialog::getOpenFileName(parent, title, startIn(folder), filter);
+}
+
+QString saveFile(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
+{
+    // A bare name is offered inside the desktop folder.
+    const QString start = QDir::isAbsolutePath(suggested) ? suggested : QDir(desktopFolder()).filePath(suggested);
+    if (installed())
+        return installed()({ Kind::SaveFile, title, start, filter }).path;
+    return QFileDialog::getSaveFileName(parent, title, start, filter);
+}
+
+QString existingDirectory(QWidget *parent, const QString &title, const QString &folder)
+{
+    if (installed())
+        return installed()({ Kind::ExistingDirectory, title, startIn(folder), QString() }).path;
+    return QFileDialog::getExistingDirectory(
+        parent, title, startIn(folder), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
+{
+    if (installed())
+        return installed()({ Kind::Question, title, QString(), text }).yes;
+    return askWithMessageBox(parent, title, text, yesText, noText);
+}
+
+Answerer setAnswerer(Answerer answerer)
+{
+    Answerer previous = std::move(installed());
+    installed() = std::move(answerer);
+    return previous;
+}
+
+} // namespace userPrompt
+
+userPromptScript::userPromptScript()
+    : m_previous(userPrompt::setAnswerer([this](const userPrompt::Request &request) { return next(request); }))
+{
+}
+
+userPromptScript::~userPromptScript()
+{
+    userPrompt::setAnswerer(std::move(m_previous));
+}
+
+void userPromptScript::answerPath(const QString &path)
+{
+    m_paths.append(path);
+}
+
+void userPromptScript::answerYes(bool yes)
+{
+    m_yes.append(yes);
+}
+
+void userPromptScript::answerWith(userPrompt::Answerer fn)
+{
+    m_fn = std::move(fn);
+}
+
+QList<userPrompt::Kind> userPromptScript::askedKinds() const
+{
+    QList<userPrompt::Kind> kinds;
+    for (const userPrompt::Request &request : m_asked)
+        kinds.append(request.kind);
+    return kinds;
+}
+
+userPrompt::Answer userPromptScript::next(const userPrompt::Request &request)
+{
+    m_asked.append(request);
+    if (m_fn)
+        return m_fn(request);
+    userPrompt::Answer answer;
+    if (request.kind == userPrompt::Kind::Question) {
+        if (!m_yes.isEmpty())
+            answer.yes = m_yes.takeFirst();
+    } else if (!m_paths.isEmpty()) {
+        answer.path = m_paths.takeFirst();
+    }
+    return answer;
+}

@@ -1,0 +1,165 @@
+// Tests of the user prompts: a test's answers, and the toolkit dialogs shown when no test answers.
+#include "widgets/userprompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using userPrompt::Kind;
+
+Q_DECLARE_METATYPE(userPrompt::Kind)
+
+namespace {
+// Acts on the next modal dialog as soon as it is up; the prompt under test waits in the dialog's own loop.
+void whenDialogShows(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+} // namespace
+
+class tst_UserPrompt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void scriptAnswersBySort();
+    void scriptsNest();
+    void dialogStartsOnDesktop_data();
+    void dialogStartsOnDesktop();
+    void questionBox_data();
+    void questionBox();
+
+private:
+    QTemporaryDir *m_home = nullptr;
+    QByteArray m_oldHome;
+};
+
+// The desktop folder lives in a home of the test's own, so the dialogs never list the real one.
+void tst_UserPrompt::init()
+{
+    m_home = new QTemporaryDir;
+    QVERIFY(QDir(m_home->path()).mkpath("Desktop"));
+    m_oldHome = qgetenv("HOME");
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home->path().toLocal8Bit());
+}
+
+void tst_UserPrompt::cleanup()
+{
+    qputenv("HOME", m_oldHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    delete m_home;
+    m_home = nullptr;
+}
+
+// Paths go to file and folder prompts and Yes/No to questions, each in its own order; a prompt with no
+// answer left is cancelled.
+void tst_UserPrompt::scriptAnswersBySort()
+{
+    userPromptScript prompts;
+    prompts.answerPath("/tmp/a.xml");
+    prompts.answerYes(true);
+    prompts.answerPath("/tmp/folder");
+
+    QCOMPARE(userPrompt::question(nullptr, "Tip", "Sure?"), true);
+    QCOMPARE(userPrompt::openFile(nullptr, "Open", "Profile files(*.xml)"), QString("/tmp/a.xml"));
+    QCOMPARE(userPrompt::existingDirectory(nullptr, "Folder", "/srv"), QString("/tmp/folder"));
+    QCOMPARE(userPrompt::question(nullptr, "Tip", "Again?"), false);
+    QCOMPARE(userPrompt::saveFile(nullptr, "Save", "Game.xml"), QString());
+
+    QCOMPARE(prompts.askedKinds(),
+        (QList<Kind> { Kind::Question, Kind::OpenFile, Kind::ExistingDirectory, Kind::Question, Kind::SaveFile }));
+    const QList<userPrompt::Request> asked = prompts.asked();
+    const QString desktop = QDir(m_home->path()).filePath("Desktop");
+    QCOMPARE(asked[0].filter, QString("Sure?"));
+    QCOMPARE(asked[1].folder, desktop);
+    QCOMPARE(asked[1].filter, QString("Profile files(*.xml)"));
+    QCOMPARE(asked[2].folder, QString("/srv"));
+    QCOMPARE(asked[4].folder, QDir(desktop).filePath("Game.xml"));
+}
+
+// A script set up inside another answers while it lives and gives the outer one back when it goes.
+void tst_UserPrompt::scriptsNest()
+{
+    userPromptScript outer;
+    outer.answerPath("outer");
+    {
+        userPromptScript inner;
+        inner.answerWith([](const userPrompt::Request &request) { return userPrompt::Answer { request.title, true }; });
+        QCOMPARE(userPrompt::openFile(nullptr, "inner"), QString("inner"));
+    }
+    QCOMPARE(userPrompt::openFile(nullptr, "any"), QString("outer"));
+    QCOMPARE(outer.asked().size(), 1);
+}
+
+void tst_UserPrompt::dialogStartsOnDesktop_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("open file") << Kind::OpenFile;
+    QTest::newRow("save file") << Kind::SaveFile;
+    QTest::newRow("folder") << Kind::ExistingDirectory;
+}
+
+// Without a script the toolkit's dialog comes up in the desktop folder; cancelling it gives no path.
+void tst_UserPrompt::dialogStartsOnDesktop()
+{
+    QFETCH(Kind, kind);
+    QString shownIn;
+    whenDialogShows([&shownIn](QWidget *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog))
+            shownIn = files->directory().absolutePath();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QString path;
+    if (kind == Kind::OpenFile)
+        path = userPrompt::openFile(nullptr, "Open");
+    else if (kind == Kind::SaveFile)
+        path = userPrompt::saveFile(nullptr, "Save", "Game.xml");
+    else
+        path = userPrompt::existingDirectory(nullptr, "Folder");
+    QCOMPARE(path, QString());
+    QCOMPARE(shownIn, QDir(m_home->path()).filePath("Desktop"));
+}
+
+void tst_UserPrompt::questionBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("enter takes the default") << int(Qt::Key_Return) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << false;
+}
+
+// The question box shows the page's own button captions, with Yes as the default.
+void tst_UserPrompt::questionBox()
+{
+    QFETCH(int, key);
+    QFETCH(bool, yes);
+    QStringList captions;
+    whenDialogShows([&captions, key](QWidget *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            captions << button->text();
+        QTest::keyClick(dialog, Qt::Key(key));
+    });
+    QCOMPARE(userPrompt::question(nullptr, "Tip", "Reset?", "Oui", "Non"), yes);
+    captions.sort();
+    QCOMPARE(captions, (QStringList { "Non", "Oui" }));
+}
+
+QTEST_MAIN(tst_UserPrompt)
+#include "tst_userprompt.moc"
