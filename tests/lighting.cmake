@@ -16,11 +16,11 @@ target_link_libraries(tst_colortoolmath PRIVATE zevrin_lighting_core)
 zevrin_add_test(tst_colortools tst_colortools.cpp)
 
 # The keyboard lighting engine on ticks the tests step by hand.
-zevrin_add_layer_test(tst_keylightengine tst_keylightengine.cpp)
+zevrin_add_layer_test(tst_keylightengine tst_keylightengine.cpp keylighttestsupport.h)
 target_link_libraries(tst_keylightengine PRIVATE zevrin_lighting_core)
 
 # Light synchronisation against emulated keyboards.
-zevrin_add_layer_test(tst_lightsync tst_lightsync.cpp hidtestsupport.h)
+zevrin_add_layer_test(tst_lightsync tst_lightsync.cpp hidtestsupport.h keylighttestsupport.h)
 target_link_libraries(tst_lightsync PRIVATE zevrin_lighting_core)
 
 # The light settings panel on a real profile file.
@@ -34,3 +34,7 @@ add_test(NAME tst_colortools_scaled COMMAND tst_colortools wheelPickIsThePicture
 set_tests_properties(tst_colortools_scaled PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;ZEVRIN_RESOURCES=${ZEVRIN_RESOURCES_DIR}"
     TIMEOUT 300)
+
+# The key trail effects and the Wave and Radar effects on hand-stepped ticks.
+zevrin_add_layer_test(tst_keytraileffects tst_keytraileffects.cpp keylighttestsupport.h)
+target_link_libraries(tst_keytraileffects PRIVATE zevrin_lighting_core)

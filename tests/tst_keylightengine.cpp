@@ -1,85 +1,13 @@
 // The keyboard lighting engine stepped by hand: tick intervals, brightness,
 // the set and update of configurations, the flowing effects frame by frame,
 // Musical Rhythm's bands and the end of a running engine.
-#include <map>
 #include <memory>
 
 #include <QtTest>
 
-#include "lighting/keylightengine.h"
-#include "lighting/lightkeyview.h"
+#include "keylighttestsupport.h"
 
-namespace {
-// Ticks the test steps; the engine owns them, the test finds them by name.
-struct ManualTicks
-{
-    std::map<QByteArray, lightManualTick *> byName;
-
-    lightTickFactory factory()
-    {
-        return [this](const char *name, int intervalMs) {
-            auto tick = std::make_unique<lightManualTick>(intervalMs);
-            byName[name] = tick.get();
-            return tick;
-        };
-    }
-    lightManualTick &operator[](const char *name) { return *byName.at(name); }
-};
-
-// A keyboard picture as plain cells; empty cells can be marked.
-struct RecordingView : lightKeyView
-{
-    QColor keys[keyLightEngine::kRows][keyLightEngine::kColumns];
-    bool empty[keyLightEngine::kRows][keyLightEngine::kColumns] = {};
-    QVector<QColor> side = QVector<QColor>(4);
-    int keyWrites = 0;
-
-    bool hasKey(int row, int column) const override { return !empty[row][column]; }
-    QColor keyColor(int row, int column) const override { return keys[row][column]; }
-    void setKeyColor(int row, int column, const QColor &color) override
-    {
-        keys[row][column] = color;
-        ++keyWrites;
-    }
-    int sideCellCount() const override { return side.size(); }
-    void setSideColor(int index, const QColor &color) override { side[index] = color; }
-};
-
-colorInfoData config(int ledType, int speed = 0, int brightness = 4, QColor fg = QColor(255, 0, 0),
-    QColor bg = QColor(0, 0, 0), int modeType = 0)
-{
-    colorInfoData c;
-    c.ledType = ledType;
-    c.ledSpeed = speed;
-    c.ledBrightness = brightness;
-    c.ledModeR = fg.red();
-    c.ledModeG = fg.green();
-    c.ledModeB = fg.blue();
-    c.ledBgR = bg.red();
-    c.ledBgG = bg.green();
-    c.ledBgB = bg.blue();
-    c.ledModeType = modeType;
-    return c;
-}
-
-// An engine on manual ticks with a four-level keyboard (maxima 4).
-struct Rig
-{
-    ManualTicks ticks;
-    RecordingView view;
-    keyLightEngine engine { ticks.factory() };
-    Rig()
-    {
-        engine.setLightView(&view);
-        engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
-    }
-    void keyTicks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            ticks["key"].step();
-    }
-};
-} // namespace
+using namespace keylighttest;
 
 class tst_KeyLightEngine : public QObject
 {

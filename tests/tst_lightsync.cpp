@@ -1,7 +1,6 @@
 // Light synchronisation against an emulated keyboard: the colour packets of
 // each model, the 0x17 reports, and whole frames on a device slower than the
 // send tick.
-#include <map>
 #include <memory>
 
 #include <QTimer>
@@ -9,24 +8,13 @@
 
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "keylighttestsupport.h"
 #include "lighting/keylightengine.h"
 #include "lighting/lightkeyview.h"
 
-namespace {
-struct ManualTicks
-{
-    std::map<QByteArray, lightManualTick *> byName;
-    lightTickFactory factory()
-    {
-        return [this](const char *name, int intervalMs) {
-            auto tick = std::make_unique<lightManualTick>(intervalMs);
-            byName[name] = tick.get();
-            return tick;
-        };
-    }
-    lightManualTick &operator[](const char *name) { return *byName.at(name); }
-};
+using keylighttest::ManualTicks;
 
+namespace {
 // Every key a colour of its own (row in red, column in green), at alpha 180.
 struct PatternView : lightKeyView
 {

@@ -9,6 +9,7 @@
 #include "hid/hidcommands.h"
 #include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
+#include "lighting/keytrail.h"
 #include "lighting/lightcolortablereaders.h"
 #include "lighting/lightkeyview.h"
 
@@ -120,7 +121,7 @@ QColor hueStep(const QColor &color, bool forward, int s)
 
 QColor cellColor(const lightCellInfo &cell)
 {
-    return QColor(std::clamp(cell.red, 0, 255), std::clamp(cell.green, 0, 255), std::clamp(cell.blue, 0, 255));
+    return cell.color();
 }
 
 void setCellColor(lightCellInfo &cell, const QColor &c)
@@ -570,6 +571,11 @@ void keyLightEngine::finishKey(int row, int column, QColor color, int alpha)
     color.setAlpha(std::clamp(alpha, 0, 255));
     const int factor = keyDarkenFactor();
     m_keyColorMatrix[row * kColumns + column] = factor == kDarkenBase ? color : color.darker(factor);
+}
+
+QColor keyLightEngine::trailColor(int row, int column) const
+{
+    return ::trailColor(m_keyLedType, m_keyRunInfo, m_keyCells[row * kColumns + column]);
 }
 
 void keyLightEngine::onDviceUpdateAllKeyColor()

@@ -3,6 +3,7 @@
 // the keyboard while light synchronisation is on.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,12 @@ struct lightCellInfo
     int32_t state = 0; // the effect's phase: 0 still, 1 rising, 2 falling
     int32_t counter = 0;
     int32_t extra = 0;
+
+    // The cell's own colour; a channel out of range (corrupt state) is clamped.
+    QColor color() const
+    {
+        return QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+    }
 };
 
 // The engine's working copy of one light configuration.
@@ -160,6 +167,7 @@ private:
     void initSideLightEffect();
     void showKeyCells(int effectId);
     void finishKey(int row, int column, QColor color, int alpha);
+    QColor trailColor(int row, int column) const;
     void speedRespondPress();
     bool lightSideCellPair(int count, int a);
     lightCellInfo &cell(int row, int column) { return m_keyCells[row * kColumns + column]; }
@@ -204,6 +212,10 @@ private:
     // Twinkle
     int m_twinklePosition = 0;
     int m_twinkleParity = 0;
+    // Striation; its accumulator and threshold also pace the drop effects.
+    std::array<uint8_t, kRows> m_stripePositions {};
+    uint16_t m_stripeAccumulator = 0;
+    uint16_t m_propagationThreshold = 255;
 
     // Key presses of the drop effects; a slot is free while its column is 0xFF.
     static constexpr int kPressSlots = 20;
