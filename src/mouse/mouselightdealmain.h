@@ -28,9 +28,26 @@ public:
 
     void setMouseSpeedAndBrightnessMaxNum(int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness,
         int logoSpeed, int logoBrightness);
-    void setAroundLightConfig(const colorInfoData &data) { m_aroundConfig = data; }
-    void setScrollLightConfig(const colorInfoData &data) { m_scrollConfig = data; }
-    void setLogoLightConfig(const colorInfoData &data) { m_logoConfig = data; }
+    // A zone's set restarts its effect (the effect id follows ledType); its
+    // update only changes colours, speed and brightness of the running one.
+    void setAroundLightConfig(const colorInfoData &data)
+    {
+        m_aroundConfig = data;
+        m_aroundLedType = data.ledType;
+    }
+    void updateAroundLightConfig(const colorInfoData &data) { m_aroundConfig = data; }
+    void setScrollLightConfig(const colorInfoData &data)
+    {
+        m_scrollConfig = data;
+        m_scrollLedType = data.ledType;
+    }
+    void updateScrollLightConfig(const colorInfoData &data) { m_scrollConfig = data; }
+    void setLogoLightConfig(const colorInfoData &data)
+    {
+        m_logoConfig = data;
+        m_logoLedType = data.ledType;
+    }
+    void updateLogoLightConfig(const colorInfoData &data) { m_logoConfig = data; }
     void setLightSynchronize(bool on) { m_isLightSynchronize = on; }
     void stopAllLightThread() { }
 
@@ -41,5 +58,8 @@ public:
     colorInfoData m_aroundConfig;
     colorInfoData m_scrollConfig;
     colorInfoData m_logoConfig;
+    int m_aroundLedType = -1; // the effect each zone's tick runs
+    int m_scrollLedType = -1;
+    int m_logoLedType = -1;
     bool m_isLightSynchronize = false;
 };
