@@ -45,6 +45,9 @@ struct RecordingView : lightKeyView
     }
     int sideCellCount() const override { return side.size(); }
     void setSideColor(int index, const QColor &color) override { side[index] = color; }
+    // Placeholder cells of the strip: false; cells past the list are shown.
+    QVector<bool> sideValid;
+    bool isSideCellValid(int index) const override { return sideValid.value(index, true); }
 };
 
 inline colorInfoData config(int ledType, int speed = 0, int brightness = 4, QColor fg = QColor(255, 0, 0),
@@ -79,6 +82,11 @@ struct Rig
     {
         for (int i = 0; i < n; ++i)
             ticks["key"].step();
+    }
+    void sideTicks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            ticks["side"].step();
     }
 };
 } // namespace keylighttest

@@ -49,3 +49,11 @@ void keyboardLightView::setSideColor(int index, const QColor &color)
     if (sideLightButtonCustom *cell = m_sideCells[index].data())
         cell->setColor(color);
 }
+
+bool keyboardLightView::isSideCellValid(int index) const
+{
+    if (index < 0 || index >= m_sideCells.size())
+        return false;
+    const sideLightButtonCustom *cell = m_sideCells[index].data();
+    return cell && cell->m_validStatus == 1;
+}

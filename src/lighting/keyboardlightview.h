@@ -25,6 +25,7 @@ public:
     void setKeyColor(int row, int column, const QColor &color) override;
     int sideCellCount() const override { return m_sideCells.size(); }
     void setSideColor(int index, const QColor &color) override;
+    bool isSideCellValid(int index) const override;
 
 private:
     keyboardButCustom *key(int row, int column) const;

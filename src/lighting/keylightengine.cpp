@@ -10,8 +10,11 @@
 #include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "lighting/keytrail.h"
+#include "lighting/lightcells.h"
 #include "lighting/lightcolortablereaders.h"
 #include "lighting/lightkeyview.h"
+
+using namespace lightCells;
 
 namespace {
 constexpr int kFiveLevelMs[] = { 28, 25, 19, 14, 8 };
@@ -21,8 +24,6 @@ constexpr int kMaxIntervalMs = 28;
 constexpr int kCustom = kKeyboardEffectCustom;
 constexpr int kMusic = 100;
 constexpr int kDarkenBase = 100;
-constexpr int kVisibleAlpha = 180;
-constexpr int kLevelAlphaCap = 200;
 constexpr int kLedsPerPacket = 18;
 
 // Where Twinkle's keys start in the basic palette, by 6 x column + row.
@@ -70,15 +71,10 @@ int darkenFactorFor(const QMap<int, int> &map, int level, int step)
     return std::max(kDarkenBase, (map.value(level, 1) - 1) * step + kDarkenBase);
 }
 
-QColor blend(const QColor &c, const QColor &background, int level)
+QColor darkened(QColor color, int alpha, int factor)
 {
-    return lightColorTable::blendByLevel(c, background, level);
-}
-
-// Each channel x level / 256.
-QColor scaled(const QColor &c, int level)
-{
-    return QColor(c.red() * level / 256, c.green() * level / 256, c.blue() * level / 256);
+    color.setAlpha(std::clamp(alpha, 0, 255));
+    return factor == kDarkenBase ? color : color.darker(factor);
 }
 
 // Steps along the hue hexagon; rules in the order the effects have always
@@ -117,27 +113,6 @@ QColor hueStep(const QColor &color, bool forward, int s)
     QColor out(r, g, b);
     out.setAlpha(color.alpha());
     return out;
-}
-
-QColor cellColor(const lightCellInfo &cell)
-{
-    return cell.color();
-}
-
-void setCellColor(lightCellInfo &cell, const QColor &c)
-{
-    cell.red = c.red();
-    cell.green = c.green();
-    cell.blue = c.blue();
-}
-
-void resetCell(lightCellInfo &cell, const QColor &c, int level, int state)
-{
-    setCellColor(cell, c);
-    cell.level = level;
-    cell.state = state;
-    cell.counter = 0;
-    cell.extra = 0;
 }
 
 // Packets of one target's colours, 18 LEDs each, the last holding the rest.
@@ -288,8 +263,7 @@ void keyLightEngine::setSideLightConfig(const colorInfoData &config)
 {
     updateSideLightConfig(config);
     const QColor blank(0, 0, 0, 180);
-    const int cells = m_view ? std::min(m_view->sideCellCount(), int(kSideCells)) : 0;
-    for (int i = 0; i < cells; ++i) {
+    for (int i = 0; i < sideCellCount(); ++i) {
         m_view->setSideColor(i, blank);
         m_sideColorList[i] = blank;
     }
@@ -541,11 +515,6 @@ void keyLightEngine::initKeyLightEffect()
     }
 }
 
-void keyLightEngine::initSideLightEffect()
-{
-    m_sideLedType = m_sideRunInfo.ledType;
-}
-
 void keyLightEngine::showKeyCells(int effectId)
 {
     m_keyLedType = effectId;
@@ -568,9 +537,17 @@ void keyLightEngine::showKeyCells(int effectId)
 // colour.
 void keyLightEngine::finishKey(int row, int column, QColor color, int alpha)
 {
-    color.setAlpha(std::clamp(alpha, 0, 255));
-    const int factor = keyDarkenFactor();
-    m_keyColorMatrix[row * kColumns + column] = factor == kDarkenBase ? color : color.darker(factor);
+    finishKeyAt(row * kColumns + column, color, alpha);
+}
+
+void keyLightEngine::finishKeyAt(int index, QColor color, int alpha)
+{
+    m_keyColorMatrix[index] = darkened(color, alpha, keyDarkenFactor());
+}
+
+void keyLightEngine::finishSide(int index, QColor color, int alpha)
+{
+    m_sideColorList[index] = darkened(color, alpha, sideDarkenFactor());
 }
 
 QColor keyLightEngine::trailColor(int row, int column) const
@@ -621,61 +598,69 @@ void keyLightEngine::stepStatic()
             finishKey(r, c, cellColor(cell(r, c)), alpha);
 }
 
+void keyLightEngine::fillBreathColors(breathCycle &breath, const lightRunInfo &run)
+{
+    if (run.isFullColor) {
+        for (std::size_t i = 0; i < breath.colors.size(); ++i)
+            breath.colors[i] = lightColorTable::breathColorList[i].toColor().rgb();
+        breath.count = 7;
+    } else {
+        breath.colors[0] = run.foreground().rgb();
+        breath.colors[1] = run.isBackgroundBlack() ? breath.colors[0] : run.background().rgb();
+        breath.count = 2;
+    }
+    breath.index = 0;
+}
+
 void keyLightEngine::initBreath()
 {
-    if (m_keyRunInfo.isFullColor) {
-        for (std::size_t i = 0; i < m_breathColors.size(); ++i)
-            m_breathColors[i] = lightColorTable::breathColorList[i].toColor().rgb();
-        m_breathCount = 7;
-    } else {
-        m_breathColors[0] = m_keyRunInfo.foreground().rgb();
-        m_breathColors[1] = m_keyRunInfo.isBackgroundBlack() ? m_breathColors[0] : m_keyRunInfo.background().rgb();
-        m_breathCount = 2;
-    }
-    m_breathIndex = 0;
-    m_pauseCounter = 0;
-    m_pauseFlag = false;
+    fillBreathColors(m_keyBreath, m_keyRunInfo);
+    m_pause = lightPause();
     for (lightCellInfo &c : m_keyCells)
-        resetCell(c, QColor(m_breathColors[0]), 255, 2);
+        resetCell(c, QColor(m_keyBreath.colors[0]), 255, 2);
     showKeyCells(1);
 }
 
 void keyLightEngine::stepBreath()
 {
-    if (m_pauseFlag) {
-        if (++m_pauseCounter < 7)
+    stepBreathCells(m_keyCells.data(), kKeyCells, m_keyBreath, m_pause, m_keyRunInfo.isBackgroundBlack(),
+        &keyLightEngine::finishKeyAt);
+}
+
+// Keys and side cells breathe alike, each with its own colours and pause.
+void keyLightEngine::stepBreathCells(lightCellInfo *cells, int count, breathCycle &breath, lightPause &pause,
+    bool backgroundBlack, void (keyLightEngine::*finish)(int, QColor, int))
+{
+    if (pause.flag) {
+        if (++pause.counter < 7)
             return; // the display keeps the last frame through the pause
-        m_pauseCounter = 0;
-        m_pauseFlag = false;
-        m_breathIndex = m_breathIndex + 1 >= m_breathCount ? 0 : m_breathIndex + 1;
-        for (lightCellInfo &c : m_keyCells)
-            resetCell(c, QColor(m_breathColors[m_breathIndex]), 0, 1);
+        pause = lightPause();
+        breath.index = breath.index + 1 >= breath.count ? 0 : breath.index + 1;
+        for (int i = 0; i < count; ++i)
+            resetCell(cells[i], QColor(breath.colors[breath.index]), 0, 1);
         return;
     }
-    const bool backgroundBlack = m_keyRunInfo.isBackgroundBlack();
-    for (int r = 0; r < kRows && !m_pauseFlag; ++r) {
-        for (int c = 0; c < kColumns && !m_pauseFlag; ++c) {
-            lightCellInfo &k = cell(r, c);
-            if (k.state == 1) {
-                if (k.level < 254) {
-                    k.level += 2;
-                } else {
-                    k.level = 255;
-                    k.state = 2;
-                }
-            } else if (k.state == 2) {
-                if (k.level >= 2) {
-                    k.level -= 2;
-                } else {
-                    k.level = 0;
-                    k.state = 1;
-                    m_pauseFlag = true;
-                }
+    for (int i = 0; i < count && !pause.flag; ++i) {
+        lightCellInfo &k = cells[i];
+        if (k.state == 1) {
+            if (k.level < 254) {
+                k.level += 2;
+            } else {
+                k.level = 255;
+                k.state = 2;
             }
-            const bool lit = k.red * k.level >= 256 || k.green * k.level >= 256 || k.blue * k.level >= 256;
-            const int alpha = !backgroundBlack || lit ? std::min(k.level, kLevelAlphaCap) : 0;
-            finishKey(r, c, scaled(cellColor(k), k.level), alpha);
+        } else if (k.state == 2) {
+            if (k.level >= 2) {
+                k.level -= 2;
+            } else {
+                k.level = 0;
+                k.state = 1;
+                pause.flag = true;
+            }
         }
+        const bool lit = k.red * k.level >= 256 || k.green * k.level >= 256 || k.blue * k.level >= 256;
+        const int alpha = !backgroundBlack || lit ? std::min(k.level, kLevelAlphaCap) : 0;
+        (this->*finish)(i, scaled(cellColor(k), k.level), alpha);
     }
 }
 
@@ -688,6 +673,34 @@ void keyLightEngine::initNeon()
             resetCell(c, m_keyRunInfo.foreground(), 0, 1);
     }
     showKeyCells(3);
+}
+
+// One cell of the single-colour Neon. The pause is shared by all cells (and
+// by the keys and the side light): the cell that hits the bottom starts it,
+// and every cell visited while it holds counts it down. False while paused:
+// the cell is neither stepped nor drawn.
+bool keyLightEngine::stepNeonCell(lightCellInfo &k, lightPause &pause)
+{
+    bool stepped = false;
+    if (!pause.flag) {
+        if (k.state == 1) {
+            if (k.level < 255)
+                ++k.level;
+            else
+                k.state = 2;
+        } else if (k.state == 2) {
+            if (k.level > 0) {
+                --k.level;
+            } else {
+                k.state = 1;
+                pause.flag = true;
+            }
+        }
+        stepped = true;
+    }
+    if (pause.flag && ++pause.counter > 6)
+        pause = lightPause();
+    return stepped;
 }
 
 void keyLightEngine::stepNeon()
@@ -708,26 +721,8 @@ void keyLightEngine::stepNeon()
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             lightCellInfo &k = cell(r, c);
-            if (!m_pauseFlag) {
-                if (k.state == 1) {
-                    if (k.level < 255)
-                        ++k.level;
-                    else
-                        k.state = 2;
-                } else if (k.state == 2) {
-                    if (k.level > 0) {
-                        --k.level;
-                    } else {
-                        k.state = 1;
-                        m_pauseFlag = true;
-                    }
-                }
-                finishKey(r, c, blend(fg, bg, k.level), backgroundBlack ? std::min(k.level, kLevelAlphaCap) : 180);
-            }
-            if (m_pauseFlag && ++m_pauseCounter > 6) {
-                m_pauseCounter = 0;
-                m_pauseFlag = false;
-            }
+            if (stepNeonCell(k, m_pause))
+                finishKey(r, c, blend(fg, bg, k.level), fadeAlpha(backgroundBlack, k.level, kVisibleAlpha));
         }
     }
 }
@@ -894,14 +889,6 @@ QColor keyLightEngine::stepHue(const QColor &color, int direction, int step)
 
 // ---- side tick and display ----
 
-void keyLightEngine::onDviceUpdateAllSideLightColor()
-{
-    if (!m_isSideLightRunning || !m_hasSideLight)
-        return;
-    // The side effects' steps come with their own effects; until then the
-    // side cells keep the colours their configuration gave them.
-}
-
 void keyLightEngine::onDviceUpdateAllKeyColorUI()
 {
     if (m_isKeyLightRunning && m_isPreviewShown && m_view) {
@@ -915,10 +902,9 @@ void keyLightEngine::onDviceUpdateAllKeyColorUI()
 
 void keyLightEngine::onDviceUpdateAllSideLightColorUI()
 {
-    if (!m_isSideLightRunning || !m_hasSideLight || !m_isPreviewShown || !m_view)
+    if (!m_isSideLightRunning || !m_hasSideLight || !m_isPreviewShown)
         return;
-    const int cells = std::min(m_view->sideCellCount(), int(kSideCells));
-    for (int i = 0; i < cells; ++i)
+    for (int i = 0; i < sideCellCount(); ++i)
         m_view->setSideColor(i, m_sideColorList[i]);
 }
 

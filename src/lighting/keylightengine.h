@@ -142,6 +142,7 @@ public:
     QColor keyColor(int row, int column) const;
     QColor sideColor(int index) const;
     lightCellInfo keyCell(int row, int column) const;
+    lightCellInfo sideCell(int index) const;
     int keyDarkenFactor() const; // darkening percentage of the current brightness
     int sideDarkenFactor() const;
     bool isKeyLightRunning() const { return m_isKeyLightRunning; }
@@ -160,6 +161,20 @@ public:
     void onSendLightSynchronize0x17Cmd();
 
 private:
+    // The colours a Breath cycles through, and where it is.
+    struct breathCycle
+    {
+        std::array<QRgb, 7> colors {};
+        int count = 0;
+        int index = 0;
+    };
+    // The pause at the bottom of Breath and Neon, 7 ticks.
+    struct lightPause
+    {
+        int counter = 0;
+        bool flag = false;
+    };
+
     std::unique_ptr<lightTick> makeTick(const char *name, int intervalMs, void (keyLightEngine::*slot)());
     int keyInterval() const;
     int sideInterval() const;
@@ -168,9 +183,24 @@ private:
     void showKeyCells(int effectId);
     void finishKey(int row, int column, QColor color, int alpha);
     QColor trailColor(int row, int column) const;
+    void finishKeyAt(int index, QColor color, int alpha);
+    void finishSide(int index, QColor color, int alpha);
+    static void fillBreathColors(breathCycle &breath, const lightRunInfo &run);
+    void stepBreathCells(lightCellInfo *cells, int count, breathCycle &breath, lightPause &pause, bool backgroundBlack,
+        void (keyLightEngine::*finish)(int, QColor, int));
+    static bool stepNeonCell(lightCellInfo &cell, lightPause &pause);
     void speedRespondPress();
     bool lightSideCellPair(int count, int a);
     lightCellInfo &cell(int row, int column) { return m_keyCells[row * kColumns + column]; }
+    int sideCellCount() const; // the cells of the picture's strip the steps visit
+
+    // Side-light effects
+    void resetSideLightPreview(int effectId);
+    void initSideWave();
+    void stepSideWave();
+    void initSideCollision();
+    void stepSideCollision();
+    void stepSideNeon();
 
     void initStatic();
     void stepStatic();
@@ -203,12 +233,11 @@ private:
     std::array<lightCellInfo, kKeyCells> m_keyCells {};
     std::array<lightCellInfo, kSideCells> m_sideCells {};
 
-    // Breath and Neon
-    std::array<QRgb, 7> m_breathColors {};
-    int m_breathCount = 0;
-    int m_breathIndex = 0;
-    int m_pauseCounter = 0;
-    bool m_pauseFlag = false;
+    // Breath and Neon; the keys' pause also holds the side light's Neon.
+    breathCycle m_keyBreath;
+    lightPause m_pause;
+    breathCycle m_sideBreath;
+    lightPause m_sideBreathPause;
     // Twinkle
     int m_twinklePosition = 0;
     int m_twinkleParity = 0;
@@ -224,6 +253,13 @@ private:
     std::array<uint8_t, kPressSlots> m_pressRow {}, m_pressColumn {}, m_pressReach {}, m_pressColorPick {},
         m_pressSlot {};
     bool m_isNotNucChip = false;
+
+    // Collision: where the two lights are and how the sweep goes; the
+    // accumulator paces the passes and keeps its value across starts.
+    int m_collisionPosition = 0, m_collisionPhase = 0;
+    bool m_collisionReverse = false;
+    int m_collisionStep = 7, m_collisionThreshold = 40;
+    int m_collisionAccumulator = 0;
     std::mt19937 m_random;
 
     bool m_isFrameSending = false;

@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "lighting/keylightengine.h"
+#include "lighting/lightcells.h"
 #include "lighting/lightcolortablereaders.h"
 
-namespace {
-constexpr int kVisibleAlpha = 180;
-constexpr int kLevelAlphaCap = 200;
-} // namespace
+using lightCells::kLevelAlphaCap;
+using lightCells::kVisibleAlpha;
 
 QColor trailHeadColor()
 {
@@ -59,7 +58,7 @@ trailLimit moveTrailLevel(lightCellInfo &cell, int step)
     return trailLimit::None;
 }
 
-void continueTrail(lightCellInfo &cell)
+void continueTrail(lightCellInfo &cell, lightColorSpan gradient)
 {
     if (cell.counter <= 0) {
         cell.state = 0;
@@ -72,7 +71,7 @@ void continueTrail(lightCellInfo &cell)
         return;
     }
     if (next % 2 == 1) {
-        const QColor c = lightColorTable::fadeColorList[next].toColor();
+        const QColor c = gradient.at(next);
         cell.red = c.red();
         cell.green = c.green();
         cell.blue = c.blue();
@@ -80,11 +79,11 @@ void continueTrail(lightCellInfo &cell)
     cell.state = cell.state == 1 ? 2 : 1;
 }
 
-trailLimit stepTrail(lightCellInfo &cell, int step)
+trailLimit stepTrail(lightCellInfo &cell, int step, lightColorSpan gradient)
 {
     const trailLimit limit = moveTrailLevel(cell, step);
     if (limit != trailLimit::None)
-        continueTrail(cell);
+        continueTrail(cell, gradient);
     return limit;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include "lighting/lightcolortable.h"
+
 struct lightCellInfo;
 struct lightRunInfo;
 
@@ -34,11 +36,12 @@ trailLimit moveTrailLevel(lightCellInfo &cell, int step);
 
 // A key that reached a limit goes on along its trail: an over trail (counter
 // 0) stops; counter 1 falls out to the background; any other counter steps
-// down, takes the odd trail colours as its own and turns round.
-void continueTrail(lightCellInfo &cell);
+// down, takes the odd trail colours as its own and turns round. The side
+// light's cells run the same trail on their own, shorter gradient.
+void continueTrail(lightCellInfo &cell, lightColorSpan gradient = lightColorTable::fadeColorList);
 
 // One full-colour trail tick of a key: the two above together.
-trailLimit stepTrail(lightCellInfo &cell, int step);
+trailLimit stepTrail(lightCellInfo &cell, int step, lightColorSpan gradient = lightColorTable::fadeColorList);
 
 // The alpha a trail key is shown with: 180 on a coloured background; on a
 // black one its level (at most 200), in full colour only once its trail is

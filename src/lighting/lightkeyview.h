@@ -21,4 +21,11 @@ public:
     // The side-light cells, in LED order.
     virtual int sideCellCount() const = 0;
     virtual void setSideColor(int index, const QColor &color) = 0;
+    // False for a placeholder cell of the strip (not shown on the model); a
+    // strip without placeholders need not say.
+    virtual bool isSideCellValid(int index) const
+    {
+        Q_UNUSED(index)
+        return true;
+    }
 };

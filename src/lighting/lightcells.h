@@ -1,0 +1,58 @@
+// The small cell arithmetic every keyboard light effect shares: reading and
+// setting a cell's colour, the level blends and the alpha limits.
+#pragma once
+
+#include <algorithm>
+
+#include <QColor>
+
+#include "lighting/keylightengine.h"
+#include "lighting/lightcolortablereaders.h"
+
+namespace lightCells {
+
+constexpr int kVisibleAlpha = 180; // keys over a coloured background
+constexpr int kSideVisibleAlpha = 250; // side cells over a coloured background
+constexpr int kLevelAlphaCap = 200; // a key fading on black never shows more than this
+
+inline QColor cellColor(const lightCellInfo &cell)
+{
+    return cell.color();
+}
+
+inline void setCellColor(lightCellInfo &cell, const QColor &c)
+{
+    cell.red = c.red();
+    cell.green = c.green();
+    cell.blue = c.blue();
+}
+
+inline void resetCell(lightCellInfo &cell, const QColor &c, int level, int state)
+{
+    setCellColor(cell, c);
+    cell.level = level;
+    cell.state = state;
+    cell.counter = 0;
+    cell.extra = 0;
+}
+
+inline QColor blend(const QColor &c, const QColor &background, int level)
+{
+    return lightColorTable::blendByLevel(c, background, level);
+}
+
+// Each channel x level / 256.
+inline QColor scaled(const QColor &c, int level)
+{
+    return QColor(c.red() * level / 256, c.green() * level / 256, c.blue() * level / 256);
+}
+
+// The alpha of a cell that fades on the background: fixed over a coloured
+// background, its level (capped) over a black one, where the colour itself
+// carries the fade.
+inline int fadeAlpha(bool backgroundBlack, int level, int visibleAlpha)
+{
+    return backgroundBlack ? std::min(level, kLevelAlphaCap) : visibleAlpha;
+}
+
+} // namespace lightCells
