@@ -13,3 +13,7 @@ zevrin_add_test(tst_devicepagewidgets tst_devicepagewidgets.cpp)
 # The page's colour theme and language refresh.
 zevrin_add_test(tst_devicepagetheme tst_devicepagetheme.cpp devicepagetestsupport.h)
 set_target_properties(tst_devicepagetheme PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+
+# The profile panel and its operations against emulated devices.
+zevrin_add_test(tst_profilepanel tst_profilepanel.cpp hidtestsupport.h)
+set_target_properties(tst_profilepanel PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

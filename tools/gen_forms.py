@@ -642,9 +642,32 @@ def tip_dialog():
              geometry=(450, 180), windowTitle="DTipInfoDia")
 
 
+# --- the profile rows and their menu ---------------------------------------------
+
+def profile_row():
+    operate = W("QPushButton", "pushButton_ProfileOperate", minsize=(30, 35), maxw=35, text="",
+                sheet=image_sheet("QPushButton", "publicIco/dianDef.png", "publicIco/dianSel.png"))
+    frame = W("QFrame", "frame",
+              H(W("QLabel", "label_ProfileName", maxw=140, text="Profile01"), HS(), operate,
+                name="horizontalLayout_2", spacing=6, margins=(10, 3, 3, 3)),
+              styled=True)
+    return W("QWidget", "profileListItem", H(frame, name="horizontalLayout", spacing=6, margins=0),
+             geometry=(381, 45), minh=45, maxh=45, windowTitle="profileListItem", sheet="")
+
+
+def profile_menu():
+    labels = [W("QLabel", name, text=text, align="center")
+              for name, text in (("label_Export", "Export"), ("label_Delete", "Delete"),
+                                 ("label_ModifyNanme", "Modify Name"))]
+    return W("QWidget", "proFileOperateMenuToolWidget", V(*labels, name="verticalLayout", spacing=3, margins=3),
+             geometry=(244, 140), windowTitle="Form")
+
+
 if __name__ == "__main__":
     write_form("ddevicepage.ui", device_page(),
                customs=[("CustomButton", "QToolButton", "widgets/custombutton.h"),
                         ("BatteryItem", "QLabel", "widgets/batteryitem.h")])
     write_form("dperformancepage.ui", performance_page())
     write_form("dtipinfodia.ui", tip_dialog())
+    write_form("profilelistitem.ui", profile_row())
+    write_form("profileoperatemenutoolwidget.ui", profile_menu())

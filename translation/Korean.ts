@@ -930,6 +930,114 @@
         <source>Operate failed</source>
         <translation>작업 실패</translation>
     </message>
+    <message>
+        <source>Save directory</source>
+        <translation>저장 폴더</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>먼저 저장할 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>프로필 내보내기 성공</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>프로필 내보내기 실패</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>프로필을 하나 이상 유지해야 합니다</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>프로필 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>프로필 삭제 성공</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>프로필 파일 열기</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>프로필 파일(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>먼저 가져올 파일을 선택하세요</translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>프로필 수가 최대에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>프로필 가져오기 성공</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>프로필 가져오기 실패</translation>
+    </message>
+    <message>
+        <source>Add profile failed</source>
+        <translation>프로필 추가 실패</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>프로필 추가 성공</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>실행 파일 선택</translation>
+    </message>
+    <message>
+        <source>Profile name can't empty</source>
+        <translation>프로필 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Profile name is too long</source>
+        <translation>프로필 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>프로필 정보 수정 실패</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>프로필 정보 수정 성공</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>현재 프로필을 초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Reset the current profile failed</source>
+        <translation>현재 프로필 초기화 실패</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>현재 프로필 초기화 성공</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -1837,6 +1945,36 @@
     <message>
         <source>About Zevrin</source>
         <translation>Zevrin 정보</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 수정</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>profileListItem</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profile01</translation>
     </message>
 </context>
 </TS>

@@ -112,7 +112,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_chargingTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     m_deviceListLayout = ui->scrollAreaWidgetContents->layout();
-    m_profileListLayout = ui->scrollAreaWidgetContents_2->layout();
+    m_profileListLayout = ui->verticalLayout_30;
     m_customLightListLayout = ui->scrollAreaWidgetContents_3->layout();
     showNoDevice();
 }
@@ -358,31 +358,3 @@ void DDevicePage::changeEvent(QEvent *event)
         updataAllUI();
     QWidget::changeEvent(event);
 }
-
-void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
-{
-    Q_UNUSED(strProfileIndex)
-    Q_UNUSED(strProfileName)
-}
-
-void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
-{
-    Q_UNUSED(strProfileIndex)
-    Q_UNUSED(strProfileName)
-}
-
-void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
-{
-    Q_UNUSED(strProfileIndex)
-    Q_UNUSED(strProfileName)
-}
-
-void DDevicePage::onResetoreCurrentProfile() { }
-
-void DDevicePage::on_pushButton_Import_clicked() { }
-
-void DDevicePage::on_pushButton_Add_clicked() { }
-
-void DDevicePage::on_pushButton_selectAppPath_clicked() { }
-
-void DDevicePage::on_pushButton_OK_clicked() { }

@@ -64,11 +64,13 @@ class QEventLoop;
 class QLayout;
 class QMovie;
 class QTimer;
+class QVBoxLayout;
 class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class profileListItem;
 class xmlInterface;
 
 class DDevicePage : public QWidget
@@ -171,7 +173,7 @@ public:
 
     // Lists and selections.
     QLayout *m_deviceListLayout = nullptr;
-    QLayout *m_profileListLayout = nullptr;
+    QVBoxLayout *m_profileListLayout = nullptr;
     QLayout *m_customLightListLayout = nullptr;
     DCustomLightListItem *m_currentCustomLightItem = nullptr;
     QList<DCustomLightListItem *> m_customLightItemList;
@@ -230,8 +232,8 @@ public:
     QStringList m_oldHidPathList;
     QStringList m_hidPathList;
     bool m_isMouseProfileLoaded = false;
-    QWidget *m_currentProfileItem = nullptr;
-    QList<QWidget *> m_profileItemList;
+    profileListItem *m_currentProfileItem = nullptr;
+    QList<profileListItem *> m_profileItemList;
     MainHidInterFace *m_mainHidInterFace = nullptr;
     DDeviceKeyboardLink *m_currentKeyboardLink = nullptr;
     QMap<QString, DDeviceKeyboardLink *> m_keyboardLinkMap;
@@ -531,7 +533,19 @@ public:
     void loadSideLightModeList();
     void loadMouseLightModeList();
 
+    // The profile panel. reason: 0 the panel opened or the theme changed, 1 after an import, 2 after an add,
+    // 3 after the editor's OK; only 0 marks the keys that carry a custom function.
+    void rebuildProfileList(int reason);
+    // Makes profile profileIndex the current one of the shown device, in the page, the file, the link and on
+    // the device. Every switch goes through here, the panel's rows and the device's profile key alike, so
+    // the current index, its text and name always name the same profile. row: the panel row chosen, if any.
+    void applyProfile(int profileIndex, profileListItem *row = nullptr);
+
 private:
+    // Writing operations of the profile panel need the device's file and an open channel; otherwise they
+    // say so and do nothing.
+    bool canWriteProfiles();
+    int profileCount() const;
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);
     // Language and theme refresh.

@@ -356,6 +356,11 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     DDeviceKeyboardLink *link = m_currentKeyboardLink;
     if (!link)
         return;
+    // The shown device's switch is a whole apply, so the page's current profile follows the device.
+    if (hasLoadedProfile() && link->m_profileXmlPath == m_profileXmlPath) {
+        applyProfile(changeProfileIndex);
+        return;
+    }
     if (m_xmlInterface && !link->m_profileXmlPath.isEmpty())
         m_xmlInterface->setProfileIndex(link->m_profileXmlPath.constData(), changeProfileIndex);
     link->setProfileIndex(changeProfileIndex);

@@ -353,6 +353,7 @@ void DDevicePage::openProfileEditor()
         }
         showToolRow(ui->page_Performance, ui->pushButton_Performance, 200);
     }
+    rebuildProfileList(0);
 }
 
 // One pop-up serves every hover; it is built on the first.

@@ -1,5 +1,6 @@
 // The device page's profiles: the effects a device supports, the defaults
-// of a new profile, and applying a profile to the device and the page.
+// of a new profile, applying a profile to the device and the page, and the
+// profile panel with its operations.
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
@@ -7,6 +8,7 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/keyboardimagepage.h"
+#include "devicepage/profilelistitem.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "keys/dcustomeventlistpage.h"
 #include "keys/dkeyfunctionpages.h"
@@ -17,11 +19,18 @@
 #include "mouse/mouselightdealmain.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
+#include "widgets/userprompt.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 constexpr int kCustomEffect = 10;
@@ -377,4 +386,358 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_colorWheelTool->clearBasicColor();
     ui->checkBox_LightSynchronize->setChecked(m_xmlInterface->getSynchronizeStatus(path, index.constData()) == 1);
     on_checkBox_LightSynchronize_clicked();
+}
+
+// ---- the profile panel ----
+
+namespace {
+constexpr int kMaxProfiles = 10;
+// The profile list reads names back into 63 bytes; a longer name would come back cut, maybe mid-character.
+constexpr int kMaxProfileNameBytes = 63;
+
+// A profile name as an export file name: no folder separators, no "..", no control characters, so the file
+// always lands in the folder the user chose.
+QString exportFileName(const QString &profileName)
+{
+    QString name;
+    for (const QChar c : profileName)
+        name.append(c == '/' || c == '\\' || c.category() == QChar::Other_Control ? QChar('_') : c);
+    name.replace(QLatin1String(".."), QLatin1String("_"));
+    return name.isEmpty() ? QStringLiteral("Profile") : name;
+}
+
+// Replaces path only when the export into a file beside it succeeded: a failed export, or one the user did
+// not agree to, leaves whatever file was there.
+bool replaceFile(const QString &written, const QString &path)
+{
+    return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
+}
+} // namespace
+
+bool DDevicePage::canWriteProfiles()
+{
+    if (hasLoadedProfile() && isChannelReady())
+        return true;
+    showPageNotice(tr("Please open hid first!"));
+    return false;
+}
+
+int DDevicePage::profileCount() const
+{
+    indexNameList list;
+    m_xmlInterface->getProfileList(m_profileXmlPath.constData(), list);
+    return list.size();
+}
+
+void DDevicePage::rebuildProfileList(int reason)
+{
+    m_profileListLayout = ui->verticalLayout_30;
+    // The trailing spacer stays; rows may be in the middle of their own signal, so they go later.
+    while (m_profileListLayout->count() > 1) {
+        QLayoutItem *item = m_profileListLayout->takeAt(0);
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    m_profileItemList.clear();
+    m_currentProfileItem = nullptr;
+    if (!hasLoadedProfile())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    indexNameList list;
+    m_xmlInterface->getProfileList(path, list);
+    if (list.isEmpty() || (m_currentHidStructInfo.type == 0 && !m_keyboardPage))
+        return;
+    for (const auto &entry : qAsConst(list)) {
+        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &profileListItem::sigExportProfileChildList, this, &DDevicePage::onExportProfileChildList);
+        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
+        connect(row, &profileListItem::sigProfileItemMouseClicked, this, &DDevicePage::onProfileItemMouseClicked);
+        row->setItemInfo(QString::fromUtf8(entry.first), QString::fromUtf8(entry.second));
+        m_profileListLayout->insertWidget(m_profileListLayout->count() - 1, row);
+        m_profileItemList.append(row);
+        if (entry.first.toInt() != m_currentProfileIndex)
+            continue;
+        row->setSelectStatus(true);
+        proFileInfo header;
+        m_xmlInterface->getProfileInfo(path, entry.first.constData(), header);
+        ui->textEdit_profileName->setPlainText(QString::fromUtf8(header.name));
+        ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(header.proFileAppName));
+    }
+    if (reason == 0)
+        remarkCustomKeys();
+}
+
+void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    profileListItem *row = nullptr;
+    if (m_isSelectFirstProfile) {
+        m_isSelectFirstProfile = false;
+        row = m_profileItemList.value(0);
+    } else {
+        row = qobject_cast<profileListItem *>(sender());
+    }
+    if (!row || row == m_currentProfileItem || !canWriteProfiles())
+        return;
+    const int profileIndex = strProfileIndex.toInt();
+    if (m_currentHidStructInfo.type == 1) {
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+    } else if (m_currentHidStructInfo.type == 0) {
+        ui->pushButton_Performance->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    }
+    applyProfile(profileIndex, row);
+    if (m_currentHidStructInfo.type != 0)
+        return;
+    // A key picked under the old profile would be edited in the new one.
+    m_keyboardPage->clearSelectKey();
+    m_resetDefaultPage->setKeyInfo(-1, QStringLiteral("Default"));
+    m_curKeyDec = -1;
+    m_curKeyCharacter.clear();
+    resetKeyButtons();
+    m_selectPage = 10;
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+}
+
+void DDevicePage::applyProfile(int profileIndex, profileListItem *row)
+{
+    const char *path = m_profileXmlPath.constData();
+    const QByteArray index = row ? row->m_profileIndex.toLatin1() : QByteArray::number(profileIndex);
+    proFileInfo header;
+    m_xmlInterface->getProfileInfo(path, index.constData(), header);
+    m_currentProfileIndex = profileIndex;
+    m_currentProfileIndexText = QString::fromLatin1(index);
+    m_currentProfileName = QString::fromUtf8(header.name);
+    m_currentProfileItem = row;
+    ui->textEdit_profileName->setPlainText(m_currentProfileName);
+    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(header.proFileAppName));
+    ui->label_currentProfileName->setText(m_currentProfileName);
+    for (profileListItem *item : qAsConst(m_profileItemList))
+        item->setSelectStatus(row ? item == row : item->m_profileIndex.toInt() == profileIndex);
+
+    m_xmlInterface->setProfileIndex(path, profileIndex);
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->setProfileIndex(profileIndex);
+    if (m_currentHidStructInfo.type == 1) {
+        loadMouseProfile(profileIndex);
+        if (m_mouseLightPage) {
+            m_mouseLightPage->m_profileIndex = profileIndex;
+            m_mouseLightPage->loadLinkStatus();
+        }
+    } else if (m_currentHidStructInfo.type == 0) {
+        if (m_keyboardPage)
+            m_keyboardPage->setProfileIndex(profileIndex);
+        loadKeyboardProfile(profileIndex);
+    }
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    if (!canWriteProfiles())
+        return;
+    const QString folder = userPrompt::existingDirectory(this, tr("Save directory"), m_desktopPath);
+    if (folder.isEmpty()) {
+        showPageNotice(tr("Please select save directory first"));
+        return;
+    }
+    const QString target = QDir(folder).filePath(exportFileName(strProfileName) + ".xml");
+    if (QFileInfo::exists(target)
+        && !userPrompt::question(
+            this, tr("Tip"), tr("%1 already exists. Replace it?").arg(target), tr("Yes"), tr("No")))
+        return;
+    // The profile goes into a fresh file beside the target, which replaces the target only when complete.
+    QTemporaryFile written(QDir(folder).filePath(".export-XXXXXX.xml"));
+    const bool reserved = written.open();
+    written.close();
+    const QByteArray writtenPath = QFile::encodeName(written.fileName());
+    const bool exported = reserved && m_xmlInterface->createXmlFile(writtenPath.constData())
+        && m_xmlInterface->exportElement(
+            m_profileXmlPath.constData(), writtenPath.constData(), strProfileIndex.toLatin1().constData(), false, 0)
+        && replaceFile(written.fileName(), target);
+    showPageNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    auto *row = qobject_cast<profileListItem *>(sender());
+    if (!row || !canWriteProfiles())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    if (profileCount() < 2) {
+        showPageNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    if (!m_xmlInterface->deleteElement(path, strProfileIndex.toLatin1().constData())) {
+        showPageNotice(tr("Delete profile failed"));
+        return;
+    }
+    m_profileListLayout->removeWidget(row);
+    row->hide();
+    row->deleteLater(); // its menu is still delivering the release that brought us here
+    m_profileItemList.removeOne(row);
+    showPageNotice(tr("Delete profile successful"));
+    if (row != m_currentProfileItem && strProfileIndex.toInt() != m_currentProfileIndex)
+        return;
+    // The current profile is gone: the lowest one left takes its place.
+    m_currentProfileItem = nullptr;
+    indexNameList list;
+    m_xmlInterface->getProfileList(path, list);
+    if (list.isEmpty())
+        return;
+    m_isSelectFirstProfile = true;
+    onProfileItemMouseClicked(QString::fromLatin1(list.first().first), QString::fromUtf8(list.first().second));
+}
+
+void DDevicePage::on_pushButton_Import_clicked()
+{
+    if (!canWriteProfiles())
+        return;
+    const QString file = userPrompt::openFile(this, tr("Open profile file"), tr("Profile files(*.xml)"), m_desktopPath);
+    if (file.isEmpty()) {
+        showPageNotice(tr("Please select import file first"));
+        return;
+    }
+    const QByteArray source = QFile::encodeName(file);
+    indexNameList chosen;
+    m_xmlInterface->getProfileList(source.constData(), chosen);
+    if (chosen.size() >= kMaxProfiles || profileCount() >= kMaxProfiles) {
+        showPageNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    for (const auto &entry : qAsConst(chosen))
+        qDebug() << " key:" << entry.first << " Value:" << entry.second;
+    // The profile with the highest index is the one taken.
+    const bool imported = !chosen.isEmpty()
+        && m_xmlInterface->importElement(
+            m_profileXmlPath.constData(), source.constData(), chosen.last().first.constData());
+    rebuildProfileList(1);
+    showPageNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
+}
+
+void DDevicePage::on_pushButton_Add_clicked()
+{
+    if (!canWriteProfiles())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    if (!QFileInfo(QFile::decodeName(m_profileXmlPath)).isFile()) {
+        createProfileFile();
+        return;
+    }
+    indexNameList list;
+    m_xmlInterface->getProfileList(path, list);
+    if (list.size() >= kMaxProfiles) {
+        showPageNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QByteArray last = list.isEmpty() ? QByteArray("1") : list.last().first;
+    if (!list.isEmpty())
+        qDebug() << " key:" << list.last().first << " Value:" << list.last().second;
+    const int profileIndex = last.toInt() + 1; // toInt gives 0 for an index that is not a number
+    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray name = QString("Profile%1").arg(profileIndex).toUtf8();
+    const int kind = m_currentHidStructInfo.type;
+    const bool added = (kind == 0 || kind == 1)
+        && m_xmlInterface->createProfile(path, index.constData(), name.constData(), "", "", kind);
+    if (!added) {
+        showPageNotice(tr("Add profile failed"));
+        return;
+    }
+    if (kind == 1) {
+        addMouseDefaultConfig(profileIndex);
+    } else {
+        addKeyboardCustomLightDefaultConfig(profileIndex);
+        addKeyboardLightDefaultConfig(profileIndex);
+    }
+    rebuildProfileList(2);
+    if (DDataManager::instance()->m_isSynchronize)
+        m_xmlInterface->setSynchronizeStatus(path, index.constData(), 1);
+    showPageNotice(tr("Add profile successful"));
+}
+
+void DDevicePage::on_pushButton_selectAppPath_clicked()
+{
+    // Programs here have no extension of their own to filter by.
+    const QString path = userPrompt::openFile(this, tr("Select exe"), QString(), userPrompt::desktopFolder());
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    ui->textEdit_profileLinkProgram->clear();
+    ui->textEdit_profileLinkProgram->append(path);
+}
+
+void DDevicePage::on_pushButton_OK_clicked()
+{
+    if (!canWriteProfiles())
+        return;
+    const QString name = ui->textEdit_profileName->toPlainText();
+    if (name.isEmpty()) {
+        showPageNotice(tr("Profile name can't empty"));
+        return;
+    }
+    if (name.toUtf8().size() > kMaxProfileNameBytes) {
+        showPageNotice(tr("Profile name is too long"));
+        return;
+    }
+    const QString app = ui->textEdit_profileLinkProgram->toPlainText();
+    if (!m_xmlInterface->setProfileInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
+            name.toUtf8().constData(), app.toUtf8().constData(), "")) {
+        showPageNotice(tr("Modify profile info failed"));
+        return;
+    }
+    rebuildProfileList(3);
+    showPageNotice(tr("Modify profile info successful"));
+    m_currentProfileName = name;
+    ui->label_currentProfileName->setText(name);
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (!canWriteProfiles())
+        return;
+    const QByteArray path = m_profileXmlPath;
+    if (!userPrompt::question(this, tr("Tip"), tr("Whether to reset the current profile?"), tr("Yes"), tr("No")))
+        return;
+    // The question ran its own event loop: the device shown may have changed meanwhile.
+    if (m_profileXmlPath != path)
+        return;
+    m_keyboardLightUsingIndex = 2;
+    m_sideLightUsingIndex = 2;
+    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    const QByteArray index = profileIndexText();
+    proFileInfo header;
+    m_xmlInterface->getProfileInfo(path.constData(), index.constData(), header);
+    QFile file(QFile::decodeName(path));
+    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    if (!m_xmlInterface->deleteElement(path.constData(), index.constData())) {
+        showPageNotice(tr("Reset the current profile failed"));
+        return;
+    }
+    if (!m_xmlInterface->createProfile(path.constData(), index.constData(), header.name, "", "", 0)) {
+        // Without its new copy the profile would be lost: the file goes back to what it was.
+        QSaveFile restore(QFile::decodeName(path));
+        if (restore.open(QIODevice::WriteOnly) && restore.write(before) == before.size())
+            restore.commit();
+        showPageNotice(tr("Reset the current profile failed"));
+        return;
+    }
+    addKeyboardLightDefaultConfig(m_currentProfileIndex);
+    addKeyboardCustomLightDefaultConfig(m_currentProfileIndex);
+    loadKeyboardProfile(m_currentProfileIndex);
+    onCurIndexChanged_Key(0);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    hidReport report {};
+    report[0] = 0x01;
+    report[1] = 0x14;
+    report[5] = 0x01;
+    report[6] = 0x01;
+    const bool sent = sendReport(report, "Reset") >= 0;
+    qDebug() << (sent ? "---------- *** [Reset] Successful *** ---------- "
+                      : "---------- *** [Reset] Failed *** ----------");
+    showPageNotice(sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }

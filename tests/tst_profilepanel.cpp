@@ -1,0 +1,651 @@
+// Tests of the device page's profile panel against emulated devices: the rows, choosing a profile, the row
+// menu, and adding, importing, exporting, deleting, renaming and resetting profiles.
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "devicepage/dperformancepage.h"
+#include "devicepage/profilelistitem.h"
+#include "devicepage/profileoperatemenutoolwidget.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "mainwindow/dmainwidget.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+#include "ui_ddevicepage.h"
+#include "widgets/arrowwidget.h"
+#include "widgets/cbnotice.h"
+#include "widgets/userprompt.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+using Profiles = QList<QPair<QByteArray, QByteArray>>; // (index, name) as written, in file order
+
+Profiles numbered(int count)
+{
+    Profiles profiles;
+    for (int i = 1; i <= count; ++i)
+        profiles.append({ QByteArray::number(i), "P" + QByteArray::number(i) });
+    return profiles;
+}
+
+// What the toolkit delivers to a widget for a double click: press, release, double click, release.
+void doubleClick(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &twice);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main window with an emulated keyboard and mouse, one of them shown with its profile panel.
+struct Panel
+{
+    EmulatorScope emulator;
+    std::shared_ptr<EmulatedDevice> keyboard = emulator.layer.addModel("BX427");
+    std::shared_ptr<EmulatedDevice> mouse = emulator.layer.addModel("BX410");
+    DMainWidget window;
+    DDevicePage *page = window.devicePage();
+    xmlInterface *store = nullptr;
+    userPromptScript prompts;
+    QTemporaryDir folder;
+
+    // Shows the device; its first load has written its profile file anew.
+    bool start(bool showMouse = false)
+    {
+        QDir(DDataManager::instance()->m_userConfigDir).removeRecursively();
+        QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+        if (!listings.wait(5000))
+            return false;
+        page->onHomePageDeviceItemClicked((showMouse ? mouse : keyboard)->vendorPath());
+        store = page->m_xmlInterface;
+        return page->m_mainHidInterFace && store && QFileInfo(path()).isFile()
+            && page->m_currentHidStructInfo.type == (showMouse ? 1 : 0);
+    }
+    const std::shared_ptr<EmulatedDevice> &device() const
+    {
+        return page->m_currentHidStructInfo.type == 1 ? mouse : keyboard;
+    }
+    QString path() const { return QFile::decodeName(page->m_profileXmlPath); }
+    const char *cpath() const { return page->m_profileXmlPath.constData(); }
+
+    // The shown device's file holds exactly these profiles, with current one current, as after a load.
+    bool write(const Profiles &profiles, int current)
+    {
+        if (!store->createXmlFile(cpath()))
+            return false;
+        const int kind = page->m_currentHidStructInfo.type;
+        for (const auto &profile : profiles) {
+            if (!store->createProfile(cpath(), profile.first, profile.second, "", "", kind))
+                return false;
+            if (kind == 0)
+                page->addKeyboardLightDefaultConfig(profile.first.toInt());
+        }
+        store->setProfileIndex(cpath(), current);
+        page->m_currentKeyboardLink->setProfileIndex(current);
+        page->m_currentProfileIndex = current;
+        page->m_currentProfileIndexText = QString::number(current);
+        return true;
+    }
+    void open() { QTest::mouseClick(page->ui->label_currentProfileName, Qt::LeftButton); }
+
+    QStringList rowNames() const
+    {
+        QStringList names;
+        for (profileListItem *row : page->m_profileItemList)
+            names << row->m_profileName;
+        return names;
+    }
+    QList<int> highlighted() const
+    {
+        QList<int> rows;
+        for (int i = 0; i < page->m_profileItemList.size(); ++i)
+            if (page->m_profileItemList[i]->isSelected())
+                rows << i;
+        return rows;
+    }
+    profileListItem *row(const QString &index) const
+    {
+        for (profileListItem *row : page->m_profileItemList)
+            if (row->m_profileIndex == index)
+                return row;
+        return nullptr;
+    }
+    Profiles profiles() const
+    {
+        indexNameList list;
+        store->getProfileList(cpath(), list);
+        Profiles out;
+        for (const auto &entry : list)
+            out.append(entry);
+        return out;
+    }
+    QString name(const char *index) const
+    {
+        proFileInfo header;
+        store->getProfileInfo(cpath(), index, header);
+        return QString::fromUtf8(header.name);
+    }
+    QString toast() const { return page->m_notice->text(); }
+    void setEditorName(const QString &name) { page->ui->textEdit_profileName->setPlainText(name); }
+    // Waits until the channel has written a report queued after everything before it.
+    bool flush(unsigned char marker)
+    {
+        unsigned char report[64] = { 0x01, 0x30, marker };
+        if (page->m_mainHidInterFace->sendCmd(report, 64) != 0)
+            return false;
+        return QTest::qWaitFor([&] {
+            for (const QByteArray &r : device()->receivedReports(0x30))
+                if (static_cast<unsigned char>(r[2]) == marker)
+                    return true;
+            return false;
+        });
+    }
+    int sideLightReports() const { return keyboard->receivedReports(0x08).size(); }
+};
+} // namespace
+
+class tst_ProfilePanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rows_data();
+    void rows();
+    void choosing();
+    void rowMenu();
+    void add_data();
+    void add();
+    void addOnMissingFile_data();
+    void addOnMissingFile();
+    void import_data();
+    void import();
+    void exportReplacesOnlyWhenAgreed();
+    void exportNameStaysInFolder();
+    void deleteProfile_data();
+    void deleteProfile();
+    void okName_data();
+    void okName();
+    void okAfterDeviceKeySwitch();
+    void reset();
+    void resetRefusedByChannel();
+    void unreadableFile_data();
+    void unreadableFile();
+    void withoutChannel_data();
+    void withoutChannel();
+
+private:
+    ScopedDataHome m_home;
+};
+
+void tst_ProfilePanel::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    DMainWidget::setStartListingDelayMs(0);
+    DDevicePage::setLinkWaitMs(300);
+    quietHidLog();
+}
+
+void tst_ProfilePanel::rows_data()
+{
+    QTest::addColumn<Profiles>("profiles");
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("highlighted");
+    QTest::newRow("sorted, current marked") << Profiles { { "1", "One" }, { "3", "Three" }, { "2", "Two" } } << true
+                                            << QStringList { "One", "Two", "Three" } << QList<int> { 1 };
+    QTest::newRow("empty file") << Profiles {} << true << QStringList {} << QList<int> {};
+    QTest::newRow("keyboard without picture")
+        << Profiles { { "2", "Two" } } << false << QStringList {} << QList<int> {};
+}
+
+// The rows follow the profiles' numbers, not their order in the file; only the current one is marked and the
+// editor shows it.
+void tst_ProfilePanel::rows()
+{
+    QFETCH(Profiles, profiles);
+    QFETCH(bool, withPicture);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, highlighted);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write(profiles, 2));
+    keyboardPage *picture = panel.page->m_keyboardPage;
+    if (!withPicture)
+        panel.page->m_keyboardPage = nullptr;
+    panel.page->rebuildProfileList(0);
+    panel.page->m_keyboardPage = picture;
+
+    QCOMPARE(panel.rowNames(), names);
+    QCOMPARE(panel.highlighted(), highlighted);
+    if (!names.isEmpty())
+        QCOMPARE(panel.page->ui->textEdit_profileName->toPlainText(), QString("Two"));
+}
+
+// A press on a row applies its profile once: to the file, the link and the keyboard's lights. After a rebuild
+// the marked row applies again; pressing the chosen row again does nothing.
+void tst_ProfilePanel::choosing()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" }, { "3", "Three" } }, 2));
+    panel.open();
+    QCOMPARE(panel.highlighted(), QList<int> { 1 });
+
+    int sent = panel.sideLightReports();
+    QTest::mousePress(panel.row("2"), Qt::LeftButton);
+    QTRY_COMPARE(panel.sideLightReports(), sent + 1);
+    QTest::mousePress(panel.row("2"), Qt::LeftButton);
+    QVERIFY(panel.flush(1));
+    QCOMPARE(panel.sideLightReports(), sent + 1);
+
+    QTest::mousePress(panel.row("3"), Qt::RightButton);
+    QCOMPARE(panel.store->getProfileIndex(panel.cpath()), 3);
+    QCOMPARE(panel.page->m_currentKeyboardLink->m_profileIndex, 3);
+    QCOMPARE(panel.highlighted(), QList<int> { 2 });
+    QCOMPARE(panel.page->ui->label_currentProfileName->text(), QString("Three"));
+
+    QVERIFY(panel.flush(2));
+    sent = panel.sideLightReports();
+    doubleClick(panel.row("1"));
+    QVERIFY(panel.flush(3));
+    QCOMPARE(panel.sideLightReports(), sent + 1);
+    QCOMPARE(panel.page->m_currentProfileIndex, 1);
+    QCOMPARE(panel.page->m_currentProfileName, QString("One"));
+}
+
+// The operate button shows one pop-up per row; a release over Export closes it, then asks for a folder.
+void tst_ProfilePanel::rowMenu()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" } }, 1));
+    panel.open();
+    profileListItem *row = panel.row("1");
+    auto *operate = row->findChild<QPushButton *>("pushButton_ProfileOperate");
+    operate->click();
+    ArrowWidget *popup = row->m_arrowWidget;
+    QVERIFY(popup && popup->isVisible());
+    QVERIFY(row->menu()->findChild<QLabel *>("label_ModifyNanme")->isHidden());
+
+    QTest::mouseRelease(row->menu()->findChild<QLabel *>("label_Export"), Qt::LeftButton);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(panel.prompts.askedKinds(), QList<userPrompt::Kind> { userPrompt::Kind::ExistingDirectory });
+    QCOMPARE(panel.toast(), QString("Please select save directory first"));
+
+    operate->click();
+    QCOMPARE(row->m_arrowWidget, popup);
+    QVERIFY(popup->isVisible());
+}
+
+void tst_ProfilePanel::add_data()
+{
+    QTest::addColumn<Profiles>("profiles");
+    QTest::addColumn<QByteArray>("added"); // empty: refused
+    QTest::newRow("after the highest") << Profiles { { "1", "P1" }, { "2", "P2" }, { "5", "P5" } } << QByteArray("6");
+    QTest::newRow("the tenth") << numbered(9) << QByteArray("10");
+    QTest::newRow("full") << numbered(10) << QByteArray();
+}
+
+// Add appends the next number after the highest with its defaults and a row, up to ten profiles; the current
+// profile stays.
+void tst_ProfilePanel::add()
+{
+    QFETCH(Profiles, profiles);
+    QFETCH(QByteArray, added);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write(profiles, 1));
+    panel.open();
+    const QByteArray before = fileBytes(panel.path());
+    panel.page->ui->pushButton_Add->click();
+
+    if (added.isEmpty()) {
+        QCOMPARE(panel.toast(), QString("The number of profile has reached the maximum"));
+        QCOMPARE(fileBytes(panel.path()), before);
+        return;
+    }
+    QCOMPARE(panel.toast(), QString("Add profile successful"));
+    QCOMPARE(panel.profiles().last(), qMakePair(added, "Profile" + added));
+    QCOMPARE(panel.rowNames().last(), "Profile" + added);
+    colorInfoData light;
+    QVERIFY(panel.store->getLightInfo(panel.cpath(), added.constData(), 0, 2, light));
+    QCOMPARE(panel.page->m_currentProfileIndex, 1);
+    QCOMPARE(panel.highlighted(), QList<int> { 0 });
+}
+
+void tst_ProfilePanel::addOnMissingFile_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("keyboard") << false;
+    QTest::newRow("mouse") << true;
+}
+
+// Without a file, Add writes what the device's first load writes: the defaults of its own kind.
+void tst_ProfilePanel::addOnMissingFile()
+{
+    QFETCH(bool, mouse);
+    Panel panel;
+    QVERIFY(panel.start(mouse));
+    const QByteArray firstLoad = fileBytes(panel.path());
+    QVERIFY(QFile::remove(panel.path()));
+    panel.page->ui->pushButton_Add->click();
+    QCOMPARE(fileBytes(panel.path()), firstLoad);
+}
+
+void tst_ProfilePanel::import_data()
+{
+    QTest::addColumn<Profiles>("source");
+    QTest::addColumn<int>("deviceProfiles");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("highest of two") << Profiles { { "1", "Low" }, { "3", "High" } } << 2 << "Import profile successful";
+    QTest::newRow("file of ten") << numbered(10) << 1 << "The number of profile has reached the maximum";
+    QTest::newRow("device at ten") << Profiles { { "1", "Low" } } << 10
+                                   << "The number of profile has reached the maximum";
+    QTest::newRow("no profile in it") << Profiles {} << 2 << "Import profile failed";
+}
+
+// Import copies the file's highest profile under the device's next number; it refuses a file or a device
+// that already holds ten.
+void tst_ProfilePanel::import()
+{
+    QFETCH(Profiles, source);
+    QFETCH(int, deviceProfiles);
+    QFETCH(QString, toast);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write(numbered(deviceProfiles), 1));
+    const QString file = panel.folder.filePath("shared.xml");
+    const QByteArray sourcePath = QFile::encodeName(file);
+    QVERIFY(panel.store->createXmlFile(sourcePath.constData()));
+    for (const auto &profile : source)
+        QVERIFY(panel.store->createProfile(sourcePath.constData(), profile.first, profile.second, "", "", 0));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerPath(file);
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+
+    QCOMPARE(panel.toast(), toast);
+    if (toast != "Import profile successful") {
+        QCOMPARE(fileBytes(panel.path()), before);
+        return;
+    }
+    const QByteArray next = QByteArray::number(deviceProfiles + 1);
+    QCOMPARE(panel.profiles().size(), deviceProfiles + 1);
+    QCOMPARE(panel.profiles().last(), qMakePair(next, QByteArray("High")));
+    QCOMPARE(panel.rowNames().last(), QString("High"));
+}
+
+// A second export into the same folder replaces the file only when the user agrees, and then the file holds
+// the one profile.
+void tst_ProfilePanel::exportReplacesOnlyWhenAgreed()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Game" } }, 1));
+    panel.open();
+    const QString exported = panel.folder.filePath("Game.xml");
+    for (int i = 0; i < 3; ++i)
+        panel.prompts.answerPath(panel.folder.path());
+    panel.prompts.answerYes(false);
+    panel.prompts.answerYes(true);
+
+    panel.row("2")->onProfileExport();
+    QCOMPARE(panel.toast(), QString("Export profile successful"));
+    const QByteArray first = fileBytes(exported);
+    panel.row("2")->onProfileExport(); // answered No
+    QCOMPARE(fileBytes(exported), first);
+    panel.row("2")->onProfileExport(); // answered Yes
+    QCOMPARE(panel.toast(), QString("Export profile successful"));
+    QCOMPARE(panel.prompts.askedKinds().count(userPrompt::Kind::Question), 2);
+
+    indexNameList inFile;
+    panel.store->getProfileList(QFile::encodeName(exported).constData(), inFile);
+    QCOMPARE(inFile.size(), 1);
+    QCOMPARE(inFile.first(), qMakePair(QByteArray("2"), QByteArray("Game")));
+    QCOMPARE(QDir(panel.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Game.xml" });
+}
+
+// A name that looks like a path still gives one file inside the chosen folder.
+void tst_ProfilePanel::exportNameStaysInFolder()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "a/../b" } }, 1));
+    panel.open();
+    const QString inner = panel.folder.filePath("inner");
+    QVERIFY(QDir().mkpath(inner));
+    panel.prompts.answerPath(inner);
+    panel.row("1")->onProfileExport();
+    QCOMPARE(panel.toast(), QString("Export profile successful"));
+    const QStringList files = QDir(inner).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(!files.first().contains(".."));
+    QCOMPARE(QDir(panel.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {});
+}
+
+void tst_ProfilePanel::deleteProfile_data()
+{
+    QTest::addColumn<int>("profiles");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<int>("current"); // afterwards
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("the current") << 3 << "2" << 1 << "Delete profile successful";
+    QTest::newRow("another") << 3 << "3" << 2 << "Delete profile successful";
+    QTest::newRow("the last one") << 1 << "1" << 1 << "Need keep at least one profile";
+}
+
+// Deleting the current profile hands the current role to the lowest one left and applies it; deleting
+// another keeps the current; the last profile stays.
+void tst_ProfilePanel::deleteProfile()
+{
+    QFETCH(int, profiles);
+    QFETCH(QString, deleted);
+    QFETCH(int, current);
+    QFETCH(QString, toast);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write(numbered(profiles), profiles == 1 ? 1 : 2));
+    panel.open();
+    const int before = panel.page->m_currentProfileIndex;
+    const QString labelBefore = panel.page->ui->label_currentProfileName->text();
+    QPointer<profileListItem> row = panel.row(deleted);
+    row->onProfileDelete();
+
+    QCOMPARE(panel.toast(), toast);
+    QCOMPARE(panel.page->m_currentProfileIndex, current);
+    QCOMPARE(panel.store->getProfileIndex(panel.cpath()), current);
+    QCOMPARE(panel.page->m_currentKeyboardLink->m_profileIndex, current);
+    QCOMPARE(panel.page->ui->label_currentProfileName->text(),
+        current == before ? labelBefore : "P" + QString::number(current));
+    const bool refused = profiles == 1;
+    QCOMPARE(panel.profiles().size(), refused ? 1 : profiles - 1);
+    if (!refused)
+        QTRY_VERIFY(row.isNull());
+    QCOMPARE(panel.rowNames().size(), panel.profiles().size());
+    QCOMPARE(panel.highlighted(), QList<int> { current - 1 });
+}
+
+void tst_ProfilePanel::okName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks") << QString("   ") << true;
+    QTest::newRow("63 bytes, two-byte letters") << QString(31, QChar(0xE9)) + "a" << true;
+    QTest::newRow("64 bytes") << QString(32, QChar(0xE9)) << false;
+}
+
+// OK stores the editor's name for the current profile when it is not empty and fits the list's 63 bytes.
+void tst_ProfilePanel::okName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 2));
+    panel.open();
+    const QByteArray before = fileBytes(panel.path());
+    panel.setEditorName(name);
+    panel.page->ui->pushButton_OK->click();
+
+    if (!stored) {
+        QVERIFY(panel.toast() == "Profile name can't empty" || panel.toast() == "Profile name is too long");
+        QCOMPARE(fileBytes(panel.path()), before);
+        return;
+    }
+    QCOMPARE(panel.toast(), QString("Modify profile info successful"));
+    QCOMPARE(panel.name("2"), name);
+    QCOMPARE(panel.rowNames(), (QStringList { "One", name }));
+    QCOMPARE(panel.page->ui->label_currentProfileName->text(), name);
+}
+
+// After the keyboard's profile key switched profiles, the page knows the new current profile: OK renames it
+// and not the one chosen before.
+void tst_ProfilePanel::okAfterDeviceKeySwitch()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 1));
+    panel.open();
+    QTest::mousePress(panel.row("1"), Qt::LeftButton);
+    emit panel.page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
+    QCOMPARE(panel.page->m_currentProfileName, QString("Two"));
+    QCOMPARE(panel.page->ui->textEdit_profileName->toPlainText(), QString("Two"));
+
+    panel.setEditorName("Renamed");
+    panel.page->ui->pushButton_OK->click();
+    QCOMPARE(panel.name("1"), QString("One"));
+    QCOMPARE(panel.name("2"), QString("Renamed"));
+}
+
+// Reset asks first; on Yes the current profile keeps its number and name, loses its application link, gets
+// its defaults back and the keyboard the reset report.
+void tst_ProfilePanel::reset()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 2));
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", "ico"));
+    QVERIFY(panel.store->setLightUsingIndex(panel.cpath(), "2", 0, 5));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerYes(false);
+    panel.prompts.answerYes(true);
+
+    emit panel.page->m_performancePage->sigResetoreCurrentProfile();
+    QCOMPARE(fileBytes(panel.path()), before);
+    QVERIFY(panel.flush(1));
+    QVERIFY(panel.keyboard->receivedReports(0x14).isEmpty());
+
+    emit panel.page->m_performancePage->sigResetoreCurrentProfile();
+    QCOMPARE(panel.toast(), QString("Reset the current profile successful"));
+    QTRY_COMPARE(panel.keyboard->receivedReports(0x14), (QList<QByteArray> { report64({ 1, 0x14, 0, 0, 0, 1, 1 }) }));
+    proFileInfo header;
+    panel.store->getProfileInfo(panel.cpath(), "2", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Two"));
+    QCOMPARE(QByteArray(header.proFileAppName), QByteArray());
+    QCOMPARE(panel.store->getLightUsingIndex(panel.cpath(), "2", 0), 2);
+    colorInfoData light;
+    QVERIFY(panel.store->getLightInfo(panel.cpath(), "2", 1, 2, light));
+    QCOMPARE(panel.page->m_currentProfileIndex, 2);
+    QCOMPARE(panel.profiles().size(), 2);
+}
+
+// A channel that closed while the question was open refuses the report, and the toast says so.
+void tst_ProfilePanel::resetRefusedByChannel()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" } }, 1));
+    MainHidInterFace *channel = panel.page->m_mainHidInterFace;
+    panel.prompts.answerWith([channel](const userPrompt::Request &) {
+        channel->closeHid();
+        return userPrompt::Answer { QString(), true };
+    });
+    emit panel.page->m_performancePage->sigResetoreCurrentProfile();
+    QCOMPARE(panel.toast(), QString("Reset the current profile failed"));
+}
+
+void tst_ProfilePanel::unreadableFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("add") << "pushButton_Add"
+                         << "Add profile failed";
+    QTest::newRow("import") << "pushButton_Import"
+                            << "Import profile failed";
+    QTest::newRow("ok") << "pushButton_OK"
+                        << "Modify profile info failed";
+}
+
+// A profile file the store cannot parse is left exactly as it is, and the toast says the operation failed.
+void tst_ProfilePanel::unreadableFile()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, toast);
+    Panel panel;
+    QVERIFY(panel.start());
+    const QString source = panel.folder.filePath("source.xml");
+    const QByteArray sourcePath = QFile::encodeName(source);
+    QVERIFY(panel.store->createXmlFile(sourcePath.constData()));
+    QVERIFY(panel.store->createProfile(sourcePath.constData(), "1", "In", "", "", 0));
+    panel.prompts.answerPath(source);
+    const QByteArray broken = "<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><config index=\"1\" name";
+    {
+        QFile file(panel.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+    }
+    panel.setEditorName("Name");
+    panel.page->findChild<QPushButton *>(button)->click();
+    QCOMPARE(panel.toast(), toast);
+    QCOMPARE(fileBytes(panel.path()), broken);
+}
+
+void tst_ProfilePanel::withoutChannel_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("add") << "pushButton_Add";
+    QTest::newRow("import") << "pushButton_Import";
+    QTest::newRow("ok") << "pushButton_OK";
+    QTest::newRow("reset") << QString();
+}
+
+// Without an open channel no operation writes or asks anything.
+void tst_ProfilePanel::withoutChannel()
+{
+    QFETCH(QString, button);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" } }, 1));
+    const QByteArray before = fileBytes(panel.path());
+    panel.page->m_mainHidInterFace->closeHid();
+    panel.prompts.answerYes(true);
+    panel.setEditorName("Name");
+    if (button.isEmpty())
+        emit panel.page->m_performancePage->sigResetoreCurrentProfile();
+    else
+        panel.page->findChild<QPushButton *>(button)->click();
+    QCOMPARE(panel.toast(), QString("Please open hid first!"));
+    QCOMPARE(fileBytes(panel.path()), before);
+    QVERIFY(panel.prompts.asked().isEmpty());
+}
+
+QTEST_MAIN(tst_ProfilePanel)
+#include "tst_profilepanel.moc"
