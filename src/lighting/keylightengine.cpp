@@ -391,7 +391,7 @@ void keyLightEngine::keyBoardPress(int row, int column)
     if (!m_isKeyLightRunning)
         return;
     const bool full = m_keyRunInfo.isFullColor;
-    const QColor head = full ? QColor(255, 127, 0) : m_keyRunInfo.foreground();
+    const QColor head = full ? trailHeadColor() : m_keyRunInfo.foreground();
     const auto light = [&](lightCellInfo &c, bool withCounter) {
         setCellColor(c, head);
         c.level = 255;
@@ -440,8 +440,6 @@ void keyLightEngine::keyBoardPress(int row, int column)
 
 void keyLightEngine::speedRespondPress()
 {
-    static const QColor rowColors[] = { QColor(255, 255, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(0, 0, 255),
-        QColor(255, 0, 255), QColor(255, 0, 0) };
     const bool down = m_keyRunInfo.direction & 1;
     int n = m_respondRowCount;
     if (n == 0) {
@@ -460,7 +458,7 @@ void keyLightEngine::speedRespondPress()
             k.level = alpha;
             k.state = 2;
             if (m_keyRunInfo.isFullColor)
-                setCellColor(k, rowColors[b]);
+                setCellColor(k, lightColorTable::speedRespondColorList[static_cast<std::size_t>(b)].toColor());
         }
         qDebug() << "------------------***responesRowCnt:" << n << "  temp:" << row << "  colorAlpha:" << alpha;
     }
@@ -500,6 +498,19 @@ void keyLightEngine::initKeyLightEffect()
         break;
     case 3:
         initNeon();
+        break;
+    case 5:
+        initSnake();
+        break;
+    case 6:
+    case 11:
+        initReactive(m_keyLedType);
+        break;
+    case 12:
+        initSpeedRespond();
+        break;
+    case 15:
+        initStriation();
         break;
     case 9:
         initTwinkle();
@@ -568,6 +579,19 @@ void keyLightEngine::onDviceUpdateAllKeyColor()
         break;
     case 3:
         stepNeon();
+        break;
+    case 5:
+        stepSnake();
+        break;
+    case 6:
+    case 11:
+        stepReactive();
+        break;
+    case 12:
+        stepSpeedRespond();
+        break;
+    case 15:
+        stepStriation();
         break;
     case 9:
         stepTwinkle();

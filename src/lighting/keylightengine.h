@@ -213,6 +213,19 @@ private:
     void stepCustom();
     void initMusic();
     void stepMusic();
+    // Trail effects
+    void showTrailKey(int row, int column);
+    int snakeLastPosition() const;
+    int snakeHeadCell() const;
+    int advanceSnakeHead(const lightCellInfo &from);
+    void initSnake();
+    void stepSnake();
+    void initReactive(int effectId);
+    void stepReactive();
+    void initSpeedRespond();
+    void stepSpeedRespond();
+    void initStriation();
+    void stepStriation();
 
     lightTickFactory m_tickFactory;
     lightKeyView *m_view = nullptr;
@@ -241,6 +254,7 @@ private:
     // Twinkle
     int m_twinklePosition = 0;
     int m_twinkleParity = 0;
+    int m_snakePosition = 0;
     // Striation; its accumulator and threshold also pace the drop effects.
     std::array<uint8_t, kRows> m_stripePositions {};
     uint16_t m_stripeAccumulator = 0;
