@@ -5,6 +5,12 @@ target_link_libraries(tst_keyassignment PRIVATE zevrin_keys_core Qt5::Test)
 target_compile_definitions(tst_keyassignment PRIVATE ZEVRIN_TRANSLATION_DIR="${PROJECT_SOURCE_DIR}/translation")
 add_test(NAME tst_keyassignment COMMAND tst_keyassignment)
 
+# The mouse button function report, byte for byte.
+add_executable(tst_mousekeyreport tst_mousekeyreport.cpp)
+set_target_properties(tst_mousekeyreport PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+target_link_libraries(tst_mousekeyreport PRIVATE zevrin_keys_core Qt5::Test)
+add_test(NAME tst_mousekeyreport COMMAND tst_mousekeyreport)
+
 add_executable(tst_keylayout tst_keylayout.cpp)
 set_target_properties(tst_keylayout PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 target_link_libraries(tst_keylayout PRIVATE zevrin_keys_core Qt5::Test)
