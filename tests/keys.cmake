@@ -30,3 +30,6 @@ zevrin_add_test(tst_softkeyboard tst_softkeyboard.cpp)
 
 # The remap and key-combination pages, with the soft keyboard forwarding clicks.
 zevrin_add_test(tst_keycapturepages tst_keycapturepages.cpp linktestsupport.h)
+
+# The macro-binding and default pages: key items, the profile's macro copies, and playing a bound key.
+zevrin_add_test(tst_macrobinding tst_macrobinding.cpp linktestsupport.h)

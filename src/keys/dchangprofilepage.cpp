@@ -60,17 +60,7 @@ void DChangProfilePage::changAppTheme()
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
     ui->label_2->setStyleSheet(
         QStringLiteral("QLabel{color:rgb(%1); font: bold 10pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont));
-    ui->comboBox_Profile->setStyleSheet(
-        QStringLiteral("QComboBox{background-color:rgb(%1); border:1px solid rgb(%2); color:rgb(%3);"
-                       " padding-left:5px; font: bold 10pt \"%5\";}"
-                       "QComboBox:hover{border:1px solid rgb(%4);}"
-                       "QComboBox QAbstractItemView::item{height:40px; padding-left:10px; outline:none;}"
-                       "QComboBox::drop-down{background:transparent; width:20px; padding-right:3px;}"
-                       "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
-                       "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);"
-                       " selection-background-color:rgb(255, 35, 76);}")
-            .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
-                theme.TextCheckedColor, theme.TextFont));
+    ui->comboBox_Profile->setStyleSheet(comboStyleSheet());
 }
 
 void DChangProfilePage::updataAllUI()

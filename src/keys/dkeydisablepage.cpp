@@ -41,12 +41,7 @@ void DKeyDisablePage::okClicked()
 void DKeyDisablePage::changAppTheme()
 {
     DKeyFunctionPage::changAppTheme();
-    const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    ui->label_3->setStyleSheet(
-        QStringLiteral("QLabel{color:rgb(%1); font: bold 11pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont));
-    ui->label_KeyChar->setStyleSheet(
-        QStringLiteral("QLabel{color:rgb(%1); border:1px solid rgb(%1); font: bold 11pt \"%2\";}")
-            .arg(theme.TextCheckedColor, theme.TextFont));
+    styleKeyCaption(ui->label_3, ui->label_KeyChar);
 }
 
 void DKeyDisablePage::updataAllUI()

@@ -3,6 +3,7 @@
 
 #include <QDebug>
 #include <QFrame>
+#include <QLabel>
 
 #include "app/ddatamanager.h"
 #include "store/profilerecords.h"
@@ -53,6 +54,30 @@ QString DKeyFunctionPage::buttonStyleSheet(int radius)
         .arg(hover.red())
         .arg(hover.green())
         .arg(hover.blue());
+}
+
+QString DKeyFunctionPage::comboStyleSheet()
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    return QStringLiteral("QComboBox{background-color:rgb(%1); border:1px solid rgb(%2); color:rgb(%3);"
+                          " padding-left:5px; font: bold 10pt \"%5\";}"
+                          "QComboBox:hover{border:1px solid rgb(%4);}"
+                          "QComboBox QAbstractItemView::item{height:40px; padding-left:10px; outline:none;}"
+                          "QComboBox::drop-down{background:transparent; width:20px; padding-right:3px;}"
+                          "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
+                          "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);"
+                          " selection-background-color:rgb(255, 35, 76);}")
+        .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor,
+            theme.TextFont);
+}
+
+void DKeyFunctionPage::styleKeyCaption(QLabel *title, QLabel *caption)
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    title->setStyleSheet(
+        QStringLiteral("QLabel{color:rgb(%1); font: bold 11pt \"%2\";}").arg(theme.TextDefaultColor, theme.TextFont));
+    caption->setStyleSheet(QStringLiteral("QLabel{color:rgb(%1); border:1px solid rgb(%1); font: bold 11pt \"%2\";}")
+                               .arg(theme.TextCheckedColor, theme.TextFont));
 }
 
 QString DKeyFunctionPage::optionsStyleSheet()

@@ -10,6 +10,7 @@
 
 class MainHidInterFace;
 class QFrame;
+class QLabel;
 class xmlInterface;
 struct customKeyInfo;
 
@@ -68,6 +69,10 @@ protected:
     static QString textEditStyleSheet();
     // The row's button sheet with the given corner radius.
     static QString buttonStyleSheet(int radius);
+    // A combo box of named entries (profiles, macros).
+    static QString comboStyleSheet();
+    // The title of a page that only names the key, and the label showing the key's caption.
+    static void styleKeyCaption(QLabel *title, QLabel *caption);
 
     // The page's form row of `frame`, `pushButton_OK` and `pushButton_Cancel`; set once after the form.
     void setOkCancelRow(QFrame *row);

@@ -1,18 +1,6 @@
 // The key-function and key-event editors of the device page still to come.
 #include "dkeyfunctionpages.h"
 
-DResetDefaultPage::DResetDefaultPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::NoAssignment, parent)
-{
-    setObjectName("DResetDefaultPage");
-}
-
-DMacroCmdPage::DMacroCmdPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::Macro, parent)
-{
-    setObjectName("DMacroCmdPage");
-}
-
 DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
     : DKeyPageStandIn(KeyOperateType::KeyboardLightMode, parent)
 {

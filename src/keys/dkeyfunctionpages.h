@@ -16,8 +16,10 @@
 #include "keys/dkeyfunctionpage.h"
 #include "keys/dkeywithapppage.h"
 #include "keys/dkeywithtextpage.h"
+#include "keys/dmacrocmdpage.h"
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
+#include "keys/dresetdefaultpage.h"
 
 // An editor still to come: it takes the key and the files like every page and does nothing on OK.
 class DKeyPageStandIn : public DKeyFunctionPage
@@ -29,20 +31,6 @@ public:
 
 protected:
     void okClicked() override { }
-};
-
-class DResetDefaultPage : public DKeyPageStandIn
-{
-    Q_OBJECT
-public:
-    explicit DResetDefaultPage(QWidget *parent = nullptr);
-};
-
-class DMacroCmdPage : public DKeyPageStandIn
-{
-    Q_OBJECT
-public:
-    explicit DMacroCmdPage(QWidget *parent = nullptr);
 };
 
 class DKeyboardLightCustomEventPage : public DKeyPageStandIn

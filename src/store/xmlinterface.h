@@ -120,6 +120,8 @@ public:
     bool addBindMacro(const char *path, const char *profileIndex, const QList<macroEventInfo> &events,
         const char *macroIndex, const char *macroName);
     bool deleteBindMacro(const char *path, const char *profileIndex, const char *macroIndex);
+    // Whether the profile holds a copy of that macro (an empty one counts).
+    bool hasBindMacro(const char *path, const char *profileIndex, const char *macroIndex);
     // Appends the events of the bound macro, in file order. Called on the
     // macro player threads.
     void getBindMacroEvents(

@@ -138,6 +138,13 @@ bool xmlInterface::deleteBindMacro(const char *path, const char *profileIndex, c
     });
 }
 
+bool xmlInterface::hasBindMacro(const char *path, const char *profileIndex, const char *macroIndex)
+{
+    return readFile(path, [&](const TiXmlElement *root) {
+        return findByIndex(profileChild(root, profileIndex, "bindMacro"), macroIndex) != nullptr;
+    });
+}
+
 void xmlInterface::getBindMacroEvents(
     const char *path, const char *profileIndex, const char *macroIndex, QList<macroEventInfo> &events)
 {

@@ -23,8 +23,10 @@
 #include "keys/dkeydisablepage.h"
 #include "keys/dkeywithapppage.h"
 #include "keys/dkeywithtextpage.h"
+#include "keys/dmacrocmdpage.h"
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
+#include "keys/dresetdefaultpage.h"
 #include "keys/dsoftkeyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "lighting/basiccolorarea.h"
@@ -284,12 +286,18 @@ void renderKeyPages(const QString &out)
     store.createXmlFile(profile);
     store.createProfile(profile, "1", "Profile1", "", "", 0);
     store.createProfile(profile, "2", "Gaming", "", "", 0);
+    const QByteArray macros = QFile::encodeName(dir.filePath("zevrinMacro.xml"));
+    store.createXmlFile(macros);
+    store.addMacro(macros, "1", "Reload");
+    store.addMacro(macros, "5", "Combo strike");
     struct shot
     {
         const char *name;
         std::function<DKeyFunctionPage *()> make;
         const char *type;
         QByteArray value;
+        const char *mode = "1";
+        const char *repeat = "1";
     };
     const shot shots[] = { { "profile", [] { return new DChangProfilePage; }, "7", "2" },
         { "shortcut", [] { return new DHotKeyPage; }, "9", "7" },
@@ -299,7 +307,9 @@ void renderKeyPages(const QString &out)
         { "mouse", [] { return new DMouseKeyPage; }, "4", "5" },
         { "multimedia", [] { return new DMultimediaPage; }, "3", "4" },
         { "remap", [] { return new DChangeKeyPage; }, "0", "4" },
-        { "combination", [] { return new DKeyCombinationPage; }, "2", "1,4" } };
+        { "combination", [] { return new DKeyCombinationPage; }, "2", "1,4" },
+        { "macro", [] { return new DMacroCmdPage; }, "1", "5", "2", "3" },
+        { "default", [] { return new DResetDefaultPage; }, "0", "4" } };
     const char *themes[] = { "black", "light" };
     for (int theme = 0; theme < 2; ++theme) {
         DDataManager::instance()->loadTheme(theme);
@@ -311,7 +321,7 @@ void renderKeyPages(const QString &out)
         softKeyboard.m_keyButtonMap.value(224)->click();
         save(softKeyboard, out, QString("softkeyboard_%1").arg(themes[theme]));
         for (const shot &s : shots) {
-            store.replaceCustomKeyInfo(profile, "1", "30", "1", s.type, "1", "1", s.value);
+            store.replaceCustomKeyInfo(profile, "1", "30", "1", s.type, s.repeat, s.mode, s.value);
             QWidget frame;
             frame.setStyleSheet(QStringLiteral("QWidget#keyPageFrame{background-color:rgb(%1);}")
                                     .arg(DDataManager::instance()->m_themeColor.DeviceRightBgColor));
@@ -322,7 +332,7 @@ void renderKeyPages(const QString &out)
             layout->addWidget(page);
             page->setInterface(nullptr, &store);
             page->setKeyInfo(30, "1");
-            page->setXmlPath(QFile::encodeName(dir.filePath("zevrinMacro.xml")), profile);
+            page->setXmlPath(macros, profile);
             if (auto *capture = qobject_cast<DKeyCapturePage *>(page))
                 capture->m_keyNameMap = softKeyboard.m_keyNameMap;
             page->loadCustomKeyInfo();
