@@ -5,6 +5,7 @@
 #include "devicepage/dperformancepage.h"
 #include "devicepage/profilelistitem.h"
 #include "devicepage/profileoperatemenutoolwidget.h"
+#include "devicepagetestsupport.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
@@ -142,6 +143,8 @@ struct Panel
         return QString::fromUtf8(header.name);
     }
     QString toast() const { return page->m_notice->text(); }
+    // The panel's own button of that name: the key pages have an OK of their own.
+    QPushButton *button(const QString &name) const { return qobject_cast<QPushButton *>(ownWidget(page, name)); }
     void setEditorName(const QString &name) { page->ui->textEdit_profileName->setPlainText(name); }
     // Waits until the channel has written a report queued after everything before it.
     bool flush(unsigned char marker)
@@ -613,7 +616,7 @@ void tst_ProfilePanel::unreadableFile()
         file.write(broken);
     }
     panel.setEditorName("Name");
-    panel.page->findChild<QPushButton *>(button)->click();
+    panel.button(button)->click();
     QCOMPARE(panel.toast(), toast);
     QCOMPARE(fileBytes(panel.path()), broken);
 }
@@ -641,7 +644,7 @@ void tst_ProfilePanel::withoutChannel()
     if (button.isEmpty())
         emit panel.page->m_performancePage->sigResetoreCurrentProfile();
     else
-        panel.page->findChild<QPushButton *>(button)->click();
+        panel.button(button)->click();
     QCOMPARE(panel.toast(), QString("Please open hid first!"));
     QCOMPARE(fileBytes(panel.path()), before);
     QVERIFY(panel.prompts.asked().isEmpty());

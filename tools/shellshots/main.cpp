@@ -1,9 +1,9 @@
 // Renders the home page (with 0 to 3 devices), the settings dialog, the
 // firmware information dialog, the unsaved-light question, the light panel
 // and the whole window in every built-in theme, the key-function pages in
-// two, the device page's special-key dialog and drag rectangle, and the light
+// two, the device page's special-key dialog and drag rectangle, the light
 // tab synchronised to an emulated keyboard (printing the keyboard's last
-// frame), into PNG files, to look at the shell as a user sees it: the
+// frame) and the profile panel, into PNG files, to look at the shell as a user sees it: the
 // program's font and the language stored for the user. Uses a temporary
 // per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
@@ -13,6 +13,7 @@
 #include "keys/dragshowarea.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
 #include "devicepage/dtipinfodia.h"
+#include "devicepage/profilelistitem.h"
 #include "emulator/emulatedhidlayer.h"
 #include "firmware/dfirwareinfoshow.h"
 #include "hid/hidlayer.h"
@@ -40,11 +41,13 @@
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/guiresources.h"
+#include "widgets/userprompt.h"
 
 #include <cstdio>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,6 +55,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -191,6 +195,52 @@ void renderLightSync(const QString &out)
         if (file.open(QIODevice::WriteOnly))
             file.write(text.toLatin1());
         page->findChild<QCheckBox *>("checkBox_LightSynchronize")->click();
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+// The profile panel of an emulated keyboard and mouse after adding, renaming,
+// choosing, deleting, exporting and importing through a temporary folder, and
+// a row's menu.
+void renderProfilePanel(const QString &out)
+{
+    EmulatedHidLayer layer;
+    const auto keyboard = layer.addModel("BX427");
+    const auto mouse = layer.addModel("BX410");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        DDevicePage *page = window.devicePage();
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        QTemporaryDir folder;
+        userPromptScript prompts;
+        for (const auto &device : { keyboard, mouse }) {
+            const QString kind = device == keyboard ? "keyboard" : "mouse";
+            page->onHomePageDeviceItemClicked(device->vendorPath());
+            QTest::mouseClick(page->findChild<QLabel *>("label_currentProfileName"), Qt::LeftButton);
+            for (int i = 0; i < 3; ++i)
+                page->findChild<QPushButton *>("pushButton_Add")->click();
+            page->findChild<QTextEdit *>("textEdit_profileName")->setPlainText("Game " + kind);
+            // The key pages have OK buttons of their own.
+            page->findChild<QWidget *>("page_profileModify")->findChild<QPushButton *>("pushButton_OK")->click();
+            QTest::mousePress(page->m_profileItemList.value(2), Qt::LeftButton);
+            page->m_profileItemList.value(3)->onProfileDelete();
+            prompts.answerPath(folder.path());
+            page->m_profileItemList.value(0)->onProfileExport();
+            prompts.answerPath(folder.filePath("Game " + kind + ".xml"));
+            page->findChild<QPushButton *>("pushButton_Import")->click();
+            QApplication::processEvents();
+            save(window, out, "profiles_" + kind);
+            profileListItem *row = page->m_profileItemList.value(1);
+            row->findChild<QPushButton *>("pushButton_ProfileOperate")->click();
+            save(*row->m_arrowWidget, out, "profiles_menu_" + kind);
+            row->m_arrowWidget->hide();
+        }
     }
     HidLayer::setInstance(nullptr);
 }
@@ -408,5 +458,6 @@ int main(int argc, char **argv)
     renderDeviceWidgets(out);
     renderMainWindow(out, linguist, language);
     renderLightSync(out);
+    renderProfilePanel(out);
     return 0;
 }
