@@ -94,7 +94,8 @@ EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int in
     } else if (model == QLatin1String("Dongle")) {
         ids = kDongleIds;
         chipAndKind = "QN9080,01,DG,KS";
-        config.product = QStringLiteral("2.4G Receiver");
+        config.product = QStringLiteral("Dongle");
+        config.servedModel = QStringLiteral("BX427");
         config.status.keyboardMode = 1;
         config.status.is24GValid = 1;
     } else {
@@ -326,6 +327,19 @@ void EmulatedDevice::setStatus(const EmulatedStatus &status)
 {
     QMutexLocker lock(&m_mutex);
     m_status = status;
+}
+
+void EmulatedDevice::setServedKeyboardOn(bool on)
+{
+    if (m_config.servedModel.isEmpty())
+        return; // not a receiver
+    QMutexLocker lock(&m_mutex);
+    m_status.is24GValid = on ? 0 : 1;
+    // The model is the identification's fifth field.
+    QList<QByteArray> fields = m_identification.split(',');
+    if (fields.size() > 4)
+        fields[4] = on ? m_config.servedModel.toUtf8() : QByteArray("Dongle");
+    m_identification = fields.join(',');
 }
 
 QDateTime EmulatedDevice::dateTime() const

@@ -51,10 +51,12 @@ struct EmulatedDeviceConfig
     QByteArray identification; // first 0x0D reply text
     QByteArray buildDate; // second 0x0D reply text; empty: not sent
     EmulatedStatus status;
+    QString servedModel; // a receiver's keyboard; empty for other devices
 
     // BX410 is the mouse (0C45/A21C), "Dongle" the 2.4G receiver
-    // (1FC9/E8D8), any other name a keyboard on one of the supported
-    // keyboard ids (chosen by index). The serial has 32 characters.
+    // (1FC9/E8D8, serving a BX427 that starts switched off), any other name
+    // a keyboard on one of the supported keyboard ids (chosen by index). The
+    // serial has 32 characters.
     static EmulatedDeviceConfig forModel(const QString &model, int index = 0);
 };
 
@@ -136,6 +138,11 @@ public:
     void setBuildDate(const QByteArray &text);
     EmulatedStatus status() const;
     void setStatus(const EmulatedStatus &status);
+    // A receiver's keyboard switched on or off. On, the receiver reports it
+    // connected (status byte 12 = 0) and names its model in the 0x0D reply;
+    // off, it reports it lost (byte 12 = 1) and names itself "Dongle". The
+    // host learns of it from the next status report.
+    void setServedKeyboardOn(bool on);
     hidReport statusReport() const;
     hidReport statusReport(const EmulatedStatus &status) const;
     // The date and time the host last set with 0x25 (invalid until then).
