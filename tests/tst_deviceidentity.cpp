@@ -170,7 +170,8 @@ void tst_DeviceIdentity::receiverRenamed_data()
 }
 
 // A receiver names the keyboard it serves in its identification reply; the
-// name becomes the model folder only when the device list has it.
+// name is taken (and becomes the model folder) only when the device list
+// has it. Any other name leaves the receiver as it was.
 void tst_DeviceIdentity::receiverRenamed()
 {
     QFETCH(QString, reported);
@@ -187,9 +188,11 @@ void tst_DeviceIdentity::receiverRenamed()
     QVERIFY(link->m_profileXmlPath.isEmpty()); // a receiver has none of its own
 
     QSignalSpy renamed(&page, &DDevicePage::sigHidDeviceListUpdate);
+    QSignalSpy replied(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d); // after the page's slot
     receiver->sendReport(receiver->makeReport(0x0D, "NUC,01,KB,ZV," + reported.toLatin1() + ",V1.0.3"));
-    QVERIFY(renamed.wait(5000));
-    QCOMPARE(modelOf(page.m_hidStructInfoList.value(0)), reported);
+    QVERIFY(replied.wait(5000));
+    QCOMPARE(renamed.count(), hasProfile ? 1 : 0);
+    QCOMPARE(modelOf(page.m_hidStructInfoList.value(0)), hasProfile ? reported : QString("Dongle"));
     page.onHomePageDeviceItemClicked(devicePath);
 
     const QString expected = DDataManager::instance()->m_userConfigDir + "/BX427/" + kGoodSerial + "/zevrinProFile.xml";

@@ -203,13 +203,15 @@ void tst_MainWindow::hotPlugReachesDevicePageAndHomePage()
     QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::InsertList));
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 2);
     QTRY_COMPARE(deviceTiles(window), 2);
+    // A device of the other kind takes the page over when it arrives.
+    QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX410"));
 
     emulator.layer.unplug(keyboard);
     QVERIFY(listings.wait(5000));
     QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::RemoveList));
     QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 1);
     QTRY_COMPARE(deviceTiles(window), 1);
-    QCOMPARE(invalid.count(), 1); // the keyboard was the device shown
+    QCOMPARE(invalid.count(), 0); // the keyboard was no longer shown
     QCOMPARE(window.devicePage()->m_keyboardLinkMap.size(), 1);
     QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX410"));
 }

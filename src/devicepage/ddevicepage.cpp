@@ -1,15 +1,17 @@
 // The device page: construction, the form's sub-pages and button groups,
-// paths, the tip question and the toast point.
+// paths, devices that arrive and leave, the tip question and the toast point.
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/dtipinfodia.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "keys/dcustomeventlistpage.h"
 #include "keys/dkeyfunctionpages.h"
 #include "keys/dsoftkeyboardpage.h"
+#include "keys/keyboardbutcustom.h"
 #include "keys/keyboardpage.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/lightdealmain.h"
@@ -19,11 +21,17 @@
 #include "widgets/cbnotice.h"
 
 #include <QButtonGroup>
+#include <QDebug>
 #include <QMovie>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+const char *const kOutPutLine = "------------------------------------------ ****************************** Keyboard [ "
+                                "OutPut ] ****************************** --------------------------------------------";
+
 // DPI value -> the device's DPI code, in steps of 100 from 200 to 5000. No
 // formula gives every code, so the device's table is kept as it is.
 const int kDpiCodes[] = { 4, 6, 8, 11, 13, 15, 18, 20, 22, 25, 27, 29, 32, 34, 36, 39, 41, 43, 46, 48, 50, 52, 55, 57,
@@ -286,6 +294,171 @@ void DDevicePage::setXmlPath(const char *macroXmlPath, xmlInterface *store)
 {
     m_macroXmlPath = macroXmlPath ? QByteArray(macroXmlPath) : QByteArray();
     m_xmlInterface = store;
+}
+
+// --- Devices that arrive and leave -------------------------------------
+// The full build of the strip (updateHidDeviceList) takes the first list
+// and the first after the last entry went; this takes the devices that
+// arrived or left since. A change that comes while a link waits for its
+// lists, or a device loads, runs once that wait is over: the waits never
+// nest, and no link goes while the page waits on it.
+void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
+{
+    Q_UNUSED(ignored)
+    if (isOpeningLinks()) {
+        runAfterLinksOpened([this, inserted] { hidInsertOrOutPut(inserted, QString()); });
+        return;
+    }
+    beginOpeningLinks();
+    if (inserted) {
+        qDebug() << "------------------------------------------ ****************************** Keyboard [ Insert ] "
+                    "****************************** --------------------------------------------";
+        // Every new path, not only the first: two devices plugged within one
+        // poll come in one listing.
+        for (const QString &path : QStringList(m_hidPathList)) {
+            if (!m_oldHidPathList.contains(path) && m_hidStructInfoMap.contains(path))
+                addArrivedDevice(path);
+        }
+    } else {
+        qDebug() << kOutPutLine;
+        for (const QString &path : QStringList(m_oldHidPathList)) {
+            if (!m_hidPathList.contains(path))
+                dropDepartedDevice(path);
+        }
+    }
+    endOpeningLinks();
+}
+
+// The arrived device gets its entry (a receiver's hidden, as in the full
+// build) and its link; it is shown when nothing is, when it is of the
+// other kind, or when the shown entry is a receiver's.
+void DDevicePage::addArrivedDevice(const QString &hidPath)
+{
+    qDebug() << "------------------------------------------ Insert---HidPath FindHidPath:" << hidPath;
+    m_oldHidPathList.append(hidPath);
+    const hidStructInfo record = m_hidStructInfoMap.value(hidPath);
+    DDeviceListItem *item = addDeviceItem(record);
+    item->changAppTheme();
+    openKeyboardLink(record);
+    m_deviceItemMap.insert(hidPath, item);
+    if (m_oldDeviceItem && m_oldDeviceItem->m_type == record.type && !m_oldDeviceItem->isHidden())
+        return;
+    showHomePageDevice(hidPath, 1);
+    // The tip page may still cover the picture (only a receiver was there).
+    if (m_oldDeviceItem == item)
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+}
+
+// The departed device's link goes whether it is shown or not (its players
+// stop, its channel closes), and so do its entry and record: a stale entry
+// would load a closed channel.
+void DDevicePage::dropDepartedDevice(const QString &hidPath)
+{
+    m_oldHidPathList.removeAll(hidPath);
+    qDebug() << "------------------------------------------OutPut---HidPath FindHidPath:" << hidPath;
+    if (m_keyboardPage)
+        m_keyboardPage->hideKeyTool();
+    const bool shown = m_oldDeviceItem && m_oldDeviceItem->m_hidPath == hidPath;
+    // Told before the channel goes: the LCD window may be using it.
+    if (shown)
+        emit sigUsbHidConnectIsInvalid();
+    dropLink(hidPath);
+    qDebug() << kOutPutLine << "AAAA";
+    const DDeviceListItem *item = m_deviceItemMap.value(hidPath);
+    const int kind = item ? item->m_type : m_hidStructInfoMap.value(hidPath).type;
+    if (!shown) {
+        qDebug() << kOutPutLine << "EEEE";
+        removeDeviceItem(hidPath);
+        m_hidStructInfoMap.remove(hidPath);
+        qDebug() << kOutPutLine << "FFF";
+        if (m_deviceItemMap.isEmpty())
+            m_isDeviceListBuilt = m_isDeviceViewBuilt = false;
+        leaveLightSyncIfLastOf(kind);
+        qDebug() << kOutPutLine << "HHHH";
+        return;
+    }
+    qDebug() << kOutPutLine << "BBBB";
+    if (m_selectKeyButton) {
+        m_selectKeyButton->setSelectStatus(false, true);
+        m_selectKeyButton = nullptr;
+    }
+    m_isLightPageShown = false;
+    m_selModeIndex = 0;
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->frame_Custom->hide();
+    stopLightSynchronize();
+    removeDeviceItem(hidPath);
+    m_hidStructInfoMap.remove(hidPath);
+    if (m_deviceItemMap.isEmpty())
+        m_isDeviceListBuilt = m_isDeviceViewBuilt = false;
+    qDebug() << kOutPutLine << "CCCC";
+    if (m_hidPathList.isEmpty()) {
+        m_hidStructInfoList.clear();
+        showTipWithoutDevice();
+    } else {
+        showSuccessorOfKind(kind);
+    }
+    qDebug() << kOutPutLine << "DDDD";
+}
+
+// After the shown device left: the first device of its kind, else the first
+// device, never a receiver. With only receivers left the tip page shows
+// rather than the departed device's views.
+void DDevicePage::showSuccessorOfKind(int kind)
+{
+    QString successor;
+    for (const QString &path : qAsConst(m_hidPathList)) {
+        const hidStructInfo record = m_hidStructInfoMap.value(path);
+        if (record.type == kind && !isReceiver(record)) {
+            successor = path;
+            break;
+        }
+    }
+    if (successor.isEmpty() && !isReceiver(m_hidStructInfoMap.value(m_hidPathList.first())))
+        successor = m_hidPathList.first();
+    if (!successor.isEmpty())
+        showHomePageDevice(successor, 1);
+    if (m_oldDeviceItem)
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    else
+        showTipWithoutDevice();
+}
+
+// The last device of a kind went: that kind's engine stops and leaves
+// light synchronisation; the shown device is left as it is.
+void DDevicePage::leaveLightSyncIfLastOf(int kind)
+{
+    const bool kindLeft = std::any_of(m_hidPathList.cbegin(), m_hidPathList.cend(),
+        [&](const QString &path) { return m_hidStructInfoMap.value(path).type == kind; });
+    qDebug() << kOutPutLine << "GGG";
+    if (kindLeft)
+        return;
+    if (kind == 1) {
+        m_mouseLightDealMain->stopAllLightThread();
+        m_mouseLightDealMain->setLightSynchronize(false);
+    } else if (kind == 0) {
+        m_lightDealMain->stopAllLightThread();
+        m_lightDealMain->setMusicalRhythmStatus(false);
+        m_lightDealMain->setLightSynchronize(false);
+    }
+}
+
+void DDevicePage::showTipWithoutDevice()
+{
+    showNoDevice();
+    ui->label_currentProfileName->setText(tr("Profile 1"));
+}
+
+void DDevicePage::removeDeviceItem(const QString &hidPath)
+{
+    DDeviceListItem *item = m_deviceItemMap.take(hidPath);
+    if (!item)
+        return;
+    m_deviceItemList.removeAll(item);
+    if (item == m_oldDeviceItem)
+        m_oldDeviceItem = nullptr;
+    m_deviceListLayout->removeWidget(item);
+    delete item;
 }
 
 void DDevicePage::onKeyboardAlreadyLoad_Over()

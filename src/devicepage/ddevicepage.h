@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -502,6 +503,21 @@ private:
     void rebuildRecords(const QList<hidStructInfo> &list);
     DDeviceListItem *addDeviceItem(const hidStructInfo &info);
     void removeDeviceItem(const QString &hidPath);
+    // Arrival and removal of one device path.
+    void addArrivedDevice(const QString &hidPath);
+    void dropDepartedDevice(const QString &hidPath);
+    void showSuccessorOfKind(int kind);
+    void leaveLightSyncIfLastOf(int kind);
+    // No device shown: the tip page, "Profile 1", nothing to send to.
+    void showTipWithoutDevice();
+    // The records as the page holds them, to the home page.
+    void publishDeviceList();
+    // A 2.4G receiver losing and finding its keyboard.
+    void receiverLostKeyboard(const QString &hidPath, hidStructInfo record);
+    void receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record);
+    void askReceiverForKeyboard(const QString &hidPath);
+    // The link whose signal runs the slot; the shown one for a direct call.
+    DDeviceKeyboardLink *senderLink() const;
     void showHomePageDevice(const QString &hidPath, int connectFrom);
     void switchDeviceView(hidStructInfo info);
     void buildDeviceViews(int kind, const QString &model);
@@ -519,7 +535,9 @@ private:
     void showLightSwitchImage();
     void loadKeyboard();
     void loadMouse();
+    // A receiver without its keyboard (by model name), a receiver at all (by product).
     static bool isReceiver(const hidStructInfo &info);
+    static bool isReceiverProduct(const hidStructInfo &info);
 
     // Defaults of a new profile and applying a profile.
 public:
@@ -558,6 +576,9 @@ private:
     bool m_isLoadingDevice = false; // a device's first load waits for its lists
 
     int m_openingDepth = 0;
+    // Receivers whose keyboard came back, between their serial query and
+    // their identification query.
+    QSet<QString> m_receiverQueryPaths;
     QList<std::function<void()>> m_afterLinksOpened;
     QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer
     ArrowWidget *m_explainArrow = nullptr;

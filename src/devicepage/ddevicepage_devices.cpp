@@ -1,8 +1,7 @@
-// The device page's devices: one link per device path, the device shown,
-// the device strip, arrivals and removals, and the links' status reports.
+// The device page's devices: the device strip built from a whole list, one
+// link per device path, and dropping a link whose device is gone.
 #include "ddevicepage.h"
 
-#include "lighting/lightdealmain.h"
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
@@ -10,6 +9,8 @@
 #include "devicepage/dperformancepage.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
+#include "lighting/lightdealmain.h"
+#include "mouse/mouselightdealmain.h"
 #include "store/deviceprofilepath.h"
 #include "store/fixedtext.h"
 #include "store/recordtext.h"
@@ -37,6 +38,11 @@ void DDevicePage::setLinkWaitMs(int ms)
 bool DDevicePage::isReceiver(const hidStructInfo &info)
 {
     return recordText(info.hidName) == kReceiverName;
+}
+
+bool DDevicePage::isReceiverProduct(const hidStructInfo &info)
+{
+    return recordText(info.product) == kReceiverName;
 }
 
 QString DDevicePage::shownPath() const
@@ -159,63 +165,6 @@ DDeviceListItem *DDevicePage::addDeviceItem(const hidStructInfo &info)
     return item;
 }
 
-void DDevicePage::removeDeviceItem(const QString &hidPath)
-{
-    DDeviceListItem *item = m_deviceItemMap.take(hidPath);
-    if (!item)
-        return;
-    m_deviceItemList.removeAll(item);
-    if (item == m_oldDeviceItem)
-        m_oldDeviceItem = nullptr;
-    m_deviceListLayout->removeWidget(item);
-    delete item;
-}
-
-// Every path the listing brought that has no link gets one (insert), or
-// every link whose path the listing no longer has goes (removal). While
-// links are opened or a device loads, the change waits for them.
-void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
-{
-    Q_UNUSED(ignored)
-    if (isOpeningLinks()) {
-        runAfterLinksOpened([this, inserted] { hidInsertOrOutPut(inserted, QString()); });
-        return;
-    }
-    stopLightSynchronize();
-    beginOpeningLinks();
-    if (inserted) {
-        for (const hidStructInfo &info : QList<hidStructInfo>(m_hidStructInfoList)) {
-            const QString path = recordText(info.hidPath);
-            if (m_keyboardLinkMap.contains(path))
-                continue;
-            m_deviceItemMap.insert(path, addDeviceItem(info));
-            openKeyboardLink(info);
-        }
-    } else {
-        const QString shown = shownPath();
-        for (const QString &path : m_keyboardLinkMap.keys()) {
-            if (m_hidStructInfoMap.contains(path))
-                continue;
-            if (path == shown) {
-                m_currentKeyboardLink = nullptr;
-                m_mainHidInterFace = nullptr;
-            }
-            dropLink(path);
-            removeDeviceItem(path);
-            if (path == shown)
-                emit sigUsbHidConnectIsInvalid();
-        }
-        if (m_deviceItemList.isEmpty())
-            m_isDeviceListBuilt = false;
-    }
-    m_oldHidPathList = m_deviceItemMap.keys();
-    if (!m_oldDeviceItem) {
-        m_isDeviceViewBuilt = false;
-        showFirstDevice();
-    }
-    endOpeningLinks();
-}
-
 void DDevicePage::openKeyboardLink(hidStructInfo info)
 {
     const QString path = recordText(info.hidPath);
@@ -316,12 +265,17 @@ void DDevicePage::dropLink(const QString &hidPath)
         m_mainHidInterFace = nullptr;
     }
     link->stopAllMacroThread();
-    if (m_lightDealMain->m_hidInterFace == link->m_hidInterFace) {
-        m_lightDealMain->stopAllLightThread(); // the device is gone
-        m_lightDealMain->m_hidInterFace = nullptr;
+    // No engine may keep the channel that goes with the link.
+    if (MainHidInterFace *channel = link->m_hidInterFace) {
+        if (m_lightDealMain->m_hidInterFace == channel) {
+            m_lightDealMain->stopAllLightThread(); // the device is gone
+            m_lightDealMain->m_hidInterFace = nullptr;
+        }
+        if (m_mouseLightDealMain->m_mainHidInterFace == channel)
+            m_mouseLightDealMain->m_mainHidInterFace = nullptr;
     }
-    if (link->m_hidInterFace)
-        link->m_hidInterFace->closeHid();
+    m_receiverQueryPaths.remove(hidPath);
+    // The destructor closes the channel and waits for its thread.
     delete link;
 }
 
@@ -349,85 +303,4 @@ void DDevicePage::inquireLcdConfig()
 {
     if (m_currentKeyboardLink)
         m_currentKeyboardLink->inquireLcdConfig();
-}
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    DDeviceKeyboardLink *link = m_currentKeyboardLink;
-    if (!link)
-        return;
-    // The shown device's switch is a whole apply, so the page's current profile follows the device.
-    if (hasLoadedProfile() && link->m_profileXmlPath == m_profileXmlPath) {
-        applyProfile(changeProfileIndex);
-        return;
-    }
-    if (m_xmlInterface && !link->m_profileXmlPath.isEmpty())
-        m_xmlInterface->setProfileIndex(link->m_profileXmlPath.constData(), changeProfileIndex);
-    link->setProfileIndex(changeProfileIndex);
-}
-
-void DDevicePage::onMouseTriggeredDPIkey() { }
-
-void DDevicePage::onSendChargingStatusAndElectricity(
-    int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN)
-{
-    Q_UNUSED(ChargingStatus)
-    Q_UNUSED(Electricity)
-    Q_UNUSED(is24GValid)
-    if (m_currentKeyboardLink && m_currentKeyboardLink->m_strCurrentSN == strCurrentSN)
-        m_keyboardMode = KeyboardMode == 1 ? 1 : 0;
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName)
-    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath);
-    if (!link)
-        return;
-    if (is24GValid == 1) {
-        link->inquireLightConfig();
-        return;
-    }
-    emit sig24GDongleIsInvalid(strCurrentHidPath, kReceiverName);
-    if (link->m_hidInterFace) {
-        link->m_hidInterFace->m_isLightDataOutput = false;
-        link->m_hidInterFace->clearLightData();
-    }
-    link->stopAllMacroThread();
-}
-
-void DDevicePage::onTimerChangingBatteryNum() { }
-
-// A receiver names the keyboard it serves.
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    auto it = m_hidStructInfoMap.find(strCurrentHidPath);
-    if (it == m_hidStructInfoMap.end())
-        return;
-    setRecordText(it->hidName, strHidName);
-    for (hidStructInfo &info : m_hidStructInfoList) {
-        if (recordText(info.hidPath) == strCurrentHidPath)
-            info = *it;
-    }
-    if (DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath); link && link->m_hidInterFace)
-        link->m_hidInterFace->setHidName(strHidName);
-    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
-    // The receiver's entry now stands for the keyboard it serves.
-    if (DDeviceListItem *item = m_deviceItemMap.value(strCurrentHidPath)) {
-        const hidStructInfo &info = *it;
-        item->setDeviceInfo(info.vid, info.pid, strCurrentHidPath, recordText(info.manufacturer),
-            recordText(info.product), strHidName, info.type, recordText(info.idCode));
-        item->setVisible(!isReceiver(info));
-    }
-    emit sigHidDeviceListUpdate(m_hidStructInfoList);
-}
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
-}
-
-void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
-{
-    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
 }

@@ -165,7 +165,9 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 void DDevicePage::showHomePageDevice(const QString &hidPath, int connectFrom)
 {
     DDeviceListItem *item = m_deviceItemMap.value(hidPath);
-    if (!item || item == m_oldDeviceItem || item->m_hidName == kReceiverName)
+    // A hidden entry is a receiver that has lost its keyboard, whatever
+    // name it carried before.
+    if (!item || item == m_oldDeviceItem || item->m_hidName == kReceiverName || item->isHidden())
         return;
     m_isLightPageShown = false;
     if (!m_hasShownDevice) {

@@ -100,6 +100,7 @@ public:
     void setDeviceIdentification(const QString &identification);
     void initMusicalRhythm(int keyCount, int bands, double minimum, double maximum);
     void setMusicalRhythmStatus(bool on) { m_isMusicalRhythm = on; }
+    bool isMusicalRhythm() const { return m_isMusicalRhythm; }
 
     // Set restarts the effect from its start state (and starts the ticks);
     // update only retunes colours, speed and brightness of the running one.

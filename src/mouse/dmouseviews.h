@@ -21,11 +21,15 @@ public:
     // Selects the profile's DPI level in use, writes it back and announces
     // it (the page then sends it to the mouse).
     void loadDpiConfig();
-    void selectNextDpi() { }
+    // The mouse's DPI key: the next enabled level of 1 to 5 (after 5 back to
+    // 1) becomes the level in use and is announced; with none enabled the
+    // press changes nothing.
+    void selectNextDpi();
     void changAppTheme() { }
     void updataAllUI() { }
 
     int m_profileIndex = 1;
+    int m_currentDpiIndex = 0; // the level in use as last read or written; 0 before a load
     QByteArray m_profileXmlPath;
     xmlInterface *m_xmlInterface = nullptr;
 

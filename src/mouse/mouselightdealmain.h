@@ -34,6 +34,7 @@ public:
     {
         m_aroundConfig = data;
         m_aroundLedType = data.ledType;
+        m_isLightThreadRunning = true; // the around zone starts the ticks
     }
     void updateAroundLightConfig(const colorInfoData &data) { m_aroundConfig = data; }
     void setScrollLightConfig(const colorInfoData &data)
@@ -49,7 +50,7 @@ public:
     }
     void updateLogoLightConfig(const colorInfoData &data) { m_logoConfig = data; }
     void setLightSynchronize(bool on) { m_isLightSynchronize = on; }
-    void stopAllLightThread() { }
+    void stopAllLightThread() { m_isLightThreadRunning = false; }
 
     MainHidInterFace *m_mainHidInterFace = nullptr;
     QList<QWidget *> m_ledList; // the mouse lighting page's LED cells
@@ -62,4 +63,5 @@ public:
     int m_scrollLedType = -1;
     int m_logoLedType = -1;
     bool m_isLightSynchronize = false;
+    bool m_isLightThreadRunning = false;
 };

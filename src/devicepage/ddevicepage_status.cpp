@@ -1,0 +1,282 @@
+// The device page's status of its devices: battery and connection of the
+// shown keyboard, a 2.4G receiver losing and finding its keyboard, the
+// devices' own profile-switch and DPI keys, and the replies it relays.
+#include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/hidcommands.h"
+#include "hid/mainhidinterface.h"
+#include "mouse/dmouseviews.h"
+#include "store/recordtext.h"
+#include "store/xmlinterface.h"
+#include "widgets/batteryitem.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const QString kReceiverName = QStringLiteral("Dongle");
+// The receiver's name while the page waits for its keyboard's identification.
+const QString kReceiverWaitName = QStringLiteral("DongleWait");
+// The receiver needs this long after the serial query before it answers the
+// identification query of its newly connected keyboard.
+constexpr int kReceiverQueryGapMs = 250;
+
+// A bare query: report id, command, zeros.
+void sendQuery(MainHidInterFace *channel, unsigned char command)
+{
+    if (!channel)
+        return;
+    hidReport report {};
+    report[0] = 0x01;
+    report[1] = command;
+    channel->sendCmd(report.data(), kHidReportSize);
+}
+} // namespace
+
+DDeviceKeyboardLink *DDevicePage::senderLink() const
+{
+    if (auto *link = qobject_cast<DDeviceKeyboardLink *>(sender()))
+        return link;
+    return m_currentKeyboardLink;
+}
+
+void DDevicePage::publishDeviceList()
+{
+    m_hidStructInfoList = m_hidStructInfoMap.values();
+    emit sigHidDeviceListUpdate(m_hidStructInfoList);
+}
+
+// A key of a device switches that device's profile, in its own file; the
+// page follows only when the device is the shown one. A number the file
+// has no profile for is ignored: storing it would leave the device on a
+// profile that does not exist.
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    DDeviceKeyboardLink *link = senderLink();
+    if (!link || !m_xmlInterface || link->m_profileXmlPath.isEmpty())
+        return;
+    const char *path = link->m_profileXmlPath.constData();
+    const QByteArray index = QByteArray::number(changeProfileIndex);
+    indexNameList profiles;
+    m_xmlInterface->getProfileList(path, profiles);
+    if (std::none_of(profiles.cbegin(), profiles.cend(), [&](const auto &profile) { return profile.first == index; })) {
+        qWarning() << "Profile switch key: no profile" << changeProfileIndex << "in" << path;
+        return;
+    }
+    // The shown device's switch is a whole apply, so the page's current
+    // profile (and its list) follow the device.
+    if (link == m_currentKeyboardLink && hasLoadedProfile() && m_profileXmlPath == link->m_profileXmlPath) {
+        applyProfile(changeProfileIndex);
+        return;
+    }
+    m_xmlInterface->setProfileIndex(path, changeProfileIndex);
+    link->setProfileIndex(changeProfileIndex);
+}
+
+// Only the shown mouse's DPI key moves the DPI view's level: the view holds
+// that mouse's profile, and its level is sent to the shown channel.
+void DDevicePage::onMouseTriggeredDPIkey()
+{
+    if (senderLink() != m_currentKeyboardLink || !m_mainHidInterFace || m_currentHidStructInfo.type != 1)
+        return;
+    m_mouseConfigView->selectNextDpi();
+}
+
+void DDevicePage::onSendChargingStatusAndElectricity(
+    int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN)
+{
+    if ((KeyboardMode == 1 && is24GValid == 1) || strCurrentSN != m_currentDeviceSnInfo)
+        return;
+    BatteryItem *gauge = ui->label_ElectricityNum;
+    if (ChargingStatus == 1 || ChargingStatus == 2) {
+        ui->label_State->show();
+        gauge->m_showText = false;
+        if (ChargingStatus == 1 && !m_chargingTimer->isActive()) {
+            m_chargingAnimationStep = 0;
+            m_chargingTimer->start();
+        }
+        if (ChargingStatus == 2) {
+            m_chargingTimer->stop();
+            gauge->m_showText = true;
+            gauge->setValue(100);
+        }
+    } else {
+        ui->label_State->hide();
+        gauge->m_showText = true;
+        m_chargingTimer->stop();
+        gauge->setValue(Electricity);
+    }
+    ui->label_Mode->setText(KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB"));
+    m_keyboardMode = KeyboardMode;
+}
+
+// The gauge sweeps from empty to full while the keyboard charges.
+void DDevicePage::onTimerChangingBatteryNum()
+{
+    ui->label_ElectricityNum->setValue(m_chargingAnimationStep);
+    m_chargingAnimationStep = (m_chargingAnimationStep + 1) % 100;
+}
+
+// A receiver reports whether its keyboard is connected (is24GValid 1: lost).
+// Handled after a link's wait, as a loss may switch the shown device.
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    if (isOpeningLinks()) {
+        runAfterLinksOpened([this, is24GValid, strCurrentHidPath, strCurrentHidName] {
+            onDongleStatus(is24GValid, strCurrentHidPath, strCurrentHidName);
+        });
+        return;
+    }
+    if (!m_hidPathList.contains(strCurrentHidPath))
+        return;
+    const hidStructInfo record = m_hidStructInfoMap.value(strCurrentHidPath);
+    if (!isReceiverProduct(record))
+        return;
+    if (is24GValid == 1)
+        receiverLostKeyboard(strCurrentHidPath, record);
+    else
+        receiverFoundKeyboard(strCurrentHidPath, record);
+}
+
+// The receiver's entry hides (once: a hidden entry means this was done);
+// when it was the shown device, the first other device is shown, else the
+// tip page. A device the user looks at stays shown.
+void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo record)
+{
+    m_receiverQueryPaths.remove(hidPath); // gone again before it was asked
+    setRecordText(record.hidName, kReceiverName);
+    m_hidStructInfoMap.insert(hidPath, record);
+    DDeviceListItem *item = m_deviceItemMap.value(hidPath);
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
+    if (!item || item->isHidden() || !link)
+        return;
+    link->m_hidStructInfo = record;
+    if (link->m_hidInterFace)
+        link->m_hidInterFace->m_isAppMode = true;
+    link->m_isOnboardMode = 0;
+    m_selModeIndex = 0;
+    emit sig24GDongleIsInvalid(hidPath, kReceiverName);
+    item->hide();
+    publishDeviceList();
+    // Nothing may go on playing into a keyboard that is not there.
+    link->stopAllMacroThread();
+    const bool wasShown = item == m_oldDeviceItem;
+    if (wasShown)
+        stopLightSynchronize();
+    else if (m_oldDeviceItem)
+        return;
+
+    const auto other = std::find_if(m_hidPathList.cbegin(), m_hidPathList.cend(),
+        [&](const QString &path) { return path != hidPath && !isReceiver(m_hidStructInfoMap.value(path)); });
+    if (other != m_hidPathList.cend()) {
+        m_oldDeviceItem = nullptr;
+        qDebug() << "------------------------------------------ ****************************** [ m_oldDeviceItem = "
+                    "NULL  =>  0x01 2.4G] ****************************** -------------------------------------------- "
+                    "6666";
+        showHomePageDevice(*other, 1);
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    }
+    if (m_oldDeviceItem && !m_oldDeviceItem->isHidden())
+        return;
+    // The receiver's entry stays the shown one, hidden: an arriving device
+    // or the keyboard's return takes over from it.
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_PerformanceChang->hide();
+    showNoDevice();
+    ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+}
+
+// The keyboard is back: the receiver is asked for its serial and, a little
+// later, for the keyboard's identification. Each loss is answered once (the
+// name is "Dongle" only until the questions go out).
+void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record)
+{
+    if (recordText(record.hidName) != kReceiverName || m_receiverQueryPaths.contains(hidPath))
+        return;
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
+    if (!link)
+        return;
+    if (link->m_hidInterFace)
+        link->m_hidInterFace->m_isAppMode = true;
+    link->m_isOnboardMode = 0;
+    m_selModeIndex = 0;
+    link->inquireLightConfig();
+    sendQuery(link->m_hidInterFace, kCmdSerial);
+    // A timer rather than a sleep: the window keeps running meanwhile.
+    m_receiverQueryPaths.insert(hidPath);
+    QTimer::singleShot(kReceiverQueryGapMs, this, [this, hidPath] { askReceiverForKeyboard(hidPath); });
+}
+
+void DDevicePage::askReceiverForKeyboard(const QString &hidPath)
+{
+    // Dropped meanwhile: the keyboard went again, or the receiver did.
+    if (!m_receiverQueryPaths.remove(hidPath))
+        return;
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
+    const auto record = m_hidStructInfoMap.find(hidPath);
+    if (!link || record == m_hidStructInfoMap.end())
+        return;
+    sendQuery(link->m_hidInterFace, kCmdIdentify);
+    setRecordText(record->hidName, kReceiverWaitName);
+}
+
+// The receiver names the keyboard behind it. The name becomes the model,
+// and so a folder name, only when the device list has it; "Dongle" means
+// there is no keyboard to name.
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    if (isOpeningLinks()) {
+        runAfterLinksOpened(
+            [this, strCurrentHidPath, strHidName] { onWaitForDataReturn_0x0d(strCurrentHidPath, strHidName); });
+        return;
+    }
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(strCurrentHidPath);
+    const auto record = m_hidStructInfoMap.find(strCurrentHidPath);
+    if (strHidName.isEmpty() || record == m_hidStructInfoMap.end() || !link)
+        return;
+    if (strHidName == kReceiverName || !DDataManager::instance()->m_hidNameList.contains(strHidName)) {
+        qWarning() << "Identification names no listed model:" << strHidName;
+        return;
+    }
+    qDebug()
+        << "------------------------------------------ ****************************** [ onWaitForDataReturn_0x0d ] "
+           "****************************** -------------------------------------------- 01234";
+    setRecordText(record->hidName, strHidName);
+    const hidStructInfo info = *record;
+    setRecordText(link->m_hidStructInfo.hidName, strHidName);
+    if (link->m_hidInterFace)
+        link->m_hidInterFace->setHidName(strHidName);
+    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+
+    DDeviceListItem *item = m_deviceItemMap.value(strCurrentHidPath);
+    if (!item || !item->isHidden())
+        return;
+    item->setDeviceInfo(info.vid, info.pid, strCurrentHidPath, recordText(info.manufacturer), recordText(info.product),
+        strHidName, info.type, recordText(info.idCode));
+    item->show();
+    m_isDeviceListBuilt = true;
+    // Its own hidden entry may still be the shown one; another device is
+    // switched away from as any switch does.
+    if (m_oldDeviceItem == item)
+        m_oldDeviceItem = nullptr;
+    showHomePageDevice(strCurrentHidPath, 1);
+    publishDeviceList();
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
+}
+
+void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
+{
+    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
+}

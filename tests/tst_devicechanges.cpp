@@ -1,0 +1,658 @@
+// Devices that come and go on the device page: arrivals and removals, the
+// battery and connection row, a 2.4G receiver losing and finding its
+// keyboard, the devices' own profile-switch and DPI keys, and the replies
+// the page relays, against emulated devices.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
+#include "devicepage/ddevicepage.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hid/playmacrothread.h"
+#include "hidtestsupport.h"
+#include "lighting/lightdealmain.h"
+#include "mouse/dmouseviews.h"
+#include "mouse/mouselightdealmain.h"
+#include "store/recordtext.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+#include "widgets/batteryitem.h"
+
+namespace {
+using Device = std::shared_ptr<EmulatedDevice>;
+
+const char *const kModels[] = { "BX427", "BX345", "BX410", "Dongle" };
+
+// The record a listing makes of the device; a receiver whose keyboard is on
+// is listed under that keyboard's model.
+hidStructInfo recordOf(const Device &device, const QString &model = QString())
+{
+    hidStructInfo info;
+    info.vid = device->vendorId();
+    info.pid = device->productId();
+    setRecordText(info.hidPath, device->vendorPath());
+    setRecordText(info.manufacturer, device->manufacturer());
+    setRecordText(info.product, device->product());
+    setRecordText(info.hidName, model.isEmpty() ? device->model() : model);
+    info.type = device->type();
+    return info;
+}
+
+QString pathOf(const Device &device)
+{
+    return device->vendorPath();
+}
+
+// The page's own widget of that name (the strip's entries have theirs).
+template <typename T> T *pageWidget(DDevicePage &page, const char *name)
+{
+    for (T *widget : page.findChildren<T *>(name)) {
+        QObject *owner = widget->parent();
+        while (owner && !qobject_cast<DDeviceListItem *>(owner))
+            owner = owner->parent();
+        if (!owner)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString shownPath(const DDevicePage &page)
+{
+    return page.m_oldDeviceItem ? page.m_oldDeviceItem->m_hidPath : QString();
+}
+
+QString currentPage(DDevicePage &page)
+{
+    return page.findChild<QStackedWidget *>("stackedWidget_KeyboardArea")->currentWidget()->objectName();
+}
+
+// Reports reach the device from the channel's thread: a marker queued last
+// shows that everything queued before it has arrived.
+bool flush(MainHidInterFace *channel, const Device &device)
+{
+    unsigned char marker[64] = { 0x01, 0x7E };
+    const int before = device->receivedReports(0x7E).size();
+    return channel->sendCmd(marker, 64) == 0
+        && QTest::qWaitFor([&] { return device->receivedReports(0x7E).size() > before; }, 5000);
+}
+} // namespace
+
+class tst_DeviceChanges : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void arrivalsAndRemovals_data();
+    void arrivalsAndRemovals();
+    void departedDeviceStopsItsMacro_data();
+    void departedDeviceStopsItsMacro();
+    void upgradeSerialGoesToTheNewLinkOnce();
+    void batteryAndConnection();
+    void receiverLosesAndFindsItsKeyboard_data();
+    void receiverLosesAndFindsItsKeyboard();
+    void profileSwitchKey_data();
+    void profileSwitchKey();
+    void dpiKey_data();
+    void dpiKey();
+    void dpiKeySteps_data();
+    void dpiKeySteps();
+    void relays();
+
+private:
+    // A fresh page that lists the devices; true when the list was built.
+    bool open(const QList<Device> &devices, const QStringList &models = {});
+    // The listing after devices were plugged or unplugged, handed on as the
+    // main window does.
+    void relist(const QList<Device> &devices, bool inserted, const QStringList &models = {});
+    void press(const Device &device);
+    // A profile file with profiles 1 and 2 for a device that is not shown.
+    bool makeProfileFile(const QByteArray &path);
+
+    ScopedDataHome m_home;
+    QTemporaryDir m_runtime;
+    xmlInterface m_store;
+    std::unique_ptr<EmulatorScope> m_emulator;
+    std::unique_ptr<DDevicePage> m_page;
+};
+
+void tst_DeviceChanges::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    quietHidLog();
+    DDataManager *data = DDataManager::instance();
+    QVERIFY(data->m_userConfigDir.startsWith(m_home.path()));
+    for (const char *model : kModels) {
+        data->m_hidNameList << model;
+        hidListInfo info;
+        copyFixedText(info.hidName, model);
+        info.keyNum = 104;
+        info.SizeWidth = 600;
+        info.SizeHeight = 240;
+        data->m_hidListInfoMap.insert(model, info);
+        data->m_hidKeyNumMap.insert(model, 104);
+    }
+    DDevicePage::setLinkWaitMs(5000);
+}
+
+void tst_DeviceChanges::init()
+{
+    QDir(DDataManager::instance()->m_userConfigDir).removeRecursively();
+    QDir().mkpath(DDataManager::instance()->m_userConfigDir);
+    m_emulator = std::make_unique<EmulatorScope>();
+}
+
+void tst_DeviceChanges::cleanup()
+{
+    if (m_page)
+        m_page->closeAllLinks();
+    m_page.reset();
+    m_emulator.reset();
+}
+
+bool tst_DeviceChanges::open(const QList<Device> &devices, const QStringList &models)
+{
+    m_page = std::make_unique<DDevicePage>();
+    m_page->setXmlPath("", &m_store);
+    QList<hidStructInfo> records;
+    for (int i = 0; i < devices.size(); ++i)
+        records << recordOf(devices.at(i), models.value(i));
+    return m_page->updateHidDeviceList(records);
+}
+
+void tst_DeviceChanges::relist(const QList<Device> &devices, bool inserted, const QStringList &models)
+{
+    QList<hidStructInfo> records;
+    for (int i = 0; i < devices.size(); ++i)
+        records << recordOf(devices.at(i), models.value(i));
+    QVERIFY(!m_page->updateHidDeviceList(records));
+    m_page->hidInsertOrOutPut(inserted, "hidPath");
+}
+
+void tst_DeviceChanges::press(const Device &device)
+{
+    emit m_page->m_deviceItemMap.value(pathOf(device))->sigDeviceItemPressed();
+}
+
+bool tst_DeviceChanges::makeProfileFile(const QByteArray &path)
+{
+    return QDir().mkpath(QFileInfo(QFile::decodeName(path)).path()) && m_store.createXmlFile(path)
+        && m_store.createProfile(path, "1", "Profile1", "", "", 0)
+        && m_store.createProfile(path, "2", "Profile2", "", "", 0);
+}
+
+void tst_DeviceChanges::arrivalsAndRemovals_data()
+{
+    QTest::addColumn<QStringList>("before"); // the models listed at first
+    QTest::addColumn<int>("shownBefore"); // pressed before the change (-1: as the list shows)
+    QTest::addColumn<QString>("change"); // "+model" plugged, "-i" unplugged
+    QTest::addColumn<int>("shownAfter"); // index among before + the plugged one; -1: none
+    QTest::addColumn<int>("engineLeft"); // the kind whose engine left light sync; -1: neither
+
+    QTest::newRow("mouse plugged while a keyboard is shown") << QStringList { "BX427" } << 0 << "+BX410" << 1 << -1;
+    QTest::newRow("second keyboard plugged") << QStringList { "BX427" } << 0 << "+BX345" << 0 << -1;
+    QTest::newRow("shown keyboard out, keyboard and mouse left")
+        << QStringList { "BX410", "BX427", "BX345" } << 1 << "-1" << 2 << -1;
+    QTest::newRow("shown mouse out, keyboard left") << QStringList { "BX427", "BX410" } << 1 << "-1" << 0 << -1;
+    QTest::newRow("only device out") << QStringList { "BX427" } << 0 << "-0" << -1 << -1;
+    QTest::newRow("last mouse out, not shown") << QStringList { "BX427", "BX410" } << 0 << "-1" << 0 << 1;
+    QTest::newRow("last keyboard out, not shown") << QStringList { "BX427", "BX410" } << 1 << "-0" << 1 << 0;
+    QTest::newRow("removal while nothing is shown") << QStringList { "Dongle" } << -1 << "-0" << -1 << -1;
+}
+
+// One device comes or goes; the shown device follows the page's rules, the
+// entries and links follow the devices, and a departed device's link goes
+// whether it was shown or not.
+void tst_DeviceChanges::arrivalsAndRemovals()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, shownBefore);
+    QFETCH(QString, change);
+    QFETCH(int, shownAfter);
+    QFETCH(int, engineLeft);
+
+    QList<Device> devices;
+    for (const QString &model : before)
+        devices << m_emulator->layer.addModel(model);
+    QVERIFY(open(devices));
+    DDevicePage &page = *m_page;
+    if (shownBefore >= 0 && shownPath(page) != pathOf(devices.at(shownBefore)))
+        press(devices.at(shownBefore));
+    const QString wasShown = shownPath(page);
+    const QByteArray fileBefore = page.m_profileXmlPath;
+    // Both engines run and are synchronised, as with a light effect on.
+    page.m_lightDealMain->setMusicalRhythmStatus(true);
+    page.m_lightDealMain->setLightSynchronize(true);
+    page.m_mouseLightDealMain->setAroundLightConfig(colorInfoData {});
+    page.m_mouseLightDealMain->setLightSynchronize(true);
+    const bool keysRunBefore = page.m_lightDealMain->isKeyLightRunning();
+    QSignalSpy invalid(&page, &DDevicePage::sigUsbHidConnectIsInvalid);
+
+    QList<Device> after = devices;
+    Device departed;
+    if (change.startsWith('+')) {
+        after << m_emulator->layer.addModel(change.mid(1));
+        relist(after, true);
+    } else {
+        departed = after.takeAt(change.mid(1).toInt());
+        m_emulator->layer.unplug(departed);
+        relist(after, false);
+    }
+
+    QList<Device> all = devices;
+    if (!departed)
+        all << after.last();
+    const QString expected = shownAfter >= 0 ? pathOf(all.at(shownAfter)) : QString();
+    QCOMPARE(shownPath(page), expected);
+    QCOMPARE(invalid.count(), departed && pathOf(departed) == wasShown ? 1 : 0);
+    QStringList paths;
+    for (const Device &device : after)
+        paths << pathOf(device);
+    paths.sort();
+    QCOMPARE(page.m_keyboardLinkMap.keys(), paths);
+    QCOMPARE(page.m_deviceItemMap.keys(), paths);
+    QCOMPARE(page.m_deviceItemList.size(), paths.size());
+    QCOMPARE(page.m_oldHidPathList.size(), paths.size());
+    if (expected.isEmpty()) {
+        QVERIFY(!page.m_mainHidInterFace);
+        QCOMPARE(currentPage(page), QString("page_TipShow"));
+        QCOMPARE(pageWidget<QLabel>(page, "label_currentProfileName")->text(), QString("Profile 1"));
+        QCOMPARE(page.m_isDeviceListBuilt, !paths.isEmpty());
+    } else {
+        QCOMPARE(page.m_mainHidInterFace, page.m_keyboardLinkMap.value(expected)->m_hidInterFace);
+        QCOMPARE(currentPage(page), QString("page_KeyboardShow"));
+    }
+    if (expected == wasShown && !expected.isEmpty())
+        QCOMPARE(page.m_profileXmlPath, fileBefore);
+
+    // Only the engine of a kind that has no device left stops; the shown
+    // device's engine runs on.
+    if (engineLeft == 0) {
+        QVERIFY(!page.m_lightDealMain->isLightSynchronize());
+        QVERIFY(!page.m_lightDealMain->isMusicalRhythm());
+        QVERIFY(!page.m_lightDealMain->isKeyLightRunning());
+        QVERIFY(page.m_mouseLightDealMain->m_isLightSynchronize);
+    } else if (engineLeft == 1) {
+        QVERIFY(!page.m_mouseLightDealMain->m_isLightSynchronize);
+        QVERIFY(!page.m_mouseLightDealMain->m_isLightThreadRunning);
+        QVERIFY(page.m_lightDealMain->isLightSynchronize());
+        QCOMPARE(page.m_lightDealMain->isKeyLightRunning(), keysRunBefore);
+    }
+}
+
+void tst_DeviceChanges::departedDeviceStopsItsMacro_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown keyboard") << true;
+    QTest::newRow("keyboard not shown") << false;
+}
+
+// A macro that a departed keyboard started stops with its link: nothing
+// keeps playing against the closed channel.
+void tst_DeviceChanges::departedDeviceStopsItsMacro()
+{
+    QFETCH(bool, shown);
+    const Device first = m_emulator->layer.addModel("BX427");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    const Device player = shown ? first : second;
+    DDeviceKeyboardLink *link = m_page->m_keyboardLinkMap.value(pathOf(player));
+    const QByteArray path = link->m_profileXmlPath;
+    if (!QFile::exists(QFile::decodeName(path)))
+        QVERIFY(makeProfileFile(path));
+    QVERIFY(m_store.addCustomKeyInfo(path, "1", "30", "K", "1", "1", "3", "1"));
+    QList<macroEventInfo> events { macroEventInfo {}, macroEventInfo {} };
+    copyFixedText(events[0].mark, "0000000000000001");
+    copyFixedText(events[0].delay, "5000");
+    copyFixedText(events[1].mark, "0000000000000002");
+    copyFixedText(events[1].delay, "0");
+    for (macroEventInfo &event : events) {
+        copyFixedText(event.type, "key");
+        copyFixedText(event.keyCode, "4");
+        copyFixedText(event.codeName, "A");
+    }
+    copyFixedText(events[0].operateExplain, "down");
+    copyFixedText(events[1].operateExplain, "up");
+    QVERIFY(m_store.addBindMacro(path, "1", events, "1", "Macro"));
+    player->injectKeyReport(0, bytes({ 0x1e }));
+    player->injectKeyReport(0, QByteArray());
+    QTRY_COMPARE(link->runningPlayerCount(), 1);
+    QPointer<playMacroThread> thread = link->m_macroThreadMap.value(30);
+    QVERIFY(thread);
+
+    m_emulator->layer.unplug(player);
+    relist({ shown ? second : first }, false);
+    QTRY_VERIFY(thread.isNull());
+    QVERIFY(!m_page->m_keyboardLinkMap.contains(pathOf(player)));
+}
+
+// After a firmware upgrade the device comes back without its serial: the
+// new link writes the old one, once; a later link of that path writes a
+// fresh serial.
+void tst_DeviceChanges::upgradeSerialGoesToTheNewLinkOnce()
+{
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    const QByteArray kept = QByteArray("0123456789abcdef").repeated(2);
+    const Device keyboard = m_emulator->layer.addModel("BX427");
+    keyboard->setSerial("short");
+    m_page->setHidUpgradeInfo(true, pathOf(keyboard), kept);
+    relist({ mouse, keyboard }, true);
+    QTRY_COMPARE(keyboard->serial(), kept);
+    QVERIFY(!m_page->m_isHidUpgrading);
+
+    m_emulator->layer.unplug(keyboard);
+    relist({ mouse }, false);
+    keyboard->setSerial("short");
+    m_emulator->layer.plug(keyboard);
+    relist({ mouse, keyboard }, true);
+    QTRY_COMPARE(keyboard->serial().size(), 32);
+    QVERIFY(keyboard->serial() != kept);
+}
+
+// The status row of the shown keyboard through a sequence of reports.
+void tst_DeviceChanges::batteryAndConnection()
+{
+    const Device keyboard = m_emulator->layer.addModel("BX427");
+    const Device other = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ keyboard, other }));
+    DDevicePage &page = *m_page;
+    QCOMPARE(shownPath(page), pathOf(keyboard));
+    QLabel *mark = pageWidget<QLabel>(page, "label_State");
+    QLabel *mode = pageWidget<QLabel>(page, "label_Mode");
+    auto *gauge = pageWidget<BatteryItem>(page, "label_ElectricityNum");
+    const auto report = [&](const Device &device, int charging, int battery, int keyboardMode, int valid) {
+        QSignalSpy handled(
+            m_page->m_keyboardLinkMap.value(pathOf(device)), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        EmulatedStatus status;
+        status.chargingStatus = quint8(charging);
+        status.electricity = quint8(battery);
+        status.keyboardMode = quint8(keyboardMode);
+        status.is24GValid = quint8(valid);
+        device->sendReport(device->statusReport(status));
+        return handled.wait(5000);
+    };
+
+    // Charging: the mark, and the gauge sweeping without its text.
+    QVERIFY(report(keyboard, 1, 40, 0, 0));
+    QVERIFY(!mark->isHidden());
+    QVERIFY(!gauge->m_showText);
+    QTRY_VERIFY(gauge->value() >= 3);
+    QCOMPARE(gauge->fillColor(), QColor(100, 150, 100));
+    QCOMPARE(mode->text(), QString("USB"));
+
+    // Charged: full with its text, the mark kept, the sweep over.
+    QVERIFY(report(keyboard, 2, 40, 0, 0));
+    QCOMPARE(gauge->value(), 100);
+    QVERIFY(gauge->m_showText);
+    QVERIFY(!mark->isHidden());
+    QVERIFY(!page.m_chargingTimer->isActive());
+
+    // Not charging: the battery level with its text, no mark; through the receiver.
+    QVERIFY(report(keyboard, 0, 80, 1, 0));
+    QCOMPARE(gauge->value(), 80);
+    QVERIFY(gauge->m_showText);
+    QVERIFY(mark->isHidden());
+    QCOMPARE(mode->text(), QString("2.4G"));
+    QCOMPARE(page.m_keyboardMode, 1);
+
+    // Ignored: the receiver without its keyboard, and another keyboard.
+    QVERIFY(report(keyboard, 1, 20, 1, 1));
+    QVERIFY(report(other, 1, 20, 0, 0));
+    QCOMPARE(gauge->value(), 80);
+    QVERIFY(mark->isHidden());
+    QVERIFY(!page.m_chargingTimer->isActive());
+    QCOMPARE(mode->text(), QString("2.4G"));
+}
+
+void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard_data()
+{
+    QTest::addColumn<bool>("cabled"); // a keyboard on a cable is there too
+    QTest::newRow("with a cabled keyboard") << true;
+    QTest::newRow("alone") << false;
+}
+
+// The receiver's keyboard switches off: its entry hides and the page moves
+// to the cabled keyboard, or to the tip page. It comes back: the receiver is
+// asked for its serial, 250 ms later for the keyboard, and once that is
+// named the entry shows again under the name and is shown.
+void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard()
+{
+    QFETCH(bool, cabled);
+    const Device receiver = m_emulator->layer.addModel("Dongle");
+    receiver->setServedKeyboardOn(true);
+    QList<Device> devices { receiver };
+    if (cabled)
+        devices << m_emulator->layer.addModel("BX345");
+    QVERIFY(open(devices, { "BX427" }));
+    DDevicePage &page = *m_page;
+    const QString path = pathOf(receiver);
+    DDeviceListItem *entry = page.m_deviceItemMap.value(path);
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(path);
+    QCOMPARE(shownPath(page), path);
+    QSignalSpy invalid(&page, &DDevicePage::sig24GDongleIsInvalid);
+    QSignalSpy published(&page, &DDevicePage::sigHidDeviceListUpdate);
+    QSignalSpy statusHandled(link, &DDeviceKeyboardLink::sigDongleStatus); // after the page's slot
+
+    receiver->setServedKeyboardOn(false);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QCOMPARE(invalid.count(), 1);
+    QCOMPARE(invalid.first(), (QVariantList { path, "Dongle" }));
+    QVERIFY(entry->isHidden());
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(recordText(published.first().first().value<QList<hidStructInfo>>().first().hidName), QString("Dongle"));
+    if (cabled) {
+        QCOMPARE(shownPath(page), pathOf(devices.last()));
+        QCOMPARE(page.m_mainHidInterFace, page.m_keyboardLinkMap.value(pathOf(devices.last()))->m_hidInterFace);
+        QCOMPARE(currentPage(page), QString("page_KeyboardShow"));
+    } else {
+        QVERIFY(!page.m_mainHidInterFace);
+        QCOMPARE(currentPage(page), QString("page_TipShow"));
+        QCOMPARE(pageWidget<QLabel>(page, "label_currentProfileName")->text(), QString("Profile 1"));
+        QVERIFY(pageWidget<QAbstractButton>(page, "pushButton_Custom")->isChecked());
+    }
+
+    // A second loss report changes nothing.
+    const QString shownAfterLoss = shownPath(page);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QCOMPARE(invalid.count(), 1);
+    QCOMPARE(published.count(), 1);
+    QCOMPARE(shownPath(page), shownAfterLoss);
+
+    // Back: the serial query at once, the identification query 250 ms later,
+    // while the window runs on (the slot returned before the second query).
+    receiver->setCommandHandler(0x0D, {}); // the test answers it
+    receiver->clearReceived();
+    receiver->setServedKeyboardOn(true);
+    QString nameWhenHandled;
+    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this,
+        [&] { nameWhenHandled = recordText(page.m_hidStructInfoMap.value(path).hidName); });
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QCOMPARE(nameWhenHandled, QString("Dongle"));
+    receiver->injectStatusReport(); // a second comeback report asks nothing more
+    QVERIFY(statusHandled.wait(5000));
+    QTRY_COMPARE(recordText(page.m_hidStructInfoMap.value(path).hidName), QString("DongleWait"));
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    qint64 serialAt = -1, identifyAt = -1;
+    int serialQueries = 0, identifyQueries = 0;
+    for (const EmulatedDevice::Received &received : receiver->receivedLog()) {
+        const int command = static_cast<unsigned char>(received.report.at(1));
+        if (command == 0x15 && ++serialQueries == 1)
+            serialAt = received.timeNs;
+        if (command == 0x0D && ++identifyQueries == 1)
+            identifyAt = received.timeNs;
+    }
+    QCOMPARE(serialQueries, 1);
+    QCOMPARE(identifyQueries, 1);
+    QVERIFY2(identifyAt - serialAt >= 250 * 1000000LL, qPrintable(QString::number(identifyAt - serialAt)));
+    QVERIFY(entry->isHidden());
+
+    // Named: the entry shows under the keyboard's name and is shown.
+    receiver->sendIdentification();
+    QTRY_VERIFY(!entry->isHidden());
+    QCOMPARE(entry->m_hidName, QString("BX427"));
+    QCOMPARE(shownPath(page), path);
+    QCOMPARE(page.m_mainHidInterFace, link->m_hidInterFace);
+    QCOMPARE(currentPage(page), QString("page_KeyboardShow"));
+    QCOMPARE(invalid.last(), (QVariantList { path, "BX427" }));
+    QCOMPARE(recordText(link->m_hidStructInfo.hidName), QString("BX427"));
+    QCOMPARE(published.count(), 2);
+}
+
+void tst_DeviceChanges::profileSwitchKey_data()
+{
+    QTest::addColumn<bool>("shown"); // the key is on the shown keyboard
+    QTest::addColumn<int>("bound"); // the profile the key switches to
+    QTest::addColumn<int>("stored"); // the keyboard file's profile afterwards
+    QTest::newRow("shown keyboard") << true << 2 << 2;
+    QTest::newRow("another keyboard") << false << 2 << 2;
+    QTest::newRow("missing profile") << true << 5 << 1;
+}
+
+// A profile-switch key acts on its own keyboard's file; the page follows
+// only for the shown keyboard.
+void tst_DeviceChanges::profileSwitchKey()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, bound);
+    QFETCH(int, stored);
+    const Device first = m_emulator->layer.addModel("BX427");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    DDevicePage &page = *m_page;
+    const QByteArray shownFile = page.m_profileXmlPath;
+    QVERIFY(m_store.createProfile(shownFile, "2", "Profile2", "", "", 0));
+    const Device keyboard = shown ? first : second;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(keyboard));
+    const QByteArray file = link->m_profileXmlPath;
+    if (!shown)
+        QVERIFY(makeProfileFile(file));
+    QVERIFY(m_store.addCustomKeyInfo(file, "1", "30", "K", "7", "0", "0", QByteArray::number(bound)));
+
+    QSignalSpy handled(link, &DDeviceKeyboardLink::sigCustomEventChangProfile); // after the page's slot
+    keyboard->injectKeyReport(0, bytes({ 0x1e }));
+    keyboard->injectKeyReport(0, QByteArray());
+    QVERIFY(handled.wait(5000));
+    QCOMPARE(m_store.getProfileIndex(file), stored);
+    QCOMPARE(link->m_profileIndex, stored);
+    const int pageProfile = shown ? stored : 1;
+    QCOMPARE(page.m_currentProfileIndex, pageProfile);
+    QCOMPARE(page.m_profileXmlPath, shownFile);
+    QCOMPARE(m_store.getProfileIndex(shownFile), pageProfile);
+    QCOMPARE(pageWidget<QLabel>(page, "label_currentProfileName")->text(), QString("Profile%1").arg(pageProfile));
+    if (shown && bound == stored) {
+        QCOMPARE(page.m_currentProfileIndexText, QString::number(stored));
+        QCOMPARE(page.m_currentProfileName, QString("Profile%1").arg(stored));
+    }
+}
+
+void tst_DeviceChanges::dpiKey_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown mouse") << true;
+    QTest::newRow("mouse not shown") << false;
+}
+
+// The DPI key steps the shown mouse's level and sends it; a mouse that is
+// not shown sends nothing, and nothing is sent to the shown one for it.
+void tst_DeviceChanges::dpiKey()
+{
+    QFETCH(bool, shown);
+    const Device first = m_emulator->layer.addModel("BX410");
+    const Device second = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ first, second }));
+    DDevicePage &page = *m_page;
+    QCOMPARE(shownPath(page), pathOf(first));
+    QVERIFY(flush(page.m_mainHidInterFace, first));
+    first->clearReceived();
+    const Device mouse = shown ? first : second;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(mouse));
+    QSignalSpy handled(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey); // after the page's slot
+    mouse->injectMouseReport(32, 0);
+    mouse->injectMouseReport(0, 0);
+    QVERIFY(handled.wait(5000));
+    QVERIFY(flush(page.m_mainHidInterFace, first));
+    QVERIFY(flush(link->m_hidInterFace, mouse));
+    const int level = m_store.getDpiUsingIndex(page.m_profileXmlPath, "1");
+    if (shown) {
+        QCOMPARE(level, 4);
+        QCOMPARE(first->receivedReports(0x41).size(), 1);
+        QCOMPARE(first->receivedReports(0x41).first().at(6), char(3)); // the level, from 0
+    } else {
+        QCOMPARE(level, 3);
+        QVERIFY(first->receivedReports(0x41).isEmpty());
+        QVERIFY(second->receivedReports(0x41).isEmpty());
+    }
+}
+
+void tst_DeviceChanges::dpiKeySteps_data()
+{
+    QTest::addColumn<QString>("enabled"); // levels 1 to 6, "1" enabled
+    QTest::addColumn<int>("inUse");
+    QTest::addColumn<int>("next"); // 0: nothing chosen, nothing announced
+    QTest::newRow("next level") << "111111" << 3 << 4;
+    QTest::newRow("after 5 back to 1") << "111111" << 5 << 1;
+    QTest::newRow("disabled level skipped") << "110101" << 2 << 4;
+    QTest::newRow("single level sent again") << "001000" << 3 << 3;
+    QTest::newRow("never the sniper level") << "000001" << 6 << 0;
+    QTest::newRow("none enabled") << "000000" << 2 << 0;
+    QTest::newRow("in use unknown") << "011111" << 0 << 2;
+}
+
+void tst_DeviceChanges::dpiKeySteps()
+{
+    QFETCH(QString, enabled);
+    QFETCH(int, inUse);
+    QFETCH(int, next);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    QVERIFY(m_store.createXmlFile(path) && m_store.createProfile(path, "1", "Profile1", "", "", 1));
+    for (int level = 1; level <= 6; ++level) {
+        dpiConfigInfo info;
+        info.index = level;
+        info.selectStatus = enabled.at(level - 1) == '1' ? 1 : 0;
+        info.dpiX = info.dpiY = 400 * level;
+        QVERIFY(m_store.addDpiConfig(path, "1", info));
+    }
+    QVERIFY(m_store.setDpiUsingIndex(path, "1", inUse));
+    DmouseConfigView view;
+    view.setXmlPath(path.constData(), &m_store);
+    view.m_currentDpiIndex = inUse;
+    QSignalSpy announced(&view, &DmouseConfigView::sigDpiConfigChanged);
+    view.selectNextDpi();
+    QCOMPARE(announced.count(), next ? 1 : 0);
+    QCOMPARE(m_store.getDpiUsingIndex(path, "1"), next ? next : inUse);
+    QCOMPARE(view.m_currentDpiIndex, next ? next : inUse);
+}
+
+// The firmware upgrade's 0x0B reply and the LCD replies go to the main
+// window as they came.
+void tst_DeviceChanges::relays()
+{
+    const Device keyboard = m_emulator->layer.addModel("BX427");
+    QVERIFY(open({ keyboard }));
+    QSignalSpy upgrade(m_page.get(), &DDevicePage::sigQN9080Recv0x0bCmd_MainPage);
+    QSignalSpy lcd(m_page.get(), &DDevicePage::sigRecvedLcdScreenBack_Response02);
+    keyboard->sendReport(keyboard->makeReport(0x0B, QByteArray(), 7));
+    keyboard->sendReport(keyboard->makeReport(0x23, QByteArray(), 2));
+    QTRY_COMPARE(lcd.count(), 1);
+    QCOMPARE(upgrade.count(), 1);
+    QCOMPARE(upgrade.first(), QVariantList { 7 });
+    QCOMPARE(lcd.first(), (QVariantList { 0x23, 2 }));
+}
+
+QTEST_MAIN(tst_DeviceChanges)
+#include "tst_devicechanges.moc"
