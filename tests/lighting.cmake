@@ -42,3 +42,5 @@ set_tests_properties(tst_colortools_scaled PROPERTIES
 # The key trail effects and the Wave and Radar effects on hand-stepped ticks.
 zevrin_add_layer_test(tst_keytraileffects tst_keytraileffects.cpp keylighttestsupport.h)
 target_link_libraries(tst_keytraileffects PRIVATE zevrin_lighting_core)
+zevrin_add_layer_test(tst_keywaveeffects tst_keywaveeffects.cpp keylighttestsupport.h)
+target_link_libraries(tst_keywaveeffects PRIVATE zevrin_lighting_core)

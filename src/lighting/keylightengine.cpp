@@ -496,8 +496,14 @@ void keyLightEngine::initKeyLightEffect()
     case 1:
         initBreath();
         break;
+    case 2:
+        initWave();
+        break;
     case 3:
         initNeon();
+        break;
+    case 4:
+        initRadar();
         break;
     case 5:
         initSnake();
@@ -577,8 +583,14 @@ void keyLightEngine::onDviceUpdateAllKeyColor()
     case 1:
         stepBreath();
         break;
+    case 2:
+        stepWave();
+        break;
     case 3:
         stepNeon();
+        break;
+    case 4:
+        stepRadar();
         break;
     case 5:
         stepSnake();

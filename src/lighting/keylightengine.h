@@ -227,6 +227,15 @@ private:
     void stepSpeedRespond();
     void initStriation();
     void stepStriation();
+    // Wave and Radar
+    void initWave();
+    void initRadar();
+    void startFullColourKey(int row, int column, const QColor &color);
+    void startSingleColourKey(int row, int column, int level, int state);
+    void stepWaveLevels();
+    void turnKeyHues(bool byParity, int step);
+    void stepWave();
+    void stepRadar();
 
     lightTickFactory m_tickFactory;
     lightKeyView *m_view = nullptr;
