@@ -423,6 +423,10 @@ void tst_ProfilePanel::exportReplacesOnlyWhenAgreed()
     QCOMPARE(inFile.size(), 1);
     QCOMPARE(inFile.first(), qMakePair(QByteArray("2"), QByteArray("Game")));
     QCOMPARE(QDir(panel.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Game.xml" });
+    // Made to be shared: as readable as any new file of the user's.
+    QFile fresh(panel.folder.filePath("fresh"));
+    QVERIFY(fresh.open(QIODevice::WriteOnly));
+    QCOMPARE(QFileInfo(exported).permissions(), fresh.permissions());
 }
 
 // A name that looks like a path still gives one file inside the chosen folder.

@@ -21,13 +21,13 @@
 #include "widgets/custombutton.h"
 #include "widgets/userprompt.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -550,15 +550,16 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
         && !userPrompt::question(
             this, tr("Tip"), tr("%1 already exists. Replace it?").arg(target), tr("Yes"), tr("No")))
         return;
-    // The profile goes into a fresh file beside the target, which replaces the target only when complete.
-    QTemporaryFile written(QDir(folder).filePath(".export-XXXXXX.xml"));
-    const bool reserved = written.open();
-    written.close();
-    const QByteArray writtenPath = QFile::encodeName(written.fileName());
-    const bool exported = reserved && m_xmlInterface->createXmlFile(writtenPath.constData())
+    // The profile goes into a fresh file beside the target, which replaces the target only when complete. The
+    // store creates it, so it gets the permissions of any new file of the user's.
+    const QString written = QDir(folder).filePath(
+        QString(".%1.%2.part").arg(QFileInfo(target).fileName()).arg(QCoreApplication::applicationPid()));
+    const QByteArray writtenPath = QFile::encodeName(written);
+    const bool exported = m_xmlInterface->createXmlFile(writtenPath.constData())
         && m_xmlInterface->exportElement(
             m_profileXmlPath.constData(), writtenPath.constData(), strProfileIndex.toLatin1().constData(), false, 0)
-        && replaceFile(written.fileName(), target);
+        && replaceFile(written, target);
+    QFile::remove(written);
     showPageNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
 }
 
