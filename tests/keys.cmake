@@ -33,3 +33,7 @@ zevrin_add_test(tst_keycapturepages tst_keycapturepages.cpp linktestsupport.h)
 
 # The macro-binding and default pages: key items, the profile's macro copies, and playing a bound key.
 zevrin_add_test(tst_macrobinding tst_macrobinding.cpp linktestsupport.h)
+
+# The custom-event list under the keyboard picture.
+zevrin_add_test(tst_customeventlist tst_customeventlist.cpp)
+set_target_properties(tst_customeventlist PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/keys)

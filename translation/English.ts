@@ -252,6 +252,21 @@
         <source>Profile:</source>
         <translation>Profile:</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>No custom features added</translation>
+    </message>
 </context>
 <context>
     <name>DDeviceListItem</name>

@@ -252,6 +252,21 @@
         <source>Profile:</source>
         <translation>프로필:</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>추가된 사용자 정의 기능 없음</translation>
+    </message>
 </context>
 <context>
     <name>DDeviceListItem</name>

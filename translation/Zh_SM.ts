@@ -252,6 +252,21 @@
         <source>Profile:</source>
         <translation>配置:</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>未添加自定义功能</translation>
+    </message>
 </context>
 <context>
     <name>DDeviceListItem</name>

@@ -43,19 +43,6 @@ QString oneColour(const QString &selector, const QString &colour)
     return QString("%1{background-color: rgb(%2);}").arg(selector, colour);
 }
 
-QString scrollBarSheet(const QString &pageColour)
-{
-    return QString("QScrollBar:vertical{background:transparent; width:3px; margin: 3px 0px 3px 0px;}"
-                   "QScrollBar::handle:vertical{background:rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px;}"
-                   "QScrollBar::handle:vertical:hover{background:rgba(0, 0, 0, 30% );}"
-                   "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom;"
-                   " subcontrol-origin: margin;}"
-                   "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; subcontrol-origin: margin;}"
-                   "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background:rgb(%1);"
-                   " border-radius:3px;}")
-        .arg(pageColour);
-}
-
 QString barButtonSheet(const ThemeColor &t)
 {
     return QString("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); background-color: rgb(%1);"
@@ -271,7 +258,7 @@ void DDevicePage::changAppTheme()
     ui->checkBox_LightSynchronize->setFont(bold);
     ui->label_2->setFont(bold);
 
-    ui->widget_4->setStyleSheet(scrollBarSheet(t.HomeScrollBarBgColor));
+    ui->widget_4->setStyleSheet(themecolor::thinScrollBarSheet(t.HomeScrollBarBgColor));
     ui->scrollArea_3->setStyleSheet(oneColour("QScrollArea#scrollArea_3", "0,0,0,1"));
     ui->scrollAreaWidgetContents_3->setStyleSheet(oneColour("QWidget#scrollAreaWidgetContents_3", "0,0,0,1"));
 
@@ -285,7 +272,7 @@ void DDevicePage::changAppTheme()
     ui->frame_22->setStyleSheet(oneColour("QFrame#frame_22", t.DeviceCenterBgColor));
     ui->frame_27->setStyleSheet(
         QString("QFrame#frame_27{border: none; border-bottom: 2px solid rgb(%1);}").arg(t.DeviceBorderColor));
-    ui->widget_profile->setStyleSheet(scrollBarSheet(t.HomeScrollBarBgColor));
+    ui->widget_profile->setStyleSheet(themecolor::thinScrollBarSheet(t.HomeScrollBarBgColor));
     ui->scrollArea_2->setStyleSheet(oneColour("QScrollArea#scrollArea_2", "0,0,0,1"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(oneColour("QWidget#scrollAreaWidgetContents_2", "0,0,0,1"));
     // Rows take the theme's colours when they are built.

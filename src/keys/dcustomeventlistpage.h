@@ -2,28 +2,41 @@
 // shown under the keyboard picture.
 #pragma once
 
-#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
+namespace Ui {
+class DCustomEventListPage;
+}
+class DCustomEventWidget;
+class QVBoxLayout;
 class xmlInterface;
 
+// A fixed 700 x 150 page: the rows of the profile's key items in a scroll
+// area, or "No custom features added" for a profile without any. Each load
+// replaces every row; between loads the rows show the file as it was.
 class DCustomEventListPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DCustomEventListPage(QWidget *parent = nullptr);
-    // Replaces the list with the key items of that profile.
-    void loadCustomEventList(
-        xmlInterface *store, const char *profilePath, int profileIndex, QMap<int, QString> keyNames);
-    void changAppTheme() { }
-    void updataAllUI() { }
+    ~DCustomEventListPage() override;
 
-    int m_loadCount = 0; // how often the list was rebuilt
-    QByteArray m_profileXmlPath;
-    int m_profileIndex = 1;
+    // Replaces the rows with the key items of that profile. A null store or
+    // an empty path changes nothing; a missing file shows no rows.
+    void loadCustomEventList(
+        xmlInterface *store, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap);
+    void changAppTheme();
+    void updataAllUI();
+
+    Ui::DCustomEventListPage *ui;
+    QVBoxLayout *m_listLayout = nullptr;
+    DCustomEventWidget *m_customEventWidget = nullptr;
 
 signals:
     void sigCustomEventItemMouseClicked(int keyDec, QString keyCharacter);
+
+public slots:
+    void onCustomEventListIsEmpty();
 };

@@ -12,4 +12,7 @@ namespace themecolor {
 QColor opaque(const QString &text);
 // The first three sections with the given alpha (0..255).
 QColor withAlpha(const QString &text, int alpha);
+// The themes' thin vertical scroll bar (3 pixels, no arrows): a faint black
+// handle over a groove of the given theme colour.
+QString thinScrollBarSheet(const QString &pageColour);
 } // namespace themecolor
