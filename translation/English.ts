@@ -1053,6 +1053,18 @@
         <source>Reset the current profile successful</source>
         <translation>Reset the current profile successful</translation>
     </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operate successful</translation>
+    </message>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>Please select one Key first!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

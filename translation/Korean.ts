@@ -1053,6 +1053,18 @@
         <source>Reset the current profile successful</source>
         <translation>현재 프로필 초기화 성공</translation>
     </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>작업 성공</translation>
+    </message>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>먼저 키를 하나 선택하세요!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

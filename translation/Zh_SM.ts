@@ -1053,6 +1053,18 @@
         <source>Reset the current profile successful</source>
         <translation>重置当前配置成功</translation>
     </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>请先选择一个按键！</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

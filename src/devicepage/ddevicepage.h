@@ -5,10 +5,11 @@
 // navigation, performance and sleep times, keys, lighting, mouse, on-board).
 #pragma once
 
+#include "app/windowshookinterface.h"
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 #include "lighting/keyboardlightview.h"
-#include "app/windowshookinterface.h"
+#include "store/macrorecords.h"
 #include "store/profilerecords.h"
 
 #include <QByteArray>
@@ -31,6 +32,7 @@ class DDevicePage;
 class ArrowWidget;
 class CbNotice;
 class ColorWheelTool;
+class CustomButton;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
@@ -162,6 +164,7 @@ public:
     int m_curKeyDec = -1;
     QString m_curKeyCharacter;
     int m_curMouseKeyIndex = 0;
+    QString m_mouseButtonName; // default caption of the selected mouse button
 
     // Files (local 8-bit paths; empty until known).
     QByteArray m_macroXmlPath;
@@ -572,6 +575,32 @@ private:
     // lists their codes in m_customKeyCodeList.
     void captionMouseButtons();
     void remarkCustomKeys();
+
+    // Key assignment: the editor of a selector entry, the key item files, the
+    // captions a save changes, picked keys and bound macro copies.
+    struct keyEditor
+    {
+        DKeyFunctionPage *page = nullptr; // null for an entry without an editor
+        QWidget *formPage = nullptr;
+        CustomButton *button = nullptr;
+        int selectPage = -1;
+    };
+    keyEditor keyEditorOf(int selIndex) const;
+    void showKeyEditorTools(int selIndex);
+    void openKeyEditor(int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &itemPath, int onboard);
+    void openKeyEventEditor(int selIndex, const QByteArray &layerPath);
+    void openKeyboardKeyEditors();
+    QString selectedKeyCaption(int keyDec, QString keyCharacter) const;
+    // The file of an on-board layer 0 to 2; empty for any other.
+    QByteArray onboardLayerPath(int layer) const;
+    customKeyInfo keyItemOf(const QByteArray &path, const QByteArray &configIndex, int keyDec) const;
+    void markCustomKey(int keyDec);
+    void captionMouseButton();
+    void captionOnboardKey(int keyDec);
+    void routePickedKey(int keyDec);
+    void rebindMacroCopy(const QByteArray &path, const QByteArray &configIndex, const QByteArray &macroIndex,
+        const QByteArray &macroName, const QList<macroEventInfo> &events);
+    void useKeyboardForKeys();
 
     bool m_isLoadingDevice = false; // a device's first load waits for its lists
 

@@ -90,31 +90,9 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
 void DDevicePage::showKeyTab()
 {
-    m_isLightPageShown = false;
-    if (m_keyboardPage) {
-        for (auto &row : m_keyboardPage->m_keyButtons)
-            for (keyboardButCustom *button : row)
-                if (button)
-                    button->setLightShowStatus(false);
-    }
-    ui->lightOperateFrame->hide();
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-    if (m_keyboardPage) {
-        m_keyboardPage->setLightMode(false);
-        m_keyboardPage->setSideLightVisible(false);
-    }
     showToolRow(ui->page_Performance, ui->pushButton_Performance, 200);
-    m_stopPageIndexp = 0;
-    if (m_keyboardPage) {
-        m_keyboardPage->setCustomLightMode(false);
-        m_keyboardPage->clearSelectKeyList();
-        m_keyboardPage->setKeyMode(1, 1);
-        if (m_selModeIndex == 0) {
-            for (const QString &code : qAsConst(m_customKeyCodeList))
-                if (keyboardButCustom *button = m_keyboardPage->m_keyButtonMap.value(code.toInt()))
-                    button->setCustomKeyStatus(true);
-        }
-    }
+    useKeyboardForKeys();
     ui->frame_HidDeviceTypeChang->setVisible(
         m_isSupportOnboard && DDataManager::instance()->m_currentAppIndexNum != kVariantWithoutModes);
     if (m_selModeIndex == 0) {
@@ -135,6 +113,31 @@ void DDevicePage::showKeyTab()
     // raising is what keeps them on top.
     if (m_keyboardPage)
         m_keyboardPage->raise();
+}
+
+// The picture back in key-assignment use: keys take clicks, show no light
+// and carry their custom-function marks.
+void DDevicePage::useKeyboardForKeys()
+{
+    m_isLightPageShown = false;
+    ui->lightOperateFrame->hide();
+    m_stopPageIndexp = 0;
+    if (!m_keyboardPage)
+        return;
+    for (auto &row : m_keyboardPage->m_keyButtons)
+        for (keyboardButCustom *button : row)
+            if (button)
+                button->setLightShowStatus(false);
+    m_keyboardPage->setLightMode(false);
+    m_keyboardPage->setSideLightVisible(false);
+    m_keyboardPage->setCustomLightMode(false);
+    m_keyboardPage->clearSelectKeyList();
+    m_keyboardPage->setKeyMode(1, 1);
+    if (m_selModeIndex == 0) {
+        for (const QString &code : qAsConst(m_customKeyCodeList))
+            if (keyboardButCustom *button = m_keyboardPage->m_keyButtonMap.value(code.toInt()))
+                button->setCustomKeyStatus(true);
+    }
 }
 
 void DDevicePage::showKeyboardLightPage()

@@ -17,8 +17,9 @@ void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 
 // The device side of the link's greeting and queries: the date and time 0x25
 // (kept as the device's clock) and, on keyboards, the LCD settings query
-// 0x21. The key, consumer and mouse answers (0x04, 0x05, 0x06, 0x13, 0x40)
-// need no reply: the recorded reports are what the device would use.
+// 0x21 and the special key's mode 0x14 (kept). The key, consumer and mouse
+// answers (0x04, 0x05, 0x06, 0x13, 0x40) need no reply: the recorded reports
+// are what the device would use.
 void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // Light synchronisation on keyboards: colour packets 0x0F are put back

@@ -148,6 +148,9 @@ public:
     // The date and time the host last set with 0x25 (invalid until then).
     QDateTime dateTime() const;
     void setDateTime(const QDateTime &dateTime);
+    // The special key's mode the host last set with 0x14 (0 until then).
+    int specialKeyMode() const { return m_specialKeyMode.load(); }
+    void setSpecialKeyMode(int mode) { m_specialKeyMode.store(mode); }
     // Payload answered to a plain query (0x0A, 0x02, 0x43, 0x07, 0x08, 0x21 ...).
     QByteArray queryReply(quint8 command) const;
     void setQueryReply(quint8 command, const QByteArray &payload);
@@ -199,6 +202,7 @@ private:
     std::atomic<int> m_writeLatencyUs { 0 };
     std::atomic<int> m_reads { 0 };
     std::atomic<bool> m_sleepTimeSilent { false };
+    std::atomic<int> m_specialKeyMode { 0 };
 
     mutable QMutex m_mutex; // guards everything below
     QByteArray m_serial;

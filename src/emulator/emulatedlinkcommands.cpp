@@ -15,12 +15,21 @@ void answerDateTime(EmulatedDevice &device, const hidReport &request)
     const QTime time(request[10], request[11], request[12]);
     device.setDateTime(date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime());
 }
+
+// Byte 6 tells the special key's mode (0) from a profile reset (1), which
+// must never be taken for a mode.
+void takeSpecialKeyMode(EmulatedDevice &device, const hidReport &request)
+{
+    if (request[6] == 0)
+        device.setSpecialKeyMode(request[13]);
+}
 } // namespace
 
 void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType)
 {
     table[kCmdDateTime] = answerDateTime;
     if (deviceType == 0) {
+        table[kCmdKeyboardMode] = takeSpecialKeyMode;
         table[kCmdLcdSettings] = [](EmulatedDevice &device, const hidReport &request) {
             device.sendReport(device.makeReport(kCmdLcdSettings, device.queryReply(kCmdLcdSettings), request[2]));
         };

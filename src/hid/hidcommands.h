@@ -17,6 +17,7 @@ constexpr unsigned char kCmdReceiverCount = 0x0B;
 constexpr unsigned char kCmdIdentify = 0x0D;
 constexpr unsigned char kCmdColourFrame = 0x0F; // one packet of a keyboard colour frame
 constexpr unsigned char kCmdMouseKey = 0x13; // host: mouse answer of a keyboard key
+constexpr unsigned char kCmdKeyboardMode = 0x14; // byte 6: 0 the special key's mode (byte 13), 1 profile reset
 constexpr unsigned char kCmdSerial = 0x15; // query and reply
 constexpr unsigned char kCmdWriteSerial = 0x16; // write and its acknowledgement
 constexpr unsigned char kCmdLightSync = 0x17; // light synchronisation on or off

@@ -98,6 +98,16 @@ hidReport dateTimeReport(const QDateTime &now)
     return report;
 }
 
+hidReport specialKeyModeReport(int mode)
+{
+    hidReport report {};
+    report[0] = kReportIdDefault;
+    report[1] = kCmdKeyboardMode;
+    report[5] = 0x01;
+    report[13] = static_cast<unsigned char>(mode);
+    return report;
+}
+
 QStringList reportFields(const hidReport &report, int length)
 {
     return QString::fromUtf8(reportText(report.data(), length)).split(QLatin1Char(','));

@@ -54,6 +54,10 @@ QString serialFromReport(const hidReport &report, int length = kHidReportSize);
 // The date and time report 0x25 for the given local time.
 hidReport dateTimeReport(const QDateTime &now);
 
+// The report that gives a keyboard's special key its mode (1 Voice, 2
+// Brightness) in byte 13.
+hidReport specialKeyModeReport(int mode);
+
 // The comma-separated fields of a report's text (byte 6 to the first zero).
 QStringList reportFields(const hidReport &report, int length = kHidReportSize);
 

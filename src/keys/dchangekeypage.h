@@ -20,7 +20,6 @@ public:
     void updataAllUI() override;
     // Takes a picked key; the current target again, or a key without a name, changes nothing.
     void setTargetKey(int keyDec);
-    void setOnboardMode(int mode) { applyOnboardMode(mode); }
 
     int m_targetKeyDec = -1;
     QString m_targetKeyText;

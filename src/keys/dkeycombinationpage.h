@@ -24,7 +24,6 @@ public:
     // Takes one entered key: typed, clicked on the soft keyboard or hooked.
     void setCombinationKey(int keyDec);
     void clearKeyEdit() { DKeyCapturePage::clearKeyEdit(); }
-    void setOnboardMode(int mode) { applyOnboardMode(mode); }
 
     int m_SpeciaKeyDec = 0; // modifier bits
     int m_NormalKeyDec = 0; // the other key; 0 = none yet

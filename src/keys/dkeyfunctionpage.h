@@ -34,9 +34,11 @@ public:
     virtual void setInterface(MainHidInterFace *channel, xmlInterface *store);
     virtual void setKeyInfo(int keyDec, const QString &keyCharacter);
     // The macro file and the file holding the key items: the profile file, or an on-board layer file.
-    void setXmlPath(const QByteArray &macroPath, const QByteArray &profilePath);
+    virtual void setXmlPath(const QByteArray &macroPath, const QByteArray &profilePath);
     // Shows the key's stored function; pages without one to show keep this.
     virtual void loadCustomKeyInfo() { }
+    // 1 while an on-board layer is edited; the device page tells only the pages that have an on-board form.
+    virtual void setOnboardMode(int mode) { applyOnboardMode(mode); }
     // Restyles the OK/Cancel row; pages add their own sheets.
     virtual void changAppTheme();
     virtual void updataAllUI() = 0;

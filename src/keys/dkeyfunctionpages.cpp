@@ -2,19 +2,19 @@
 #include "dkeyfunctionpages.h"
 
 DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::KeyboardLightMode, parent)
+    : DKeyEventPageStandIn(KeyOperateType::KeyboardLightMode, parent)
 {
     setObjectName("DKeyboardLightCustomEventPage");
 }
 
 DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::SideLightMode, parent)
+    : DKeyEventPageStandIn(KeyOperateType::SideLightMode, parent)
 {
     setObjectName("DSideLightCustomEventPage");
 }
 
 DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
-    : DKeyPageStandIn(KeyOperateType::KeyConfigFunction, parent)
+    : DKeyEventPageStandIn(KeyOperateType::KeyConfigFunction, parent)
 {
     setObjectName("DKeyConfigFunctionPage");
 }

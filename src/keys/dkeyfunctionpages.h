@@ -33,21 +33,35 @@ protected:
     void okClicked() override { }
 };
 
-class DKeyboardLightCustomEventPage : public DKeyPageStandIn
+// A key-event editor still to come: it keeps the event type it edits and starts with nothing chosen.
+class DKeyEventPageStandIn : public DKeyPageStandIn
+{
+    Q_OBJECT
+public:
+    using DKeyPageStandIn::DKeyPageStandIn;
+    // 19 keyboard function, 20 keyboard light, 30 side light.
+    virtual void setEventType(int type) { m_eventType = type; }
+    virtual void resetSelect() { ++m_resetCount; }
+
+    int m_eventType = -1;
+    int m_resetCount = 0;
+};
+
+class DKeyboardLightCustomEventPage : public DKeyEventPageStandIn
 {
     Q_OBJECT
 public:
     explicit DKeyboardLightCustomEventPage(QWidget *parent = nullptr);
 };
 
-class DSideLightCustomEventPage : public DKeyPageStandIn
+class DSideLightCustomEventPage : public DKeyEventPageStandIn
 {
     Q_OBJECT
 public:
     explicit DSideLightCustomEventPage(QWidget *parent = nullptr);
 };
 
-class DKeyConfigFunctionPage : public DKeyPageStandIn
+class DKeyConfigFunctionPage : public DKeyEventPageStandIn
 {
     Q_OBJECT
 public:

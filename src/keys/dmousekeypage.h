@@ -19,7 +19,6 @@ public:
     void changAppTheme() override;
     void updataAllUI() override;
     // 1 while an on-board layer is edited: no OK/Cancel, a click saves.
-    void setOnboardMode(int mode) { applyOnboardMode(mode); }
     // The kind of the shown device: 1 (a mouse) offers the sniper key.
     void setDeviceType(int deviceKind);
     void saveCustomKeyInfo(int value);

@@ -19,7 +19,6 @@ public:
     void changAppTheme() override;
     void updataAllUI() override;
     // 1 while an on-board layer is edited: no OK/Cancel, a click saves.
-    void setOnboardMode(int mode) { applyOnboardMode(mode); }
     void saveCustomKeyInfo(int value);
 
     // The shown keyboard's kind from its key layout's header, written by the device page; kind 3 has the search

@@ -88,7 +88,20 @@ void DMousePage::loadMouseInfo(QString model)
 
 void DMousePage::setKeyInfo(int keyCode, customKeyInfo info)
 {
+    m_buttonText.remove(keyCode);
     m_keyInfo.insert(keyCode, info);
+}
+
+void DMousePage::setButtonText(int keyCode, const QString &text)
+{
+    m_keyInfo.remove(keyCode);
+    m_buttonText.insert(keyCode, text);
+}
+
+void DMousePage::resetButtonText(int keyCode)
+{
+    m_keyInfo.remove(keyCode);
+    m_buttonText.remove(keyCode);
 }
 
 DMouseLightPage::DMouseLightPage(QString model, QWidget *parent)

@@ -62,14 +62,19 @@ public:
     DMousePage(QString model, QWidget *parent = nullptr);
     void loadMouseInfo(QString model);
     void resetAllButtonText() { }
+    // A button's label: the function of its item, a text of its own, or its
+    // default caption again; each replaces what the others gave.
     void setKeyInfo(int keyCode, customKeyInfo info);
+    void setButtonText(int keyCode, const QString &text);
+    void resetButtonText(int keyCode);
     void changAppTheme() { }
 
     QMap<int, QString> m_softKeyMap;
     xmlInterface *m_xmlInterface = nullptr;
     QByteArray m_profileXmlPath;
     QString m_model;
-    QMap<int, customKeyInfo> m_keyInfo; // captions given, by key code
+    QMap<int, customKeyInfo> m_keyInfo; // function captions given, by key code
+    QMap<int, QString> m_buttonText; // texts of their own given, by key code
 
 signals:
     void sigMouseInfoAlreadyLoad();

@@ -122,6 +122,10 @@ public:
     bool deleteBindMacro(const char *path, const char *profileIndex, const char *macroIndex);
     // Whether the profile holds a copy of that macro (an empty one counts).
     bool hasBindMacro(const char *path, const char *profileIndex, const char *macroIndex);
+    // Puts a new copy of a macro in the place of the profile's old one (or
+    // appends it), in one save: a failed save keeps the old copy.
+    bool replaceBindMacro(const char *path, const char *profileIndex, const QList<macroEventInfo> &events,
+        const char *macroIndex, const char *macroName);
     // Appends the events of the bound macro, in file order. Called on the
     // macro player threads.
     void getBindMacroEvents(

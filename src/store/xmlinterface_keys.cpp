@@ -6,6 +6,8 @@
 
 #include "xmlhelpers.h"
 
+#include <memory>
+
 using namespace xmlstore;
 
 namespace {
@@ -113,6 +115,17 @@ int xmlInterface::getMacroBindCount(const char *path, const char *profileIndex, 
     });
 }
 
+namespace {
+TiXmlElement *newBindMacro(const QList<macroEventInfo> &events, const char *macroIndex, const char *macroName)
+{
+    auto *macro = new TiXmlElement("macro");
+    macro->SetAttribute("index", orEmpty(macroIndex));
+    macro->SetAttribute("name", orEmpty(macroName));
+    appendEventItems(macro, events);
+    return macro;
+}
+} // namespace
+
 bool xmlInterface::addBindMacro(const char *path, const char *profileIndex, const QList<macroEventInfo> &events,
     const char *macroIndex, const char *macroName)
 {
@@ -120,11 +133,22 @@ bool xmlInterface::addBindMacro(const char *path, const char *profileIndex, cons
         TiXmlElement *bound = profileChild(root, profileIndex, "bindMacro");
         if (!bound)
             return false;
-        auto *macro = new TiXmlElement("macro");
-        macro->SetAttribute("index", orEmpty(macroIndex));
-        macro->SetAttribute("name", orEmpty(macroName));
-        bound->LinkEndChild(macro);
-        appendEventItems(macro, events);
+        bound->LinkEndChild(newBindMacro(events, macroIndex, macroName));
+        return true;
+    });
+}
+
+bool xmlInterface::replaceBindMacro(const char *path, const char *profileIndex, const QList<macroEventInfo> &events,
+    const char *macroIndex, const char *macroName)
+{
+    return editFile(path, "replaceBindMacro", [&](TiXmlElement *root) {
+        TiXmlElement *bound = profileChild(root, profileIndex, "bindMacro");
+        if (!bound)
+            return false;
+        std::unique_ptr<TiXmlElement> macro(newBindMacro(events, macroIndex, macroName));
+        if (TiXmlElement *old = findByIndex(bound, macroIndex))
+            return bound->ReplaceChild(old, *macro) != nullptr;
+        bound->LinkEndChild(macro.release());
         return true;
     });
 }
