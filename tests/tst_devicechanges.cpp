@@ -93,6 +93,7 @@ private slots:
     void cleanup();
     void arrivalsAndRemovals_data();
     void arrivalsAndRemovals();
+    void hotPlugDuringALinkWaitRunsAfterIt();
     void departedDeviceStopsItsMacro_data();
     void departedDeviceStopsItsMacro();
     void upgradeSerialGoesToTheNewLinkOnce();
@@ -201,6 +202,7 @@ void tst_DeviceChanges::arrivalsAndRemovals_data()
 
     QTest::newRow("mouse plugged while a keyboard is shown") << QStringList { "BX427" } << 0 << "+BX410" << 1 << -1;
     QTest::newRow("second keyboard plugged") << QStringList { "BX427" } << 0 << "+BX345" << 0 << -1;
+    QTest::newRow("receiver plugged") << QStringList { "BX427" } << 0 << "+Dongle" << 0 << -1;
     QTest::newRow("shown keyboard out, keyboard and mouse left")
         << QStringList { "BX410", "BX427", "BX345" } << 1 << "-1" << 2 << -1;
     QTest::newRow("shown mouse out, keyboard left") << QStringList { "BX427", "BX410" } << 1 << "-1" << 0 << -1;
@@ -262,6 +264,8 @@ void tst_DeviceChanges::arrivalsAndRemovals()
     QCOMPARE(page.m_keyboardLinkMap.keys(), paths);
     QCOMPARE(page.m_deviceItemMap.keys(), paths);
     QCOMPARE(page.m_deviceItemList.size(), paths.size());
+    for (const Device &device : after) // a receiver's entry is hidden
+        QCOMPARE(page.m_deviceItemMap.value(pathOf(device))->isHidden(), device->model() == "Dongle");
     QCOMPARE(page.m_oldHidPathList.size(), paths.size());
     if (expected.isEmpty()) {
         QVERIFY(!page.m_mainHidInterFace);
@@ -288,6 +292,28 @@ void tst_DeviceChanges::arrivalsAndRemovals()
         QVERIFY(page.m_lightDealMain->isLightSynchronize());
         QCOMPARE(page.m_lightDealMain->isKeyLightRunning(), keysRunBefore);
     }
+}
+
+// A removal listing that comes while an arriving device's link waits for
+// its lists is handed on after that wait, not inside it.
+void tst_DeviceChanges::hotPlugDuringALinkWaitRunsAfterIt()
+{
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    const Device keyboard = m_emulator->layer.addModel("BX427");
+    QVERIFY(open({ mouse, keyboard }));
+    const Device slow = m_emulator->layer.addModel("BX345");
+    slow->setReplyDelay(300);
+    bool removedDuringWait = false;
+    QTimer::singleShot(50, this, [&] {
+        m_emulator->layer.unplug(mouse);
+        relist({ keyboard, slow }, false);
+        removedDuringWait = !m_page->m_keyboardLinkMap.contains(pathOf(mouse));
+    });
+    relist({ mouse, keyboard, slow }, true);
+    QVERIFY(!removedDuringWait);
+    QTRY_VERIFY(!m_page->m_keyboardLinkMap.contains(pathOf(mouse)));
+    QVERIFY(m_page->m_keyboardLinkMap.value(pathOf(slow))->m_lightModeListReceived);
+    QCOMPARE(m_page->m_deviceItemMap.keys(), QStringList({ pathOf(keyboard), pathOf(slow) }));
 }
 
 void tst_DeviceChanges::departedDeviceStopsItsMacro_data()

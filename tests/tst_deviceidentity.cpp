@@ -167,6 +167,7 @@ void tst_DeviceIdentity::receiverRenamed_data()
     QTest::newRow("to a listed keyboard") << "BX427" << true;
     QTest::newRow("to an unknown model") << "BX999" << false;
     QTest::newRow("to a model that climbs") << "../../BX427" << false;
+    QTest::newRow("to no name") << "" << false;
 }
 
 // A receiver names the keyboard it serves in its identification reply; the

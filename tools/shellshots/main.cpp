@@ -3,12 +3,14 @@
 // and the whole window in every built-in theme, the key-function pages in
 // two, the device page's special-key dialog and drag rectangle, the light
 // tab synchronised to an emulated keyboard (printing the keyboard's last
-// frame) and the profile panel, into PNG files, to look at the shell as a user sees it: the
+// frame), the profile panel and devices that come and go (a receiver's
+// keyboard charging, lost and back; all unplugged), into PNG files, to look at the shell as a user sees it: the
 // program's font and the language stored for the user. Uses a temporary
 // per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "keys/dragshowarea.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
@@ -40,6 +42,7 @@
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/batteryitem.h"
 #include "widgets/guiresources.h"
 #include "widgets/userprompt.h"
 
@@ -241,6 +244,65 @@ void renderProfilePanel(const QString &out)
             save(*row->m_arrowWidget, out, "profiles_menu_" + kind);
             row->m_arrowWidget->hide();
         }
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+// Devices that come and go through the emulator: a cabled keyboard and a
+// receiver whose keyboard charges, switches off and comes back, then both
+// unplugged at once. Each state is waited for (the devices answer on the
+// channels' threads) and then saved.
+void renderDeviceChanges(const QString &out)
+{
+    EmulatedHidLayer layer;
+    const auto cabled = layer.addModel("BX427");
+    EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("Dongle", 1);
+    config.servedModel = "BX455"; // a keyboard that shows the status row
+    const auto receiver = layer.addDevice(config);
+    receiver->setServedKeyboardOn(true);
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        DDevicePage *page = window.devicePage();
+        DDeviceListItem *entry = page->m_deviceItemMap.value(receiver->vendorPath());
+        const auto waitFor = [](const char *what, const std::function<bool()> &state) {
+            if (!QTest::qWaitFor(state, 10000))
+                std::fprintf(stderr, "no %s\n", what);
+        };
+        if (entry)
+            emit entry->sigDeviceItemPressed();
+        EmulatedStatus status = receiver->status();
+        status.chargingStatus = 1;
+        status.electricity = 60;
+        receiver->setStatus(status);
+        receiver->injectStatusReport();
+        auto *gauge = page->findChild<BatteryItem *>("label_ElectricityNum");
+        waitFor("charging sweep", [&] { return gauge && !gauge->m_showText && gauge->value() > 40; });
+        save(window, out, "device_receiver_charging");
+
+        receiver->setServedKeyboardOn(false);
+        receiver->injectStatusReport();
+        waitFor("lost keyboard", [&] { return entry && entry->isHidden() && page->m_oldDeviceItem != entry; });
+        save(window, out, "device_receiver_lost");
+
+        receiver->setServedKeyboardOn(true);
+        receiver->injectStatusReport();
+        // Shown again, and its status row is its own again (the next status report).
+        page->m_keyboardMode = 0;
+        waitFor("keyboard back", [&] {
+            return entry && !entry->isHidden() && page->m_oldDeviceItem == entry && page->m_keyboardMode == 1;
+        });
+        save(window, out, "device_receiver_back");
+
+        layer.unplug({ cabled, receiver });
+        waitFor("tip page", [&] { return page->m_deviceItemMap.isEmpty() && !page->m_mainHidInterFace; });
+        save(window, out, "device_unplugged");
     }
     HidLayer::setInstance(nullptr);
 }
@@ -458,6 +520,7 @@ int main(int argc, char **argv)
     renderDeviceWidgets(out);
     renderMainWindow(out, linguist, language);
     renderLightSync(out);
+    renderDeviceChanges(out);
     renderProfilePanel(out);
     return 0;
 }
