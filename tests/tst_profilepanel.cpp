@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -295,6 +296,13 @@ void tst_ProfilePanel::rowMenu()
     operate->click();
     QCOMPARE(row->m_arrowWidget, popup);
     QVERIFY(popup->isVisible());
+
+    // The kept menu follows a language change.
+    QTranslator translator;
+    QVERIFY(translator.load(testTranslation()) && QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(row->menu()->findChild<QLabel *>("label_Export")->text(), QString("Export (test)"));
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(row->menu()->findChild<QLabel *>("label_ModifyNanme")->isHidden());
 }
 
 void tst_ProfilePanel::add_data()

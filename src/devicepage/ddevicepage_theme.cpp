@@ -276,8 +276,7 @@ void DDevicePage::changAppTheme()
     ui->scrollArea_2->setStyleSheet(oneColour("QScrollArea#scrollArea_2", "0,0,0,1"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(oneColour("QWidget#scrollAreaWidgetContents_2", "0,0,0,1"));
     // Rows take the theme's colours when they are built.
-    if (!m_profileItemList.isEmpty())
-        rebuildProfileList(0);
+    rebuildProfileList(0);
     ui->frame_13->setStyleSheet(oneColour("QFrame#frame_13", t.DeviceRightBgColor));
     ui->page_profileModify->setStyleSheet(
         QString("QLabel{color: rgb(%1); font: 75 10pt \"%4\";}"

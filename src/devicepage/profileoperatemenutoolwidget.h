@@ -24,6 +24,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A row keeps its menu, so the menu follows a language change itself.
+    void changeEvent(QEvent *event) override;
 
 private:
     Ui::proFileOperateMenuToolWidget *ui;

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Export (test)</translation>
+    </message>
+</context>
+<context>
     <name>DSetingSpecialKeyModeDia</name>
     <message>
         <source>Voice</source>
