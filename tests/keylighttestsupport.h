@@ -89,4 +89,18 @@ struct Rig
             ticks["side"].step();
     }
 };
+// A key effect in full or single colour with that direction; cyan-blue
+// foreground.
+inline colorInfoData effect(int ledType, bool fullColor, int direction, QColor background = QColor(0, 0, 0))
+{
+    colorInfoData c = config(ledType, 0, 4, QColor(0, 200, 255), background, fullColor ? 1 : 0);
+    c.ledDirection = direction;
+    return c;
+}
+
+// A cell's own colour, as stored.
+inline QColor ownColor(const lightCellInfo &cell)
+{
+    return QColor(cell.red, cell.green, cell.blue);
+}
 } // namespace keylighttest

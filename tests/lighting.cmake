@@ -44,3 +44,7 @@ zevrin_add_layer_test(tst_keytraileffects tst_keytraileffects.cpp keylighttestsu
 target_link_libraries(tst_keytraileffects PRIVATE zevrin_lighting_core)
 zevrin_add_layer_test(tst_keywaveeffects tst_keywaveeffects.cpp keylighttestsupport.h)
 target_link_libraries(tst_keywaveeffects PRIVATE zevrin_lighting_core)
+
+# A key pressed on an emulated keyboard lights its key through the link.
+zevrin_add_layer_test(tst_keylightpress tst_keylightpress.cpp keylighttestsupport.h linktestsupport.h hidtestsupport.h)
+target_link_libraries(tst_keylightpress PRIVATE zevrin_lighting_core zevrin_keys_core)

@@ -16,18 +16,6 @@ QColor blended(const QColor &own, const QColor &partner, int level)
     return QColor(mix(own.red(), partner.red()), mix(own.green(), partner.green()), mix(own.blue(), partner.blue()));
 }
 
-QColor ownColor(const lightCellInfo &cell)
-{
-    return QColor(cell.red, cell.green, cell.blue);
-}
-
-colorInfoData effect(int ledType, bool fullColor, int direction, QColor background = QColor(0, 0, 0))
-{
-    colorInfoData c = config(ledType, 0, 4, QColor(0, 200, 255), background, fullColor ? 1 : 0);
-    c.ledDirection = direction;
-    return c;
-}
-
 // The head of Snake: the one key at the head's counter (9 in full colour,
 // 1 in single colour).
 QPoint snakeHead(const keyLightEngine &engine, bool fullColor)

@@ -8,18 +8,6 @@
 using namespace keylighttest;
 
 namespace {
-colorInfoData effect(int ledType, bool fullColor, int direction)
-{
-    colorInfoData c = config(ledType, 0, 4, QColor(0, 200, 255), QColor(0, 0, 0), fullColor ? 1 : 0);
-    c.ledDirection = direction;
-    return c;
-}
-
-QColor ownColor(const lightCellInfo &cell)
-{
-    return QColor(cell.red, cell.green, cell.blue);
-}
-
 constexpr int kRising = 1;
 constexpr int kFalling = 2;
 } // namespace
