@@ -1,6 +1,7 @@
 // Cost of the keyboard lighting engine: one key tick, one side tick and the
-// packing of one colour frame, per effect, on a 104-key and a 61-key
-// keyboard (target below 0.1 ms together); and the CPU time of Breath at top
+// packing of one colour frame, per effect, on keyboards of several sizes,
+// with a key pressed every eighth tick for the effects that answer presses
+// (target below 0.1 ms together); and the CPU time of Breath at top
 // speed synchronised to an emulated BX427 for 5 s, keys not in their light
 // look (target below 2 % of one core).
 #include <chrono>
@@ -67,7 +68,10 @@ void BM_EffectTickAndFrame(benchmark::State &state)
     engine.initMusicalRhythm(keyCount, 11, 30.0, 930.0);
     engine.setKeyboardLightConfig(effect(ledType, 4));
     engine.setSideLightConfig(effect(0, 4));
+    int tick = 0;
     for (auto _ : state) {
+        if (++tick % 8 == 0)
+            engine.keyBoardPress(tick / 8 % keyLightEngine::kRows, tick / 8 % keyLightEngine::kColumns);
         ticks["key"]->step();
         ticks["side"]->step();
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
@@ -77,6 +81,11 @@ void BM_EffectTickAndFrame(benchmark::State &state)
 BENCHMARK(BM_EffectTickAndFrame)
     ->ArgNames({ "effect", "keys" })
     ->ArgsProduct({ { 0, 1, 3, 9, 10, 100 }, { 104, 61 } })
+    ->Unit(benchmark::kMicrosecond);
+// Wave, Radar and the trail effects on every size of table they have.
+BENCHMARK(BM_EffectTickAndFrame)
+    ->ArgNames({ "effect", "keys" })
+    ->ArgsProduct({ { 2, 4, 5, 6, 11, 12, 15 }, { 104, 87, 61, 34, 21 } })
     ->Unit(benchmark::kMicrosecond);
 
 double processCpuSeconds()

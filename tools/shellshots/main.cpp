@@ -3,10 +3,11 @@
 // and the whole window in every built-in theme, the key-function pages in
 // two, the device page's special-key dialog and drag rectangle, the light
 // tab synchronised to an emulated keyboard (printing the keyboard's last
-// frame), the profile panel and devices that come and go (a receiver's
-// keyboard charging, lost and back; all unplugged), into PNG files, to look at the shell as a user sees it: the
-// program's font and the language stored for the user. Uses a temporary
-// per-user folder otherwise.
+// frame), the software key effects on two emulated keyboards, the profile
+// panel and devices that come and go (a receiver's keyboard charging, lost
+// and back; all unplugged), into PNG files, to look at the shell as a user
+// sees it: the program's font and the language stored for the user. Uses a
+// temporary per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
@@ -150,6 +151,96 @@ void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
     HidLayer::setInstance(nullptr);
 }
 
+// The shown device's profile file with its first profile, made when the
+// device has none yet.
+QByteArray ensureProfileFile(DDevicePage *page)
+{
+    const QByteArray path = page->m_profileXmlPath;
+    if (!path.isEmpty() && !QFile::exists(QFile::decodeName(path))) {
+        QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
+        page->m_xmlInterface->createXmlFile(path.constData());
+        page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", 0);
+    }
+    return path;
+}
+
+// A key pressed and released on an emulated keyboard (a HID usage).
+void tapKey(EmulatedDevice &keyboard, unsigned char usage)
+{
+    hidReport report {};
+    report[0] = 0x01;
+    report[1] = 0x04;
+    report[5] = 0x08;
+    report[8] = usage;
+    keyboard.sendReport(report);
+    report[8] = 0;
+    keyboard.sendReport(report);
+}
+
+// The keys running Snake, Reactive, Cross, Speed Respond, Striation, Wave in
+// every direction and Radar on an emulated BX427 and BX459, each shot twice a
+// few ticks apart; keys are tapped on the keyboard for the effects that
+// answer presses.
+void renderKeyEffects(const QString &out)
+{
+    struct effectShot
+    {
+        const char *name;
+        int ledType;
+        int direction;
+        int modeType; // 1 full colour
+        bool pressed;
+    };
+    const effectShot shots[] = { { "snake", 5, 0, 1, false }, { "snake_single", 5, 1, 0, false },
+        { "reactive", 6, 0, 1, true }, { "cross", 11, 0, 1, true }, { "speedrespond", 12, 0, 1, true },
+        { "striation", 15, 0, 1, false }, { "wave_right", 2, 0, 1, false }, { "wave_left", 2, 1, 1, false },
+        { "wave_up", 2, 2, 1, false }, { "wave_down", 2, 3, 1, false }, { "wave_out", 2, 4, 1, false },
+        { "wave_in", 2, 5, 1, false }, { "wave_cw", 2, 6, 1, false }, { "wave_uncw", 2, 7, 1, false },
+        { "wave_out_single", 2, 4, 0, false }, { "radar", 4, 0, 1, false }, { "radar_single", 4, 0, 0, false } };
+    const unsigned char taps[] = { 0x04, 0x16, 0x1e, 0x2c, 0x0b, 0x11 }; // A, S, 1, space, H, N
+
+    EmulatedHidLayer layer;
+    const auto bx427 = layer.addModel("BX427");
+    const auto bx459 = layer.addModel("BX459");
+    layer.addModel("BX410");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        DDevicePage *page = window.devicePage();
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        for (const auto &keyboard : { bx427, bx459 }) {
+            page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+            QTest::qWait(500);
+            const QByteArray path = ensureProfileFile(page);
+            page->findChild<QAbstractButton *>("pushButton_Led")->click();
+            for (const effectShot &shot : shots) {
+                page->keyBoardLedType(shot.ledType); // makes the effect's item
+                colorInfoData record;
+                page->m_xmlInterface->getLightInfo(path.constData(), "1", 0, shot.ledType, record);
+                record.ledDirection = shot.direction;
+                record.ledModeType = shot.modeType;
+                page->m_xmlInterface->setLightInfo(path.constData(), "1", 0, shot.ledType, record);
+                page->keyBoardLedType(shot.ledType);
+                for (int i = 0; shot.pressed && i < 3; ++i)
+                    tapKey(*keyboard, taps[i]);
+                QTest::qWait(shot.pressed ? 150 : 600);
+                const QString name = QString("keyeffect_%1_%2").arg(keyboard->model(), shot.name);
+                save(window, out, name + "_a");
+                for (int i = 3; shot.pressed && i < 6; ++i)
+                    tapKey(*keyboard, taps[i]);
+                QTest::qWait(250);
+                save(window, out, name + "_b");
+            }
+        }
+    }
+    HidLayer::setInstance(nullptr);
+}
+
 // The device page's light tab with light synchronisation on and Breath on
 // the keys of an emulated BX427; prints the last whole key frame the keyboard
 // received, 6 rows of 22 colours, and keeps it beside the screenshot.
@@ -166,12 +257,7 @@ void renderLightSync(const QString &out)
         QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
         listed.wait(10000);
         DDevicePage *page = window.devicePage();
-        const QByteArray path = page->m_profileXmlPath;
-        if (!path.isEmpty() && !QFile::exists(QFile::decodeName(path))) {
-            QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
-            page->m_xmlInterface->createXmlFile(path.constData());
-            page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", 0);
-        }
+        const QByteArray path = ensureProfileFile(page);
         page->m_xmlInterface->setLightUsingIndex(path.constData(), "1", 0, 1); // Breath
         window.findChild<QPushButton *>("pushButton_Device")->click();
         page->findChild<QAbstractButton *>("pushButton_Led")->click();
@@ -521,6 +607,7 @@ int main(int argc, char **argv)
     renderMainWindow(out, linguist, language);
     renderLightSync(out);
     renderDeviceChanges(out);
+    renderKeyEffects(out);
     renderProfilePanel(out);
     return 0;
 }
