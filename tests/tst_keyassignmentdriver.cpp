@@ -598,9 +598,11 @@ void tst_KeyAssignmentDriver::mouseLabels()
     show(m_mouse);
     DDevicePage *page = m_page;
     QVERIFY(page->m_mousePage);
-    page->m_curKeyDec = 2;
-    page->m_mouseButtonName = "Right Click";
     writeItem(page->m_profileXmlPath, "1", 2, "3", "1", "1");
+    emit page->m_mousePage->sigMouseButtonClicked(4); // the right button, code 2
+    QCOMPARE(page->m_curKeyDec, 2);
+    QCOMPARE(page->m_curKeyCharacter, QString("Right Click"));
+    QCOMPARE(page->m_selectPage, 3); // its multimedia function
     emit page->m_multimediaPage->sigShoudUpdateKeyboard(2);
     QCOMPARE(QByteArray(page->m_mousePage->m_keyInfo.value(2).Value), QByteArray("1"));
 
@@ -615,6 +617,12 @@ void tst_KeyAssignmentDriver::mouseLabels()
     QVERIFY(!page->m_mousePage->m_keyInfo.contains(2));
     QVERIFY(!page->m_mousePage->m_buttonText.contains(2));
     QVERIFY(page->m_customKeyCodeList.isEmpty());
+
+    emit page->m_mousePage->sigMouseButtonClicked(7); // Backward_R, code 8, no function
+    QCOMPARE(page->m_curKeyDec, 8);
+    QCOMPARE(page->m_selectPage, 10);
+    emit page->m_mousePage->sigMouseButtonClicked(8); // no such button
+    QCOMPARE(page->m_curKeyDec, 8);
 }
 
 void tst_KeyAssignmentDriver::onboardCaptions_data()

@@ -1065,6 +1065,38 @@
         <source>Empty</source>
         <translation>비어 있음</translation>
     </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 순환</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>왼쪽 앞으로</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>왼쪽 뒤로</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>오른쪽 앞으로</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>오른쪽 뒤로</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -1065,6 +1065,38 @@
         <source>Empty</source>
         <translation>空</translation>
     </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 循环</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>左前进键</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>左后退键</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>右前进键</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>右后退键</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -591,6 +591,9 @@ private:
     void openKeyEventEditor(int selIndex, const QByteArray &layerPath);
     void openKeyboardKeyEditors();
     QString selectedKeyCaption(int keyDec, QString keyCharacter) const;
+    // The selector entry of a key's stored item: 0 without one, -1 for a
+    // type no editor of the page writes.
+    static int selectorIdOf(const customKeyInfo &info);
     // The file of an on-board layer 0 to 2; empty for any other.
     QByteArray onboardLayerPath(int layer) const;
     customKeyInfo keyItemOf(const QByteArray &path, const QByteArray &configIndex, int keyDec) const;

@@ -91,8 +91,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
     m_curKeyDec = keyDec;
     m_curKeyCharacter = selectedKeyCaption(keyDec, keyCharacter);
     if (m_xmlInterface && QFileInfo(QFile::decodeName(m_profileXmlPath)).isFile()) {
-        const customKeyInfo info = keyItemOf(m_profileXmlPath, profileIndexText(), keyDec);
-        const int selIndex = hasItem(info) ? selectorIdOfType(QByteArray(info.operateType).toInt()) : 0;
+        const int selIndex = selectorIdOf(keyItemOf(m_profileXmlPath, profileIndexText(), keyDec));
         if (selIndex >= 0)
             onCurIndexChanged_Key(selIndex);
         if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && isChannelReady())
@@ -384,6 +383,11 @@ QString DDevicePage::selectedKeyCaption(int keyDec, QString keyCharacter) const
             keyCharacter = QString(QChar(0x00B4)) + QStringLiteral(" `");
     }
     return keyCharacter;
+}
+
+int DDevicePage::selectorIdOf(const customKeyInfo &info)
+{
+    return hasItem(info) ? selectorIdOfType(QByteArray(info.operateType).toInt()) : 0;
 }
 
 QByteArray DDevicePage::onboardLayerPath(int layer) const

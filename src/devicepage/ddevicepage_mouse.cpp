@@ -9,11 +9,39 @@
 
 #include <QDebug>
 
+#include <iterator>
+
 void DDevicePage::onMouseInfoAlreadyLoad() { }
 
+namespace {
+// The buttons of the mouse picture in its order: the code their items are
+// stored under and their default caption.
+struct mouseButton
+{
+    int code;
+    const char *name;
+};
+const mouseButton kMouseButtons[] = { { 1, QT_TRANSLATE_NOOP("DDevicePage", "Left Click") },
+    { 32, QT_TRANSLATE_NOOP("DDevicePage", "Dpi Loop") }, { 16, QT_TRANSLATE_NOOP("DDevicePage", "Forward_L") },
+    { 8, QT_TRANSLATE_NOOP("DDevicePage", "Backward_L") }, { 2, QT_TRANSLATE_NOOP("DDevicePage", "Right Click") },
+    { 4, QT_TRANSLATE_NOOP("DDevicePage", "Center Click") }, { 16, QT_TRANSLATE_NOOP("DDevicePage", "Forward_R") },
+    { 8, QT_TRANSLATE_NOOP("DDevicePage", "Backward_R") } };
+} // namespace
+
+// Selects the button and opens the editor of the function it carries.
 void DDevicePage::onMouseButtonClicked(int selIndex)
 {
-    Q_UNUSED(selIndex)
+    if (selIndex < 0 || selIndex >= int(std::size(kMouseButtons))) {
+        qWarning() << "no mouse button" << selIndex;
+        return;
+    }
+    m_curMouseKeyIndex = selIndex;
+    m_curKeyDec = kMouseButtons[selIndex].code;
+    m_mouseButtonName = tr(kMouseButtons[selIndex].name);
+    m_curKeyCharacter = m_mouseButtonName;
+    const int entry = selectorIdOf(keyItemOf(m_profileXmlPath, profileIndexText(), m_curKeyDec));
+    if (entry >= 0)
+        onCurIndexChanged_Key(entry);
 }
 
 void DDevicePage::onSendSetMouse_AroundColorData() { }
