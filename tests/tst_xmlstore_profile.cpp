@@ -246,6 +246,24 @@ void tst_XmlStoreProfile::boundMacros()
     m_store.getBindMacroEvents(m_path, "1", "3", events);
     QCOMPARE(events.size(), 1);
     QCOMPARE(childNames("1", "bindMacro"), QByteArrayList({ "macro", "macro" }));
+
+    // A new copy takes the old one's place; a macro without a copy gets one
+    // at the end; a missing profile leaves the file as it was.
+    QVERIFY(m_store.replaceBindMacro(m_path, "1", fire, "3", "Click again"));
+    QVERIFY(m_store.replaceBindMacro(m_path, "1", click, "5", "New"));
+    QFile file(QFile::decodeName(QByteArray(m_path)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.indexOf("Click again") < text.indexOf("Empty"));
+    QVERIFY(text.indexOf("Empty") < text.indexOf("\"New\""));
+    QVERIFY(!text.contains("\"Click\""));
+    events.clear();
+    m_store.getBindMacroEvents(m_path, "1", "3", events);
+    QCOMPARE(marksOf(events), QStringList({ "aaaaaaaaaaaaaaaa/down", "aaaaaaaaaaaaaaaa/up" }));
+    QVERIFY(!m_store.replaceBindMacro(m_path, "9", click, "3", "Lost"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
 }
 
 void tst_XmlStoreProfile::newProfileZoneDefaults_data()
