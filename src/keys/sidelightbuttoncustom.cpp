@@ -5,28 +5,8 @@
 #include <QPainter>
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
-    : QToolButton(parent)
+    : lightCellButton(QColor(0, 0, 0, 128), parent)
 {
-    setWindowOpacity(0.5);
-}
-
-void sideLightButtonCustom::setColor(const QColor &color)
-{
-    m_color = color;
-    update();
-}
-
-void sideLightButtonCustom::setButtonSize(int width, int height)
-{
-    m_width = width;
-    m_height = height;
-    setFixedSize(width, height);
-}
-
-void sideLightButtonCustom::setButtonPos(int x, int y)
-{
-    m_posX = m_origPosX = x;
-    m_posY = m_origPosY = y;
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)

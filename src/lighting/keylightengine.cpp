@@ -13,24 +13,15 @@
 #include "lighting/lightcells.h"
 #include "lighting/lightcolortablereaders.h"
 #include "lighting/lightkeyview.h"
+#include "lighting/lightsteps.h"
 
 using namespace lightCells;
+using namespace lightSteps;
 
 namespace {
-constexpr int kFiveLevelMs[] = { 28, 25, 19, 14, 8 };
-constexpr int kTenLevelMs[] = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
-constexpr int kMinIntervalMs = 8;
-constexpr int kMaxIntervalMs = 28;
 constexpr int kCustom = kKeyboardEffectCustom;
 constexpr int kMusic = 100;
-constexpr int kDarkenBase = 100;
 constexpr int kLedsPerPacket = 18;
-
-// Where Twinkle's keys start in the basic palette, by 6 x column + row.
-constexpr int kTwinkleStart[keyLightEngine::kKeyCells] = { 3, 1, 4, 5, 5, 2, 1, 2, 5, 1, 1, 2, 0, 1, 2, 6, 2, 6, 1, 7,
-    4, 7, 6, 3, 1, 0, 0, 4, 1, 2, 6, 0, 1, 2, 6, 5, 6, 4, 5, 1, 0, 2, 5, 5, 0, 5, 4, 3, 6, 6, 3, 5, 7, 6, 4, 4, 1, 7, 0,
-    2, 4, 1, 3, 5, 2, 5, 3, 7, 6, 7, 3, 5, 4, 1, 6, 7, 4, 7, 5, 1, 2, 4, 7, 3, 1, 3, 2, 4, 7, 6, 7, 2, 3, 6, 6, 2, 6, 4,
-    5, 5, 2, 1, 0, 2, 5, 4, 6, 1, 2, 0, 6, 1, 5, 1, 3, 4, 5, 7, 6, 5, 3, 0, 4, 1, 4, 4, 0, 3, 6, 1, 2, 4 };
 
 // The order in which Twinkle lights its keys (each position once, as
 // 6 x column + row), so the sparkles look scattered.
@@ -40,80 +31,6 @@ constexpr int kTwinkleOrder[keyLightEngine::kKeyCells] = { 42, 109, 17, 125, 114
     68, 50, 39, 126, 12, 105, 120, 6, 61, 21, 30, 64, 75, 49, 65, 80, 124, 11, 13, 95, 130, 81, 101, 56, 5, 102, 40, 84,
     14, 73, 59, 112, 10, 118, 108, 33, 113, 131, 8, 51, 3, 110, 25, 23, 111, 79, 35, 121, 98, 63, 45, 9, 91, 104, 70,
     20, 90, 24, 15, 107, 7, 93 };
-
-// Speed step to tick interval. A speed past the table (a file or a device
-// may hold any number) takes the nearest end.
-int intervalFor(bool fiveLevels, int speed)
-{
-    const int *table = fiveLevels ? kFiveLevelMs : kTenLevelMs;
-    const int size = fiveLevels ? int(std::size(kFiveLevelMs)) : int(std::size(kTenLevelMs));
-    return std::clamp(table[std::clamp(speed, 0, size - 1)], kMinIntervalMs, kMaxIntervalMs);
-}
-
-// 160 / level count; a configuration that arrives before the maxima (no
-// levels yet) keeps the start step.
-int darkerStepFor(int levels)
-{
-    return levels > 0 ? 160 / levels : 32;
-}
-
-void fillBrightnessMap(QMap<int, int> &map, int levels)
-{
-    map.clear();
-    for (int i = 1; i <= levels; ++i)
-        map.insert(i, levels + 1 - i);
-}
-
-// Never lighter than the colour itself: a level the map does not know (no
-// maxima yet, or a brightness past them) shows the colour unchanged.
-int darkenFactorFor(const QMap<int, int> &map, int level, int step)
-{
-    return std::max(kDarkenBase, (map.value(level, 1) - 1) * step + kDarkenBase);
-}
-
-QColor darkened(QColor color, int alpha, int factor)
-{
-    color.setAlpha(std::clamp(alpha, 0, 255));
-    return factor == kDarkenBase ? color : color.darker(factor);
-}
-
-// Steps along the hue hexagon; rules in the order the effects have always
-// used, the first that matches wins.
-QColor hueStep(const QColor &color, bool forward, int s)
-{
-    int r = color.red(), g = color.green(), b = color.blue();
-    const auto c = [](int v) { return std::clamp(v, 0, 255); };
-    if (forward) {
-        if (g == 255 && b == 0 && r != 0)
-            r = c(r - s);
-        else if (g == 0 && b == 255 && r != 255)
-            r = c(r + s);
-        else if (b == 255 && r == 0 && g != 0)
-            g = c(g - s);
-        else if (b == 0 && r == 255 && g != 255)
-            g = c(g + s);
-        else if (r == 255 && g == 0 && b != 0)
-            b = c(b - s);
-        else if (r == 0 && g == 255 && b != 255)
-            b = c(b + s);
-    } else {
-        if (g == 255 && b == 0 && r != 255)
-            r = c(r + s);
-        else if (g == 0 && b == 255 && r != 0)
-            r = c(r - s);
-        else if (b == 255 && r == 0 && g != 255)
-            g = c(g + s);
-        else if (b == 0 && r == 255 && g != 0)
-            g = c(g - s);
-        else if (r == 255 && g == 0 && b != 255)
-            b = c(b + s);
-        else if (r == 0 && g == 255 && b != 0)
-            b = c(b - s);
-    }
-    QColor out(r, g, b);
-    out.setAlpha(color.alpha());
-    return out;
-}
 
 // Packets of one target's colours, 18 LEDs each, the last holding the rest.
 void packTarget(std::vector<hidReport> &frame, unsigned char target, const QColor *colors, int count)
@@ -199,24 +116,24 @@ int keyLightEngine::keyInterval() const
 {
     if (m_keyRunInfo.ledType == kMusic)
         return kMusicIntervalMs;
-    return intervalFor(m_keySpeedMax < 5, m_keyRunInfo.speed);
+    return tickInterval(m_keySpeedMax < 5, m_keyRunInfo.speed);
 }
 
 // The side light counts its speed steps differently from the keys: only a
 // maximum of exactly 4 means five steps.
 int keyLightEngine::sideInterval() const
 {
-    return intervalFor(m_sideSpeedMax == 4, m_sideRunInfo.speed);
+    return tickInterval(m_sideSpeedMax == 4, m_sideRunInfo.speed);
 }
 
 int keyLightEngine::keyDarkenFactor() const
 {
-    return darkenFactorFor(m_keyBrightnessMap, m_keyRunInfo.brightnessLevel, m_keyDarkerStep);
+    return darkenFactor(m_keyBrightnessMap, m_keyRunInfo.brightnessLevel, m_keyDarkerStep);
 }
 
 int keyLightEngine::sideDarkenFactor() const
 {
-    return darkenFactorFor(m_sideBrightnessMap, m_sideRunInfo.brightnessLevel, m_sideDarkerStep);
+    return darkenFactor(m_sideBrightnessMap, m_sideRunInfo.brightnessLevel, m_sideDarkerStep);
 }
 
 void keyLightEngine::setKeyboardLightConfig(const colorInfoData &config)
@@ -249,7 +166,7 @@ void keyLightEngine::updateKeyboardLightConfig(const colorInfoData &config)
 {
     m_keyboardConfig = config;
     m_keyRunInfo = lightRunInfo::fromConfig(config);
-    m_keyDarkerStep = darkerStepFor(m_keyBrightnessLevels);
+    m_keyDarkerStep = darkerStep(m_keyBrightnessLevels);
     m_keyThread->setInterval(keyInterval());
     if (config.ledType == kMusic) {
         if (m_keyRunInfo.direction == 2)
@@ -274,7 +191,7 @@ void keyLightEngine::updateSideLightConfig(const colorInfoData &config)
 {
     m_sideConfig = config;
     m_sideRunInfo = lightRunInfo::fromConfig(config);
-    m_sideDarkerStep = darkerStepFor(m_sideBrightnessLevels);
+    m_sideDarkerStep = darkerStep(m_sideBrightnessLevels);
     m_sideThread->setInterval(sideInterval());
 }
 
@@ -678,22 +595,8 @@ void keyLightEngine::stepBreathCells(lightCellInfo *cells, int count, breathCycl
     }
     for (int i = 0; i < count && !pause.flag; ++i) {
         lightCellInfo &k = cells[i];
-        if (k.state == 1) {
-            if (k.level < 254) {
-                k.level += 2;
-            } else {
-                k.level = 255;
-                k.state = 2;
-            }
-        } else if (k.state == 2) {
-            if (k.level >= 2) {
-                k.level -= 2;
-            } else {
-                k.level = 0;
-                k.state = 1;
-                pause.flag = true;
-            }
-        }
+        if (stepBreathLevel(k))
+            pause.flag = true;
         const bool lit = k.red * k.level >= 256 || k.green * k.level >= 256 || k.blue * k.level >= 256;
         const int alpha = !backgroundBlack || lit ? std::min(k.level, kLevelAlphaCap) : 0;
         (this->*finish)(i, scaled(cellColor(k), k.level), alpha);
@@ -769,7 +672,7 @@ void keyLightEngine::initTwinkle()
         for (int c = 0; c < kColumns; ++c) {
             lightCellInfo &k = cell(r, c);
             resetCell(k, m_keyRunInfo.background(), 0, 0);
-            k.counter = kTwinkleStart[6 * c + r];
+            k.counter = kTwinkleTable[6 * c + r]; // where the key starts in the basic palette
         }
     }
     m_twinklePosition = 0;

@@ -55,4 +55,49 @@ inline int fadeAlpha(bool backgroundBlack, int level, int visibleAlpha)
     return backgroundBlack ? std::min(level, kLevelAlphaCap) : visibleAlpha;
 }
 
+// One tick of a Breath cell: rising by 2 to the top (255), then falling by 2
+// to the bottom, where it turns to rise again. True when it reached the
+// bottom this tick (the effect then pauses).
+inline bool stepBreathLevel(lightCellInfo &cell)
+{
+    if (cell.state == 1) {
+        if (cell.level < 254) {
+            cell.level += 2;
+        } else {
+            cell.level = 255;
+            cell.state = 2;
+        }
+    } else if (cell.state == 2) {
+        if (cell.level >= 2) {
+            cell.level -= 2;
+        } else {
+            cell.level = 0;
+            cell.state = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One tick of a single-colour Wave cell: rising by 4 to the top (255), then
+// falling by 4 until below 10, where it turns.
+inline void stepWaveLevel(lightCellInfo &cell)
+{
+    if (cell.state == 2) {
+        if (cell.level < 10) {
+            cell.level += 4;
+            cell.state = 1;
+        } else {
+            cell.level -= 4;
+        }
+    } else if (cell.state == 1) {
+        if (cell.level < 252) {
+            cell.level += 4;
+        } else {
+            cell.level = 255;
+            cell.state = 2;
+        }
+    }
+}
+
 } // namespace lightCells

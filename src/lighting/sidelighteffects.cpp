@@ -282,21 +282,7 @@ void keyLightEngine::stepSideWave()
             finishSide(i, next, kSideVisibleAlpha);
             continue;
         }
-        if (c.state == 2) {
-            if (c.level < 10) {
-                c.level += 4;
-                c.state = 1;
-            } else {
-                c.level -= 4;
-            }
-        } else if (c.state == 1) {
-            if (c.level < 252) {
-                c.level += 4;
-            } else {
-                c.level = 255;
-                c.state = 2;
-            }
-        }
+        stepWaveLevel(c);
         finishSide(i, blend(fg, bg, c.level), fadeAlpha(backgroundBlack, c.level, kSideVisibleAlpha));
     }
 }
