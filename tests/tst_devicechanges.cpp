@@ -288,7 +288,7 @@ void tst_DeviceChanges::arrivalsAndRemovals()
         QVERIFY(page.m_mouseLightDealMain->m_isLightSynchronize);
     } else if (engineLeft == 1) {
         QVERIFY(!page.m_mouseLightDealMain->m_isLightSynchronize);
-        QVERIFY(!page.m_mouseLightDealMain->m_isLightThreadRunning);
+        QVERIFY(!page.m_mouseLightDealMain->isAroundLightRunning());
         QVERIFY(page.m_lightDealMain->isLightSynchronize());
         QCOMPARE(page.m_lightDealMain->isKeyLightRunning(), keysRunBefore);
     }

@@ -122,8 +122,9 @@ void tst_DeviceLink::greeting()
 
     QVERIFY(rig.link->m_keyPressLightEnabled);
     if (model == "BX410") {
-        QCOMPARE(rig.link->m_aroundLightTypeList.modes.size(), 10);
-        QCOMPARE(rig.link->m_logoLightTypeList.modes.size(), 6);
+        QCOMPARE(rig.link->m_aroundLightTypeList.modes.size(), 9);
+        QCOMPARE(rig.link->m_logoLightTypeList.modes.size(), 4);
+        QCOMPARE(rig.link->m_logoLightTypeList.brightnessMax, 3);
     } else {
         QCOMPARE(rig.link->m_lightTypeList.modes.size(), 17);
         QCOMPARE(rig.link->m_sideLightTypeList.modes.size(), 6);

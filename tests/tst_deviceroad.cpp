@@ -474,7 +474,7 @@ void tst_DeviceRoad::switching()
         QTRY_VERIFY(devices.at(0)->receivedReports(0x17).size() > syncReports);
         QCOMPARE(devices.at(0)->receivedReports(0x17).last().at(6), char(0));
     }
-    QCOMPARE(page.m_mouseLightDealMain->m_isUpdateUi, mouse);
+    QCOMPARE(page.m_mouseLightDealMain->m_isPreviewShown, mouse);
     QCOMPARE(page.m_profileXmlPath, QFile::encodeName(profileFileOf(target)));
     QVERIFY(QFile::exists(profileFileOf(target)));
     for (DDeviceKeyboardLink *link : qAsConst(page.m_keyboardLinkMap)) {
@@ -599,7 +599,7 @@ void tst_DeviceRoad::mouseApply()
     QVERIFY(m_store.addCustomKeyInfo(file, "1", "-1", "", "4", "1", "0", "1"));
     clearAfterFlush(page, mouse);
     page.loadMouseProfile(1);
-    QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x46, 0x42, 0x42 }));
+    QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x46, 0x42, 0x42, 0x17 }));
     QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(4));
     QCOMPARE(mouse->receivedReports(0x46).first().at(6), char(1));
     QCOMPARE(mouse->receivedReports(0x42).at(1).at(2), char(1));
@@ -608,7 +608,7 @@ void tst_DeviceRoad::mouseApply()
 
     clearAfterFlush(page, mouse);
     page.loadMouseProfile(1);
-    QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x42, 0x42 }));
+    QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x42, 0x42, 0x17 }));
 }
 
 void tst_DeviceRoad::effectButtons_data()

@@ -271,8 +271,8 @@ void DDevicePage::dropLink(const QString &hidPath)
             m_lightDealMain->stopAllLightThread(); // the device is gone
             m_lightDealMain->m_hidInterFace = nullptr;
         }
-        if (m_mouseLightDealMain->m_mainHidInterFace == channel)
-            m_mouseLightDealMain->m_mainHidInterFace = nullptr;
+        if (m_mouseLightDealMain->m_hidInterFace == channel)
+            m_mouseLightDealMain->m_hidInterFace = nullptr;
     }
     m_receiverQueryPaths.remove(hidPath);
     // The destructor closes the channel and waits for its thread.

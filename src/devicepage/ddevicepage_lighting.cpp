@@ -184,7 +184,7 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 
 void DDevicePage::on_pushButton_LightOnOff_clicked() { }
 
-// The keyboard shows the engine's frames while the box is checked; the
+// The shown device gets its engine's frames while the box is checked; the
 // choice is kept in the profile.
 void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
@@ -196,16 +196,20 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
         && m_xmlInterface->getSynchronizeStatus(m_profileXmlPath.constData(), profile.constData()) != (on ? 1 : 0))
         m_xmlInterface->setSynchronizeStatus(m_profileXmlPath.constData(), profile.constData(), on ? 1 : 0);
     const bool keyboard = m_currentHidStructInfo.type == 0;
+    const bool mouse = m_currentHidStructInfo.type == 1;
     if (on) {
         if (keyboard)
             m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+        else if (mouse)
+            m_mouseLightDealMain->clearLedColor();
         if (m_mainHidInterFace)
             m_mainHidInterFace->m_isLightDataOutput = true;
         if (keyboard) {
             m_lightDealMain->setLightSynchronize(true);
             m_lightDealMain->setSendLightUpdataRunning(true);
-        } else if (m_currentHidStructInfo.type == 1) {
+        } else if (mouse) {
             m_mouseLightDealMain->setLightSynchronize(true);
+            m_mouseLightDealMain->setSendLightUpdataRunning(true);
         }
         return;
     }
@@ -214,7 +218,8 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
     if (keyboard) {
         m_lightDealMain->setSendLightUpdataRunning(false);
         m_lightDealMain->setLightSynchronize(false);
-    } else if (m_currentHidStructInfo.type == 1) {
+    } else if (mouse) {
+        m_mouseLightDealMain->setSendLightUpdataRunning(false);
         m_mouseLightDealMain->setLightSynchronize(false);
     }
     if (m_mainHidInterFace)

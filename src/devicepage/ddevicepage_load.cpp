@@ -231,9 +231,9 @@ void DDevicePage::loadMouse()
     const char *path = m_profileXmlPath.constData();
     const QByteArray index = profileIndexText();
     DDeviceKeyboardLink *link = m_currentKeyboardLink;
-    m_mouseLightDealMain->m_mainHidInterFace = m_mainHidInterFace;
+    m_mouseLightDealMain->m_hidInterFace = m_mainHidInterFace;
     if (m_mouseLightPage)
-        m_mouseLightDealMain->m_ledList = m_mouseLightPage->m_ledList;
+        m_mouseLightDealMain->setLedButtonList(m_mouseLightPage->m_ledButtonList);
     m_mouseConfigView->setXmlPath(path, m_xmlInterface);
     m_mouseAroundLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 0);
     m_mouseScrollLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 1);
@@ -247,7 +247,7 @@ void DDevicePage::loadMouse()
     m_mouseConfigView->m_profileIndex = m_currentProfileIndex;
     if (m_mouseLightPage) {
         m_mouseLightPage->setXmlPath(path, m_xmlInterface);
-        m_mouseLightPage->m_profileIndex = m_currentProfileIndex;
+        m_mouseLightPage->m_currentProfileIndex = m_currentProfileIndex;
     }
     m_lightOpenOrClose = m_xmlInterface->getLightOpenOrClose(path, index.constData());
     showLightSwitchImage();

@@ -526,7 +526,7 @@ void DDevicePage::applyProfile(int profileIndex, profileListItem *row)
     if (m_currentHidStructInfo.type == 1) {
         loadMouseProfile(profileIndex);
         if (m_mouseLightPage) {
-            m_mouseLightPage->m_profileIndex = profileIndex;
+            m_mouseLightPage->m_currentProfileIndex = profileIndex;
             m_mouseLightPage->loadLinkStatus();
         }
     } else if (m_currentHidStructInfo.type == 0) {

@@ -28,7 +28,7 @@ void DDevicePage::setDisplayFlag(int kind, bool on)
     if (kind == 0)
         m_lightDealMain->m_isPreviewShown = on;
     else if (kind == 1)
-        m_mouseLightDealMain->m_isUpdateUi = on;
+        m_mouseLightDealMain->m_isPreviewShown = on;
 }
 
 void DDevicePage::deleteKeyboardViews()
@@ -258,12 +258,12 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
             m_mouseLightDealMain->setLightSynchronize(false);
             deleteKeyboardViews();
             m_lightDealMain->m_isPreviewShown = false;
-            m_mouseLightDealMain->m_isUpdateUi = true;
+            m_mouseLightDealMain->m_isPreviewShown = true;
         } else if (newKind == 0) {
             m_lightDealMain->setLightSynchronize(false);
             deleteMouseViews();
             m_lightDealMain->m_isPreviewShown = true;
-            m_mouseLightDealMain->m_isUpdateUi = false;
+            m_mouseLightDealMain->m_isPreviewShown = false;
         } else {
             // A record of neither kind: nothing of the old views may stay,
             // the picture would keep pointing at the buttons freed above.
@@ -276,7 +276,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     buildDeviceViews(newKind, recordText(info.hidName));
     if (nothingShown) {
         m_lightDealMain->m_isPreviewShown = newKind == 0;
-        m_mouseLightDealMain->m_isUpdateUi = newKind == 1;
+        m_mouseLightDealMain->m_isPreviewShown = newKind == 1;
     }
     m_currentHidStructInfo = info;
     m_currentKeyboardLink = m_keyboardLinkMap.value(recordText(info.hidPath));

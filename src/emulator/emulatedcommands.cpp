@@ -63,8 +63,15 @@ void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 
 void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType)
 {
+    if (deviceType == 1) {
+        table[kCmdMouseColourFrame]
+            = [](EmulatedDevice &device, const hidReport &report) { device.receiveMouseFrame(report); };
+        table[kCmdLightSync] = [](EmulatedDevice &device, const hidReport &report) { device.receiveLightSync(report); };
+        return;
+    }
     if (deviceType != 0)
         return;
-    table[kCmdColourFrame] = [](EmulatedDevice &device, const hidReport &packet) { device.receiveColourPacket(packet); };
+    table[kCmdColourFrame]
+        = [](EmulatedDevice &device, const hidReport &packet) { device.receiveColourPacket(packet); };
     table[kCmdLightSync] = [](EmulatedDevice &device, const hidReport &report) { device.receiveLightSync(report); };
 }

@@ -22,8 +22,9 @@ void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 // are what the device would use.
 void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
-// Light synchronisation on keyboards: colour packets 0x0F are put back
-// together into frames and 0x17 reports recorded with their times.
+// Light synchronisation: a keyboard's colour packets 0x0F are put back
+// together into frames, a mouse's 0x48 frames counted, and 0x17 reports
+// recorded with their times.
 void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // The light configurations 0x07 and 0x08 on keyboards: a query (byte 2 = 1)

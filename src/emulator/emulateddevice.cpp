@@ -122,7 +122,9 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
 {
     m_clock.start();
     if (config.type == 1) {
-        m_queryReplies[kCmdMouseLightModes] = modeList(10, 5, 5) + modeList(6, 5, 5) + modeList(6, 5, 5);
+        // Around effects 0 Static to 8 Ripple, scroll and logo 0 Static to 3
+        // DPI; four brightness levels, so five speed steps.
+        m_queryReplies[kCmdMouseLightModes] = modeList(9, 4, 3) + modeList(4, 4, 3) + modeList(4, 4, 3);
     } else {
         m_queryReplies[kCmdKeyboardLightModes] = modeList(keyEffects(), 4, 4);
         m_queryReplies[kCmdSideLightModes] = modeList(sideEffects(), 4, 4);
@@ -383,6 +385,12 @@ void EmulatedDevice::receiveLightSync(const hidReport &report)
 {
     QMutexLocker lock(&m_mutex);
     m_lightFrames.receiveSync(report, nowNs());
+}
+
+void EmulatedDevice::receiveMouseFrame(const hidReport &report)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lightFrames.receiveMouseFrame(report);
 }
 
 void EmulatedDevice::setWriteLatency(int microseconds)

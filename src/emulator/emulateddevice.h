@@ -159,6 +159,7 @@ public:
     EmulatedLightFrames::Summary lightFrames() const;
     void receiveColourPacket(const hidReport &packet);
     void receiveLightSync(const hidReport &report);
+    void receiveMouseFrame(const hidReport &report);
     // Every report written to the device takes this long (a device slower
     // than the light tick); 0 by default.
     void setWriteLatency(int microseconds);

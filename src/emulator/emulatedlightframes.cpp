@@ -39,3 +39,10 @@ void EmulatedLightFrames::receiveSync(const hidReport &report, qint64 timeNs)
 {
     m_summary.syncReports.append({ timeNs, report[6] });
 }
+
+void EmulatedLightFrames::receiveMouseFrame(const hidReport &report)
+{
+    const int length = std::min<int>(report[5], kHidReportSize - kHidPayloadOffset);
+    ++m_summary.mouseFrames;
+    m_summary.lastMouseFrame = QByteArray(reinterpret_cast<const char *>(report.data() + kHidPayloadOffset), length);
+}

@@ -1,5 +1,6 @@
-// The emulated keyboard's view of light synchronisation: colour packets
-// (0x0F) put back together into frames, and the 0x17 reports with times.
+// The emulated devices' view of light synchronisation: a keyboard's colour
+// packets (0x0F) put back together into frames, a mouse's whole frames
+// (0x48), and the 0x17 reports with times.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ public:
         int tornFrames = 0; // started and never finished in order
         QByteArray lastKeyFrame; // red, green, blue per LED of the last whole frame
         QByteArray lastSideFrame;
+        int mouseFrames = 0; // 0x48 reports, each a whole frame
+        QByteArray lastMouseFrame; // red, green, blue of the mouse's 18 LEDs
         QList<SyncReport> syncReports;
     };
 
@@ -31,6 +34,9 @@ public:
     // packets come in order from index 0 and end with a short packet.
     void receiveColourPacket(const hidReport &packet);
     void receiveSync(const hidReport &report, qint64 timeNs);
+    // A mouse colour frame: byte 5 its colour byte count, the colours from
+    // byte 6.
+    void receiveMouseFrame(const hidReport &report);
     Summary summary() const { return m_summary; }
 
 private:

@@ -33,6 +33,7 @@ constexpr unsigned char kCmdLcdProduct = 0x26;
 constexpr unsigned char kCmdMouseButtons = 0x40; // device report, echoed by the host
 constexpr unsigned char kCmdMouseLightModes = 0x43;
 constexpr unsigned char kCmdMouse47 = 0x47;
+constexpr unsigned char kCmdMouseColourFrame = 0x48; // a whole mouse colour frame (18 LEDs)
 
 // A serial is written and reported in at most this many bytes.
 constexpr int kSerialBytes = 32;

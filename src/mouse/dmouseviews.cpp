@@ -103,20 +103,3 @@ void DMousePage::resetButtonText(int keyCode)
     m_keyInfo.remove(keyCode);
     m_buttonText.remove(keyCode);
 }
-
-DMouseLightPage::DMouseLightPage(QString model, QWidget *parent)
-    : QWidget(parent)
-    , m_model(model)
-{
-}
-
-void DMouseLightPage::loadMouseInfo(QString model)
-{
-    m_model = model;
-}
-
-void DMouseLightPage::setXmlPath(const char *profilePath, xmlInterface *store)
-{
-    m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
-    m_xmlInterface = store;
-}

@@ -1,7 +1,8 @@
-// The mouse views of the device page: DPI levels, polling rate, the mouse
-// picture with its button captions and the mouse lighting page.
+// The mouse views of the device page: DPI levels, polling rate and the
+// mouse picture with its button captions.
 #pragma once
 
+#include "mouse/dmouselightpage.h" // the device page shows both
 #include "store/profilerecords.h"
 
 #include <QByteArray>
@@ -79,29 +80,4 @@ public:
 signals:
     void sigMouseInfoAlreadyLoad();
     void sigMouseButtonClicked(int index);
-};
-
-class DMouseLightPage : public QWidget
-{
-    Q_OBJECT
-public:
-    DMouseLightPage(QString model, QWidget *parent = nullptr);
-    void loadMouseInfo(QString model);
-    void setXmlPath(const char *profilePath, xmlInterface *store);
-    void loadLinkStatus() { }
-    void setMouseShowDisabled(int disabled) { m_isShowDisabled = disabled == 1; }
-    void changAppTheme() { }
-    void updataAllUI() { }
-
-    QList<QWidget *> m_ledList; // the LED cells of the mouse layout
-    int m_profileIndex = 1;
-    QByteArray m_profileXmlPath;
-    xmlInterface *m_xmlInterface = nullptr;
-    QString m_model;
-    bool m_isShowDisabled = false;
-
-signals:
-    void sigScrollLinkStatus(int status);
-    void sigLogoLinkStatus(int status);
-    void sigSelectMouseLightType(int type);
 };

@@ -1,67 +1,209 @@
 // The mouse lighting engine: the around, scroll and logo zones and their
-// software effects. The device link tells it of button and DPI-key presses;
-// those calls are virtual so tests can record them.
+// software effects, shown on the mouse picture's LED cells and, while light
+// synchronisation is on, streamed to the mouse as 0x48 colour frames. The
+// device link tells it of button and DPI-key presses.
 #pragma once
 
-#include "hid/linklightlisteners.h"
-#include "store/profilerecords.h"
+#include <array>
+#include <memory>
 
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
 
-class MainHidInterFace;
-class QWidget;
+#include "hid/linklightlisteners.h"
+#include "lighting/keylightengine.h"
+#include "lighting/lighttick.h"
+#include "mouse/mouseledcell.h"
+#include "store/profilerecords.h"
 
-// Thread: GUI thread only (the link calls it from its dispatchers).
+class MainHidInterFace;
+
+// Thread: GUI thread only. Every tick calls back in the thread that owns
+// the engine (the link calls the press entries from its dispatchers), so
+// the state needs no lock. The ticks end with the engine.
 class mouseLightDealMain : public QObject, public MouseLightListener
 {
     Q_OBJECT
 public:
-    explicit mouseLightDealMain(QObject *parent = nullptr);
+    static constexpr int kLedCount = 18; // LED positions of the mouse and of its 0x48 frame
+    static constexpr int kScrollLed = 7;
+    static constexpr int kLogoLed = 5;
+    static constexpr int kScrollColor = 18; // display colours of the scroll and logo zones
+    static constexpr int kLogoColor = 19;
+    static constexpr int kStartIntervalMs = 15;
+    static constexpr int kDisplayIntervalMs = 30;
+    static constexpr int kSendIntervalMs = 30;
+    static constexpr int kKeepAliveMs = 3000;
 
-    // A mouse button was pressed or released while the around zone runs its
-    // key-reactive effect.
-    void mouseKeyPress() override { }
-    // The DPI key was pressed while a DPI light effect runs: the DPI colour
-    // index moves on (0 to 4, then back to 0).
-    void mouseTriggeredDPIkey() override { }
+    // ticks: where the ticks come from ("around", "scroll", "logo",
+    // "display", "send", "keepAlive"); precise timers when empty.
+    explicit mouseLightDealMain(QObject *parent = nullptr, lightTickFactory ticks = lightTickFactory());
+    ~mouseLightDealMain() override;
 
-    void setMouseSpeedAndBrightnessMaxNum(int aroundSpeed, int aroundBrightness, int scrollSpeed, int scrollBrightness,
-        int logoSpeed, int logoBrightness);
-    // A zone's set restarts its effect (the effect id follows ledType); its
-    // update only changes colours, speed and brightness of the running one.
-    void setAroundLightConfig(const colorInfoData &data)
-    {
-        m_aroundConfig = data;
-        m_aroundLedType = data.ledType;
-        m_isLightThreadRunning = true; // the around zone starts the ticks
-    }
-    void updateAroundLightConfig(const colorInfoData &data) { m_aroundConfig = data; }
-    void setScrollLightConfig(const colorInfoData &data)
-    {
-        m_scrollConfig = data;
-        m_scrollLedType = data.ledType;
-    }
-    void updateScrollLightConfig(const colorInfoData &data) { m_scrollConfig = data; }
-    void setLogoLightConfig(const colorInfoData &data)
-    {
-        m_logoConfig = data;
-        m_logoLedType = data.ledType;
-    }
-    void updateLogoLightConfig(const colorInfoData &data) { m_logoConfig = data; }
-    void setLightSynchronize(bool on) { m_isLightSynchronize = on; }
-    void stopAllLightThread() { m_isLightThreadRunning = false; }
+    // --- set by the device page ---
+    bool m_isPreviewShown = true; // the display tick paints only while the mouse picture is shown
+    bool m_isScrollLinked = false; // the zone follows the around zone
+    bool m_isLogoLinked = false;
+    MainHidInterFace *m_hidInterFace = nullptr; // not owned
 
-    MainHidInterFace *m_mainHidInterFace = nullptr;
-    QList<QWidget *> m_ledList; // the mouse lighting page's LED cells
-    bool m_isUpdateUi = true;
-    QList<int> m_maxima; // around, scroll, logo: speed and brightness each
+    // The lighting page's cells in layout order (position i is LED i; the
+    // first 18 count). Each is a QObject and a mouseLedCell.
+    template <class Cell> void setLedButtonList(const QList<Cell *> &cells)
+    {
+        QList<mouseLedCellRef> refs;
+        for (Cell *cell : cells)
+            refs.append(mouseLedCellRef(cell));
+        setLedCells(refs);
+    }
+    void setLedCells(const QList<mouseLedCellRef> &cells);
+
+    // A level count is the maximum + 1; the speed maxima play no part.
+    void setMouseSpeedAndBrightnessMaxNum(int aroundSpeedMax, int aroundBrightnessMax, int scrollSpeedMax,
+        int scrollBrightnessMax, int logoSpeedMax, int logoBrightnessMax);
+    // Set restarts the zone's effect from its start state (around: after
+    // blanking every cell, and starts the ticks); update only retunes
+    // colours, speed and brightness of the running one.
+    void setAroundLightConfig(colorInfoData config);
+    void updateAroundLightConfig(colorInfoData config);
+    void setScrollLightConfig(colorInfoData config);
+    void updateScrollLightConfig(colorInfoData config);
+    void setLogoLightConfig(colorInfoData config);
+    void updateLogoLightConfig(colorInfoData config);
+    void startLightThread();
+    void stopAllLightThread();
+
+    // The colours of the profile's DPI levels (level 1 first) and the level
+    // in use (from 1).
+    void setDpiColorList(const QList<QColor> &colors, int usingIndex);
+    void mouseTriggeredDPIkey() override;
+    void mouseKeyPress() override;
+
+    // Light synchronisation: 0x17 at once and per keep-alive; a whole 0x48
+    // frame per send tick.
+    void clearLedColor();
+    void setLightSynchronize(bool on);
+    void setSendLightUpdataRunning(bool on);
+
+    // The 0x48 report of 18 LED colours.
+    static hidReport packFrame(const std::array<QColor, kLedCount> &leds);
+
+    // For the device page and tests.
+    QColor ledColor(int index) const; // display colour 0-19
+    QColor frameColor(int led) const; // what LED 0-17 shows, the zone links applied
+    lightCellInfo aroundCell(int position) const;
+    lightCellInfo scrollCell() const { return m_scrollCell; }
+    lightCellInfo logoCell() const { return m_logoCell; }
+    int aroundDarkenFactor() const;
+    int scrollDarkenFactor() const;
+    int logoDarkenFactor() const;
+    int dpiColorIndex() const { return m_dpiColorIndex; }
+    int rippleLength() const { return m_rippleLength; }
+    bool isAroundLightRunning() const { return m_isAroundLightRunning; }
+    static QColor hueStep(const QColor &color, bool towardsYellow, int step);
+
+    // The tick slots, public so a caller may run one step at once.
+    void onDviceUpdateMouseAroundColor();
+    void onDviceUpdateMouseScrollColor();
+    void onDviceUpdateMouseLogoColor();
+    void onDviceUpdateMouseAllColorUIAround();
+    void onDviceUpdateAllMouseKeyColorSendKeyboardHid();
+    void onSendLightSynchronize0x17Cmd();
+
+    // Zones as last applied, and the effect each zone's tick runs.
     colorInfoData m_aroundConfig;
     colorInfoData m_scrollConfig;
     colorInfoData m_logoConfig;
-    int m_aroundLedType = -1; // the effect each zone's tick runs
+    int m_aroundLedType = -1;
     int m_scrollLedType = -1;
     int m_logoLedType = -1;
     bool m_isLightSynchronize = false;
-    bool m_isLightThreadRunning = false;
+
+private:
+    // The colour list of Breath (and the pause that Neon shares).
+    struct breathState
+    {
+        std::array<QRgb, 7> colors {};
+        int index = 0;
+        int count = 0;
+        int pauseCounter = 0;
+        bool pauseFlag = false;
+    };
+    // One zone's state, gathered so the effects shared by the zones step
+    // any of them.
+    struct zone
+    {
+        lightRunInfo &run;
+        breathState &breath;
+        lightCellInfo *cells;
+        int positions; // cells the per-position effects step: 18, or 1
+        int listed; // cells shown on the picture
+        int firstColor; // its first display colour
+        int darkenFactor;
+    };
+    zone aroundZone();
+    zone scrollZone();
+    zone logoZone();
+    int listedCells() const;
+    mouseLedCell *cellAt(int position) const;
+    std::unique_ptr<lightTick> makeTick(const char *name, int intervalMs, void (mouseLightDealMain::*slot)());
+
+    // Effects (mouselighteffects.cpp).
+    void initAroundLightEffect();
+    void initScrollLightEffect();
+    void initLogoLightEffect();
+    void paintAroundCells();
+    void paintScrollCell();
+    void paintLogoCell();
+    void paintSmallZoneCell(const lightCellInfo &state, int position, int displayColor);
+    bool initSmallZone(int ledType, const zone &z);
+    void stepSmallZone(int ledType, const zone &z);
+    void ripplePress();
+    void show(const zone &z, int position, const QColor &color, int alpha);
+    QColor dpiColor() const;
+    void initStatic(const zone &z);
+    void stepStatic(const zone &z);
+    void initBreath(const zone &z);
+    void stepBreath(const zone &z);
+    void initNeon(const zone &z);
+    void stepNeon(const zone &z);
+    void initDpi(const zone &z);
+    void stepDpi(const zone &z);
+    void initWave();
+    void stepWave();
+    void initSnack();
+    void stepSnack();
+    void initTwinkle();
+    void stepTwinkle();
+    void initRipple();
+    void stepRipple();
+
+    lightTickFactory m_tickFactory;
+    QList<mouseLedCellRef> m_ledButtonList; // at most 18
+    QList<QColor> m_dpiColorList;
+    int m_dpiColorIndex = 0;
+    std::array<lightCellInfo, kLedCount> m_aroundCells {};
+    lightCellInfo m_scrollCell;
+    lightCellInfo m_logoCell;
+    bool m_isAroundLightRunning = false;
+    bool m_isScrollLightRunning = false;
+    bool m_isLogoLightRunning = false;
+    std::array<QColor, kLedCount + 2> m_ledColorList;
+    lightRunInfo m_aroundRunInfo;
+    lightRunInfo m_scrollRunInfo;
+    lightRunInfo m_logoRunInfo;
+    breathState m_aroundBreathState, m_scrollBreathState, m_logoBreathState;
+    int m_snakeHeadStep = 0;
+    int m_twinklePosition = 0;
+    int m_twinkleTick = 0;
+    int m_rippleLength = 0;
+    QMap<int, int> m_aroundBrightnessMap, m_scrollBrightnessMap, m_logoBrightnessMap;
+    int m_aroundSpeedMax = 0, m_aroundBrightnessLevels = 0, m_scrollSpeedMax = 0, m_scrollBrightnessLevels = 0,
+        m_logoSpeedMax = 0, m_logoBrightnessLevels = 0;
+    int m_aroundDarkerStep = 32, m_scrollDarkerStep = 32, m_logoDarkerStep = 32;
+    bool m_isFrameSending = false;
+
+    // Declared last: destroyed first, so no tick outlives the state it steps.
+    std::unique_ptr<lightTick> m_aroundThread, m_scrollThread, m_logoThread, m_uiThread, m_sendThread, m_lightSyncTimer;
 };
