@@ -205,6 +205,8 @@ void tst_DeviceChanges::arrivalsAndRemovals_data()
     QTest::newRow("receiver plugged") << QStringList { "BX427" } << 0 << "+Dongle" << 0 << -1;
     QTest::newRow("shown keyboard out, keyboard and mouse left")
         << QStringList { "BX410", "BX427", "BX345" } << 1 << "-1" << 2 << -1;
+    QTest::newRow("shown keyboard out, receiver and mouse left")
+        << QStringList { "Dongle", "BX427", "BX410" } << 1 << "-1" << 2 << -1;
     QTest::newRow("shown mouse out, keyboard left") << QStringList { "BX427", "BX410" } << 1 << "-1" << 0 << -1;
     QTest::newRow("only device out") << QStringList { "BX427" } << 0 << "-0" << -1 << -1;
     QTest::newRow("last mouse out, not shown") << QStringList { "BX427", "BX410" } << 0 << "-1" << 0 << 1;

@@ -402,26 +402,29 @@ void DDevicePage::dropDepartedDevice(const QString &hidPath)
 }
 
 // After the shown device left: the first device of its kind, else the first
-// device, never a receiver. With only receivers left the tip page shows
+// device that can be shown at all (a receiver listed first must not leave
+// the page without a device). With only receivers left the tip page shows
 // rather than the departed device's views.
 void DDevicePage::showSuccessorOfKind(int kind)
 {
-    QString successor;
-    for (const QString &path : qAsConst(m_hidPathList)) {
-        const hidStructInfo record = m_hidStructInfoMap.value(path);
-        if (record.type == kind && !isReceiver(record)) {
-            successor = path;
-            break;
-        }
-    }
-    if (successor.isEmpty() && !isReceiver(m_hidStructInfoMap.value(m_hidPathList.first())))
-        successor = m_hidPathList.first();
-    if (!successor.isEmpty())
-        showHomePageDevice(successor, 1);
+    const auto showable = [this](const QString &path) { return canShowDevice(path); };
+    auto successor = std::find_if(m_hidPathList.cbegin(), m_hidPathList.cend(),
+        [&](const QString &path) { return showable(path) && m_hidStructInfoMap.value(path).type == kind; });
+    if (successor == m_hidPathList.cend())
+        successor = std::find_if(m_hidPathList.cbegin(), m_hidPathList.cend(), showable);
+    if (successor != m_hidPathList.cend())
+        showHomePageDevice(*successor, 1);
     if (m_oldDeviceItem)
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     else
         showTipWithoutDevice();
+}
+
+// A device with a visible entry that is not a receiver without its keyboard.
+bool DDevicePage::canShowDevice(const QString &hidPath) const
+{
+    const DDeviceListItem *item = m_deviceItemMap.value(hidPath);
+    return item && !item->isHidden() && !isReceiver(m_hidStructInfoMap.value(hidPath));
 }
 
 // The last device of a kind went: that kind's engine stops and leaves

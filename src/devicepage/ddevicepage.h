@@ -510,6 +510,7 @@ private:
     void addArrivedDevice(const QString &hidPath);
     void dropDepartedDevice(const QString &hidPath);
     void showSuccessorOfKind(int kind);
+    bool canShowDevice(const QString &hidPath) const;
     void leaveLightSyncIfLastOf(int kind);
     // No device shown: the tip page, "Profile 1", nothing to send to.
     void showTipWithoutDevice();

@@ -173,7 +173,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
         return;
 
     const auto other = std::find_if(m_hidPathList.cbegin(), m_hidPathList.cend(),
-        [&](const QString &path) { return path != hidPath && !isReceiver(m_hidStructInfoMap.value(path)); });
+        [&](const QString &path) { return path != hidPath && canShowDevice(path); });
     if (other != m_hidPathList.cend()) {
         m_oldDeviceItem = nullptr;
         qDebug() << "------------------------------------------ ****************************** [ m_oldDeviceItem = "
