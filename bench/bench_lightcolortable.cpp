@@ -3,55 +3,15 @@
 // against the engines' 30 ms tick. Each reports the heap allocations it made
 // per frame, which must be 0.
 #include <array>
-#include <atomic>
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
 #include <QColor>
 #include <QString>
 
+#include "benchallocations.h"
 #include "lighting/lightcolortable.h"
 #include "lighting/lightcolortablereaders.h"
-
-namespace {
-std::atomic<long> g_allocations { 0 };
-} // namespace
-
-// Counts every heap allocation of the process. Qt's containers and strings
-// take their memory from malloc directly, so counting operator new alone
-// would miss them. Sanitizer builds keep their own allocator and report -1.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountsAllocations = false;
-#else
-constexpr bool kCountsAllocations = true;
-extern "C" {
-void *__libc_malloc(std::size_t size);
-void *__libc_calloc(std::size_t count, std::size_t size);
-void *__libc_realloc(void *p, std::size_t size);
-void __libc_free(void *p);
-
-void *malloc(std::size_t size) noexcept
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void *calloc(std::size_t count, std::size_t size) noexcept
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void *realloc(void *p, std::size_t size) noexcept
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-void free(void *p) noexcept
-{
-    __libc_free(p);
-}
-}
-#endif
 
 namespace {
 using namespace lightColorTable;
@@ -59,19 +19,14 @@ using keyMatrix = std::array<std::array<QColor, kGridColumns>, kGridRows>;
 
 void reportAllocations(benchmark::State &state, long before)
 {
-    if (!kCountsAllocations) {
-        state.counters["allocs_per_frame"] = -1;
-        return;
-    }
-    state.counters["allocs_per_frame"]
-        = benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    reportHeapAllocations(state, "allocs_per_frame", before);
 }
 
 void BM_WaveStartFrame(benchmark::State &state)
 {
     const int direction = static_cast<int>(state.range(0));
     keyMatrix cells;
-    const long before = g_allocations.load();
+    const long before = heapAllocations();
     for (auto _ : state) {
         const keyCountGroup group = groupOfKeyCount(104);
         for (int r = 0; r < kGridRows; ++r) {
@@ -87,7 +42,7 @@ BENCHMARK(BM_WaveStartFrame)->Arg(0)->Arg(2)->Arg(4);
 void BM_RadarStartFrame(benchmark::State &state)
 {
     keyMatrix cells;
-    const long before = g_allocations.load();
+    const long before = heapAllocations();
     for (auto _ : state) {
         const keyCountGroup group = groupOfKeyCount(34);
         for (int r = 0; r < kGridRows; ++r) {
@@ -109,7 +64,7 @@ void BM_SideWaveStart(benchmark::State &state)
     for (std::size_t i = 0; i < valid.size(); ++i)
         valid[i] = i % 7 != 3;
     std::array<QColor, 50> cells;
-    const long before = g_allocations.load();
+    const long before = heapAllocations();
     for (auto _ : state) {
         validCellWave wave = validCellWave::forSide(model, 0);
         for (std::size_t i = 0; i < valid.size(); ++i)

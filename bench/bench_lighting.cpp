@@ -1,9 +1,10 @@
 // Cost of the keyboard lighting engine: one key tick, one side tick and the
 // packing of one colour frame, per effect, on keyboards of several sizes,
 // with a key pressed every eighth tick for the effects that answer presses
-// (target below 0.1 ms together); and the CPU time of Breath at top
-// speed synchronised to an emulated BX427 for 5 s, keys not in their light
-// look (target below 2 % of one core).
+// (target below 0.1 ms together); the heap allocations of a key tick of
+// Wave, Radar and the trail effects (target 0); and the CPU time of Breath
+// at top speed synchronised to an emulated BX427 for 5 s, keys not in their
+// light look (target below 2 % of one core).
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -16,6 +17,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include "benchallocations.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidtimings.h"
 #include "hid/mainhidinterface.h"
@@ -86,6 +88,41 @@ BENCHMARK(BM_EffectTickAndFrame)
 BENCHMARK(BM_EffectTickAndFrame)
     ->ArgNames({ "effect", "keys" })
     ->ArgsProduct({ { 2, 4, 5, 6, 11, 12, 15 }, { 104, 87, 61, 34, 21 } })
+    ->Unit(benchmark::kMicrosecond);
+
+// The key tick alone, in full and in single colour, with presses coming in:
+// its heap allocations per tick, which must be 0 (the paths and tables are
+// built once). Speed Respond is left out: its presses write debug lines.
+void BM_KeyTickAllocations(benchmark::State &state)
+{
+    const int ledType = static_cast<int>(state.range(0));
+    lightManualTick *keyTick = nullptr;
+    keyLightEngine engine([&keyTick](const char *name, int intervalMs) {
+        auto tick = std::make_unique<lightManualTick>(intervalMs);
+        if (std::string(name) == "key")
+            keyTick = tick.get();
+        return tick;
+    });
+    QuietView view;
+    engine.setLightView(&view);
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    engine.setKeyCount(87);
+    colorInfoData config = effect(ledType, 4);
+    config.ledModeType = static_cast<int>(state.range(1));
+    engine.setKeyboardLightConfig(config);
+    int tick = 0;
+    const long before = heapAllocations();
+    for (auto _ : state) {
+        if (++tick % 8 == 0)
+            engine.keyBoardPress(tick / 8 % keyLightEngine::kRows, tick / 8 % keyLightEngine::kColumns);
+        keyTick->step();
+        benchmark::DoNotOptimize(engine.keyColor(5, 17));
+    }
+    reportHeapAllocations(state, "allocs_per_tick", before);
+}
+BENCHMARK(BM_KeyTickAllocations)
+    ->ArgNames({ "effect", "full" })
+    ->ArgsProduct({ { 2, 4, 5, 6, 11, 15 }, { 0, 1 } })
     ->Unit(benchmark::kMicrosecond);
 
 double processCpuSeconds()
