@@ -30,6 +30,7 @@ private slots:
     void commandTableIsExtensible();
     void statusAnswersHandshake();
     void sleepTimesAreAcknowledged();
+    void specialKeyModeIsKept();
 };
 
 // The program starts with these devices instead of the real ones; a name
@@ -171,6 +172,20 @@ void tst_Emulator::sleepTimesAreAcknowledged()
     writeReport(*handle, sleepTimes);
     QVERIFY(readReport(*handle).isEmpty());
     QCOMPARE(device->receivedReports(0x01).size(), 3);
+}
+
+// A 0x14 with byte 6 = 0 sets the special key's mode (byte 13); one with
+// byte 6 = 1 resets the profile and sets no mode.
+void tst_Emulator::specialKeyModeIsKept()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX432");
+    auto handle = layer.open(device->vendorPath());
+    QCOMPARE(device->specialKeyMode(), 0);
+    writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2 }));
+    QCOMPARE(device->specialKeyMode(), 2);
+    writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1 }));
+    QCOMPARE(device->specialKeyMode(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_Emulator)
