@@ -61,10 +61,12 @@ void DCustomEventListPage::changAppTheme()
 {
     DDataManager *data = DDataManager::instance();
     const ThemeColor t = data->m_themeColor;
-    ui->frame->setStyleSheet(QString("#frame{border-radius:8px; border:0px solid rgb(%1); background-color:rgb(%2);}")
-                                 .arg(t.DeviceBorderColor, t.DeviceBottomBgColor));
-    // rgb() with four values: an alpha of 1 out of 255 (rgba() would read 1 as opaque).
-    const QString clear = QStringLiteral("rgb(0,0,0,1)");
+    ui->frame->setStyleSheet(
+        QString("QFrame#frame{border-radius:8px; border:0px solid rgb(%1); background-color:rgb(%2);}")
+            .arg(t.DeviceBorderColor, t.DeviceBottomBgColor));
+    // Black at an alpha of 1 out of 255. Sheets read an alpha of 1 as the
+    // fraction 1.0, opaque, so it is written as a fraction.
+    const QString clear = QStringLiteral("rgba(0,0,0,0.004)");
     ui->page_NoHave->setStyleSheet(QString("#page_NoHave{border-radius:8px; background-color:%1;}").arg(clear));
     ui->scrollArea->setStyleSheet(QString("#scrollArea{background-color:%1;}").arg(clear));
     ui->scrollAreaWidgetContents->setStyleSheet(QString("#scrollAreaWidgetContents{background-color:%1;}").arg(clear));
