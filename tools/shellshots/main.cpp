@@ -190,8 +190,9 @@ void renderKeyEffects(const QString &out)
         int direction;
         int modeType; // 1 full colour
         bool pressed;
+        int settleMs = 600; // before the first shot
     };
-    const effectShot shots[] = { { "snake", 5, 0, 1, false }, { "snake_single", 5, 1, 0, false },
+    const effectShot shots[] = { { "snake", 5, 0, 1, false, 2200 }, { "snake_single", 5, 1, 0, false, 2200 },
         { "reactive", 6, 0, 1, true }, { "cross", 11, 0, 1, true }, { "speedrespond", 12, 0, 1, true },
         { "striation", 15, 0, 1, false }, { "wave_right", 2, 0, 1, false }, { "wave_left", 2, 1, 1, false },
         { "wave_up", 2, 2, 1, false }, { "wave_down", 2, 3, 1, false }, { "wave_out", 2, 4, 1, false },
@@ -228,7 +229,7 @@ void renderKeyEffects(const QString &out)
                 page->keyBoardLedType(shot.ledType);
                 for (int i = 0; shot.pressed && i < 3; ++i)
                     tapKey(*keyboard, taps[i]);
-                QTest::qWait(shot.pressed ? 150 : 600);
+                QTest::qWait(shot.pressed ? 150 : shot.settleMs); // Snake: past its first turn
                 const QString name = QString("keyeffect_%1_%2").arg(keyboard->model(), shot.name);
                 save(window, out, name + "_a");
                 for (int i = 3; shot.pressed && i < 6; ++i)
