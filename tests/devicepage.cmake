@@ -21,3 +21,5 @@ set_target_properties(tst_profilepanel PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT
 # The key-assignment driver of the device page against emulated devices.
 zevrin_add_test(tst_keyassignmentdriver tst_keyassignmentdriver.cpp hidtestsupport.h)
 set_target_properties(tst_keyassignmentdriver PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+# What a save sends to an emulated mouse, and the notice after it.
+zevrin_add_test(tst_mousekeyupload tst_mousekeyupload.cpp linktestsupport.h hidtestsupport.h)

@@ -1058,6 +1058,10 @@
         <translation>Operate successful</translation>
     </message>
     <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>The macro is too long for the mouse</translation>
+    </message>
+    <message>
         <source>Please select one Key first!</source>
         <translation>Please select one Key first!</translation>
     </message>

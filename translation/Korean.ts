@@ -1058,6 +1058,10 @@
         <translation>작업 성공</translation>
     </message>
     <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>매크로가 너무 길어 마우스에 저장할 수 없습니다</translation>
+    </message>
+    <message>
         <source>Please select one Key first!</source>
         <translation>먼저 키를 하나 선택하세요!</translation>
     </message>

@@ -1058,6 +1058,10 @@
         <translation>操作成功</translation>
     </message>
     <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>宏太长，鼠标无法保存</translation>
+    </message>
+    <message>
         <source>Please select one Key first!</source>
         <translation>请先选择一个按键！</translation>
     </message>

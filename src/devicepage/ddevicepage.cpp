@@ -62,6 +62,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_DeviceName->setFont(nameFont);
 
     createKeyPages();
+    createMouseKeyUploader();
     createToolPages();
     fillDpiTable();
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);

@@ -72,6 +72,7 @@ class keyboardButCustom;
 class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
+class mouseKeyUploader;
 class mouseLightDealMain;
 class profileListItem;
 class xmlInterface;
@@ -252,6 +253,8 @@ public:
     int m_selMouseLightType = 0;
     bool m_isSniperKeyActive = false;
     bool m_isMouse0x47Acked = true;
+    // Sends a saved mouse button's function to the mouse (0x47), one save after another.
+    mouseKeyUploader *m_mouseKeyUploader = nullptr;
     bool m_isSupportOnboard = true;
     int m_selModeIndex = 0; // 0 application mode, 1 on-board mode
     int m_onboardLayer = 0;
@@ -468,6 +471,9 @@ protected:
 
 private:
     void createKeyPages();
+    void createMouseKeyUploader();
+    // After a save on a mouse: the selected button's function goes to the mouse, then the notice.
+    void sendMouseButtonFunction();
     // The fourteen key-function and key-event pages.
     QList<DKeyFunctionPage *> keyFunctionPages() const;
     void createToolPages();

@@ -4,6 +4,7 @@
 #include "ui_ddevicepage.h"
 
 #include "devicepage/dsetingspecialkeymodedia.h"
+#include "devicepage/mousekeyuploader.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
 #include "keys/dkeyfunctionpages.h"
@@ -142,7 +143,16 @@ void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
     routePickedKey(keyDec);
 }
 
-void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
+// Keyboards carry their software functions in the link, so only a mouse is sent anything; its notice follows
+// the upload.
+void DDevicePage::onCustomKeyInfoSaveSuccessful()
+{
+    if (!isShowingMouse() || m_curKeyDec == -1) {
+        showPageNotice(tr("Operate successful"));
+        return;
+    }
+    sendMouseButtonFunction();
+}
 
 void DDevicePage::onSoftKeyboardClickedKeyReset()
 {
@@ -203,6 +213,7 @@ void DDevicePage::onClickedCancel()
 void DDevicePage::onRuningMouse0x47Cmd()
 {
     m_isMouse0x47Acked = true;
+    m_mouseKeyUploader->onReplied();
 }
 
 void DDevicePage::onCurIndexChanged_Key(int selIndex)

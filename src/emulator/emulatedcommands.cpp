@@ -41,6 +41,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     installLinkCommands(table, deviceType);
     installLightCommands(table, deviceType);
     installLightConfigCommands(table, deviceType);
+    installMouseKeyCommands(table, deviceType);
     return table;
 }
 

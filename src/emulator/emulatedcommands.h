@@ -32,3 +32,7 @@ void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType);
 // settings (0x41 DPI, 0x42 zone light, 0x46 polling rate) need no reply: the
 // recorded reports are the state.
 void installLightConfigCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
+// The mouse's button function report 0x47: each report is answered with a 0x47 report, and the button's table
+// is rebuilt from the packets (EmulatedDevice::mouseKeys).
+void installMouseKeyCommands(EmulatedDevice::CommandTable &table, int deviceType);

@@ -393,6 +393,18 @@ void EmulatedDevice::receiveMouseFrame(const hidReport &report)
     m_lightFrames.receiveMouseFrame(report);
 }
 
+EmulatedMouseKeys::Summary EmulatedDevice::mouseKeys() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mouseKeys.summary();
+}
+
+void EmulatedDevice::receiveMouseKeyReport(const hidReport &report)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mouseKeys.receive(report);
+}
+
 void EmulatedDevice::setWriteLatency(int microseconds)
 {
     m_writeLatencyUs.store(std::max(0, microseconds));

@@ -17,6 +17,7 @@
 #include <QWaitCondition>
 
 #include "emulator/emulatedlightframes.h"
+#include "emulator/emulatedmousekeys.h"
 #include "hid/hidreport.h"
 
 // How an emulated device's interface paths look: hidraw nodes (the interface
@@ -160,6 +161,9 @@ public:
     void receiveColourPacket(const hidReport &packet);
     void receiveLightSync(const hidReport &report);
     void receiveMouseFrame(const hidReport &report);
+    // The mouse's button tables as its 0x47 reports rebuilt them.
+    EmulatedMouseKeys::Summary mouseKeys() const;
+    void receiveMouseKeyReport(const hidReport &report);
     // Every report written to the device takes this long (a device slower
     // than the light tick); 0 by default.
     void setWriteLatency(int microseconds);
@@ -218,4 +222,5 @@ private:
     std::vector<std::weak_ptr<InputQueue>> m_vendorQueues;
     qint64 m_replyDelayNs = 0;
     EmulatedLightFrames m_lightFrames;
+    EmulatedMouseKeys m_mouseKeys;
 };
