@@ -4,11 +4,14 @@
 // (target below 0.1 ms together); the heap allocations of a key tick of
 // Wave, Radar and the trail effects (target 0); and the CPU time of Breath
 // at top speed synchronised to an emulated BX427 for 5 s, keys not in their
-// light look (target below 2 % of one core).
+// light look (target below 2 % of one core). The same for the mouse engine:
+// a tick of each zone, the picture and the 0x48 frame per around effect,
+// and Breath synchronised to an emulated BX410.
 #include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,7 @@
 #include "hid/mainhidinterface.h"
 #include "lighting/keylightengine.h"
 #include "lighting/lightkeyview.h"
+#include "mouse/mouselightdealmain.h"
 
 namespace {
 // A picture whose keys are not in their light look: they keep the colour
@@ -173,6 +177,113 @@ void BM_SynchronisedBreathCpu(benchmark::State &state)
     HidLayer::setInstance(nullptr);
 }
 BENCHMARK(BM_SynchronisedBreathCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// An LED cell of the mouse picture that only keeps its colour.
+class QuietMouseCell : public QObject, public mouseLedCell
+{
+public:
+    explicit QuietMouseCell(int valid)
+        : m_valid(valid)
+    {
+    }
+    void setColor(const QColor &color) override { m_color = color; }
+    int validStatus() const override { return m_valid; }
+
+private:
+    QColor m_color;
+    int m_valid;
+};
+
+// The mouse's layout: 8 LEDs, then 10 placeholders.
+struct MouseCells
+{
+    MouseCells()
+    {
+        for (int i = 0; i < mouseLightDealMain::kLedCount; ++i) {
+            cells.push_back(std::make_unique<QuietMouseCell>(i < 8 ? 1 : 0));
+            list.append(cells.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<QuietMouseCell>> cells;
+    QList<QuietMouseCell *> list;
+};
+
+// Around, scroll and logo ticks, the picture and one 0x48 frame built (no
+// channel: built, not sent), with a button and the DPI key pressed every
+// eighth tick.
+void BM_MouseZoneTickAndFrame(benchmark::State &state)
+{
+    std::map<std::string, lightManualTick *> ticks;
+    mouseLightDealMain engine(nullptr, [&ticks](const char *name, int intervalMs) {
+        auto tick = std::make_unique<lightManualTick>(intervalMs);
+        ticks[name] = tick.get();
+        return tick;
+    });
+    MouseCells cells;
+    engine.setLedButtonList(cells.list);
+    engine.setMouseSpeedAndBrightnessMaxNum(4, 3, 4, 3, 4, 3);
+    engine.setDpiColorList({ Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan }, 1);
+    engine.setScrollLightConfig(effect(2, 4));
+    engine.setLogoLightConfig(effect(1, 4));
+    engine.setAroundLightConfig(effect(static_cast<int>(state.range(0)), 4));
+    int tick = 0;
+    for (auto _ : state) {
+        if (++tick % 8 == 0) {
+            engine.mouseKeyPress();
+            engine.mouseTriggeredDPIkey();
+        }
+        ticks["around"]->step();
+        ticks["scroll"]->step();
+        ticks["logo"]->step();
+        ticks["display"]->step();
+        engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
+        benchmark::DoNotOptimize(engine.ledColor(7));
+    }
+}
+BENCHMARK(BM_MouseZoneTickAndFrame)->ArgName("effect")->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// Breath at top speed on every zone with real ticks, synchronised to an
+// emulated BX410 through an open channel: the process's CPU time over 5 s
+// of wall time, and the 0x48 frames the mouse received.
+void BM_SynchronisedMouseCpu(benchmark::State &state)
+{
+    EmulatedHidLayer layer;
+    HidLayer::setInstance(&layer);
+    const auto device = layer.addModel(QStringLiteral("BX410"));
+    {
+        MainHidInterFace channel(1, QStringLiteral("BX410"));
+        channel.openHid(device->vendorPath());
+        channel.start();
+        channel.m_isLightDataOutput = true;
+        MouseCells cells;
+        mouseLightDealMain engine;
+        engine.setLedButtonList(cells.list);
+        engine.m_hidInterFace = &channel;
+        engine.setMouseSpeedAndBrightnessMaxNum(4, 3, 4, 3, 4, 3);
+        engine.setScrollLightConfig(effect(2, 4));
+        engine.setLogoLightConfig(effect(2, 4));
+        engine.setAroundLightConfig(effect(1, 4));
+        engine.clearLedColor();
+        engine.setLightSynchronize(true);
+        engine.setSendLightUpdataRunning(true);
+        for (auto _ : state) {
+            QEventLoop loop;
+            const int framesBefore = device->lightFrames().mouseFrames;
+            const double cpuBefore = processCpuSeconds();
+            const auto wallBefore = std::chrono::steady_clock::now();
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            loop.exec();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+            state.counters["cpu_percent_of_core"] = 100.0 * (processCpuSeconds() - cpuBefore) / wall;
+            state.counters["frames_per_s"] = (device->lightFrames().mouseFrames - framesBefore) / wall;
+            state.SetIterationTime(wall);
+        }
+        engine.setSendLightUpdataRunning(false);
+        engine.setLightSynchronize(false);
+        channel.closeHid();
+    }
+    HidLayer::setInstance(nullptr);
+}
+BENCHMARK(BM_SynchronisedMouseCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -79,6 +79,10 @@ void tst_MouseLightPage::cellsFromTheLayout()
     QCOMPARE(page.m_ledButtonList[7]->m_index, 8);
     QCOMPARE(page.m_ledButtonList[12]->m_validStatus, 0);
 
+    // The picture's frame lies where the layout's cells expect the mouse.
+    page.show();
+    QTRY_COMPARE(page.findChild<QWidget *>("frame_Mouse")->mapTo(&page, QPoint()), QPoint(290, 2));
+
     page.loadMouseInfo("BX410");
     QCOMPARE(page.findChildren<mouseLightButtonCustom *>().size(), 18);
     page.loadMouseInfo("no such mouse");

@@ -4,6 +4,7 @@
 #include "devicepagepictures.h"
 #include "drawing.h"
 #include "keyboardpictures.h"
+#include "mousepictures.h"
 #include "qrencoder.h"
 #include "widgets/devicepicture.h"
 
@@ -12,9 +13,9 @@
 #include <functional>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -395,7 +396,8 @@ int main(int argc, char **argv)
     icon("mainpage/settingSel.png", 36, [](QPainter &p, qreal s) { paintGear(p, s, kAccentLight); });
     // One title mark per theme, in the theme's accent (TextCheckedColor) and
     // text colours.
-    const struct {
+    const struct
+    {
         const char *name;
         QColor accent;
         QColor text;
@@ -415,6 +417,10 @@ int main(int argc, char **argv)
     for (const NamedPicture &picture : keyboardPictures(root, &layoutsRead))
         ok &= save(picture.image, root, picture.name);
     ok &= layoutsRead;
+    bool mouseLayoutRead = false;
+    for (const NamedPicture &picture : mousePictures(&mouseLayoutRead))
+        ok &= save(picture.image, root, picture.name);
+    ok &= mouseLayoutRead;
     // Qt writes no GIF: the frames go to a folder of their own, from which
     // tools/make_gif.py builds images/Loading.gif.
     if (argc == 3) {

@@ -13,12 +13,12 @@
 #include "app/qtlinguist.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
-#include "keys/dragshowarea.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
 #include "devicepage/dtipinfodia.h"
 #include "devicepage/profilelistitem.h"
 #include "emulator/emulatedhidlayer.h"
 #include "firmware/dfirwareinfoshow.h"
+#include "hid/ddevicekeyboardlink.h"
 #include "hid/hidlayer.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dchangprofilepage.h"
@@ -30,6 +30,7 @@
 #include "keys/dmacrocmdpage.h"
 #include "keys/dmousekeypage.h"
 #include "keys/dmultimediapage.h"
+#include "keys/dragshowarea.h"
 #include "keys/dresetdefaultpage.h"
 #include "keys/dsoftkeyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
@@ -40,6 +41,8 @@
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/dsettingsdia.h"
+#include "mouse/dmouselightpage.h"
+#include "mouse/mouselightdealmain.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
@@ -51,8 +54,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -242,6 +245,75 @@ void renderKeyEffects(const QString &out)
     HidLayer::setInstance(nullptr);
 }
 
+// A button event of an emulated mouse (0x40, byte 6 the buttons held).
+void mouseButtons(EmulatedDevice &mouse, unsigned char buttons)
+{
+    hidReport report {};
+    report[0] = 0x01;
+    report[1] = 0x40;
+    report[5] = 0x08;
+    report[6] = buttons;
+    mouse.sendReport(report);
+}
+
+// The mouse's light tab on an emulated BX410 with each around effect, the
+// DPI key pressed under the DPI effect and buttons under Ripple, then with
+// the scroll zone linked; each shot twice a few ticks apart.
+void renderMouseEffects(const QString &out)
+{
+    EmulatedHidLayer layer;
+    layer.addModel("BX427");
+    const auto mouse = layer.addModel("BX410");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        DDevicePage *page = window.devicePage();
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        page->onHomePageDeviceItemClicked(mouse->vendorPath());
+        QTest::qWait(500);
+        ensureProfileFile(page);
+        mouseLightDealMain *engine = page->m_mouseLightDealMain;
+        engine->setDpiColorList({ Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta }, 1);
+        const char *names[] = { "static", "breath", "wave", "neon", "snack", "reactive", "twinkle", "dpi", "ripple" };
+        page->findChild<QAbstractButton *>("pushButton_Led")->click();
+        for (int effect = 0; effect < 9; ++effect) {
+            colorInfoData around;
+            around.ledType = effect;
+            around.ledBrightness = 3;
+            around.ledModeType = 1;
+            around.ledModeR = 255;
+            engine->setAroundLightConfig(around);
+            page->m_currentKeyboardLink->m_mouseAroundLedType = effect; // the link passes on the presses
+            QTest::qWait(400);
+            for (int press = 0; press < 2; ++press) {
+                mouseButtons(*mouse, effect == 7 ? 32 : 1);
+                mouseButtons(*mouse, 0);
+            }
+            QTest::qWait(120);
+            save(window, out, QString("mouseeffect_%1_a").arg(names[effect]));
+            QTest::qWait(300);
+            save(window, out, QString("mouseeffect_%1_b").arg(names[effect]));
+        }
+        colorInfoData scroll;
+        scroll.ledType = 0;
+        scroll.ledBrightness = 3;
+        scroll.ledModeG = 255;
+        engine->setScrollLightConfig(scroll);
+        QTest::qWait(200);
+        save(window, out, "mouseeffect_scroll_own");
+        page->m_mouseLightPage->findChild<QAbstractButton *>("pushButton_LinkScroll")->click();
+        engine->m_isScrollLinked = true;
+        QTest::qWait(200);
+        save(window, out, "mouseeffect_scroll_linked");
+    }
+    HidLayer::setInstance(nullptr);
+}
+
 // The device page's light tab with light synchronisation on and Breath on
 // the keys of an emulated BX427; prints the last whole key frame the keyboard
 // received, 6 rows of 22 colours, and keeps it beside the screenshot.
@@ -382,9 +454,8 @@ void renderDeviceChanges(const QString &out)
         receiver->injectStatusReport();
         // Shown again, and its status row is its own again (the next status report).
         page->m_keyboardMode = 0;
-        waitFor("keyboard back", [&] {
-            return entry && !entry->isHidden() && page->m_oldDeviceItem == entry && page->m_keyboardMode == 1;
-        });
+        waitFor("keyboard back",
+            [&] { return entry && !entry->isHidden() && page->m_oldDeviceItem == entry && page->m_keyboardMode == 1; });
         save(window, out, "device_receiver_back");
 
         layer.unplug({ cabled, receiver });
@@ -609,6 +680,7 @@ int main(int argc, char **argv)
     renderLightSync(out);
     renderDeviceChanges(out);
     renderKeyEffects(out);
+    renderMouseEffects(out);
     renderProfilePanel(out);
     return 0;
 }
