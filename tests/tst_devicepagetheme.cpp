@@ -11,6 +11,7 @@
 #include "widgets/batteryitem.h"
 #include "widgets/cbnotice.h"
 #include "widgets/custombutton.h"
+#include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -105,6 +106,7 @@ private slots:
     void selectorColours();
     void toastAndBattery();
     void sameThemeTwiceSameLook();
+    void listAreasSeeThrough();
     void customKeysMarkedOnKeyTabs_data();
     void customKeysMarkedOnKeyTabs();
     void mouseCaptionsFollowProfile();
@@ -230,8 +232,8 @@ void tst_DevicePageTheme::sheetsTakeTheirKeys()
     const QString sheet = target->styleSheet();
     QVERIFY2(sheet.contains(pattern.arg(text)), qPrintable(sheet));
     // Scroll areas stay see-through whatever the theme says.
-    QVERIFY(page.ui->scrollArea_2->styleSheet().contains("rgb(0,0,0,1)"));
-    QVERIFY(page.ui->scrollAreaWidgetContents_3->styleSheet().contains("rgb(0,0,0,1)"));
+    QVERIFY(page.ui->scrollArea_2->styleSheet().contains(themecolor::clearBackground()));
+    QVERIFY(page.ui->scrollAreaWidgetContents_3->styleSheet().contains(themecolor::clearBackground()));
 }
 
 void tst_DevicePageTheme::selectorColours_data()
@@ -294,6 +296,29 @@ void tst_DevicePageTheme::sameThemeTwiceSameLook()
     const QStringList once = look(page);
     page.changAppTheme();
     QCOMPARE(look(page), once);
+}
+
+// The profile and custom light lists sit on the page's own colour; their
+// areas once painted opaque black over it.
+void tst_DevicePageTheme::listAreasSeeThrough()
+{
+    DDevicePage page;
+    page.changAppTheme();
+    const QList<QWidget *> areas { page.ui->scrollArea, page.ui->scrollArea_2, page.ui->scrollAreaWidgetContents_2,
+        page.ui->scrollArea_3, page.ui->scrollAreaWidgetContents_3 };
+    for (QWidget *area : areas) {
+        QWidget host;
+        host.setObjectName("host");
+        host.setStyleSheet("QWidget#host{background-color: rgb(255,255,255);}");
+        host.resize(20, 20);
+        QWidget copy(&host);
+        copy.setObjectName(area->objectName());
+        copy.setAttribute(Qt::WA_StyledBackground);
+        copy.setStyleSheet(area->styleSheet());
+        copy.resize(20, 20);
+        const QColor seen = host.grab().toImage().pixelColor(10, 10);
+        QVERIFY2(seen.lightness() > 240, qPrintable(area->objectName() + " " + seen.name()));
+    }
 }
 
 void tst_DevicePageTheme::customKeysMarkedOnKeyTabs_data()

@@ -43,6 +43,12 @@ QString oneColour(const QString &selector, const QString &colour)
     return QString("%1{background-color: rgb(%2);}").arg(selector, colour);
 }
 
+// Scroll areas over the page's own colour stay see-through.
+QString clearColour(const QString &selector)
+{
+    return QString("%1{background-color: %2;}").arg(selector, themecolor::clearBackground());
+}
+
 QString barButtonSheet(const ThemeColor &t)
 {
     return QString("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); background-color: rgb(%1);"
@@ -215,7 +221,7 @@ void DDevicePage::changAppTheme()
 
     ui->frame_10->setStyleSheet(oneColour("QFrame#frame_ConfigSelect", t.DeviceListAreaDefaultBgColor)
         + oneColour("QFrame#frame_DeviceList", t.DeviceListAreaDefaultBgColor));
-    ui->scrollArea->setStyleSheet(oneColour("QScrollArea#scrollArea", "0,0,0,1"));
+    ui->scrollArea->setStyleSheet(clearColour("QScrollArea#scrollArea"));
     ui->scrollAreaWidgetContents->setStyleSheet(
         oneColour("QWidget#scrollAreaWidgetContents", t.DeviceListAreaDefaultBgColor));
     ui->label_currentProfileName->setStyleSheet(
@@ -259,8 +265,8 @@ void DDevicePage::changAppTheme()
     ui->label_2->setFont(bold);
 
     ui->widget_4->setStyleSheet(themecolor::thinScrollBarSheet(t.HomeScrollBarBgColor));
-    ui->scrollArea_3->setStyleSheet(oneColour("QScrollArea#scrollArea_3", "0,0,0,1"));
-    ui->scrollAreaWidgetContents_3->setStyleSheet(oneColour("QWidget#scrollAreaWidgetContents_3", "0,0,0,1"));
+    ui->scrollArea_3->setStyleSheet(clearColour("QScrollArea#scrollArea_3"));
+    ui->scrollAreaWidgetContents_3->setStyleSheet(clearColour("QWidget#scrollAreaWidgetContents_3"));
 
     // Every row, shown or not: a row skipped now would show the old theme
     // when the custom light is next picked.
@@ -273,8 +279,8 @@ void DDevicePage::changAppTheme()
     ui->frame_27->setStyleSheet(
         QString("QFrame#frame_27{border: none; border-bottom: 2px solid rgb(%1);}").arg(t.DeviceBorderColor));
     ui->widget_profile->setStyleSheet(themecolor::thinScrollBarSheet(t.HomeScrollBarBgColor));
-    ui->scrollArea_2->setStyleSheet(oneColour("QScrollArea#scrollArea_2", "0,0,0,1"));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(oneColour("QWidget#scrollAreaWidgetContents_2", "0,0,0,1"));
+    ui->scrollArea_2->setStyleSheet(clearColour("QScrollArea#scrollArea_2"));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(clearColour("QWidget#scrollAreaWidgetContents_2"));
     // Rows take the theme's colours when they are built.
     rebuildProfileList(0);
     ui->frame_13->setStyleSheet(oneColour("QFrame#frame_13", t.DeviceRightBgColor));

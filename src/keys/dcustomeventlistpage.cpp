@@ -64,9 +64,7 @@ void DCustomEventListPage::changAppTheme()
     ui->frame->setStyleSheet(
         QString("QFrame#frame{border-radius:8px; border:0px solid rgb(%1); background-color:rgb(%2);}")
             .arg(t.DeviceBorderColor, t.DeviceBottomBgColor));
-    // Black at an alpha of 1 out of 255. Sheets read an alpha of 1 as the
-    // fraction 1.0, opaque, so it is written as a fraction.
-    const QString clear = QStringLiteral("rgba(0,0,0,0.004)");
+    const QString clear = themecolor::clearBackground();
     ui->page_NoHave->setStyleSheet(QString("#page_NoHave{border-radius:8px; background-color:%1;}").arg(clear));
     ui->scrollArea->setStyleSheet(QString("#scrollArea{background-color:%1;}").arg(clear));
     ui->scrollAreaWidgetContents->setStyleSheet(QString("#scrollAreaWidgetContents{background-color:%1;}").arg(clear));

@@ -27,4 +27,9 @@ QString thinScrollBarSheet(const QString &pageColour)
                    " border-radius:3px;}")
         .arg(pageColour);
 }
+
+QString clearBackground()
+{
+    return QStringLiteral("rgba(0,0,0,0.004)");
+}
 } // namespace themecolor

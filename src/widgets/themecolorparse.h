@@ -15,4 +15,8 @@ QColor withAlpha(const QString &text, int alpha);
 // The themes' thin vertical scroll bar (3 pixels, no arrows): a faint black
 // handle over a groove of the given theme colour.
 QString thinScrollBarSheet(const QString &pageColour);
+// Black at an alpha of 1 out of 255, for areas that let the page behind show
+// through. Sheets read a bare alpha of 1 as the fraction 1.0, opaque black,
+// so it is written as a fraction.
+QString clearBackground();
 } // namespace themecolor
