@@ -2,7 +2,7 @@
 #include "dmacropage.h"
 
 #include "app/ddatamanager.h"
-#include "keys/keylayout.h"
+#include "macro/macrokeytables.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>
@@ -53,32 +53,11 @@ void DMacroPage::loadKeyboardInfo()
 {
     if (!m_qtDecToDecMap.isEmpty())
         return;
-    // Whichever device is connected, keys are named and coded as on this one
-    // full-size keyboard; a failed read is tried again on the next showing.
-    QByteArray text;
-    QVector<keyLayoutKey> keys;
-    if (!keylayout::loadBuiltInFile(QStringLiteral("KeyInfo_BX427.config"), &text)
-        || !keylayout::parseKeyRows(text, &keys))
+    macroKeyTables tables;
+    if (!tables.loadBuiltIn())
         return;
-    for (const keyLayoutKey &key : qAsConst(keys)) {
-        if (key.dec == -10) // Fn sends nothing of its own
-            continue;
-        m_qtDecToNameMap.insert(key.qtDec, key.dec == 52 ? QStringLiteral("' \"") : key.caption);
-        m_qtDecToDecMap.insert(key.qtDec, key.dec);
-    }
-    qDebug() << "----------------------- *** Load Over *** ------------------------";
-    // Keys of other countries' boards that this one lacks.
-    const struct
-    {
-        int qtDec;
-        const char *caption;
-        int dec;
-    } extraKeys[] = { { 226, "\\|", 100 }, { 981, "￥|-", 137 }, { 984, "\\-", 135 }, { 986, "無変換", 139 },
-        { 987, "変換", 138 }, { 988, "カタカナ/ひらかな", 136 } };
-    for (const auto &extra : extraKeys) {
-        m_qtDecToNameMap.insert(extra.qtDec, QString::fromUtf8(extra.caption));
-        m_qtDecToDecMap.insert(extra.qtDec, extra.dec);
-    }
+    m_qtDecToNameMap = tables.names;
+    m_qtDecToDecMap = tables.decs;
 }
 
 void DMacroPage::loadMacroList()

@@ -1,0 +1,22 @@
+// The key tables of macro recording: captured key code -> caption and device code.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// Whatever device is connected, recorded keys are named and coded as on one
+// full-size keyboard's layout; keys of other countries' boards that it
+// lacks come from six fixed entries, which win over the file.
+struct macroKeyTables
+{
+    QMap<int, QString> names; // qtDec -> caption
+    QMap<int, int> decs; // qtDec -> device key code (Dec)
+
+    // Fills both tables from a layout text; false, tables untouched, when
+    // it does not parse.
+    bool loadText(const QByteArray &layoutText);
+    // Reads the built-in layout; false, tables untouched, when it is missing
+    // or broken, so the next showing of the page tries again.
+    bool loadBuiltIn();
+};

@@ -1,0 +1,3 @@
+# Macro recording without widgets: marks, delays, pairing, limits, key tables.
+zevrin_add_layer_test(tst_macrorecorder tst_macrorecorder.cpp)
+target_link_libraries(tst_macrorecorder PRIVATE zevrin_macro_core)
