@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/mousekeyuploader.h"
 #include "hid/mainhidinterface.h"
@@ -69,13 +70,15 @@ private slots:
     void macroUpload_data();
     void macroUpload();
     void saveDuringUploadIsSentAfter();
+    void closedChannelEndsUpload_data();
     void closedChannelEndsUpload();
     void noticeWithoutUpload_data();
     void noticeWithoutUpload();
 
 private:
     // Shows the device on a fresh page whose macro file holds macro 3 (13 events) and macro 4 (51 events).
-    bool open(const std::shared_ptr<EmulatedDevice> &device);
+    bool open(const std::shared_ptr<EmulatedDevice> &device,
+        const std::shared_ptr<EmulatedDevice> &before = std::shared_ptr<EmulatedDevice>());
     // The device's item for key code keyDec, and the page's selection of it.
     bool select(int keyDec, int place, const QString &item);
     // Everything queued so far has reached the device.
@@ -132,13 +135,18 @@ void tst_MouseKeyUpload::cleanup()
     m_emulator.reset();
 }
 
-bool tst_MouseKeyUpload::open(const std::shared_ptr<EmulatedDevice> &device)
+// The last device of the list is shown.
+bool tst_MouseKeyUpload::open(
+    const std::shared_ptr<EmulatedDevice> &device, const std::shared_ptr<EmulatedDevice> &before)
 {
     m_device = device;
     m_page = std::make_unique<DDevicePage>();
     m_page->setXmlPath(m_macroPath.constData(), &m_store);
-    return m_page->updateHidDeviceList({ recordOf(device->vendorPath(), device->model(), device->type()) })
-        && m_page->m_mainHidInterFace && flush();
+    QList<hidStructInfo> records;
+    for (const auto &shown : { before, device })
+        if (shown)
+            records << recordOf(shown->vendorPath(), shown->model(), shown->type());
+    return m_page->updateHidDeviceList(records) && m_page->m_mainHidInterFace && flush();
 }
 
 bool tst_MouseKeyUpload::select(int keyDec, int place, const QString &item)
@@ -221,21 +229,35 @@ void tst_MouseKeyUpload::saveDuringUploadIsSentAfter()
     QCOMPARE(m_device->mouseKeys().faults, QStringList());
 }
 
-// The channel closes while the upload waits for the silent mouse: the rest is dropped and the notice says so.
+void tst_MouseKeyUpload::closedChannelEndsUpload_data()
+{
+    QTest::addColumn<bool>("switchDevice");
+    QTest::newRow("channel closed") << false;
+    QTest::newRow("keyboard shown instead") << true;
+}
+
+// The channel closes, or another device is shown, while the upload waits for the silent mouse: the rest is
+// dropped and the notice says so.
 void tst_MouseKeyUpload::closedChannelEndsUpload()
 {
-    QVERIFY(open(m_emulator->layer.addModel("BX410")));
+    QFETCH(bool, switchDevice);
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    QVERIFY(open(m_emulator->layer.addModel("BX410"), keyboard));
     m_device->setCommandHandler(0x47, {});
     QSignalSpy finished(m_page->m_mouseKeyUploader, &mouseKeyUploader::uploadFinished);
     QVERIFY(select(kRightButton, kRightPlace, "1|3|2|3"));
     m_page->onCustomKeyInfoSaveSuccessful(); // a reply is still pending from the start: the first packet goes now
     QTRY_COMPARE_WITH_TIMEOUT(m_device->receivedReports(0x47).size(), 1, 5000);
-    m_page->m_mainHidInterFace->closeHid();
+    if (switchDevice)
+        emit m_page->m_deviceItemMap.value(keyboard->vendorPath())->sigDeviceItemPressed();
+    else
+        m_page->m_mainHidInterFace->closeHid();
 
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(m_page->m_notice->text(), QString("Operate failed"));
     QCOMPARE(m_device->receivedReports(0x47).size(), 1);
+    QVERIFY(keyboard->receivedReports(0x47).isEmpty());
 }
 
 void tst_MouseKeyUpload::noticeWithoutUpload_data()
