@@ -23,3 +23,6 @@ zevrin_add_test(tst_keyassignmentdriver tst_keyassignmentdriver.cpp hidtestsuppo
 set_target_properties(tst_keyassignmentdriver PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
 # What a save sends to an emulated mouse, and the notice after it.
 zevrin_add_test(tst_mousekeyupload tst_mousekeyupload.cpp linktestsupport.h hidtestsupport.h)
+
+# The on-board key-event pages through the device page's on-board branch.
+zevrin_add_test(tst_keyeventpages tst_keyeventpages.cpp hidtestsupport.h)

@@ -1229,6 +1229,133 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>키보드 잠금</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation>순환 전환</translation>
+    </message>
+    <message>
+        <source>Six key</source>
+        <translation>6키</translation>
+    </message>
+    <message>
+        <source>Full key</source>
+        <translation>전체 키</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Win 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Macro key enable</source>
+        <translation>매크로 키 사용</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 레이어</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 레이어</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Mac OS</source>
+        <translation>Mac OS</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>Android</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>배터리 확인</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB 전환</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G 전환</translation>
+    </message>
+    <message>
+        <source>Bluetooth switching</source>
+        <translation>블루투스 전환</translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation>모드 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation>모드 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation>모드 3</translation>
+    </message>
+    <message>
+        <source>Lock F1~F12</source>
+        <translation>F1~F12 잠금</translation>
+    </message>
+    <message>
+        <source>Lcd Open/Close</source>
+        <translation>LCD 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Lcd Home/View</source>
+        <translation>LCD 홈/보기</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 라이트</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation>키 구성</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Reset function</source>
+        <translation>초기화 기능</translation>
+    </message>
+    <message>
+        <source>Pressing time (MS)</source>
+        <translation>누름 시간(ms)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1299,6 +1426,101 @@
     <message>
         <source>Enter text ...</source>
         <translation>텍스트 입력 ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 라이트</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>인터랙션 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>속도 -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>방향 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>방향 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>방향 순환</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>풀 컬러로</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>상단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>바닥 색상 변경</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>모두 끄기</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>백라이트 끄기</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>백라이트 정지</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>조명 녹화</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>사용자 정의 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>사용자 정의 2</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation>키보드 조명</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1484,6 +1706,25 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>DMouseLightPage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1803,6 +2044,69 @@
     <message>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 라이트</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>인터랙션 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>속도 -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>풀 컬러로</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>상단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>바닥 색상 변경</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>측면 조명 끄기</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>측면 조명 정지</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation>분위기 조명</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

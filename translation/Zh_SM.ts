@@ -1229,6 +1229,133 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>锁定键盘</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation>循环切换</translation>
+    </message>
+    <message>
+        <source>Six key</source>
+        <translation>六键无冲</translation>
+    </message>
+    <message>
+        <source>Full key</source>
+        <translation>全键无冲</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>锁定 Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>解锁 Win</translation>
+    </message>
+    <message>
+        <source>Macro key enable</source>
+        <translation>宏键启用</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>默认层</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 层</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 层</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Mac OS</source>
+        <translation>Mac OS</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation>iOS</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>Android</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>电量查询</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB 切换</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G 切换</translation>
+    </message>
+    <message>
+        <source>Bluetooth switching</source>
+        <translation>蓝牙切换</translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation>模式 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation>模式 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation>模式 3</translation>
+    </message>
+    <message>
+        <source>Lock F1~F12</source>
+        <translation>锁定 F1~F12</translation>
+    </message>
+    <message>
+        <source>Lcd Open/Close</source>
+        <translation>屏幕开/关</translation>
+    </message>
+    <message>
+        <source>Lcd Home/View</source>
+        <translation>屏幕主页/浏览</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>整体灯效</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation>按键配置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset function</source>
+        <translation>复位功能</translation>
+    </message>
+    <message>
+        <source>Pressing time (MS)</source>
+        <translation>按压时间（毫秒）</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1299,6 +1426,101 @@
     <message>
         <source>Enter text ...</source>
         <translation>输入文本 ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Overall light</source>
+        <translation>整体灯效</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>互动灯效</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>全部灯光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度 -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>方向 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>方向 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>方向循环</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>进入全彩</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>顶色切换</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>底色切换</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>关闭背光</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>暂停背光</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>灯光录制</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>自定义 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>自定义 2</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation>键盘灯</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1484,6 +1706,25 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>DMouseLightPage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1803,6 +2044,69 @@
     <message>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Overall light</source>
+        <translation>整体灯效</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>互动灯效</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>全部灯光</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度 -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>进入全彩</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>顶色切换</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>底色切换</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>关闭侧灯</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>暂停侧灯</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation>氛围灯</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -354,9 +354,10 @@ void DDevicePage::openKeyEventEditor(int selIndex, const QByteArray &layerPath)
         page->resetSelect();
         page->setOnboardMode(1);
     };
-    if (selIndex == 19)
+    if (selIndex == 19) {
         open(m_keyConfigFunctionPage);
-    else if (selIndex == 20)
+        m_keyConfigFunctionPage->setDeviceModel(m_mainHidInterFace->hidName());
+    } else if (selIndex == 20)
         open(m_keyboardLightCustomEventPage);
     else
         open(m_sideLightCustomEventPage);

@@ -1,6 +1,10 @@
 // The device page's on-board slots: mode switch, layers, configurations and
 // the download to the keyboard.
 #include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include "hid/mainhidinterface.h"
+#include "keys/dkeyfunctionpages.h"
 
 void DDevicePage::onIntoOnboardDelay500MS() { }
 
@@ -33,10 +37,22 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
     Q_UNUSED(strCurrentText)
 }
 
+// A key-event page shown keeps its choice: it is handed the new key only, and
+// its next click saves for that key.
 void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
-    Q_UNUSED(keyDec)
-    Q_UNUSED(keyCharacter)
+    m_onboardKeyDec = keyDec;
+    m_onboardKeyCharacter = keyCharacter;
+    for (const int entry : { 19, 20, 30 }) {
+        const keyEditor editor = keyEditorOf(entry);
+        if (ui->stackedWidget_Customize->currentWidget() != editor.formPage)
+            continue;
+        editor.page->setInterface(m_mainHidInterFace, m_xmlInterface);
+        editor.page->setKeyInfo(keyDec, keyCharacter);
+        editor.page->setXmlPath(m_macroXmlPath, onboardLayerPath(m_onboardLayer));
+        if (entry == 19)
+            m_keyConfigFunctionPage->setDeviceModel(m_mainHidInterFace ? m_mainHidInterFace->hidName() : QString());
+    }
 }
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)

@@ -1,0 +1,199 @@
+// The keyboard's own functions for an on-board key.
+#include "dkeyconfigfunctionpage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/ddatamanager.h"
+
+namespace {
+constexpr int kKeep = keyEventOption::kKeep;
+constexpr int kConnectMode = static_cast<int>(KeyConfigFunction::ConnectMode);
+constexpr int kPressingTime = static_cast<int>(KeyConfigFunction::PressingTime);
+
+// Frames 3, 4 and 5 (and the pressing time, frame 2) are functions the keyboards do not offer yet: they stay
+// hidden, and their options are exclusive only among themselves, as are the Bluetooth patterns.
+const QVector<keyEventOption> kOptions {
+    { "radioButton_LockKeyboard", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock keyboard"), 0, 0, kKeep, 1 },
+    { "radioButton_SwitchLoopKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Switch loop"), 1, 0, kKeep, 2,
+        "frame_3", false },
+    { "radioButton_SixKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Six key"), 1, 1, kKeep, 2, "frame_3", false },
+    { "radioButton_FullKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Full key"), 1, 2, kKeep, 2, "frame_3",
+        false },
+    { "radioButton_SwitchLoopWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Switch loop"), 2, 0, kKeep, 3 },
+    { "radioButton_LockWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock win"), 2, 1, kKeep, 3 },
+    { "radioButton_UnlockWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Unlock win"), 2, 2, kKeep, 3 },
+    { "radioButton_MacroKeyEnable", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Macro key enable"), 7, 0, kKeep, 5,
+        "frame_5", false },
+    { "radioButton_DefaultLayer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Default layer"), 8, 0, kKeep, 6 },
+    { "radioButton_FNLayer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "FN layer"), 8, 1, kKeep, 6 },
+    { "radioButton_FN1Layer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "FN1 layer"), 8, 2, kKeep, 6 },
+    { "radioButton_Windows", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Windows"), 9, 0, kKeep, 7, "frame_4", false },
+    { "radioButton_MacOS", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Mac OS"), 9, 1, kKeep, 7, "frame_4", false },
+    { "radioButton_IOS", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "IOS"), 9, 2, kKeep, 7, "frame_4", false },
+    { "radioButton_Android", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Android"), 9, 3, kKeep, 7, "frame_4", false },
+    { "radioButton_PowerQuery", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Power query"), 10, 0, kKeep, 8 },
+    { "radioButton_USB", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "USB switching"), 11, 2, 0, 9 },
+    { "radioButton_24G", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "2.4G switching"), 11, 1, 0, 9 },
+    { "radioButton_Bluetooth", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Bluetooth switching"), 11, 0, 0, 9 },
+    { "radioButton_Pattern1", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Pattern 1"), 11, 0, 0, 9, "frame_Bluetooth",
+        false },
+    { "radioButton_Pattern2", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Pattern 2"), 11, 0, 1, 9, "frame_Bluetooth",
+        false },
+    { "radioButton_Pattern3", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Pattern 3"), 11, 0, 2, 9, "frame_Bluetooth",
+        false },
+    { "radioButton_LockF1toF12", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock F1~F12"), 12, 0, kKeep, 10,
+        "frame_6" },
+    { "radioButton_Lcd_OpenOrClose", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lcd Open/Close"), 13, 0, kKeep, 11,
+        "frame_7" },
+    { "radioButton_Lcd_HomeOrView", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lcd Home/View"), 13, 1, kKeep, 11,
+        "frame_7" },
+    // Shown as "Logo " and the translated "Overall light".
+    { "radioButton_LogoAllLight", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Overall light"), 14, 2, kKeep, 12,
+        "frame_8" },
+};
+
+const keyEventTexts kTexts { "label", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Key config"),
+    QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "OK"), QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Cancel") };
+const char *const kPressingTimeTexts[] = { QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Reset function"),
+    QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Pressing time (MS)"),
+    QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Save") };
+
+// The LCD functions exist on the models with a screen, the logo light on the model with a lit logo.
+bool hasLcd(const QString &model)
+{
+    return model == QLatin1String("BX326") || model == QLatin1String("BX415");
+}
+} // namespace
+
+DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
+    : DKeyEventPage(KeyOperateType::KeyConfigFunction, "DKeyConfigFunctionPage", parent)
+{
+    buildForm(kTexts, kOptions, true);
+    buildPressingTimeFrame();
+    for (const char *hidden : { "frame_2", "frame_3", "frame_4", "frame_5", "frame_Bluetooth" })
+        findChild<QFrame *>(QLatin1String(hidden))->hide();
+    connect(m_pressingTimeSave, &QPushButton::clicked, this, &DKeyConfigFunctionPage::savePressingTime);
+    retranslate();
+    changAppTheme();
+}
+
+// The pressing time of the reset function stands between the Win-key and the macro-key groups.
+void DKeyConfigFunctionPage::buildPressingTimeFrame()
+{
+    m_pressingTimeFrame = new QFrame(m_content);
+    m_pressingTimeFrame->setObjectName(QStringLiteral("frame_2"));
+    auto *layout = new QHBoxLayout(m_pressingTimeFrame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(m_pressingTimeFrame);
+    label->setObjectName(QStringLiteral("label_3"));
+    m_pressingTime = new QLineEdit(m_pressingTimeFrame);
+    m_pressingTime->setObjectName(QStringLiteral("lineEdit_PressingTimeNum"));
+    m_pressingTime->setValidator(new QIntValidator(0, 65535, m_pressingTime));
+    m_pressingTimeSave = new QPushButton(m_pressingTimeFrame);
+    m_pressingTimeSave->setObjectName(QStringLiteral("pushButton_PressingTimeSave"));
+    m_pressingTimeSave->setMinimumSize(50, 25);
+    m_pressingTimeSave->setMaximumWidth(60);
+    layout->addWidget(label);
+    layout->addWidget(m_pressingTime);
+    layout->addWidget(m_pressingTimeSave);
+    const int afterWinKeys = m_contentLayout->indexOf(option("radioButton_UnlockWin")->parentWidget()) + 1;
+    m_contentLayout->insertWidget(afterWinKeys, m_pressingTimeFrame);
+}
+
+void DKeyConfigFunctionPage::setDeviceModel(const QString &model)
+{
+    findChild<QFrame *>(QStringLiteral("frame_7"))->setVisible(hasLcd(model));
+    findChild<QFrame *>(QStringLiteral("frame_8"))->setVisible(model == QLatin1String("BX413"));
+}
+
+void DKeyConfigFunctionPage::setUsbAnd24GHidden(bool hidden)
+{
+    option("radioButton_USB")->setHidden(hidden);
+    option("radioButton_24G")->setHidden(hidden);
+}
+
+void DKeyConfigFunctionPage::resetSelect()
+{
+    DKeyEventPage::resetSelect();
+    findChild<QFrame *>(QStringLiteral("frame_Bluetooth"))->hide();
+    m_pressingTime->clear();
+}
+
+void DKeyConfigFunctionPage::optionClicked(const keyEventOption &option)
+{
+    if (qstrcmp(option.objectName, "radioButton_Bluetooth") == 0) {
+        m_eventType = option.type;
+        m_eventValue = option.value;
+        m_eventSubValue = option.subValue;
+        openBluetoothPatterns();
+        return;
+    }
+    DKeyEventPage::optionClicked(option);
+}
+
+// The patterns open under the option and are scrolled into view; the pattern click saves.
+void DKeyConfigFunctionPage::openBluetoothPatterns()
+{
+    findChild<QFrame *>(QStringLiteral("frame_Bluetooth"))->show();
+    option("radioButton_Pattern1")->setChecked(true);
+    QScrollBar *bar = m_scrollArea->verticalScrollBar();
+    bar->setMaximum(bar->value() + 90);
+    bar->setValue(bar->value() + 90);
+}
+
+void DKeyConfigFunctionPage::savePressingTime()
+{
+    m_eventValue = m_pressingTime->text().toInt(); // 0 when empty
+    m_eventType = kPressingTime;
+    if (isOnboardMode())
+        saveEvent();
+}
+
+bool DKeyConfigFunctionPage::saveEvent()
+{
+    if (m_eventType == -1 || m_eventValue == -1)
+        return false;
+    if (!option("radioButton_Bluetooth")->isChecked())
+        findChild<QFrame *>(QStringLiteral("frame_Bluetooth"))->hide();
+    QByteArray value = QByteArray::number(m_eventValue);
+    if (m_eventType == kConnectMode)
+        value += ',' + QByteArray::number(m_eventSubValue);
+    return saveKeyItem(KeyOperateType::KeyConfigFunction, value, "1", QByteArray::number(m_eventType));
+}
+
+void DKeyConfigFunctionPage::retranslate()
+{
+    DKeyEventPage::retranslate();
+    if (!m_pressingTimeFrame)
+        return;
+    option("radioButton_LogoAllLight")
+        ->setText(QStringLiteral("Logo ") + QCoreApplication::translate(m_context, "Overall light"));
+    m_pressingTimeFrame->findChild<QLabel *>()->setText(QCoreApplication::translate(m_context, kPressingTimeTexts[0]));
+    m_pressingTime->setPlaceholderText(QCoreApplication::translate(m_context, kPressingTimeTexts[1]));
+    m_pressingTimeSave->setText(QCoreApplication::translate(m_context, kPressingTimeTexts[2]));
+}
+
+void DKeyConfigFunctionPage::changAppTheme()
+{
+    DKeyEventPage::changAppTheme();
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    qDebug().noquote() << "-------------------------- ABC colorInfoStu.strTextCheckedColor:" << theme.TextCheckedColor;
+    m_pressingTime->setStyleSheet(
+        QStringLiteral("QLineEdit{color:rgb(%1); border:1px solid rgb(%1); background-color:rgb(%2);"
+                       " font: bold 10pt \"%4\";}"
+                       "QLineEdit:hover, QLineEdit:focus{border:1px solid rgb(%3);}")
+            .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.TextCheckedColor, theme.TextFont));
+    m_pressingTimeSave->setStyleSheet(buttonStyleSheet(8));
+    option("radioButton_IOS")->hide();
+    option("radioButton_Android")->hide();
+}
