@@ -19,6 +19,10 @@ zevrin_add_test(tst_colortools tst_colortools.cpp)
 zevrin_add_layer_test(tst_keylightengine tst_keylightengine.cpp keylighttestsupport.h)
 target_link_libraries(tst_keylightengine PRIVATE zevrin_lighting_core)
 
+# The key drop effects and their press queue on hand-stepped ticks.
+zevrin_add_layer_test(tst_keydropeffects tst_keydropeffects.cpp keylighttestsupport.h)
+target_link_libraries(tst_keydropeffects PRIVATE zevrin_lighting_core)
+
 # The side light's effects on the same hand-stepped ticks.
 zevrin_add_layer_test(tst_sidelighteffects tst_sidelighteffects.cpp keylighttestsupport.h)
 target_link_libraries(tst_sidelighteffects PRIVATE zevrin_lighting_core)

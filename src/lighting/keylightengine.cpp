@@ -325,8 +325,10 @@ void keyLightEngine::keyBoardPress(int row, int column)
     case 7:
     case 8:
     case 16: {
+        // The next slot is free unless the queue is full; a press never
+        // takes a slot that holds a drop.
         const int s = m_pressNextSlot;
-        if (!inGrid || (s == 0 && m_pressColumn[0] != 0xFF))
+        if (!inGrid || m_pressColumn[s] != 0xFF)
             break; // off the grid (the drop steps index cells by it), or no free slot
         m_pressRow[s] = static_cast<uint8_t>(row);
         m_pressColumn[s] = static_cast<uint8_t>(column);
@@ -435,8 +437,20 @@ void keyLightEngine::initKeyLightEffect()
     case 15:
         initStriation();
         break;
+    case 7:
+        initDrops(m_keyRunInfo.background(), 7);
+        break;
+    case 8:
+        initRipple();
+        break;
     case 9:
         initTwinkle();
+        break;
+    case 14:
+        initAutoRipple();
+        break;
+    case 16:
+        initDrops(m_keyRunInfo.foreground(), 16);
         break;
     case kCustom:
         loadCustomKeyColors();
@@ -522,8 +536,20 @@ void keyLightEngine::onDviceUpdateAllKeyColor()
     case 15:
         stepStriation();
         break;
+    case 7:
+        stepAurora();
+        break;
+    case 8:
+        m_isNotNucChip ? stepRippleDiamond() : stepRippleBars();
+        break;
     case 9:
         stepTwinkle();
+        break;
+    case 14:
+        stepAutoRipple();
+        break;
+    case 16:
+        stepFireworks();
         break;
     case kCustom:
         stepCustom();

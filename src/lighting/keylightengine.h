@@ -144,6 +144,15 @@ public:
     QColor sideColor(int index) const;
     lightCellInfo keyCell(int row, int column) const;
     lightCellInfo sideCell(int index) const;
+    // A slot of the drop effects' press queue; column 0xFF while it is free.
+    struct pressDrop
+    {
+        int row;
+        int column;
+        int reach;
+        int colorPick;
+    };
+    pressDrop pressQueueSlot(int slot) const;
     int keyDarkenFactor() const; // darkening percentage of the current brightness
     int sideDarkenFactor() const;
     bool isKeyLightRunning() const { return m_isKeyLightRunning; }
@@ -194,6 +203,26 @@ private:
     bool lightSideCellPair(int count, int a);
     lightCellInfo &cell(int row, int column) { return m_keyCells[row * kColumns + column]; }
     int sideCellCount() const; // the cells of the picture's strip the steps visit
+
+    // Key drop effects
+    void clearPressQueue();
+    void removeDrop(int slot);
+    void advanceDrop(int slot, bool lit);
+    void walkDrops(bool oldestFirst, bool (keyLightEngine::*draw)(int slot));
+    void initDrops(const QColor &singleColour, int effectId);
+    void initRipple();
+    void initAutoRipple();
+    void stepDropKey(int row, int column, int stateAtTop);
+    void stepAurora();
+    void stepFireworks();
+    void stepRippleBars();
+    void stepRippleKeys();
+    void stepRippleDiamond();
+    void stepAutoRipple();
+    bool drawAurora(int slot);
+    bool drawRippleBars(int slot);
+    bool drawRippleDiamond(int slot);
+    bool drawFireworks(int slot);
 
     // Side-light effects
     void resetSideLightPreview(int effectId);
@@ -277,6 +306,15 @@ private:
     std::array<uint8_t, kPressSlots> m_pressRow {}, m_pressColumn {}, m_pressReach {}, m_pressColorPick {},
         m_pressSlot {};
     bool m_isNotNucChip = false;
+    // The drop effects' walk rates; each accumulator keeps its value across
+    // starts, as the walks of a running effect do.
+    int m_auroraAccumulator = 0, m_rippleBarsAccumulator = 0, m_rippleDiamondAccumulator = 0,
+        m_autoRippleAccumulator = 0;
+    // Auto Ripple's colour and position picks, where it stands in each, and
+    // the generator that fills them on every start.
+    std::array<uint8_t, 100> m_autoColorPicks {}, m_autoPositionPicks {};
+    int m_autoColorIndex = 0, m_autoPositionIndex = 0;
+    std::mt19937 m_autoRandom;
 
     // Collision: where the two lights are and how the sweep goes; the
     // accumulator paces the passes and keeps its value across starts.

@@ -100,4 +100,25 @@ inline void stepWaveLevel(lightCellInfo &cell)
     }
 }
 
+// A ramp that rises by step to 255, where the cell turns to fall (or to
+// stateAtTop), and falls by step to 0, where it stops.
+inline void rampCell(lightCellInfo &cell, int step, int stateAtTop = 2)
+{
+    if (cell.state == 1) {
+        if (cell.level < 256 - step) {
+            cell.level += step;
+        } else {
+            cell.level = 255;
+            cell.state = stateAtTop;
+        }
+    } else if (cell.state == 2) {
+        if (cell.level >= step) {
+            cell.level -= step;
+        } else {
+            cell.level = 0;
+            cell.state = 0;
+        }
+    }
+}
+
 } // namespace lightCells

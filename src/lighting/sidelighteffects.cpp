@@ -113,25 +113,6 @@ int collisionStripLength(const QString &model)
     return 33;
 }
 
-// The level ramp of a single-colour cell: rising to 255 turns it to fall,
-// falling below one step puts it out.
-void rampSideCell(lightCellInfo &cell, int step)
-{
-    if (cell.state == 1) {
-        cell.level += step;
-        if (cell.level > 255) {
-            cell.level = 255;
-            cell.state = 2;
-        }
-    } else if (cell.state == 2) {
-        if (cell.level < step) {
-            cell.level = 0;
-            cell.state = 0;
-        } else {
-            cell.level -= step;
-        }
-    }
-}
 } // namespace
 
 int keyLightEngine::sideCellCount() const
@@ -313,7 +294,7 @@ void keyLightEngine::stepSideCollision()
             const int alpha = backgroundBlack && c.counter == 0 ? std::min(c.level, kLevelAlphaCap) : kSideVisibleAlpha;
             finishSide(i, lightColorTable::sideFadeShownColor(cellColor(c), c.level, c.counter, bg), alpha);
         } else {
-            rampSideCell(c, m_collisionStep);
+            rampCell(c, m_collisionStep);
             finishSide(i, blend(cellColor(c), bg, c.level), fadeAlpha(backgroundBlack, c.level, kSideVisibleAlpha));
         }
     }
