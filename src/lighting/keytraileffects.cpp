@@ -5,6 +5,7 @@
 
 #include "lighting/keylightengine.h"
 #include "lighting/keytrail.h"
+#include "lighting/lightcells.h"
 #include "lighting/lightcolortable.h"
 
 namespace {
@@ -72,27 +73,6 @@ const snakePath &snakePathOf(int keyCount)
         return kPath97;
     default:
         return kPathFull;
-    }
-}
-
-// A single-colour key of Snake and Striation: up or down by step, still at
-// either end.
-void stepSingleLevel(lightCellInfo &k, int step)
-{
-    if (k.state == 1) {
-        if (k.level < 256 - step) {
-            k.level += step;
-        } else {
-            k.level = 255;
-            k.state = 0;
-        }
-    } else if (k.state == 2) {
-        if (k.level >= step) {
-            k.level -= step;
-        } else {
-            k.level = 0;
-            k.state = 0;
-        }
     }
 }
 
@@ -201,7 +181,7 @@ void keyLightEngine::stepSnake()
                 if (limit != trailLimit::None)
                     continueTrail(k);
             } else {
-                stepSingleLevel(k, kSnakeSingleStep);
+                lightCells::rampCell(k, kSnakeSingleStep, 0); // still at either end
                 if (k.counter == 1 && k.level <= kSnakeHandOver) {
                     k.counter = 0;
                     freshHead = advanceSnakeHead(k);
@@ -301,7 +281,7 @@ void keyLightEngine::stepStriation()
         if (full)
             stepTrail(k, kStripeFullStep);
         else
-            stepSingleLevel(k, kStripeSingleStep);
+            lightCells::rampCell(k, kStripeSingleStep, 0);
         showTrailKey(i / kColumns, i % kColumns);
     }
     m_stripeAccumulator = static_cast<uint16_t>(m_stripeAccumulator + (full ? kStripeFullRate : kStripeSingleRate));
