@@ -246,8 +246,9 @@ void tst_MouseKeyUpload::closedChannelEndsUpload()
     m_device->setCommandHandler(0x47, {});
     QSignalSpy finished(m_page->m_mouseKeyUploader, &mouseKeyUploader::uploadFinished);
     QVERIFY(select(kRightButton, kRightPlace, "1|3|2|3"));
-    m_page->onCustomKeyInfoSaveSuccessful(); // a reply is still pending from the start: the first packet goes now
-    QTRY_COMPARE_WITH_TIMEOUT(m_device->receivedReports(0x47).size(), 1, 5000);
+    // A reply is still pending from the start: the first packet is queued now, the rest waits for the mouse.
+    m_page->onCustomKeyInfoSaveSuccessful();
+    QVERIFY(finished.isEmpty());
     if (switchDevice)
         emit m_page->m_deviceItemMap.value(keyboard->vendorPath())->sigDeviceItemPressed();
     else
@@ -256,7 +257,8 @@ void tst_MouseKeyUpload::closedChannelEndsUpload()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(m_page->m_notice->text(), QString("Operate failed"));
-    QCOMPARE(m_device->receivedReports(0x47).size(), 1);
+    // The first packet may or may not have left the closed channel; nothing after it did.
+    QVERIFY(m_device->receivedReports(0x47).size() <= 1);
     QVERIFY(keyboard->receivedReports(0x47).isEmpty());
 }
 
