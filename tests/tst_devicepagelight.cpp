@@ -1,11 +1,12 @@
-// The device page's light synchronisation box against an emulated keyboard:
-// frames and 0x17 while checked, one 0x17 with 0 and no frames after
-// unchecking, and the stored choice.
+// The device page's light synchronisation box against an emulated keyboard
+// and an emulated mouse: frames and 0x17 while checked, one 0x17 with 0 and
+// no frames after unchecking, and the stored choice.
 #include "devicepage/ddevicepage.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "lighting/lightdealmain.h"
 #include "mainwindow/dmainwidget.h"
+#include "mouse/mouselightdealmain.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "ui_ddevicepage.h"
@@ -24,12 +25,19 @@ QList<int> syncStates(const EmulatedDevice &device)
     return states;
 }
 
-// The main window with an emulated keyboard shown on the light tab, its
-// profile file created.
+// The main window with an emulated keyboard or mouse shown on the light
+// tab, its profile file created.
 struct LightTab
 {
+    explicit LightTab(const QString &model = "BX427")
+        : device(emulator.layer.addModel(model))
+        , mouse(model == "BX410")
+    {
+    }
+
     EmulatorScope emulator;
-    std::shared_ptr<EmulatedDevice> keyboard = emulator.layer.addModel("BX427");
+    std::shared_ptr<EmulatedDevice> device; // the one shown
+    bool mouse;
     DMainWidget window;
     DDevicePage *page = window.devicePage();
 
@@ -41,17 +49,24 @@ struct LightTab
         const QByteArray path = page->m_profileXmlPath;
         QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
         if (!page->m_xmlInterface->createXmlFile(path.constData())
-            || !page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", 0))
+            || !page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", mouse ? 1 : 0))
             return false;
         page->ui->pushButton_Led->click();
-        // Loading the keyboard applied its profile (light sync off): the
+        // Loading the device applied its profile (light sync off): the
         // states that count come after it.
         if (!flush(0xEE))
             return false;
-        syncBase = syncStates(*keyboard).size();
-        return page->m_lightDealMain->isKeyLightRunning();
+        syncBase = syncStates(*device).size();
+        return effectRunning();
     }
-    QList<int> newSyncStates() const { return syncStates(*keyboard).mid(syncBase); }
+    bool effectRunning() const
+    {
+        return mouse ? page->m_mouseLightDealMain->isAroundLightRunning() : page->m_lightDealMain->isKeyLightRunning();
+    }
+    // Whole frames the device received: a keyboard's counted per target.
+    int wholeFrames() const { return mouse ? device->lightFrames().mouseFrames : device->lightFrames().wholeFrames; }
+    int framePackets() const { return device->receivedReports(mouse ? 0x48 : 0x0F).size(); }
+    QList<int> newSyncStates() const { return syncStates(*device).mid(syncBase); }
     int syncBase = 0;
     int storedStatus() const { return page->m_xmlInterface->getSynchronizeStatus(page->m_profileXmlPath, "1"); }
     // Waits until the channel has written a report queued after everything
@@ -62,7 +77,7 @@ struct LightTab
         if (page->m_mainHidInterFace->sendCmd(report, 64) != 0)
             return false;
         return QTest::qWaitFor([&] {
-            for (const QByteArray &r : keyboard->receivedReports(0x30))
+            for (const QByteArray &r : device->receivedReports(0x30))
                 if (static_cast<unsigned char>(r[2]) == marker)
                     return true;
             return false;
@@ -76,7 +91,9 @@ class tst_DevicePageLight : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void synchroniseBoxSwitchesFramesAndStoresTheChoice_data();
     void synchroniseBoxSwitchesFramesAndStoresTheChoice();
+    void stopKeepsTheStoredChoice_data();
     void stopKeepsTheStoredChoice();
 
 private:
@@ -92,9 +109,17 @@ void tst_DevicePageLight::initTestCase()
     quietHidLog();
 }
 
+void tst_DevicePageLight::synchroniseBoxSwitchesFramesAndStoresTheChoice_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("keyboard") << "BX427";
+    QTest::newRow("mouse") << "BX410";
+}
+
 void tst_DevicePageLight::synchroniseBoxSwitchesFramesAndStoresTheChoice()
 {
-    LightTab tab;
+    QFETCH(QString, model);
+    LightTab tab(model);
     QVERIFY(tab.start());
     QCheckBox *box = tab.page->ui->checkBox_LightSynchronize;
 
@@ -102,24 +127,30 @@ void tst_DevicePageLight::synchroniseBoxSwitchesFramesAndStoresTheChoice()
     QVERIFY(box->isChecked());
     QCOMPARE(tab.storedStatus(), 1);
     QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1 }));
-    QTRY_VERIFY_WITH_TIMEOUT(tab.keyboard->lightFrames().wholeFrames >= 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tab.wholeFrames() >= 6, 10000);
 
     box->click();
     QCOMPARE(tab.storedStatus(), 0);
     QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
     QVERIFY(tab.flush(1));
-    const int packets = tab.keyboard->receivedReports(0x0F).size();
+    const int packets = tab.framePackets();
     QVERIFY(tab.flush(2));
-    QCOMPARE(tab.keyboard->receivedReports(0x0F).size(), packets);
+    QCOMPARE(tab.framePackets(), packets);
     QCOMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
-    QVERIFY(tab.page->m_lightDealMain->isKeyLightRunning()); // the picture keeps its effect
+    QVERIFY(tab.effectRunning()); // the picture keeps its effect
+}
+
+void tst_DevicePageLight::stopKeepsTheStoredChoice_data()
+{
+    synchroniseBoxSwitchesFramesAndStoresTheChoice_data();
 }
 
 // Leaving through the page's stop (a device came or went) unchecks the box
 // and stops every tick, but the profile keeps the choice for its next load.
 void tst_DevicePageLight::stopKeepsTheStoredChoice()
 {
-    LightTab tab;
+    QFETCH(QString, model);
+    LightTab tab(model);
     QVERIFY(tab.start());
     tab.page->ui->checkBox_LightSynchronize->click();
     QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1 }));
@@ -127,7 +158,7 @@ void tst_DevicePageLight::stopKeepsTheStoredChoice()
     tab.page->stopLightSynchronize();
     QVERIFY(!tab.page->ui->checkBox_LightSynchronize->isChecked());
     QCOMPARE(tab.storedStatus(), 1);
-    QVERIFY(!tab.page->m_lightDealMain->isKeyLightRunning());
+    QVERIFY(!tab.effectRunning());
     QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
 }
 
