@@ -33,9 +33,12 @@
 #include "keys/dragshowarea.h"
 #include "keys/dresetdefaultpage.h"
 #include "keys/dsoftkeyboardpage.h"
+#include "keys/keyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
+#include "lighting/keyboardlightview.h"
+#include "lighting/lightdealmain.h"
 #include "lighting/svcolorarea.h"
 #include "mainwindow/dappllication.h"
 #include "mainwindow/dhomepage.h"
@@ -465,6 +468,94 @@ void renderDeviceChanges(const QString &out)
     HidLayer::setInstance(nullptr);
 }
 
+// The drop effects on the light tab of an emulated BX349 (with a BX410
+// beside it), each after a burst of key taps: A, L, 5, Enter and the space
+// bar. The chip named in the keyboard's identification picks Ripple's rings:
+// bars on NUC, a diamond on any other.
+void renderDropEffects(const QString &out, const QByteArray &chip, const QList<int> &effects)
+{
+    EmulatedHidLayer layer;
+    const auto keyboard = layer.addModel("BX349");
+    layer.addModel("BX410");
+    keyboard->setIdentification(chip + ",01,KB,KS,BX349,V1.0.3");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy(&window, &DMainWidget::sigDeviceListHandedOn).wait(10000);
+        DDevicePage *page = window.devicePage();
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+        QTest::qWait(500);
+        ensureProfileFile(page);
+        page->findChild<QAbstractButton *>("pushButton_Led")->click();
+        const QMap<int, QString> names { { 7, "aurora" }, { 8, "ripple" }, { 14, "autoripple" }, { 16, "fireworks" } };
+        for (int effect : effects) {
+            page->keyBoardLedType(effect);
+            for (const unsigned char usage : { 0x04, 0x0f, 0x22, 0x28, 0x2c }) {
+                tapKey(*keyboard, usage);
+                QTest::qWait(120);
+            }
+            QTest::qWait(200);
+            save(window, out, QString("light_drop_%1_%2").arg(names.value(effect), QString(chip).toLower()));
+        }
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+// The side-light effects on the BX349 picture's strip of 49 cells, each a
+// while after it starts, keys a still grey; Wave and Collision in both
+// colour modes.
+void renderSideEffects(const QString &out)
+{
+    DDataManager::instance()->loadTheme(0);
+    QWidget frame;
+    frame.resize(760, 300);
+    frame.setStyleSheet("background-color: rgb(35, 35, 35);");
+    keyboardPage picture(&frame);
+    picture.setGeometry(0, 0, 760, 300);
+    picture.setDeviceModel("BX349");
+    picture.setLightMode(true);
+    picture.setSideLightVisible(true);
+    keyboardLightView view;
+    view.setKeyboardPage(&picture);
+    view.setSideCells(picture.m_sideLightList);
+    lightDealMain engine;
+    engine.setLightView(&view);
+    engine.m_deviceModelName = "BX349";
+    engine.m_hasSideLight = true;
+    engine.setKeyboardAndSideLightSpeedAndBrightness(4, 4, 4, 4);
+    colorInfoData keys;
+    keys.ledType = 0; // Static grey: the keys stay in the background
+    keys.ledBrightness = 4;
+    keys.ledModeR = keys.ledModeG = keys.ledModeB = 70;
+    engine.setKeyboardLightConfig(keys);
+    struct shot
+    {
+        const char *name;
+        int ledType;
+        int modeType;
+    };
+    const shot shots[] = { { "static", 0, 0 }, { "breath", 1, 1 }, { "wave_single", 2, 0 }, { "wave_full", 2, 1 },
+        { "collision_single", 3, 0 }, { "collision_full", 3, 1 }, { "neon", 4, 1 }, { "close", 5, 0 } };
+    for (const shot &s : shots) {
+        colorInfoData side;
+        side.ledType = s.ledType;
+        side.ledSpeed = 4;
+        side.ledBrightness = 4;
+        side.ledModeR = 0;
+        side.ledModeG = 160;
+        side.ledModeB = 255;
+        side.ledModeType = s.modeType;
+        engine.setSideLightConfig(side);
+        QTest::qWait(1200);
+        save(frame, out, QString("light_side_%1").arg(s.name));
+    }
+    engine.stopAllLightThread();
+}
+
 // The special-key mode dialog, and the drag rectangle over a key area.
 void renderDeviceWidgets(const QString &out)
 {
@@ -673,6 +764,9 @@ int main(int argc, char **argv)
             { "4-NUC01MSZV,BM300", "V1.2.0---2021/11/2 09:10:11" } });
         save(firmware, out, "firmware" + suffix);
     }
+    renderDropEffects(out, "NUC121", { 7, 8, 16, 14 });
+    renderDropEffects(out, "GD32F350", { 8 });
+    renderSideEffects(out);
     renderLightPanel(out);
     renderKeyPages(out);
     renderDeviceWidgets(out);
