@@ -209,9 +209,11 @@ void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructI
     m_selModeIndex = 0;
     link->inquireLightConfig();
     sendQuery(link->m_hidInterFace, kCmdSerial);
-    // A timer rather than a sleep: the window keeps running meanwhile.
+    // A timer rather than a sleep: the window keeps running meanwhile. A precise
+    // one, since a coarse timer may fire a little before the gap the receiver needs.
     m_receiverQueryPaths.insert(hidPath);
-    QTimer::singleShot(kReceiverQueryGapMs, this, [this, hidPath] { askReceiverForKeyboard(hidPath); });
+    QTimer::singleShot(
+        kReceiverQueryGapMs, Qt::PreciseTimer, this, [this, hidPath] { askReceiverForKeyboard(hidPath); });
 }
 
 void DDevicePage::askReceiverForKeyboard(const QString &hidPath)

@@ -11,6 +11,8 @@ mouseKeyUploader::mouseKeyUploader(bool &replied, ShownChannel shownChannel, QOb
     , m_shownChannel(std::move(shownChannel))
 {
     m_replyWait.setSingleShot(true);
+    // The mouse is given at least the whole wait; a coarse timer may end it early.
+    m_replyWait.setTimerType(Qt::PreciseTimer);
     m_replyWait.setInterval(kReplyWaitMs);
     connect(&m_replyWait, &QTimer::timeout, this, [this] {
         m_waitOver = true;
