@@ -3,11 +3,15 @@
 #include "app/ddatamanager.h"
 #include "keys/dragshowarea.h"
 #include "keys/keyboardbutcustom.h"
+#include "keys/keyboardkeytool.h"
 #include "keys/keyboardpage.h"
 #include "keys/sidelightbuttoncustom.h"
 #include "lighting/keyboardlightview.h"
+#include "store/xmlinterface.h"
 #include "testsupport.h"
+#include "widgets/arrowwidget.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,6 +34,45 @@ void hover(QWidget *widget)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(widget, &enter);
 }
+
+void leave(QWidget *widget)
+{
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &left);
+}
+
+int openKeyTools()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<ArrowWidget *>(widget) != nullptr;
+    return count;
+}
+
+// A picture of BX352 on a temporary profile file with one profile, "Profile1".
+struct ToolFixture
+{
+    ToolFixture()
+    {
+        path = QFile::encodeName(dir.filePath("profile.xml"));
+        store.createXmlFile(path.constData());
+        store.createProfile(path.constData(), "1", "Profile1", "", "", 0);
+        picture.resize(720, 260);
+        picture.setDeviceModel("BX352");
+        picture.setXmlPath(path.constData(), "", &store);
+        picture.setProfileIndex(1);
+        picture.changAppTheme();
+    }
+    keyboardKeyTool *content() const
+    {
+        return picture.m_currentKeyTool ? picture.m_currentKeyTool->findChild<keyboardKeyTool *>() : nullptr;
+    }
+
+    QTemporaryDir dir;
+    QByteArray path;
+    xmlInterface store;
+    keyboardPage picture;
+};
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
@@ -70,6 +113,10 @@ private slots:
     void keyLooks();
     void enterMaskBeforePaint();
     void keyColourRepaintsOnlyInLightShow();
+    void keyTool_data();
+    void keyTool();
+    void keyToolLightModeOpensNothing();
+    void keyToolNeverOutlivesItsKey();
 
 private:
     std::unique_ptr<keyboardPage> picture(const QString &model);
@@ -430,6 +477,124 @@ void tst_KeyboardPage::keyColourRepaintsOnlyInLightShow()
     b->setKeyColor(QColor(1, 2, 3));
     QTRY_VERIFY(paintsOfB.count > 0);
     QCOMPARE(paintsOfA.count, 0);
+}
+
+void tst_KeyboardPage::keyTool_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("item"); // operateType, mode, Value; empty: no item
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("detail"); // "*caption*": the key's caption
+    QTest::addColumn<bool>("checkedColour");
+
+    const QStringList none;
+    QTest::newRow("no item") << 58 << none << "Default"
+                             << "*caption*" << false;
+    QTest::newRow("Fn") << -10 << none << "Default"
+                        << "Cannot be remapped" << true;
+    QTest::newRow("BX352's 41, remapped") << 41 << QStringList { "0", "1", "5" } << "Remap key"
+                                          << "Cannot be remapped" << true;
+    QTest::newRow("remap") << 58 << QStringList { "0", "1", "59" } << "Remap key"
+                           << "F2" << false;
+    QTest::newRow("macro mode 2") << 58 << QStringList { "1", "2", "3" } << "Macro"
+                                  << "Play multiple times" << false;
+    QTest::newRow("shortcut 1") << 58 << QStringList { "9", "1", "1" } << "Shortcuts"
+                                << "" << false;
+    QTest::newRow("mouse 7") << 58 << QStringList { "4", "1", "7" } << "Mouse"
+                             << "Unknown" << false;
+    QTest::newRow("switch profile") << 58 << QStringList { "7", "1", "1" } << "Switch profile"
+                                    << "Profile:Profile1" << false;
+    QTest::newRow("switch to a missing profile") << 58 << QStringList { "7", "1", "9" } << "Switch profile"
+                                                 << "Profile:" << false;
+    QTest::newRow("unknown type") << 58 << QStringList { "10", "1", "0" } << "Unknow"
+                                  << "*caption*" << false;
+}
+
+void tst_KeyboardPage::keyTool()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, item);
+    QFETCH(QString, detail);
+    ToolFixture f;
+    keyboardButCustom *key = f.picture.m_keyButtonMap.value(code);
+    QVERIFY(key);
+    if (!item.isEmpty())
+        QVERIFY(f.store.replaceCustomKeyInfo(f.path.constData(), "1", QByteArray::number(code).constData(), "K",
+            item[0].toUtf8().constData(), "1", item[1].toUtf8().constData(), item[2].toUtf8().constData()));
+    hover(key);
+    keyboardKeyTool *tool = f.content();
+    QVERIFY(tool);
+    const QString caption = QString(key->keyCharacter()).remove('"');
+    QCOMPARE(tool->captionLabel()->text(), caption);
+    QTEST(tool->typeLabel()->text(), "title");
+    // Texts as wide as the limit are cut too, in the label's own font.
+    const QString shown = detail == "*caption*" ? caption : detail;
+    const QFont font = tool->detailLabel()->font();
+    QCOMPARE(tool->detailLabel()->text(),
+        QFontMetrics(font).horizontalAdvance(shown) >= keyboardKeyTool::kDetailWidth
+            ? keyboardKeyTool::elideText(font, shown, keyboardKeyTool::kDetailWidth)
+            : shown);
+    QFETCH(bool, checkedColour);
+    const QString colour = DDataManager::instance()->m_themeColor.TextCheckedColor;
+    QCOMPARE(tool->detailLabel()->styleSheet().contains("rgb(" + colour + ")"), checkedColour);
+    QCOMPARE(tool->captionLabel()->styleSheet(), tool->detailLabel()->styleSheet());
+}
+
+// A long text is cut to 140 pixels in the detail label's own font; while the
+// light settings are shown, keys open and close no pop-up.
+void tst_KeyboardPage::keyToolLightModeOpensNothing()
+{
+    ToolFixture f;
+    keyboardButCustom *key = f.picture.m_keyButtonMap.value(58);
+    const QByteArray text = "A text far too long to stand on one line of the key's pop-up";
+    QVERIFY(f.store.replaceCustomKeyInfo(f.path.constData(), "1", "58", "F1", "6", "1", "1", text.constData()));
+    hover(key);
+    QVERIFY(f.content()->m_isElided);
+    QLabel *detail = f.content()->detailLabel();
+    QVERIFY(detail->text().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(detail->font()).horizontalAdvance(detail->text()) <= keyboardKeyTool::kDetailWidth);
+    leave(key);
+
+    f.picture.setLightMode(true);
+    hover(key);
+    QCOMPARE(openKeyTools(), 0);
+    f.picture.setLightMode(false);
+    hover(key);
+    f.picture.setLightMode(true);
+    leave(key);
+    QCOMPARE(openKeyTools(), 1); // the light settings close nothing either
+    f.picture.hideKeyTool();
+}
+
+void tst_KeyboardPage::keyToolNeverOutlivesItsKey()
+{
+    auto f = std::make_unique<ToolFixture>();
+    keyboardButCustom *a = f->picture.m_keyButtonMap.value(58);
+    keyboardButCustom *b = f->picture.m_keyButtonMap.value(59);
+    QVERIFY(a && b);
+    hover(a);
+    QCOMPARE(openKeyTools(), 1);
+    QVERIFY(f->picture.m_currentKeyTool->isVisible());
+    leave(a);
+    QCOMPARE(openKeyTools(), 0);
+
+    hover(a);
+    hover(b); // the leave of a never came
+    QCOMPARE(openKeyTools(), 1);
+    QCOMPARE(f->content()->captionLabel()->text(), QString(b->keyCharacter()).remove('"'));
+    leave(b);
+    QCOMPARE(openKeyTools(), 0);
+    QVERIFY(f->picture.m_keyToolList.isEmpty());
+
+    hover(a);
+    f->picture.hideKeyTool();
+    QCOMPARE(openKeyTools(), 0);
+    leave(a);
+    QCOMPARE(openKeyTools(), 0);
+
+    hover(b);
+    f.reset();
+    QCOMPARE(openKeyTools(), 0);
 }
 
 QTEST_MAIN(tst_KeyboardPage)

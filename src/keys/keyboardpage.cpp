@@ -3,7 +3,9 @@
 
 #include "app/ddatamanager.h"
 #include "keys/dragshowarea.h"
+#include "keys/keyboardkeytool.h"
 #include "keys/sidelightbuttoncustom.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/themecolorparse.h"
 
 #include <QDebug>
@@ -266,7 +268,60 @@ void keyboardPage::setColorBuildUp(QList<double> stops, QList<QColor> colours)
     m_colorStopColors = colours;
 }
 
-void keyboardPage::hideKeyTool() { }
+keyboardPage::~keyboardPage()
+{
+    hideKeyTool();
+}
+
+void keyboardPage::hideKeyTool()
+{
+    for (const QPointer<ArrowWidget> &tool : qAsConst(m_keyToolList))
+        delete tool.data();
+    m_keyToolList.clear();
+}
+
+void keyboardPage::closeKeyTool()
+{
+    if (!m_currentKeyTool)
+        return;
+    m_keyToolList.removeAll(m_currentKeyTool);
+    delete m_currentKeyTool.data();
+}
+
+// The pop-up stands on the key's top edge, centred on it, its arrow pointing at the key.
+void keyboardPage::onCustomButMouseEnter()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (m_lightMode || !key)
+        return;
+    // An enter without a leave (the mouse left over another window) must not leave the old one standing.
+    closeKeyTool();
+    auto *content = new keyboardKeyTool;
+    content->setXmlPath(m_profileXmlPath, m_macroXmlPath, m_xmlInterface, m_profileIndex, m_keyCaptionMap);
+    const int code = key->keyDec();
+    const bool fixedKey = code == -10 || (m_model == QLatin1String("BX352") && code == 41);
+    content->setTextStyle(m_textFont, fixedKey ? m_textCheckedColor : QStringLiteral("245, 245, 245"));
+    // The layout's captions already carry the model's overrides.
+    content->setKeyInfo(m_model, code, key->keyCharacter().remove('"'));
+    content->setWindowOpacity(1.0);
+
+    auto *tool = new ArrowWidget(1, nullptr);
+    tool->setAttribute(Qt::WA_ShowWithoutActivating);
+    tool->setSize(230, 120);
+    tool->setStartPos(108);
+    tool->setCenterWidget(content);
+    const QPoint p = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+    tool->move(p.x() - 115, p.y() - key->height() - 120);
+    tool->show();
+    m_currentKeyTool = tool;
+    m_keyToolList.append(tool);
+}
+
+void keyboardPage::onCustomButMouseLeave()
+{
+    if (!m_lightMode)
+        closeKeyTool();
+}
 
 QMap<int, keyButtonCell> keyboardPage::keyCells() const
 {

@@ -11,9 +11,11 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class ArrowWidget;
 class QFrame;
 class dragShowArea;
 class sideLightButtonCustom;
@@ -35,6 +37,8 @@ public:
     static constexpr int kMargin = 10;
 
     explicit keyboardPage(QWidget *parent = nullptr);
+    // The key pop-ups have no parent: they go with the picture.
+    ~keyboardPage() override;
 
     void setDeviceModel(QString model);
     void setXmlPath(const char *profilePath, const char *macroPath, xmlInterface *store);
@@ -48,6 +52,7 @@ public:
     void setSideLightVisible(bool show);
     void setSelectKeyColor(int r, int g, int b);
     void setColorBuildUp(QList<double> stops, QList<QColor> colours);
+    // Closes every key pop-up, as a device switch or a page change must.
     void hideKeyTool();
     // The grid cell of every key code, for the device link's key-reactive
     // light; the link keeps a copy, so nothing points into the picture.
@@ -85,6 +90,10 @@ public:
     QMap<int, QString> m_softKeyMap; // key names for the tooltips, from the device page
     QString m_textFont;
     QString m_textCheckedColor;
+    // The pop-up of the key under the mouse, and every pop-up open; at most one is, since opening one closes
+    // the one before. Held weakly: whoever closes one deletes it.
+    QPointer<ArrowWidget> m_currentKeyTool;
+    QList<QPointer<ArrowWidget>> m_keyToolList;
 
 signals:
     void sigKeyboardAlreadyLoad();
@@ -98,8 +107,8 @@ public slots:
 
 private slots:
     void onKeyButtonClicked();
-    void onCustomButMouseEnter() { }
-    void onCustomButMouseLeave() { }
+    void onCustomButMouseEnter();
+    void onCustomButMouseLeave();
     void onKeyButtonClicked_Special();
 
 private:
@@ -107,6 +116,7 @@ private:
     void makeSideLightCell(const keyLayoutSideCell &entry);
     void makeSpecialKey(const keyLayoutKey &entry);
     void applyKeyTheme();
+    void closeKeyTool();
     void unmarkPicks();
     template <typename Visit> void forEachGridKey(Visit visit) const;
 
