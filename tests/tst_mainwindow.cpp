@@ -374,7 +374,7 @@ void tst_MainWindow::themeReachesEveryPage()
     const QString accent = "255,49,53";
     QVERIFY(window.findChild<QLabel *>("label_AppName")->styleSheet().contains(accent));
     QVERIFY(window.findChild<QPushButton *>("pushButton")->styleSheet().contains("leftTopLogo_Light.png"));
-    QVERIFY(window.macroPage()->styleSheet().contains(accent));
+    QVERIFY(window.macroPage()->findChild<QFrame *>("frame_Record")->styleSheet().contains(accent));
     // The device page styles its own widgets, not itself.
     QVERIFY(window.devicePage()->findChild<QLabel *>("label_Tip")->styleSheet().contains(accent));
     QVERIFY(window.findChild<QWidget *>("frame_Bg")->styleSheet().contains("240,240,240"));
@@ -399,7 +399,7 @@ void tst_MainWindow::languageReachesEveryPage()
     QVERIFY2(quit != "Quit(&Q)", qPrintable(quit));
     QCOMPARE(window.windowTitle(), QString("Kaltrosen"));
     QCOMPARE(window.findChild<QLabel *>("label_AppName")->text(), QString("Kaltrosen"));
-    QVERIFY(window.macroPage()->findChild<QLabel *>("label_MacroTitle")->text() != "Macro");
+    QVERIFY(window.macroPage()->findChild<QLabel *>("label_MacroGroup")->text() != "Macro Group ");
 }
 
 void tst_MainWindow::keyCapture()
@@ -422,20 +422,23 @@ void tst_MainWindow::keyCapture()
     QTest::keyPress(&window, Qt::Key_Return);
     QTest::keyRelease(&window, Qt::Key_Return);
 
-    QList<QPair<int, int>> got;
-    for (const auto &event : qAsConst(macro->m_recordedEvents))
-        got.append({event.code, event.flag});
-    const QList<QPair<int, int>> expected = {{160, 1}, {65, 1}, {65, 0}, {160, 0}, {999, 1}, {999, 0}};
+    // Keys are stored by their device code.
+    const auto dec = [macro](int qtDec) { return QByteArray::number(macro->m_qtDecToDecMap.value(qtDec)); };
+    QList<QPair<QByteArray, QByteArray>> got;
+    for (const auto &event : macro->recordedEvents())
+        got.append({QByteArray(event.keyCode), QByteArray(event.operateExplain)});
+    const QList<QPair<QByteArray, QByteArray>> expected = {{dec(160), "down"}, {dec(65), "down"}, {dec(65), "up"},
+        {dec(160), "up"}, {dec(999), "down"}, {dec(999), "up"}};
     QCOMPARE(got, expected);
 
     // While a key field of the macro page has focus only its own keys count.
-    macro->m_recordedEvents.clear();
+    const int before = macro->recordedEvents().size();
     emit macro->sigStartRecordMacro(2);
     QTest::keyPress(&window, Qt::Key_C);
-    QCOMPARE(macro->m_recordedEvents.size(), 0);
+    QCOMPARE(macro->recordedEvents().size(), before);
     emit macro->sigEventFilterKeyboardRecviveStream(0, 0, Qt::Key_Enter, 1);
-    QCOMPARE(macro->m_recordedEvents.size(), 1);
-    QCOMPARE(macro->m_recordedEvents.first().code, 998);
+    QCOMPARE(macro->recordedEvents().size(), before + 1);
+    QCOMPARE(QByteArray(macro->recordedEvents().last().keyCode), dec(998));
 }
 
 void tst_MainWindow::mouseCapture_data()
@@ -461,8 +464,8 @@ void tst_MainWindow::mouseCapture()
     sendMouse(&window, QEvent::MouseButtonPress, inside, Qt::MouseButton(button));
     sendMouse(&window, QEvent::MouseButtonRelease, inside, Qt::MouseButton(button));
     QList<int> got;
-    for (const auto &event : qAsConst(macro->m_recordedEvents))
-        got.append(event.code);
+    for (const auto &event : macro->recordedEvents())
+        got.append(QByteArray(event.keyCode).toInt());
     QCOMPARE(got, codes);
 }
 

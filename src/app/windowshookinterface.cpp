@@ -7,6 +7,7 @@
 
 namespace {
 QMutex g_tableMutex;
+QByteArray g_hookKeyBuffer(128, '\0');
 QMap<QString, QPointer<QObject>> &objectTable()
 {
     static QMap<QString, QPointer<QObject>> table;
@@ -32,4 +33,36 @@ QObject *WindowsHookInterface::registeredObject(const QString &name)
 {
     QMutexLocker lock(&g_tableMutex);
     return objectTable().value(name);
+}
+
+void WindowsHookInterface::emitKeyboardStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    emit sigKeyboardRecviveStreamEX(keyCode, scCode, flag, hookFlag);
+}
+
+void WindowsHookInterface::emitMouseStream(int nCode, int mouseSel, int flag)
+{
+    emit sigMouseRecviveStream(nCode, mouseSel, flag);
+}
+
+bool WindowsHookInterface::installHook()
+{
+    return true;
+}
+
+bool WindowsHookInterface::uninstallHook()
+{
+    return true;
+}
+
+bool WindowsHookInterface::hookReady()
+{
+    return true;
+}
+
+bool WindowsHookInterface::resetHook(int code)
+{
+    if (code != 4)
+        g_hookKeyBuffer.fill('\0');
+    return true;
 }

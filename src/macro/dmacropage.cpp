@@ -1,52 +1,65 @@
-// The MACRO page, as far as the main window needs it.
+// The MACRO page: the macro list, recording and the event rows of the shown macro.
 #include "dmacropage.h"
+#include "ui_dmacropage.h"
 
 #include "app/ddatamanager.h"
+#include "macro/dcatchkeyandmouseitem.h"
+#include "macro/dmacrolistitem.h"
 #include "macro/macrokeytables.h"
 #include "store/xmlinterface.h"
+#include "widgets/cbnotice.h"
 
+#include <QButtonGroup>
 #include <QDebug>
-#include <QEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+namespace {
+const char kRecordFrameStyle[] = "QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);\t}\t\t\t\t\t"
+                                 "QFrame#frame_Record:hover{ border: 2px solid rgb(%2); }\t\t\t\t";
+} // namespace
 
 DMacroPage::DMacroPage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMacroPage)
 {
-    m_title = new QLabel(this);
-    m_title->setObjectName("label_MacroTitle");
-    m_macroList = new QListWidget(this);
-    m_macroList->setObjectName("listWidget_Macro");
-    m_macroList->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(m_title);
-    layout->addWidget(m_macroList, 1);
-    updataAllUI();
-    changAppTheme();
+    ui->setupUi(this);
+    ui->radioButton_Delay->hide();
+    auto *validator = new QIntValidator(0, macroRecorder::kMaxDelay, this);
+    for (QLineEdit *edit : { ui->lineEdit_EnterDelayNum, ui->lineEdit_DelayNum, ui->lineEdit_DefaultDelayNum })
+        edit->setValidator(validator);
     loadKeyboardInfo();
+    m_delayGroup = new QButtonGroup(this);
+    m_delayGroup->addButton(ui->radioButton_RecordDelay, 0);
+    m_delayGroup->addButton(ui->radioButton_NoDelay, 1);
+    m_delayGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    ui->radioButton_RecordDelay->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+    ui->frame_Record->installEventFilter(this);
+    ui->frame_Record->setCursor(Qt::PointingHandCursor);
+    ui->lineEdit_EnterKey->installEventFilter(this);
+    ui->lineEdit_PressKey->installEventFilter(this);
+    m_macroListLayout = ui->verticalLayout_17;
+    m_catchListLayout = ui->verticalLayout_20;
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(14);
+    connect(&m_hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
+        &DMacroPage::onKeyboardRecviveStream);
+    connect(&m_hookInterface, &WindowsHookInterface::sigMouseRecviveStream, this, &DMacroPage::onMouseRecviveStream);
+    refreshMacroPage();
+}
+
+DMacroPage::~DMacroPage()
+{
+    delete ui;
 }
 
 void DMacroPage::setXmlPath(const char *macroXmlPath, xmlInterface *store)
 {
     m_macroXmlPath = macroXmlPath ? QByteArray(macroXmlPath) : QByteArray();
     m_xmlInterface = store;
-}
-
-void DMacroPage::startOrStopRecordMacro()
-{
-    if (m_isRecordMacro) {
-        m_isRecordMacro = false;
-        emit sigStopRecordMacro();
-        return;
-    }
-    if (!m_macroList->currentItem())
-        return;
-    m_recordedEvents.clear();
-    m_sinceLastEvent.invalidate();
-    m_isRecordMacro = true;
-    emit sigStartRecordMacro(1);
 }
 
 void DMacroPage::loadKeyboardInfo()
@@ -62,34 +75,142 @@ void DMacroPage::loadKeyboardInfo()
 
 void DMacroPage::loadMacroList()
 {
-    m_macroList->clear();
-    if (!m_xmlInterface || m_macroXmlPath.isEmpty())
-        return;
-    indexNameList macros;
-    m_xmlInterface->getMacroList(m_macroXmlPath.constData(), macros);
-    for (const auto &macro : macros) {
-        auto *item = new QListWidgetItem(QString::fromUtf8(macro.second), m_macroList);
-        item->setData(Qt::UserRole, QString::fromLatin1(macro.first));
+    for (DMacroListItem *item : qAsConst(m_macroListItemList)) {
+        m_macroListLayout->removeWidget(item);
+        item->deleteLater();
     }
+    m_macroListItemList.clear();
+    m_curMacroItem = nullptr;
+    indexNameList macros;
+    if (m_xmlInterface && !m_macroXmlPath.isEmpty())
+        m_xmlInterface->getMacroList(m_macroXmlPath.constData(), macros);
+    for (const auto &macro : macros) {
+        auto *item = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+        item->setMacroInfo(QString::fromLatin1(macro.first), QString::fromUtf8(macro.second));
+        connect(item, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+        static_cast<QBoxLayout *>(m_macroListLayout)->insertWidget(m_macroListLayout->count() - 1, item);
+        m_macroListItemList.append(item);
+    }
+    if (m_macroListItemList.isEmpty()) {
+        clearRows();
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        return;
+    }
+    // As after every reload, the first macro becomes the shown one.
+    m_isSelectFirstMacro = true;
+    onMacroItemMouseClicked(m_macroListItemList.first()->macroIndex(), m_macroListItemList.first()->macroName());
 }
 
 void DMacroPage::updataAllUI()
 {
-    m_title->setText(tr("Macro"));
+    ui->retranslateUi(this);
+    refreshMacroPage();
 }
 
 void DMacroPage::changAppTheme()
 {
-    const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    setStyleSheet(
-        QString("QLabel#label_MacroTitle{color: rgb(%1); font-size: 16px; font-weight: bold;}"
-                "QListWidget#listWidget_Macro{background-color: rgb(%2); color: rgb(%3);"
-                " border: 1px solid rgb(%4); border-radius: 8px;}")
-            .arg(theme.TextCheckedColor, theme.MacroLeftBgColor, theme.MacroListItemTextColor, theme.MacroBorderColor));
+    setRecordLook(m_isRecordMacro);
     loadMacroList();
 }
 
-void DMacroPage::keyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+void DMacroPage::refreshMacroPage()
+{
+    ui->radioButton_InsertAfter->setChecked(true);
+    ui->radioButton_Key->setChecked(true);
+    ui->radioButton_MouseLeft->setChecked(true);
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+    ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
+    ui->pushButton_MoveUp->setToolTip(tr("Up"));
+    ui->pushButton_MoveDown->setToolTip(tr("Down"));
+    if (!m_curMacroName.isEmpty() && m_xmlInterface
+        && m_xmlInterface->findElement(m_macroXmlPath.constData(), m_curMacroIndex.toLatin1().constData()))
+        onMacroItemMouseClicked(m_curMacroIndex, m_curMacroName);
+}
+
+void DMacroPage::startOrStopRecordMacro()
+{
+    if (m_isRecordMacro)
+        stopRecording();
+    else if (m_curMacroItem)
+        startRecording();
+}
+
+void DMacroPage::startRecording()
+{
+    setFocus(Qt::OtherFocusReason); // ends a key entry in progress
+    emit sigStartRecordMacro(1);
+    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    m_isRecordMacro = true;
+    setRecordLook(true);
+    showNotice(tr("Start record macro"));
+    m_recorder.start(m_CatchKeyAndMouseItemList.size(), m_recordMacroListDownOperateNum);
+    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    ui->frame_6->setEnabled(false);
+    ui->frame_5->setEnabled(false);
+    ui->frame_Center->setEnabled(false);
+}
+
+void DMacroPage::stopRecording()
+{
+    emit sigStopRecordMacro();
+    m_isRecordMacro = false;
+    setRecordLook(false);
+    showNotice(tr("Stop record macro"));
+    saveRecordMacro();
+    ui->frame_5->setEnabled(true);
+    ui->frame_6->setEnabled(true);
+    ui->frame_Center->setEnabled(true);
+    emitMacroListHaveChanged();
+}
+
+void DMacroPage::setRecordLook(bool recording)
+{
+    const ThemeColor theme = DDataManager::instance()->m_themeColor;
+    const QString &labelColor = recording ? theme.TextCheckedColor : theme.TextDefaultColor;
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(labelColor));
+    ui->frame_Record->setStyleSheet(
+        QString::fromLatin1(kRecordFrameStyle)
+            .arg(recording ? theme.TextCheckedColor : theme.MacroBorderColor, theme.TextCheckedColor));
+    ui->frame_RecordIco->setStyleSheet(recording ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
+                                                 : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
+    ui->label->setText(recording ? tr("Stop") : tr("Record"));
+}
+
+void DMacroPage::saveRecordMacro()
+{
+    // Presses still held are closed here, so the file never holds half a press.
+    const QList<macroEventInfo> events = m_recorder.stop();
+    const bool saved = m_xmlInterface
+        && m_xmlInterface->addMacroEvents(m_macroXmlPath.constData(), events, m_curMacroIndex.toLatin1().constData());
+    if (!saved) {
+        qWarning() << "macro recording: the macro file was not written";
+        showNotice(tr("Operate failed"));
+    }
+    onMacroItemMouseClicked(m_curMacroIndex, m_curMacroName);
+}
+
+void DMacroPage::emitMacroListHaveChanged()
+{
+    emit sigMacroListHaveChanged(m_curMacroIndex, m_curMacroName);
+}
+
+QString DMacroPage::createEventMark()
+{
+    return macroEventMark();
+}
+
+void DMacroPage::applyDelayRule()
+{
+    if (ui->radioButton_NoDelay->isChecked())
+        m_recorder.setDelayRule(macroRecorder::DelayRule::None);
+    else if (ui->radioButton_DefaultDelay->isChecked())
+        m_recorder.setDelayRule(macroRecorder::DelayRule::Fixed, macroFixedDelay(ui->lineEdit_DefaultDelayNum->text()));
+    else
+        m_recorder.setDelayRule(macroRecorder::DelayRule::Recorded);
+}
+
+void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
     Q_UNUSED(scCode)
     Q_UNUSED(hookFlag)
@@ -97,38 +218,188 @@ void DMacroPage::keyboardRecviveStream(int keyCode, int scCode, int flag, int ho
         emit sigHookKeyboardRecviveStream(0, m_qtDecToDecMap.value(keyCode, -1), flag);
         return;
     }
-    if (m_isRecordMacro)
-        record(keyCode, flag, false);
+    const QString caption = m_qtDecToNameMap.value(keyCode);
+    const int dec = m_qtDecToDecMap.value(keyCode, -1);
+    if (m_isRecordMacro) {
+        applyDelayRule();
+        showRecorded(flag ? m_recorder.keyPress(dec, caption) : m_recorder.keyRelease(dec));
+        return;
+    }
+    if (flag && m_recordMacroListDownOperateNum >= macroRecorder::kMaxDowns) {
+        showNotice(tr("The record of events has reached the limit"));
+        return;
+    }
+    pickKey(caption);
 }
 
-void DMacroPage::mouseRecviveStream(int nCode, int mouseSel, int flag)
+void DMacroPage::onMouseRecviveStream(int nCode, int mouseSel, int flag)
 {
     Q_UNUSED(nCode)
     Q_UNUSED(flag)
-    if (!m_isRecordMacro)
+    // Clicks on the record button start and stop; they are not events.
+    if (m_isMouseEventBlocked || !m_isRecordMacro)
         return;
-    switch (mouseSel) {
-    case 513:
-    case 516:
-    case 519:
-        record(mouseSel, 1, true);
-        break;
-    case 514:
-    case 517:
-    case 520:
-        record(mouseSel, 0, true);
-        break;
-    default:
-        break;
-    }
+    applyDelayRule();
+    showRecorded(m_recorder.mouseButton(mouseSel));
 }
 
-void DMacroPage::record(int code, int flag, bool mouse)
+void DMacroPage::showRecorded(macroRecorder::Result result)
 {
-    const qint64 delay = m_sinceLastEvent.isValid() ? m_sinceLastEvent.restart() : 0;
-    if (!m_sinceLastEvent.isValid())
-        m_sinceLastEvent.start();
-    m_recordedEvents.append({ code, flag, delay, mouse });
+    if (result == macroRecorder::Refused)
+        showNotice(tr("The record of events has reached the limit"));
+    else if (result == macroRecorder::Recorded)
+        addCatchEvent(m_recorder.events().last());
+}
+
+// Key entry: the focused line edit shows the key's caption. Its maximum
+// length keeps it from adding the character the key event itself types
+// when it reaches the edit after this.
+void DMacroPage::pickKey(const QString &caption)
+{
+    QLineEdit *edit = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
+    edit->setMaxLength(qMax(1, caption.size()));
+    edit->setText(caption);
+}
+
+void DMacroPage::addCatchEvent(const macroEventInfo &event)
+{
+    addRow(event);
+    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    const int position = 60 * m_CatchKeyAndMouseItemList.size() - ui->frame_11->height() - 58;
+    ui->scrollArea_3->verticalScrollBar()->setValue(position);
+}
+
+DCatchKeyAndMouseItem *DMacroPage::addRow(const macroEventInfo &event)
+{
+    const int delay = QByteArray(event.delay).toInt();
+    auto *row = new DCatchKeyAndMouseItem(QString::fromLatin1(event.mark), ui->scrollAreaWidgetContents_3);
+    row->setEventInfo(delay, QString::fromLatin1(event.type), QByteArray(event.keyCode).toInt(),
+        QString::fromUtf8(event.codeName), QString::fromLatin1(event.operateExplain));
+    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
+    static_cast<QBoxLayout *>(m_catchListLayout)->insertWidget(m_catchListLayout->count() - 1, row);
+    m_CatchKeyAndMouseItemList.append(row);
+    m_totalDelayTime += delay;
+    return row;
+}
+
+void DMacroPage::clearRows()
+{
+    for (DCatchKeyAndMouseItem *row : qAsConst(m_CatchKeyAndMouseItemList)) {
+        m_catchListLayout->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    m_CatchKeyAndMouseItemList.clear();
+    m_selectCatchItem = nullptr;
+    m_totalDelayTime = 0;
+    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+}
+
+void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
+{
+    if (m_isRecordMacro)
+        return;
+    DMacroListItem *item = qobject_cast<DMacroListItem *>(sender());
+    if (m_isSelectFirstMacro && !m_macroListItemList.isEmpty()) {
+        item = m_macroListItemList.first();
+        m_isSelectFirstMacro = false;
+    }
+    if (item && item != m_curMacroItem) {
+        for (DMacroListItem *other : qAsConst(m_macroListItemList))
+            other->setSelected(other == item);
+        m_selectEventIndex = 0;
+        m_curMacroItem = item;
+    }
+    m_isEventSelected = false;
+    m_curMacroIndex = strMacroIndex;
+    m_curMacroName = strMacroName;
+    m_recordMacroListDownOperateNum = 0;
+    clearRows();
+    QList<macroEventInfo> events;
+    if (m_xmlInterface)
+        m_xmlInterface->getMacroEvents(m_macroXmlPath.constData(), strMacroIndex.toLatin1().constData(), events);
+    if (events.isEmpty()) {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        return;
+    }
+    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    for (const macroEventInfo &event : qAsConst(events)) {
+        if (QByteArray(event.operateExplain) == "down")
+            ++m_recordMacroListDownOperateNum;
+        addRow(event);
+    }
+    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+}
+
+void DMacroPage::onKeyOrMouseEventClick(
+    QString delay, QString type, QString keyCode, QString codeName, QString operateExplain)
+{
+    Q_UNUSED(keyCode)
+    auto *clicked = qobject_cast<DCatchKeyAndMouseItem *>(sender());
+    if (!clicked)
+        return;
+    ui->lineEdit_PressKey->clear();
+    m_selectCatchItem = clicked;
+    const bool down = operateExplain.contains(QLatin1String("down"));
+    m_selectOperateExplain = down ? QStringLiteral("down") : QStringLiteral("up");
+    m_selectIsUp = down ? 0 : 1;
+    m_selectMark = clicked->mark();
+    m_selectEventIndex = m_catchListLayout->indexOf(clicked);
+    ui->lineEdit_DelayNum->setText(delay);
+    if (type == QLatin1String("key")) {
+        ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+        ui->radioButton_KeyboardEvent->setChecked(true);
+    } else if (type == QLatin1String("mouse")) {
+        ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
+        ui->radioButton_MouseEvent->setChecked(true);
+    }
+    if (!type.contains(QLatin1String("mouse"))) {
+        ui->lineEdit_PressKey->setMaxLength(qMax(1, codeName.size()));
+        ui->lineEdit_PressKey->setText(codeName);
+    } else if (codeName.contains(QLatin1String("Left"))) {
+        ui->radioButton_1left->setChecked(true);
+    } else if (codeName.contains(QLatin1String("Center"))) {
+        ui->radioButton_2center->setChecked(true);
+    } else if (codeName.contains(QLatin1String("Right"))) {
+        ui->radioButton_3right->setChecked(true);
+    }
+    m_isEventSelected = true;
+    // The clicked event and its partner are selected; the clicked one stands out.
+    for (DCatchKeyAndMouseItem *row : qAsConst(m_CatchKeyAndMouseItemList))
+        row->setItemSelected(row->mark() == m_selectMark && row->operateExplain() != operateExplain);
+    clicked->setItemSelected(true);
+    clicked->setItemHighlighted(true);
+}
+
+bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool keyEdit = watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey;
+    if (watched == ui->frame_Record) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            startOrStopRecordMacro();
+        else if (event->type() == QEvent::Enter)
+            m_isMouseEventBlocked = true;
+        else if (event->type() == QEvent::Leave)
+            m_isMouseEventBlocked = false;
+    } else if (keyEdit && event->type() == QEvent::FocusIn) {
+        m_isMouseEventBlocked = true;
+        emit sigStartRecordMacro(2);
+        m_isKeyEntryFocus = true;
+    } else if (keyEdit && event->type() == QEvent::FocusOut) {
+        emit sigStopRecordMacro();
+        m_isKeyEntryFocus = false;
+    }
+    if (m_isKeyEntryFocus && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        emit sigEventFilterKeyboardRecviveStream(int(key->nativeVirtualKey()), int(key->nativeModifiers()), key->key(),
+            event->type() == QEvent::KeyPress ? 1 : 0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DMacroPage::showNotice(const QString &text)
+{
+    m_notice->showNoticeAt(text, QPoint((width() - 1) / 2, (height() - 1) / 2));
 }
 
 void DMacroPage::changeEvent(QEvent *event)

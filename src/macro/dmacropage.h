@@ -1,24 +1,35 @@
-// The MACRO page, as far as the main window needs it.
+// The MACRO page: the macro list, recording and the event rows of the shown macro.
 #pragma once
 
-#include <QElapsedTimer>
+#include "app/windowshookinterface.h"
+#include "macro/macrorecorder.h"
+
 #include <QList>
 #include <QMap>
 #include <QWidget>
 
-class QLabel;
-class QListWidget;
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QButtonGroup;
+class QLayout;
 class xmlInterface;
 
-// The MACRO page as far as the main window needs it: the macro list of the
-// macro file, the key-code table for key pick-up, and the recording state
-// through which the main window hands captured keys and mouse buttons. The
-// full editor (recording UI, event editing, import and export) grows here.
+namespace Ui {
+class DMacroPage;
+}
+
+// The page reads neither keyboard nor mouse: while a recording runs the main
+// window hands it the keys and buttons that reach its window through
+// onKeyboardRecviveStream and onMouseRecviveStream. A stop appends what was
+// recorded to the shown macro in the macro file and shows the rows the file
+// then holds. GUI thread only.
 class DMacroPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DMacroPage(QWidget *parent = nullptr);
+    ~DMacroPage() override;
 
     void setXmlPath(const char *macroXmlPath, xmlInterface *store);
     void startOrStopRecordMacro();
@@ -26,25 +37,19 @@ public:
     void loadMacroList();
     void updataAllUI();
     void changAppTheme();
-    void keyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
-    void mouseRecviveStream(int nCode, int mouseSel, int flag);
+    void refreshMacroPage();
+    void addCatchEvent(const macroEventInfo &event);
+    static QString createEventMark();
+    void emitMacroListHaveChanged();
+    // The events of the running recording, in capture order.
+    const QList<macroEventInfo> &recordedEvents() const { return m_recorder.events(); }
 
-    // One event caught while recording: the stored code, 1 down / 0 up, and
-    // the milliseconds since the previous event.
-    struct RecordedEvent
-    {
-        int code;
-        int flag;
-        qint64 delay;
-        bool mouse;
-    };
-
-    // Virtual-key code -> key code and -> caption, from one fixed keyboard's layout.
-    QMap<int, int> m_qtDecToDecMap;
+    // Captured key code (qtDec) -> caption and -> device key code; the main
+    // window copies the second to the device page.
     QMap<int, QString> m_qtDecToNameMap;
+    QMap<int, int> m_qtDecToDecMap;
     bool m_isRecordMacro = false;
     bool m_isMacroPageCurrent = false;
-    QList<RecordedEvent> m_recordedEvents;
 
 signals:
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
@@ -53,15 +58,51 @@ signals:
     void sigStopRecordMacro();
     void sigEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag);
 
+public slots:
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void onMouseRecviveStream(int nCode, int mouseSel, int flag);
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void record(int code, int flag, bool mouse);
+    void startRecording();
+    void stopRecording();
+    void setRecordLook(bool recording);
+    void saveRecordMacro();
+    void applyDelayRule();
+    void showRecorded(macroRecorder::Result result);
+    void pickKey(const QString &caption);
+    void clearRows();
+    DCatchKeyAndMouseItem *addRow(const macroEventInfo &event);
+    void showNotice(const QString &text);
 
+    Ui::DMacroPage *ui;
+    QLayout *m_macroListLayout = nullptr;
+    QLayout *m_catchListLayout = nullptr;
+    CbNotice *m_notice = nullptr;
     QByteArray m_macroXmlPath;
     xmlInterface *m_xmlInterface = nullptr;
-    QLabel *m_title = nullptr;
-    QListWidget *m_macroList = nullptr;
-    QElapsedTimer m_sinceLastEvent;
+    WindowsHookInterface m_hookInterface { nullptr };
+    QButtonGroup *m_delayGroup = nullptr;
+    macroRecorder m_recorder;
+    QList<DMacroListItem *> m_macroListItemList;
+    DMacroListItem *m_curMacroItem = nullptr;
+    QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
+    DCatchKeyAndMouseItem *m_selectCatchItem = nullptr;
+    QString m_curMacroIndex;
+    QString m_curMacroName;
+    QString m_selectMark;
+    QString m_selectOperateExplain;
+    int m_selectIsUp = 0;
+    int m_selectEventIndex = 0;
+    int m_totalDelayTime = 0;
+    int m_recordMacroListDownOperateNum = 0;
+    bool m_isSelectFirstMacro = false;
+    bool m_isEventSelected = false;
+    bool m_isMouseEventBlocked = false;
+    bool m_isKeyEntryFocus = false;
 };

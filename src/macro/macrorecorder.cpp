@@ -1,6 +1,8 @@
 // The capture of one macro recording.
 #include "macrorecorder.h"
 
+#include "store/fixedtext.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QUuid>
@@ -33,14 +35,14 @@ const mouseButtonCodes *buttonOf(int message)
     return nullptr;
 }
 
-// Texts longer than their field are cut at a character boundary.
-void copyField(char *field, size_t size, const QByteArray &text)
+// A caption longer than its field is cut at a character boundary, so the
+// file never holds half a UTF-8 sequence.
+QByteArray fitCaption(const QString &caption, size_t size)
 {
-    QByteArray cut = text.left(int(size) - 1);
+    QByteArray cut = caption.toUtf8().left(int(size) - 1);
     while (!cut.isEmpty() && QString::fromUtf8(cut).toUtf8() != cut)
         cut.chop(1);
-    std::memcpy(field, cut.constData(), size_t(cut.size()));
-    field[cut.size()] = '\0';
+    return cut;
 }
 
 macroRecorder::Clock monotonicClock()
@@ -163,12 +165,12 @@ void macroRecorder::append(
     const QString &mark, int delay, const char *type, int code, const QString &caption, const char *operate)
 {
     macroEventInfo event;
-    copyField(event.mark, sizeof event.mark, mark.toLatin1());
-    copyField(event.delay, sizeof event.delay, QByteArray::number(delay));
-    copyField(event.type, sizeof event.type, type);
-    copyField(event.keyCode, sizeof event.keyCode, QByteArray::number(code));
-    copyField(event.codeName, sizeof event.codeName, caption.toUtf8());
-    copyField(event.operateExplain, sizeof event.operateExplain, operate);
+    copyFixedText(event.mark, mark.toLatin1().constData());
+    copyFixedText(event.delay, QByteArray::number(delay).constData());
+    copyFixedText(event.type, type);
+    copyFixedText(event.keyCode, QByteArray::number(code).constData());
+    copyFixedText(event.codeName, fitCaption(caption, sizeof event.codeName).constData());
+    copyFixedText(event.operateExplain, operate);
     m_events.append(event);
     ++m_rows;
 }

@@ -176,7 +176,7 @@ void DMainWidget::captureKey(int vkCode, int modCode, int keyDec, int flag)
              << " m_modCode_Press:" << m_modCodePress;
     const int code = macrocapture::keyCode(keyDec);
     qDebug() << "---------- lastKeyDec:" << code << " flag:" << word;
-    m_macroPage->keyboardRecviveStream(code, 0, flag, flag);
+    m_macroPage->onKeyboardRecviveStream(code, 0, flag, flag);
 }
 
 void DMainWidget::captureMouse(QMouseEvent *event, bool press)
@@ -189,7 +189,7 @@ void DMainWidget::captureMouse(QMouseEvent *event, bool press)
         qDebug().noquote() << line + "event->button():" << int(event->button());
     else
         qDebug().noquote() << line;
-    m_macroPage->mouseRecviveStream(0, mouse.code, 1);
+    m_macroPage->onMouseRecviveStream(0, mouse.code, 1);
 }
 
 void DMainWidget::scaleChildren(QWidget *parent, double factor)
