@@ -9,7 +9,9 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "linktestsupport.h"
 #include "mainwindow/dmainwidget.h"
+#include "mouse/dmouseviews.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "ui_ddevicepage.h"
@@ -188,6 +190,8 @@ private slots:
     void okAfterDeviceKeySwitch();
     void reset();
     void resetRefusedByChannel();
+    void mouseReset_data();
+    void mouseReset();
     void unreadableFile_data();
     void unreadableFile();
     void withoutChannel_data();
@@ -595,6 +599,72 @@ void tst_ProfilePanel::resetRefusedByChannel()
     });
     emit panel.page->m_performancePage->sigResetoreCurrentProfile();
     QCOMPARE(panel.toast(), QString("Reset the current profile failed"));
+}
+
+void tst_ProfilePanel::mouseReset_data()
+{
+    QTest::addColumn<QString>("answer"); // "No", box closed, "Yes", or Yes while the channel closes
+    QTest::newRow("No") << "no";
+    QTest::newRow("box closed") << "closed";
+    QTest::newRow("Yes") << "yes";
+    QTest::newRow("Yes, 0x14 refused") << "refused";
+}
+
+// Only Yes resets the mouse's profile, in its place: number and name kept,
+// application link gone, 500 Hz again, and the reset report after the
+// reports of the new state. Anything else leaves the file byte for byte.
+void tst_ProfilePanel::mouseReset()
+{
+    QFETCH(QString, answer);
+    Panel panel;
+    QVERIFY(panel.start(true));
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" }, { "3", "Three" } }, 2));
+    for (int index = 1; index <= 3; ++index)
+        panel.page->addMouseDefaultConfig(index);
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", "ico"));
+    QVERIFY(panel.store->setSettingFeature(panel.cpath(), "2", 0, 3));
+    QVERIFY(panel.store->setDpiUsingIndex(panel.cpath(), "2", 5));
+    const QByteArray before = fileBytes(panel.path());
+    QVERIFY(panel.flush(1));
+    panel.mouse->clearReceived();
+    MainHidInterFace *channel = panel.page->m_mainHidInterFace;
+    if (answer == "no")
+        panel.prompts.answerYes(false);
+    else if (answer == "yes")
+        panel.prompts.answerYes(true);
+    else if (answer == "refused")
+        panel.prompts.answerWith([channel](const userPrompt::Request &) {
+            channel->closeHid();
+            return userPrompt::Answer { QString(), true };
+        });
+
+    emit panel.page->m_mousePerformanceView->sigResetoreMouseCurrentProfile();
+    QCOMPARE(panel.prompts.asked().size(), 1);
+    if (answer == "no" || answer == "closed") {
+        QCOMPARE(fileBytes(panel.path()), before);
+        QVERIFY(panel.flush(2));
+        QCOMPARE(linktest::commandsSent(*panel.mouse), QList<int> { 0x30 });
+        return;
+    }
+    proFileInfo header;
+    panel.store->getProfileInfo(panel.cpath(), "2", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Two"));
+    QCOMPARE(QByteArray(header.proFileAppName), QByteArray());
+    QCOMPARE(panel.store->getSettingFeature(panel.cpath(), "2", 0), 2);
+    QCOMPARE(panel.store->getDpiUsingIndex(panel.cpath(), "2"), 3);
+    QCOMPARE(panel.profiles(), (Profiles { { "1", "One" }, { "2", "Two" }, { "3", "Three" } }));
+    if (answer == "refused") {
+        QCOMPARE(panel.toast(), QString("Reset the current profile failed"));
+        return;
+    }
+    QCOMPARE(panel.toast(), QString("Reset the current profile successful"));
+    QVERIFY(panel.flush(3));
+    const QList<int> sent = linktest::commandsSent(*panel.mouse);
+    QCOMPARE(sent.last(), 0x30);
+    QCOMPARE(sent.at(sent.size() - 2), 0x14);
+    QVERIFY(sent.contains(0x41) && sent.contains(0x42));
+    QCOMPARE(panel.mouse->receivedReports(0x14), (QList<QByteArray> { report64({ 1, 0x14, 0, 0, 0, 0, 1 }) }));
+    QCOMPARE(panel.mouse->receivedReports(0x46).last().at(6), char(2));
 }
 
 void tst_ProfilePanel::unreadableFile_data()

@@ -36,6 +36,8 @@ private slots:
     void functionSettingsOrder();
     void singleFeature_data();
     void singleFeature();
+    void resetProfileInPlace_data();
+    void resetProfileInPlace();
 
     void customColours();
     void customLightSchemes();
@@ -474,6 +476,38 @@ void tst_XmlStoreProfile::singleFeature()
     QCOMPARE(m_store.getSettingFeature(m_path, "1", n), exists ? 2 : 0);
     if (!exists)
         QCOMPARE(readBytes(QFile::decodeName(m_path)), before);
+}
+
+void tst_XmlStoreProfile::resetProfileInPlace_data()
+{
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<int>("deviceKind");
+    QTest::newRow("first, keyboard") << QByteArray("1") << 0;
+    QTest::newRow("last, mouse") << QByteArray("2") << 1;
+}
+
+// A reset profile is exactly a new one of its name, in its old place; the
+// file holds nothing of what it had. An unknown profile changes nothing.
+void tst_XmlStoreProfile::resetProfileInPlace()
+{
+    QFETCH(QByteArray, profile);
+    QFETCH(int, deviceKind);
+    const QString file = QFile::decodeName(m_path);
+    const QByteArray fresh = readBytes(file);
+    dpiConfigInfo level;
+    level.index = 1;
+    level.dpiX = level.dpiY = 800;
+    QVERIFY(m_store.addDpiConfig(m_path, profile, level));
+    QVERIFY(m_store.setSettingFeature(m_path, profile, 0, 3));
+    QVERIFY(m_store.setLightLinkStatus(m_path, profile, 1, 1));
+    QVERIFY(m_store.setProfileInfo(m_path, profile, QByteArray("Profile" + profile), "/usr/bin/game", "ico"));
+    QVERIFY(m_store.addCustomKeyInfo(m_path, profile, "16", "Forward", "4", "1", "0", "7"));
+
+    const QByteArray edited = readBytes(file);
+    QVERIFY(!m_store.resetProfile(m_path, "9", deviceKind));
+    QCOMPARE(readBytes(file), edited);
+    QVERIFY(m_store.resetProfile(m_path, profile, deviceKind));
+    QCOMPARE(readBytes(file), fresh);
 }
 
 void tst_XmlStoreProfile::customColours()

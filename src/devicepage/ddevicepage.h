@@ -573,6 +573,10 @@ private:
     // Writing operations of the profile panel need the device's file and an open channel; otherwise they
     // say so and do nothing.
     bool canWriteProfiles();
+    // The reset of the current profile: the question and the store's part,
+    // then the report to the device.
+    bool resetCurrentProfileInStore(int deviceKind);
+    void sendProfileReset(unsigned char lengthByte);
     int profileCount() const;
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);

@@ -5,6 +5,7 @@
 
 #include "hid/lightreports.h"
 #include "lighting/colorwheeltool.h"
+#include "mouse/dmouseviews.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>
@@ -87,9 +88,12 @@ void DDevicePage::mouseScrollOrLogoLedType(int ledType)
     Q_UNUSED(ledType)
 }
 
+// While the sniper key is held every DPI report names the sixth level; the
+// release sends the level in use again.
 void DDevicePage::onMouseActivatesSniperKey(bool set)
 {
     m_isSniperKeyActive = set;
+    onMouseDpiInfoSet();
 }
 
 void DDevicePage::onMouseDpiInfoSet()
@@ -103,16 +107,32 @@ void DDevicePage::onMouseDpiInfoSet()
     const int active = m_isSniperKeyActive ? 5 : usingIndex - 1;
     if (sendReport(mouseDpiReport(active, levels, m_dpiValueToCodeMap), "Write DPI") >= 0)
         qDebug() << "USB serial port [Write DPI] Successful ...";
+    else
+        qWarning() << "USB serial port [Write DPI] Failed ...";
 }
 
-void DDevicePage::onResetoreMouseCurrentProfile() { }
+void DDevicePage::onResetoreMouseCurrentProfile()
+{
+    if (!resetCurrentProfileInStore(1))
+        return;
+    addMouseDefaultConfig(m_currentProfileIndex);
+    loadMouseProfile(m_currentProfileIndex);
+    onCurIndexChanged_Key(0);
+    m_mousePage->resetAllButtonText();
+    sendProfileReset(0x00);
+}
 
+// The rate index is 0 to 3; anything else (a file written by hand) is taken
+// as the nearest of them, so what is stored is what the mouse gets.
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
 {
+    index = qBound(0, index, 3);
     if (hasLoadedProfile())
         m_xmlInterface->setSettingFeature(m_profileXmlPath.constData(), profileIndexText().constData(), 0, index);
     if (sendReport(pollingRateReport(index), "Mouse RateReturn") >= 0)
         qDebug() << "USB serial port [Mouse RateReturn] Successful ...";
+    else
+        qWarning() << "USB serial port [Mouse RateReturn] Failed ...";
 }
 
 void DDevicePage::onScrollLinkStatus(int status)

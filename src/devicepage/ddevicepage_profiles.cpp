@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -369,7 +368,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     for (DKeyFunctionPage *editor : editors)
         editor->loadCustomKeyInfo();
 
-    const int rate = m_xmlInterface->getSettingFeature(path, index.constData(), 0);
+    const int rate = qBound(0, m_xmlInterface->getSettingFeature(path, index.constData(), 0), 3);
     m_mousePerformanceView->setMouseRateNumIndex(rate);
     onCurIndexChanged_MouseRateNumIndex(rate);
 
@@ -696,49 +695,51 @@ void DDevicePage::on_pushButton_OK_clicked()
     ui->label_currentProfileName->setText(name);
 }
 
-void DDevicePage::onResetoreCurrentProfile()
+// Only an explicit Yes resets. The profile is rebuilt in its place in one
+// save, so a failure leaves the old profile whole; false (with the failure
+// notice where the store refused) when nothing was reset.
+bool DDevicePage::resetCurrentProfileInStore(int deviceKind)
 {
     if (!canWriteProfiles())
-        return;
+        return false;
     const QByteArray path = m_profileXmlPath;
     if (!userPrompt::question(this, tr("Tip"), tr("Whether to reset the current profile?"), tr("Yes"), tr("No")))
-        return;
+        return false;
     // The question ran its own event loop: the device shown may have changed meanwhile.
     if (m_profileXmlPath != path)
-        return;
-    m_keyboardLightUsingIndex = 2;
-    m_sideLightUsingIndex = 2;
+        return false;
     qDebug() << "--------------------------- Reset Profile ----------------------------";
-    const QByteArray index = profileIndexText();
-    proFileInfo header;
-    m_xmlInterface->getProfileInfo(path.constData(), index.constData(), header);
-    QFile file(QFile::decodeName(path));
-    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    if (!m_xmlInterface->deleteElement(path.constData(), index.constData())) {
+    if (!m_xmlInterface->resetProfile(path.constData(), profileIndexText().constData(), deviceKind)) {
         showPageNotice(tr("Reset the current profile failed"));
-        return;
+        return false;
     }
-    if (!m_xmlInterface->createProfile(path.constData(), index.constData(), header.name, "", "", 0)) {
-        // Without its new copy the profile would be lost: the file goes back to what it was.
-        QSaveFile restore(QFile::decodeName(path));
-        if (restore.open(QIODevice::WriteOnly) && restore.write(before) == before.size())
-            restore.commit();
-        showPageNotice(tr("Reset the current profile failed"));
-        return;
-    }
-    addKeyboardLightDefaultConfig(m_currentProfileIndex);
-    addKeyboardCustomLightDefaultConfig(m_currentProfileIndex);
-    loadKeyboardProfile(m_currentProfileIndex);
-    onCurIndexChanged_Key(0);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    return true;
+}
+
+// Tells the device its profile was reset, after the reports of the new state.
+void DDevicePage::sendProfileReset(unsigned char lengthByte)
+{
     hidReport report {};
     report[0] = 0x01;
     report[1] = 0x14;
-    report[5] = 0x01;
+    report[5] = lengthByte;
     report[6] = 0x01;
     const bool sent = sendReport(report, "Reset") >= 0;
     qDebug() << (sent ? "---------- *** [Reset] Successful *** ---------- "
                       : "---------- *** [Reset] Failed *** ----------");
     showPageNotice(sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (!resetCurrentProfileInStore(0))
+        return;
+    m_keyboardLightUsingIndex = 2;
+    m_sideLightUsingIndex = 2;
+    addKeyboardLightDefaultConfig(m_currentProfileIndex);
+    addKeyboardCustomLightDefaultConfig(m_currentProfileIndex);
+    loadKeyboardProfile(m_currentProfileIndex);
+    onCurIndexChanged_Key(0);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    sendProfileReset(0x01);
 }

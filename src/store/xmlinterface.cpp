@@ -174,6 +174,38 @@ bool xmlInterface::copyElement(const char *targetPath, const char *sourcePath, c
     return copyBetweenFiles(targetPath, sourcePath, key, "copyElement", copyIndex::Keep, 0);
 }
 
+namespace {
+// A profile's default children; deviceKind 1 (a mouse) links its scroll and
+// logo zones' state to the profile.
+void fillDefaultProfile(TiXmlElement *config, int deviceKind)
+{
+    TiXmlElement *lights[]
+        = { appendChild(config, "light0"), appendChild(config, "light1"), appendChild(config, "light2") };
+    for (TiXmlElement *zone : lights)
+        zone->SetAttribute("usingIndex", 2);
+    lights[0]->SetAttribute("ledOpenOrClose", 0);
+    lights[0]->SetAttribute("SynchronizeStatus", 0);
+    if (deviceKind == 1) {
+        lights[1]->SetAttribute("linkStatus", 0);
+        lights[2]->SetAttribute("linkStatus", 0);
+    }
+    for (const char *child : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
+        appendChild(config, child);
+
+    TiXmlElement *function = appendChild(config, "function");
+    TiXmlElement *setting = appendChild(function, "Setting");
+    setting->SetAttribute("feature1", 0);
+    setting->SetAttribute("feature2", 0);
+    setting->SetAttribute("feature3", 0);
+    setting->SetAttribute("feature4", 1);
+    TiXmlElement *sleep = appendChild(function, "SleepTime");
+    sleep->SetAttribute("lightSleepTime", 600);
+    sleep->SetAttribute("keyboardSleepTime", 30);
+
+    appendChild(config, "bindMacro");
+}
+} // namespace
+
 bool xmlInterface::createProfile(const char *path, const char *index, const char *name, const char *proFileAppName,
     const char *proFileAppIco, int deviceKind)
 {
@@ -183,31 +215,21 @@ bool xmlInterface::createProfile(const char *path, const char *index, const char
         config->SetAttribute("name", orEmpty(name));
         config->SetAttribute("proFileAppName", orEmpty(proFileAppName));
         config->SetAttribute("proFileAppIco", orEmpty(proFileAppIco));
+        fillDefaultProfile(config, deviceKind);
+        return true;
+    });
+}
 
-        TiXmlElement *lights[]
-            = { appendChild(config, "light0"), appendChild(config, "light1"), appendChild(config, "light2") };
-        for (TiXmlElement *zone : lights)
-            zone->SetAttribute("usingIndex", 2);
-        lights[0]->SetAttribute("ledOpenOrClose", 0);
-        lights[0]->SetAttribute("SynchronizeStatus", 0);
-        if (deviceKind == 1) {
-            lights[1]->SetAttribute("linkStatus", 0);
-            lights[2]->SetAttribute("linkStatus", 0);
-        }
-        for (const char *child : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
-            appendChild(config, child);
-
-        TiXmlElement *function = appendChild(config, "function");
-        TiXmlElement *setting = appendChild(function, "Setting");
-        setting->SetAttribute("feature1", 0);
-        setting->SetAttribute("feature2", 0);
-        setting->SetAttribute("feature3", 0);
-        setting->SetAttribute("feature4", 1);
-        TiXmlElement *sleep = appendChild(function, "SleepTime");
-        sleep->SetAttribute("lightSleepTime", 600);
-        sleep->SetAttribute("keyboardSleepTime", 30);
-
-        appendChild(config, "bindMacro");
+bool xmlInterface::resetProfile(const char *path, const char *index, int deviceKind)
+{
+    return editFile(path, "resetProfile", [&](TiXmlElement *root) {
+        TiXmlElement *config = findByIndex(root, index);
+        if (!config)
+            return false;
+        config->Clear();
+        config->SetAttribute("proFileAppName", "");
+        config->SetAttribute("proFileAppIco", "");
+        fillDefaultProfile(config, deviceKind);
         return true;
     });
 }

@@ -89,6 +89,10 @@ public:
     // for uniqueness: the caller picks a free one.
     bool createProfile(const char *path, const char *index, const char *name, const char *proFileAppName,
         const char *proFileAppIco, int deviceKind);
+    // Gives the profile of that index its default children again in one save,
+    // in its place, keeping index and name and dropping the application link;
+    // false (file untouched) when there is no such profile.
+    bool resetProfile(const char *path, const char *index, int deviceKind);
     void getProfileInfo(const char *path, const char *key, proFileInfo &info);
     bool setProfileInfo(
         const char *path, const char *key, const char *name, const char *proFileAppName, const char *proFileAppIco);
