@@ -106,6 +106,7 @@ private slots:
     void dpiKey();
     void dpiKeySteps_data();
     void dpiKeySteps();
+    void sniperKey();
     void relays();
 
 private:
@@ -664,6 +665,26 @@ void tst_DeviceChanges::dpiKeySteps()
     QCOMPARE(announced.count(), next ? 1 : 0);
     QCOMPARE(m_store.getDpiUsingIndex(path, "1"), next ? next : inUse);
     QCOMPARE(view.m_currentDpiIndex, next ? next : inUse);
+}
+
+// While a button with the sniper function is held the mouse is told to use
+// the sixth level; the release names the level in use again, which stays.
+void tst_DeviceChanges::sniperKey()
+{
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(mouse));
+    QVERIFY(m_store.replaceCustomKeyInfo(link->m_profileXmlPath, "1", "16", "Forward", "4", "1", "0", "7"));
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    mouse->clearReceived();
+    mouse->injectMouseReport(16, 0);
+    QTRY_COMPARE(mouse->receivedReports(0x41).size(), 1);
+    QCOMPARE(mouse->receivedReports(0x41).last().at(6), char(5));
+    mouse->injectMouseReport(0, 0);
+    QTRY_COMPARE(mouse->receivedReports(0x41).size(), 2);
+    QCOMPARE(mouse->receivedReports(0x41).last().at(6), char(2));
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 3);
 }
 
 // The firmware upgrade's 0x0B reply and the LCD replies go to the main

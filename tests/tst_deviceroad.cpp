@@ -134,6 +134,7 @@ private slots:
     void keyboardApplyMusicalRhythm();
     void keyboardApplyCustomAndMarks();
     void mouseApply();
+    void mouseRateOutOfRange();
     void effectButtons_data();
     void effectButtons();
     void languageFollowsShownDevice();
@@ -609,6 +610,24 @@ void tst_DeviceRoad::mouseApply()
     clearAfterFlush(page, mouse);
     page.loadMouseProfile(1);
     QCOMPARE(commandsAfterFlush(page, mouse), (QList<int> { 0x41, 0x46, 0x42, 0x42, 0x17 }));
+}
+
+// A rate index written by hand beyond 1000 Hz is taken as 1000 Hz: stored,
+// shown and sent alike.
+void tst_DeviceRoad::mouseRateOutOfRange()
+{
+    const auto mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    QVERIFY(m_store.setSettingFeature(file, "1", 0, 7));
+    clearAfterFlush(page, mouse);
+    page.loadMouseProfile(1);
+    QVERIFY(commandsAfterFlush(page, mouse).contains(0x46));
+    for (const QByteArray &report : mouse->receivedReports(0x46))
+        QCOMPARE(report.at(6), char(1));
+    QCOMPARE(m_store.getSettingFeature(file, "1", 0), 3);
+    QCOMPARE(page.m_mousePerformanceView->m_rateIndex, 3);
 }
 
 void tst_DeviceRoad::effectButtons_data()

@@ -34,6 +34,9 @@ private slots:
     void mouseZones_data();
     void mouseZones();
     void defaultDpiLevels();
+    void dpiCodes_data();
+    void dpiCodes();
+    void tenLevelsSendNine();
     void pollingRate_data();
     void pollingRate();
 };
@@ -105,6 +108,53 @@ void tst_LightReports::defaultDpiLevels()
             + QByteArray(" 00").repeated(20));
     QCOMPARE(mouseDpiReport(-1, {}, codes)[6], 0xFF);
     QCOMPARE(mouseDpiReport(-1, {}, codes)[7], 0x01);
+}
+
+void tst_LightReports::dpiCodes_data()
+{
+    QTest::addColumn<int>("dpiX");
+    QTest::addColumn<int>("dpiY");
+    QTest::addColumn<QByteArray>("level"); // bytes 7 to 9: enabled, X code, Y code
+    QTest::newRow("X and Y apart") << 1000 << 2000 << QByteArray("01 16 2e");
+    QTest::newRow("missing: nearer below") << 1400 << 1100 << QByteArray("01 16 16");
+    QTest::newRow("missing: nearer above") << 1600 << 980 << QByteArray("01 2e 16");
+    QTest::newRow("missing: tie goes below") << 1500 << 1500 << QByteArray("01 16 16");
+    QTest::newRow("missing: outside the table") << 100 << 9000 << QByteArray("01 14 2e");
+}
+
+// Codes come from the table; a value it lacks takes the nearest value's code
+// rather than 0, which the mouse would take for a broken level.
+void tst_LightReports::dpiCodes()
+{
+    QFETCH(int, dpiX);
+    QFETCH(int, dpiY);
+    QFETCH(QByteArray, level);
+    const QMap<int, int> codes = { { 900, 20 }, { 1000, 22 }, { 2000, 46 } };
+    dpiConfigInfo info;
+    info.selectStatus = 1;
+    info.isXY = 1;
+    info.dpiX = dpiX;
+    info.dpiY = dpiY;
+    QCOMPARE(bytes(mouseDpiReport(0, { info }, codes), 10).mid(3 * 7), level);
+}
+
+// A tenth level would write past the report: the first nine go, closed at
+// byte 61, and a disabled level goes with selectStatus 0.
+void tst_LightReports::tenLevelsSendNine()
+{
+    const QMap<int, int> codes = { { 200, 4 }, { 300, 6 } };
+    QList<dpiConfigInfo> levels;
+    for (int k = 0; k < 10; ++k) {
+        dpiConfigInfo level;
+        level.selectStatus = k == 1 ? 0 : 1;
+        level.dpiX = level.dpiY = 200;
+        level.dpiColorR = k + 1;
+        levels << level;
+    }
+    const hidReport report = mouseDpiReport(0, levels, codes);
+    QCOMPARE(report[7 + 6], 0x00); // the disabled second level
+    QCOMPARE(report[10 + 6], 0x02);
+    QCOMPARE(bytes(report, 64).mid(3 * 55), QByteArray("01 04 04 09 00 00 01 00 00"));
 }
 
 void tst_LightReports::pollingRate_data()

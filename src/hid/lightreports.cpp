@@ -3,6 +3,8 @@
 
 #include "hid/hidcommands.h"
 
+#include <iterator>
+
 namespace {
 constexpr int kMaxDpiLevels = 9;
 
@@ -66,6 +68,23 @@ hidReport mouseLightReport(int zone, const colorInfoData &color, bool linked)
     return report;
 }
 
+// A DPI value the table lacks (a file written by hand) goes as the code of
+// the nearest value the table has; the lower one on a tie.
+unsigned char dpiCode(const QMap<int, int> &dpiCodes, int dpi)
+{
+    if (dpiCodes.isEmpty())
+        return 0;
+    auto above = dpiCodes.lowerBound(dpi);
+    if (above != dpiCodes.constEnd() && above.key() == dpi)
+        return low(above.value());
+    if (above == dpiCodes.constBegin())
+        return low(above.value());
+    auto below = std::prev(above);
+    if (above == dpiCodes.constEnd() || dpi - below.key() <= above.key() - dpi)
+        return low(below.value());
+    return low(above.value());
+}
+
 hidReport mouseDpiReport(int activePosition, const QList<dpiConfigInfo> &levels, const QMap<int, int> &dpiCodes)
 {
     hidReport report = header(kCmdMouseDpi, 0, 0x26);
@@ -74,8 +93,8 @@ hidReport mouseDpiReport(int activePosition, const QList<dpiConfigInfo> &levels,
     for (int k = 0; k < levels.size() && k < kMaxDpiLevels; ++k) {
         const dpiConfigInfo &level = levels.at(k);
         report[at++] = low(level.selectStatus);
-        report[at++] = low(dpiCodes.value(level.dpiX));
-        report[at++] = low(dpiCodes.value(level.dpiY));
+        report[at++] = dpiCode(dpiCodes, level.dpiX);
+        report[at++] = dpiCode(dpiCodes, level.dpiY);
         report[at++] = low(level.dpiColorR);
         report[at++] = low(level.dpiColorG);
         report[at++] = low(level.dpiColorB);

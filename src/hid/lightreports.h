@@ -26,8 +26,9 @@ hidReport sideLightReport(const colorInfoData &color);
 hidReport mouseLightReport(int zone, const colorInfoData &color, bool linked);
 
 // 0x41: the active level (its position from 0), then each level's enabled
-// flag, X and Y codes and colour, then 0x01. DPI values the table lacks are
-// sent as code 0; at most nine levels fit.
+// flag, X and Y codes and colour, then 0x01. A DPI value the table lacks is
+// sent as the nearest value's code; the first nine levels fit, later ones
+// are left out.
 hidReport mouseDpiReport(int activePosition, const QList<dpiConfigInfo> &levels, const QMap<int, int> &dpiCodes);
 
 // 0x46: polling-rate index 0 to 3 (125, 250, 500, 1000 Hz) as the divider
