@@ -26,3 +26,7 @@ zevrin_add_test(tst_mousekeyupload tst_mousekeyupload.cpp linktestsupport.h hidt
 
 # The on-board key-event pages through the device page's on-board branch.
 zevrin_add_test(tst_keyeventpages tst_keyeventpages.cpp hidtestsupport.h)
+
+# The device page's mouse controls: zone links and effects, button clicks.
+zevrin_add_test(tst_mousecontrol tst_mousecontrol.cpp hidtestsupport.h)
+set_target_properties(tst_mousecontrol PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

@@ -247,10 +247,15 @@ void tst_DeviceRoad::keyboardThenMouse()
     QTRY_VERIFY(mouse->receivedReports(0x41).size() >= 1);
     QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(2));
     QCOMPARE(mouse->receivedReports(0x46).first().at(6), char(2));
-    QList<int> zones;
-    for (const QByteArray &report : mouse->receivedReports(0x42))
-        zones << report.at(2);
-    QCOMPARE(zones, (QList<int> { 0, 1, 2 }));
+    const auto zones = [&mouse] {
+        QList<int> sent;
+        for (const QByteArray &report : mouse->receivedReports(0x42))
+            sent << report.at(2);
+        return sent;
+    };
+    // The link states, read at the end of the load, send the scroll and logo
+    // zones again with them.
+    QTRY_COMPARE(zones(), (QList<int> { 0, 1, 2, 1, 2 }));
 
     // Every link is in application mode from its next handshake on.
     for (const auto &device : { keyboard, mouse }) {

@@ -601,6 +601,14 @@ private:
     void openKeyEditor(int selIndex, int keyDec, const QString &keyCharacter, const QByteArray &itemPath, int onboard);
     void openKeyEventEditor(int selIndex, const QByteArray &layerPath);
     void openKeyboardKeyEditors();
+    // The key customisation tab with the key editors, for a keyboard key or
+    // a mouse button.
+    void showKeyEditorsTab();
+    // The mouse's light zones: a zone's link to the around zone, and the
+    // scroll and logo zones' effect buttons by effect id (0-3).
+    void changeMouseZoneLink(int zone, int status);
+    CustomButton *scrollOrLogoEffectButton(int ledType) const;
+    void markScrollOrLogoEffect(int ledType);
     QString selectedKeyCaption(int keyDec, QString keyCharacter) const;
     // The selector entry of a key's stored item: 0 without one, -1 for a
     // type no editor of the page writes.

@@ -366,7 +366,7 @@ void DDevicePage::openKeyEventEditor(int selIndex, const QByteArray &layerPath)
 // A key picked while the light or profile tab is shown (a row of the
 // custom-event list can be) brings back the key tab whole: the picture takes
 // key clicks again and stops showing the light.
-void DDevicePage::openKeyboardKeyEditors()
+void DDevicePage::showKeyEditorsTab()
 {
     qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -374,6 +374,11 @@ void DDevicePage::openKeyboardKeyEditors()
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_Led->setChecked(false);
     ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+void DDevicePage::openKeyboardKeyEditors()
+{
+    showKeyEditorsTab();
     if (m_stopPageIndexp == 0)
         return;
     useKeyboardForKeys();

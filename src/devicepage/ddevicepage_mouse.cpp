@@ -3,10 +3,14 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "hid/ddevicekeyboardlink.h"
 #include "hid/lightreports.h"
+#include "hid/mainhidinterface.h"
 #include "lighting/colorwheeltool.h"
 #include "mouse/dmouseviews.h"
+#include "mouse/mouselightdealmain.h"
 #include "store/xmlinterface.h"
+#include "widgets/custombutton.h"
 
 #include <QDebug>
 
@@ -40,9 +44,12 @@ void DDevicePage::onMouseButtonClicked(int selIndex)
     m_curKeyDec = kMouseButtons[selIndex].code;
     m_mouseButtonName = tr(kMouseButtons[selIndex].name);
     m_curKeyCharacter = m_mouseButtonName;
-    const int entry = selectorIdOf(keyItemOf(m_profileXmlPath, profileIndexText(), m_curKeyDec));
-    if (entry >= 0)
-        onCurIndexChanged_Key(entry);
+    // A function this program does not know opens the default page.
+    onCurIndexChanged_Key(qMax(0, selectorIdOf(keyItemOf(m_profileXmlPath, profileIndexText(), m_curKeyDec))));
+    // Without the channel the editors could not save to the mouse: the tab
+    // stays as it is.
+    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && isChannelReady())
+        showKeyEditorsTab();
 }
 
 void DDevicePage::onSendSetMouse_AroundColorData() { }
@@ -63,19 +70,42 @@ void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
         qDebug() << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
+// The around zone's effect buttons by effect id; the link reacts to presses
+// and the DPI key by the effect in use.
 void DDevicePage::onSelectMouseAroundLightType(int selLedType)
 {
-    Q_UNUSED(selLedType)
+    CustomButton *const buttons[] = { ui->toolButton_Static, ui->toolButton_Breath, ui->toolButton_Wave,
+        ui->toolButton_Neon, ui->toolButton_Snack, ui->toolButton_Reactive, ui->toolButton_Twinkle,
+        ui->toolButton_MouseDPI, ui->toolButton_SpeedRespond };
+    resetLedButtons();
+    if (selLedType >= 0 && selLedType < int(std::size(buttons)))
+        buttons[selLedType]->setSelected(true);
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->m_mouseAroundLedType = selLedType;
 }
 
 void DDevicePage::onSelectMouseScrollLightType(int selLedType)
 {
-    Q_UNUSED(selLedType)
+    markScrollOrLogoEffect(selLedType);
 }
 
 void DDevicePage::onSelectMouseLogoLightType(int selLedType)
 {
-    Q_UNUSED(selLedType)
+    markScrollOrLogoEffect(selLedType);
+}
+
+CustomButton *DDevicePage::scrollOrLogoEffectButton(int ledType) const
+{
+    CustomButton *const buttons[] = { ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
+        ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI };
+    return ledType >= 0 && ledType < int(std::size(buttons)) ? buttons[ledType] : nullptr;
+}
+
+void DDevicePage::markScrollOrLogoEffect(int ledType)
+{
+    resetScrollAndLogoLedButtons();
+    if (CustomButton *button = scrollOrLogoEffectButton(ledType))
+        button->setSelected(true);
 }
 
 void DDevicePage::onSendSetMouseColorData(int ligetType)
@@ -83,9 +113,28 @@ void DDevicePage::onSendSetMouseColorData(int ligetType)
     setMouseLightConfig(ligetType);
 }
 
+// The scroll or logo zone being edited takes effect ledType (0-3). The DPI
+// effect needs the level colours in the engine before it starts.
 void DDevicePage::mouseScrollOrLogoLedType(int ledType)
 {
-    Q_UNUSED(ledType)
+    CustomButton *button = scrollOrLogoEffectButton(ledType);
+    if (!button)
+        return;
+    if (ledType == 3)
+        loadDpiColorList();
+    m_colorWheelTool->setLedType(ledType, m_lightOpenOrClose);
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->m_isClearLightData = true;
+    if (m_selMouseLightType == 2) {
+        if (m_currentKeyboardLink)
+            m_currentKeyboardLink->m_mouseLogoLedType = ledType;
+        m_mouseLightDealMain->setLogoLightConfig(m_colorWheelTool->m_colorInfoData);
+    } else if (m_selMouseLightType == 1) {
+        if (m_currentKeyboardLink)
+            m_currentKeyboardLink->m_mouseScrollLedType = ledType;
+        m_mouseLightDealMain->setScrollLightConfig(m_colorWheelTool->m_colorInfoData);
+    }
+    button->setSelected(true);
 }
 
 // While the sniper key is held every DPI report names the sixth level; the
@@ -137,22 +186,87 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
 
 void DDevicePage::onScrollLinkStatus(int status)
 {
-    Q_UNUSED(status)
+    changeMouseZoneLink(1, status);
 }
 
 void DDevicePage::onLogoLinkStatus(int status)
 {
-    Q_UNUSED(status)
+    changeMouseZoneLink(2, status);
 }
 
+// The scroll (1) or logo (2) zone follows the around zone or not; once the
+// profile is loaded the mouse hears of it with the zone's stored light.
+void DDevicePage::changeMouseZoneLink(int zone, int status)
+{
+    const bool linked = status == 1;
+    (zone == 1 ? m_isScrollLink : m_isLogoLink) = linked;
+    (zone == 1 ? m_mouseLightDealMain->m_isScrollLinked : m_mouseLightDealMain->m_isLogoLinked) = linked;
+    if (linked)
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    if (!m_isMouseProfileLoaded || !hasLoadedProfile())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    const QByteArray index = profileIndexText();
+    int &usingIndex = zone == 1 ? m_mouseScrollLightUsingIndex : m_mouseLogoLightUsingIndex;
+    usingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), zone);
+    colorInfoData color;
+    if (m_xmlInterface->getLightInfo(path, index.constData(), zone, usingIndex, color))
+        setMouseLightConfigLinkChanged(zone, color);
+}
+
+// The zone to edit: its stored effect goes into the light panel and the
+// engine. A linked zone follows the around zone, so it is edited as that.
 void DDevicePage::onSelectMouseLightType(int selLightType)
 {
-    Q_UNUSED(selLightType)
+    m_selMouseLightType = selLightType;
+    if (hasLoadedProfile()) {
+        const char *path = m_profileXmlPath.constData();
+        const QByteArray index = profileIndexText();
+        m_mouseAroundLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 0);
+        m_mouseScrollLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 1);
+        m_mouseLogoLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 2);
+    }
+    if (selLightType < 0 || selLightType > 2)
+        return;
+    const bool linked = selLightType == 1 ? m_isScrollLink : selLightType == 2 && m_isLogoLink;
+    if (selLightType == 0 || linked) {
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+        m_colorWheelTool->setLedSelMode(0, m_mouseAroundLightUsingIndex, m_lightOpenOrClose);
+        m_mouseLightDealMain->setAroundLightConfig(m_colorWheelTool->m_colorInfoData);
+        return;
+    }
+    ui->stackedWidget->setCurrentWidget(ui->page_MouseScrollAndLogo);
+    if (selLightType == 1) {
+        m_colorWheelTool->setLedSelMode(1, m_mouseScrollLightUsingIndex, m_lightOpenOrClose);
+        m_mouseLightDealMain->setScrollLightConfig(m_colorWheelTool->m_colorInfoData);
+    } else {
+        m_colorWheelTool->setLedSelMode(2, m_mouseLogoLightUsingIndex, m_lightOpenOrClose);
+        m_mouseLightDealMain->setLogoLightConfig(m_colorWheelTool->m_colorInfoData);
+    }
 }
 
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
-    Q_UNUSED(selIndex)
+    if (m_stopPageIndexp == 1)
+        m_isLightModeChanged = true;
+    resetScrollAndLogoLedButtons();
+    mouseScrollOrLogoLedType(selIndex);
 }
 
-void DDevicePage::loadDpiColorList() { }
+// The engine's DPI effects show the levels' colours, enabled or not, and the
+// level in use. Read again each time, not when a colour is edited.
+void DDevicePage::loadDpiColorList()
+{
+    if (!hasLoadedProfile())
+        return;
+    const QByteArray index = profileIndexText();
+    QList<dpiConfigInfo> levels;
+    m_xmlInterface->getDpiConfigList(m_profileXmlPath.constData(), index.constData(), levels);
+    if (levels.isEmpty())
+        return;
+    QList<QColor> colors;
+    for (const dpiConfigInfo &level : qAsConst(levels))
+        colors << QColor(level.dpiColorR & 0xFF, level.dpiColorG & 0xFF, level.dpiColorB & 0xFF);
+    m_mouseLightDealMain->setDpiColorList(
+        colors, m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), index.constData()));
+}

@@ -1,0 +1,220 @@
+// The device page's mouse controls against an emulated mouse: the zones'
+// links and effects on the wire and in the engine, and a button click
+// opening its function's editor.
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
+#include "hidtestsupport.h"
+#include "lighting/colorwheeltool.h"
+#include "mainwindow/dmainwidget.h"
+#include "mouse/dmouselightpage.h"
+#include "mouse/dmouseviews.h"
+#include "mouse/mouselightdealmain.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+#include "ui_ddevicepage.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+// The main window with an emulated mouse shown, its profile file written by
+// its first load.
+struct MouseShown
+{
+    EmulatorScope emulator;
+    std::shared_ptr<EmulatedDevice> mouse = emulator.layer.addModel("BX410");
+    DMainWidget window;
+    DDevicePage *page = window.devicePage();
+    xmlInterface *store = nullptr;
+
+    bool start()
+    {
+        QDir(DDataManager::instance()->m_userConfigDir).removeRecursively();
+        QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+        if (!listings.wait(5000))
+            return false;
+        page->onHomePageDeviceItemClicked(mouse->vendorPath());
+        store = page->m_xmlInterface;
+        return page->m_mainHidInterFace && store && page->m_isMouseProfileLoaded;
+    }
+    const char *path() const { return page->m_profileXmlPath.constData(); }
+    // Waits until the channel has written a report queued after everything
+    // before it.
+    bool flush()
+    {
+        unsigned char report[64] = { 0x01, 0x7E };
+        const int before = mouse->receivedReports(0x7E).size();
+        return page->m_mainHidInterFace->sendCmd(report, 64) == 0
+            && QTest::qWaitFor([&] { return mouse->receivedReports(0x7E).size() > before; }, 5000);
+    }
+    // The same, then forgets what the mouse received.
+    bool flushAndClear()
+    {
+        if (!flush())
+            return false;
+        mouse->clearReceived();
+        return true;
+    }
+    // The 0x42 reports of one zone received since the last clear.
+    QList<QByteArray> zoneReports(int zone) const
+    {
+        QList<QByteArray> reports;
+        for (const QByteArray &report : mouse->receivedReports(0x42))
+            if (report.at(2) == zone)
+                reports << report;
+        return reports;
+    }
+    QWidget *lightStackPage() const { return page->ui->stackedWidget->currentWidget(); }
+};
+} // namespace
+
+class tst_MouseControl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void linkStatesGoToTheMouse_data();
+    void linkStatesGoToTheMouse();
+    void linkedZoneEditsAsAround();
+    void dpiEffectTakesTheProfileColours();
+    void buttonClickOpensItsEditor_data();
+    void buttonClickOpensItsEditor();
+
+private:
+    ScopedDataHome m_home;
+};
+
+void tst_MouseControl::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    DMainWidget::setStartListingDelayMs(0);
+    DDevicePage::setLinkWaitMs(300);
+    quietHidLog();
+}
+
+void tst_MouseControl::linkStatesGoToTheMouse_data()
+{
+    QTest::addColumn<int>("scrollLink");
+    QTest::addColumn<int>("logoLink");
+    QTest::newRow("neither linked") << 0 << 0;
+    QTest::newRow("scroll linked") << 1 << 0;
+    QTest::newRow("logo linked") << 0 << 1;
+}
+
+// The stored link states reach the mouse with each zone's own light: a
+// linked zone says so with 0 in byte 18, the engine follows.
+void tst_MouseControl::linkStatesGoToTheMouse()
+{
+    QFETCH(int, scrollLink);
+    QFETCH(int, logoLink);
+    MouseShown shown;
+    QVERIFY(shown.start());
+    QVERIFY(shown.store->setLightLinkStatus(shown.path(), "1", 1, scrollLink));
+    QVERIFY(shown.store->setLightLinkStatus(shown.path(), "1", 2, logoLink));
+    QVERIFY(shown.flushAndClear());
+    shown.page->m_mouseLightPage->loadLinkStatus();
+    QVERIFY(shown.flush());
+    QCOMPARE(shown.zoneReports(1).size(), 1);
+    QCOMPARE(shown.zoneReports(2).size(), 1);
+    QCOMPARE(int(shown.zoneReports(1).first().at(18)), scrollLink ? 0 : 1);
+    QCOMPARE(int(shown.zoneReports(2).first().at(18)), logoLink ? 0 : 1);
+    QVERIFY(shown.zoneReports(0).isEmpty());
+    QCOMPARE(shown.page->m_mouseLightDealMain->m_isScrollLinked, scrollLink == 1);
+    QCOMPARE(shown.page->m_mouseLightDealMain->m_isLogoLinked, logoLink == 1);
+}
+
+// While the scroll zone follows the around zone, choosing it edits the
+// around zone; unlinked it gets its own page and its own light.
+void tst_MouseControl::linkedZoneEditsAsAround()
+{
+    MouseShown shown;
+    QVERIFY(shown.start());
+    DDevicePage *page = shown.page;
+    QSignalSpy asAround(page->m_colorWheelTool, &ColorWheelTool::sigSelectightTypeMouseAround);
+    QSignalSpy asScroll(page->m_colorWheelTool, &ColorWheelTool::sigSelectightTypeMouseScroll);
+    emit page->m_mouseLightPage->sigScrollLinkStatus(1);
+    emit page->m_mouseLightPage->sigSelectMouseLightType(1);
+    QCOMPARE(shown.lightStackPage(), page->ui->page_KeyboardLed);
+    QCOMPARE(asAround.count(), 1);
+    QCOMPARE(asScroll.count(), 0);
+
+    emit page->m_mouseLightPage->sigScrollLinkStatus(0);
+    emit page->m_mouseLightPage->sigSelectMouseLightType(1);
+    QCOMPARE(shown.lightStackPage(), page->ui->page_MouseScrollAndLogo);
+    QCOMPARE(asAround.count(), 1);
+    QCOMPARE(asScroll.count(), 1);
+}
+
+// Choosing the DPI effect for the scroll zone hands the engine the
+// profile's level colours first: the zone starts in the colour of the level
+// in use as the profile has it now.
+void tst_MouseControl::dpiEffectTakesTheProfileColours()
+{
+    MouseShown shown;
+    QVERIFY(shown.start());
+    DDevicePage *page = shown.page;
+    QList<dpiConfigInfo> levels;
+    shown.store->getDpiConfigList(shown.path(), "1", levels);
+    QVERIFY(levels.size() >= 3);
+    dpiConfigInfo inUse = levels.at(2); // level 3 is in use
+    inUse.dpiColorR = 10;
+    inUse.dpiColorG = 20;
+    inUse.dpiColorB = 30;
+    QVERIFY(shown.store->setDpiConfig(shown.path(), "1", 3, inUse));
+    emit page->m_mouseLightPage->sigSelectMouseLightType(1);
+    page->ui->toolButton_MouseScrollAndLogoDPI->click();
+    const lightCellInfo cell = page->m_mouseLightDealMain->scrollCell();
+    QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(10, 20, 30));
+    QCOMPARE(page->m_currentKeyboardLink->m_mouseScrollLedType, 3);
+    QCOMPARE(page->m_colorWheelTool->m_colorInfoData.ledType, 3);
+}
+
+void tst_MouseControl::buttonClickOpensItsEditor_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArray>("operateType"); // empty: no item
+    QTest::addColumn<bool>("channelOpen");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QString>("editor"); // empty: not looked at
+    QTest::newRow("no item") << 0 << QByteArray() << true << 1 << "page_Default";
+    QTest::newRow("macro") << 2 << QByteArray("1") << true << 16 << "page_Macro";
+    QTest::newRow("mouse function") << 5 << QByteArray("4") << true << 4 << "page_Mouse";
+    QTest::newRow("profile switch") << 4 << QByteArray("7") << true << 2 << "page_SwitchProfile";
+    QTest::newRow("unknown function") << 3 << QByteArray("12") << true << 8 << "page_Default";
+    QTest::newRow("right-hand twin") << 6 << QByteArray("4") << true << 16 << "page_Mouse";
+    QTest::newRow("channel closed") << 5 << QByteArray("4") << false << 4 << "";
+}
+
+// A click on a button's label selects its key and opens the editor of its
+// function; the key tab comes up only while the mouse can be written to.
+void tst_MouseControl::buttonClickOpensItsEditor()
+{
+    QFETCH(int, slot);
+    QFETCH(QByteArray, operateType);
+    QFETCH(bool, channelOpen);
+    QFETCH(int, keyCode);
+    QFETCH(QString, editor);
+    MouseShown shown;
+    QVERIFY(shown.start());
+    DDevicePage *page = shown.page;
+    const QByteArray code = QByteArray::number(keyCode);
+    if (!operateType.isEmpty())
+        QVERIFY(shown.store->replaceCustomKeyInfo(shown.path(), "1", code, "K", operateType, "1", "0", "1"));
+    page->ui->frame_Custom->hide();
+    if (!channelOpen)
+        page->m_mainHidInterFace->closeHid();
+    emit page->m_mousePage->sigMouseButtonClicked(slot);
+    QCOMPARE(page->m_curMouseKeyIndex, slot);
+    QCOMPARE(page->m_curKeyDec, keyCode);
+    if (!editor.isEmpty())
+        QCOMPARE(page->ui->stackedWidget_Customize->currentWidget()->objectName(), editor);
+    QCOMPARE(page->ui->frame_Custom->isHidden(), !channelOpen);
+}
+
+QTEST_MAIN(tst_MouseControl)
+#include "tst_mousecontrol.moc"
