@@ -632,7 +632,7 @@ void tst_DeviceRoad::mouseRateOutOfRange()
     for (const QByteArray &report : mouse->receivedReports(0x46))
         QCOMPARE(report.at(6), char(1));
     QCOMPARE(m_store.getSettingFeature(file, "1", 0), 3);
-    QCOMPARE(page.m_mousePerformanceView->m_rateIndex, 3);
+    QCOMPARE(page.m_mousePerformanceView->mouseRateNumIndex(), 3);
 }
 
 void tst_DeviceRoad::effectButtons_data()

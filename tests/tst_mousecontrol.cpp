@@ -16,7 +16,9 @@
 #include "ui_ddevicepage.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -83,6 +85,8 @@ private slots:
     void dpiEffectTakesTheProfileColours();
     void buttonClickOpensItsEditor_data();
     void buttonClickOpensItsEditor();
+    void rateSlider_data();
+    void rateSlider();
 
 private:
     ScopedDataHome m_home;
@@ -214,6 +218,35 @@ void tst_MouseControl::buttonClickOpensItsEditor()
     if (!editor.isEmpty())
         QCOMPARE(page->ui->stackedWidget_Customize->currentWidget()->objectName(), editor);
     QCOMPARE(page->ui->frame_Custom->isHidden(), !channelOpen);
+}
+
+void tst_MouseControl::rateSlider_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("divider"); // byte 6 of 0x46: 1000 / rate
+    QTest::newRow("125 Hz") << 0 << 8;
+    QTest::newRow("250 Hz") << 1 << 4;
+    QTest::newRow("1000 Hz") << 3 << 1;
+}
+
+// Moving the rate slider stores the rate in the profile and sends it; the
+// button for the desktop's mouse settings has nothing to open here.
+void tst_MouseControl::rateSlider()
+{
+    QFETCH(int, index);
+    QFETCH(int, divider);
+    MouseShown shown;
+    QVERIFY(shown.start());
+    auto *slider = shown.page->m_mousePerformanceView->findChild<QSlider *>("horizontalSlider_RateReturn");
+    QVERIFY(slider);
+    QCOMPARE(slider->value(), 2); // a new profile's 500 Hz
+    QVERIFY(shown.flushAndClear());
+    slider->setValue(index);
+    QVERIFY(shown.flush());
+    QCOMPARE(shown.mouse->receivedReports(0x46).size(), 1);
+    QCOMPARE(int(shown.mouse->receivedReports(0x46).first().at(6)), divider);
+    QCOMPARE(shown.store->getSettingFeature(shown.path(), "1", 0), index);
+    QVERIFY(shown.page->m_mousePerformanceView->findChild<QPushButton *>("pushButton_MouseProperties")->isHidden());
 }
 
 QTEST_MAIN(tst_MouseControl)

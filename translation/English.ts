@@ -1891,6 +1891,37 @@
     </message>
 </context>
 <context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>Mouse Properties:</source>
+        <translation>Mouse Properties:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Reset current profile</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Windows mouse Properties</translation>
+    </message>
+</context>
+<context>
     <name>DMultimediaPage</name>
     <message>
         <source>Form</source>

@@ -5,6 +5,7 @@
 #include "app/ddatamanager.h"
 #include "app/startup.h"
 #include "store/xmlinterface.h"
+#include "widgets/themestyles.h"
 
 #include <QIntValidator>
 
@@ -138,24 +139,15 @@ void DPerformancePage::updataAllUI()
 void DPerformancePage::changAppTheme()
 {
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    const QString button
-        = QString("QPushButton{border-radius:8px; border:1px solid rgb(%1); background-color:rgb(%2); color:rgb(%3);"
-                  " font-size:10pt; font-family:'%4';}"
-                  "QPushButton:hover{background-color:rgba(%5, 130); border:1px solid rgb(%6);}"
-                  "QPushButton:pressed{color:rgb(%6); background-color:rgb(%5); border:1px solid rgb(%6);}")
-              .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextFont,
-                  theme.DeviceControlHoverColor, theme.TextCheckedColor);
+    const QString button = themeStyles::panelButtons(theme);
     setStyleSheet(QString("QLabel, QCheckBox{color:rgb(%1); font-weight:75; font-size:10pt; font-family:'%2';}"
                           "QCheckBox:checked{color:rgb(%3);}"
                           "QCheckBox::indicator{width:13px; height:13px;}"
                           "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                           "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
                       .arg(theme.TextDefaultColor, theme.TextFont, theme.TextCheckedColor));
-    ui->frame->setStyleSheet(
-        QString("QFrame#frame{border-radius:8px; border:0px solid rgb(%1); background-color:rgb(%2);}")
-            .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
-    ui->frame_4->setStyleSheet(
-        QString("QFrame#frame_4{border:none; border-right:1px solid rgb(%1);}").arg(theme.DeviceControlDefaultColor));
+    ui->frame->setStyleSheet(themeStyles::panelFrame("frame", theme));
+    ui->frame_4->setStyleSheet(themeStyles::rightBorder("frame_4", theme));
     ui->frame_5->setStyleSheet(button);
     ui->frame_8->setStyleSheet(
         QString("QLineEdit{font-size:8pt; font-family:'%1'; background-color:rgb(%2); color:rgb(%3);"

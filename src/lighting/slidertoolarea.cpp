@@ -3,20 +3,13 @@
 
 #include "app/ddatamanager.h"
 #include "colortoolmath.h"
+#include "widgets/themestyles.h"
 
 #include <QPainter>
 #include <QSlider>
 #include <QStringList>
 
 namespace {
-const char *const kSliderSheet = R"(
-QSlider::groove:horizontal { background: transparent; height: 8px; border-radius: 4px; }
-QSlider::add-page:horizontal { background: rgb(%1); height: 8px; border-radius: 4px; }
-QSlider::sub-page:horizontal { background: rgb(%2); height: 8px; border-radius: 4px; }
-QSlider::handle:horizontal { width: 20px; height: 16px; margin: -8px 0px;
-    border-image: url(:/images/deviceLed/sliderDef.png); }
-)";
-
 int component(const QStringList &parts, int index)
 {
     return index < parts.size() ? parts.at(index).trimmed().toInt() : 0;
@@ -41,7 +34,7 @@ SliderToolArea::SliderToolArea(QWidget *parent)
 void SliderToolArea::setSliderStyle(
     int red, int green, int blue, const QString &topColor, const QString &bottomColor, const QString &fontFamily)
 {
-    m_slider->setStyleSheet(QString::fromLatin1(kSliderSheet).arg(topColor, bottomColor));
+    m_slider->setStyleSheet(themeStyles::levelSlider(topColor, bottomColor));
     m_textColor[0] = red;
     m_textColor[1] = green;
     m_textColor[2] = blue;

@@ -38,22 +38,36 @@ signals:
     void sigDpiConfigChanged();
 };
 
+namespace Ui {
+class DMousePerformanceView;
+}
+
+// The mouse's polling-rate slider and its profile reset; the device page
+// stores, sends and resets.
 class DMousePerformanceView : public QWidget
 {
     Q_OBJECT
 public:
     explicit DMousePerformanceView(QWidget *parent = nullptr);
-    // 0 to 3: 125, 250, 500, 1000 Hz.
+    ~DMousePerformanceView() override;
+    // 0 to 3: 125, 250, 500, 1000 Hz; the slider keeps other values within
+    // them and announces only a change.
     void setMouseRateNumIndex(int index);
-    void changAppTheme() { }
-    void updataAllUI() { }
+    int mouseRateNumIndex() const;
+    void changAppTheme();
+    void updataAllUI();
 
     int m_profileIndex = 1;
-    int m_rateIndex = -1;
 
 signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+
+private slots:
+    void on_pushButton_MouseProfileRestore_clicked();
+
+private:
+    Ui::DMousePerformanceView *ui;
 };
 
 class DMousePage : public QWidget
