@@ -23,7 +23,9 @@
 #include "keys/dchangekeypage.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
+#include "keys/dkeyboardlightcustomeventpage.h"
 #include "keys/dkeycombinationpage.h"
+#include "keys/dkeyconfigfunctionpage.h"
 #include "keys/dkeydisablepage.h"
 #include "keys/dkeywithapppage.h"
 #include "keys/dkeywithtextpage.h"
@@ -32,6 +34,7 @@
 #include "keys/dmultimediapage.h"
 #include "keys/dragshowarea.h"
 #include "keys/dresetdefaultpage.h"
+#include "keys/dsidelightcustomeventpage.h"
 #include "keys/dsoftkeyboardpage.h"
 #include "keys/keyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
@@ -61,6 +64,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -702,6 +706,58 @@ void renderKeyPages(const QString &out)
         }
     }
 }
+// The on-board key-event pages as on-board editing opens them: the key-config
+// page of BX459 (Bluetooth only, its patterns opened) and of BX413 (with the
+// logo option), the key-light and the side-light page, in both themes.
+void renderKeyEventPages(const QString &out)
+{
+    QTemporaryDir dir;
+    const QByteArray layer = QFile::encodeName(dir.filePath("onboardDefault.xml"));
+    xmlInterface store;
+    store.createXmlFile(layer);
+    store.createProfile(layer, "1", "Config1", "", "", 0);
+    struct shot
+    {
+        const char *name;
+        std::function<DKeyEventPage *()> make;
+        int entry;
+        const char *model;
+        const char *click;
+    };
+    const shot shots[] = { { "keyconfig_BX459", [] { return new DKeyConfigFunctionPage; }, 19, "BX459",
+                               "radioButton_Bluetooth" },
+        { "keyconfig_BX413", [] { return new DKeyConfigFunctionPage; }, 19, "BX413", "radioButton_LogoAllLight" },
+        { "keylight", [] { return new DKeyboardLightCustomEventPage; }, 20, "BX427", "radioButton_StopBackLight" },
+        { "sidelight", [] { return new DSideLightCustomEventPage; }, 30, "BX427", "radioButton_SpeedAdd" } };
+    const char *themes[] = { "black", "light" };
+    for (int theme = 0; theme < 2; ++theme) {
+        DDataManager::instance()->loadTheme(theme);
+        for (const shot &s : shots) {
+            QWidget frame;
+            frame.setStyleSheet(QStringLiteral("QWidget#keyPageFrame{background-color:rgb(%1);}")
+                                    .arg(DDataManager::instance()->m_themeColor.DeviceRightBgColor));
+            frame.setObjectName("keyPageFrame");
+            frame.setAttribute(Qt::WA_StyledBackground);
+            auto *layout = new QVBoxLayout(&frame);
+            DKeyEventPage *page = s.make();
+            layout->addWidget(page);
+            page->setEventType(s.entry);
+            page->setInterface(nullptr, &store);
+            page->setKeyInfo(30, "1");
+            page->setXmlPath(QByteArray(), layer);
+            if (auto *config = qobject_cast<DKeyConfigFunctionPage *>(page)) {
+                config->setDeviceModel(s.model);
+                config->setUsbAnd24GHidden(QByteArray(s.model) == "BX459");
+            }
+            page->resetSelect();
+            page->setOnboardMode(1);
+            frame.resize(300, 560);
+            frame.show();
+            page->option(s.click)->click();
+            save(frame, out, QString("keyeventpage_%1_%2").arg(s.name, themes[theme]));
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -769,6 +825,7 @@ int main(int argc, char **argv)
     renderSideEffects(out);
     renderLightPanel(out);
     renderKeyPages(out);
+    renderKeyEventPages(out);
     renderDeviceWidgets(out);
     renderMainWindow(out, linguist, language);
     renderLightSync(out);
