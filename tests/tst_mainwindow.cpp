@@ -11,6 +11,7 @@
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/framelessgeometry.h"
+#include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/flowlayout.h"
 
@@ -18,10 +19,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -51,6 +52,7 @@ private slots:
     void keyCapture();
     void mouseCapture_data();
     void mouseCapture();
+    void recordingReachesTheMacroFile();
     void titleDragMovesWindow();
     void edgeDragResizes();
     void maximisedIgnoresDrags();
@@ -64,7 +66,7 @@ private slots:
 
 private:
     static bool invoke(QObject *object, const char *slot, QGenericArgument a = QGenericArgument(),
-                       QGenericArgument b = QGenericArgument());
+        QGenericArgument b = QGenericArgument());
     static int deviceTiles(DMainWidget &window);
     static void sendMouse(QWidget *window, QEvent::Type type, const QPoint &global, Qt::MouseButton button);
     static void answerNextQuestion(const char *buttonName);
@@ -182,7 +184,7 @@ void tst_MainWindow::startWritesDefaultsAndListsOnce()
     for (const QByteArray &report : keyboard->receivedReports())
         if (report.at(1) != 0x01 && report.at(1) != 0x0D)
             greeting.append(static_cast<unsigned char>(report.at(1)));
-    QCOMPARE(greeting, (QList<int>{0x15, 0x25, 0x07, 0x08, 0x0A, 0x02, 0x07, 0x17, 0x08}));
+    QCOMPARE(greeting, (QList<int> { 0x15, 0x25, 0x07, 0x08, 0x0A, 0x02, 0x07, 0x17, 0x08 }));
     QCOMPARE(keyboard->receivedReports(0x07).last().at(2), char(0)); // a setting, not a query
     QTest::qWait(300);
     QCOMPARE(listings.count(), 1);
@@ -426,9 +428,9 @@ void tst_MainWindow::keyCapture()
     const auto dec = [macro](int qtDec) { return QByteArray::number(macro->m_qtDecToDecMap.value(qtDec)); };
     QList<QPair<QByteArray, QByteArray>> got;
     for (const auto &event : macro->recordedEvents())
-        got.append({QByteArray(event.keyCode), QByteArray(event.operateExplain)});
-    const QList<QPair<QByteArray, QByteArray>> expected = {{dec(160), "down"}, {dec(65), "down"}, {dec(65), "up"},
-        {dec(160), "up"}, {dec(999), "down"}, {dec(999), "up"}};
+        got.append({ QByteArray(event.keyCode), QByteArray(event.operateExplain) });
+    const QList<QPair<QByteArray, QByteArray>> expected = { { dec(160), "down" }, { dec(65), "down" },
+        { dec(65), "up" }, { dec(160), "up" }, { dec(999), "down" }, { dec(999), "up" } };
     QCOMPARE(got, expected);
 
     // While a key field of the macro page has focus only its own keys count.
@@ -445,9 +447,9 @@ void tst_MainWindow::mouseCapture_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QList<int>>("codes");
-    QTest::newRow("left") << int(Qt::LeftButton) << QList<int>{513, 514};
-    QTest::newRow("middle") << int(Qt::MiddleButton) << QList<int>{519, 520};
-    QTest::newRow("right") << int(Qt::RightButton) << QList<int>{516, 517};
+    QTest::newRow("left") << int(Qt::LeftButton) << QList<int> { 513, 514 };
+    QTest::newRow("middle") << int(Qt::MiddleButton) << QList<int> { 519, 520 };
+    QTest::newRow("right") << int(Qt::RightButton) << QList<int> { 516, 517 };
 }
 
 void tst_MainWindow::mouseCapture()
@@ -467,6 +469,34 @@ void tst_MainWindow::mouseCapture()
     for (const auto &event : macro->recordedEvents())
         got.append(QByteArray(event.keyCode).toInt());
     QCOMPARE(got, codes);
+}
+
+// Keys and a click on the window during a recording end up in the macro file.
+void tst_MainWindow::recordingReachesTheMacroFile()
+{
+    EmulatorScope emulator;
+    DMainWidget window;
+    window.show();
+    const QByteArray path = QFile::encodeName(DDataManager::instance()->m_userConfigDir + "/zevrinMacro.xml");
+    xmlInterface store;
+    QVERIFY(store.addMacro(path.constData(), "1", "Alpha"));
+    QVERIFY(invoke(&window, "onCurIndexChanged", Q_ARG(int, 12)));
+    DMacroPage *macro = window.macroPage();
+    macro->startOrStopRecordMacro();
+    QVERIFY(macro->m_isRecordMacro);
+    QTest::keyPress(&window, Qt::Key_A);
+    QTest::keyRelease(&window, Qt::Key_A);
+    const QPoint inside = window.mapToGlobal(QPoint(window.width() / 2, window.height() - 3));
+    sendMouse(&window, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, inside, Qt::LeftButton);
+    macro->startOrStopRecordMacro();
+    QList<macroEventInfo> events;
+    store.getMacroEvents(path.constData(), "1", events);
+    QStringList got;
+    for (const macroEventInfo &event : events)
+        got << QString("%1 %2").arg(event.keyCode, event.operateExplain);
+    const QString a = QString::number(macro->m_qtDecToDecMap.value(65));
+    QCOMPARE(got, QStringList({ a + " down", a + " up", "513 down", "514 up" }));
 }
 
 void tst_MainWindow::titleDragMovesWindow()
@@ -597,7 +627,7 @@ void tst_MainWindow::quitEndsInOrder()
     QProcess probe;
     probe.setProcessEnvironment(testsupport::programEnvironment(data.path(), temp.path()));
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), {how});
+    probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), { how });
     QByteArray output;
     if (signal != 0) {
         QTRY_VERIFY_WITH_TIMEOUT((output += probe.readAll()).contains("probe: key held"), 60000);
@@ -631,7 +661,7 @@ void tst_MainWindow::quitDuringLinkWaitFollowsIt()
     QProcess probe;
     probe.setProcessEnvironment(testsupport::programEnvironment(data.path(), temp.path()));
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), {"wait"});
+    probe.start(QStringLiteral(ZEVRIN_QUIT_PROBE), { "wait" });
     QVERIFY(probe.waitForFinished(60000));
     const QByteArray output = probe.readAll();
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, output.constData());
