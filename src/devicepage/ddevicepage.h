@@ -526,6 +526,7 @@ private:
     void receiverLostKeyboard(const QString &hidPath, hidStructInfo record);
     void receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record);
     void askReceiverForKeyboard(const QString &hidPath);
+    void startReceiverQueryGap(const QString &hidPath);
     // The link whose signal runs the slot; the shown one for a direct call.
     DDeviceKeyboardLink *senderLink() const;
     void showHomePageDevice(const QString &hidPath, int connectFrom);

@@ -15,6 +15,7 @@
 #include "widgets/batteryitem.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ const QString kReceiverWaitName = QStringLiteral("DongleWait");
 // The receiver needs this long after the serial query before it answers the
 // identification query of its newly connected keyboard.
 constexpr int kReceiverQueryGapMs = 250;
+// A channel that never takes its queue (a stuck write) does not hold the query back for ever.
+constexpr int kReceiverDrainLimitMs = 1000;
 
 // A bare query: report id, command, zeros.
 void sendQuery(MainHidInterFace *channel, unsigned char command)
@@ -209,11 +212,34 @@ void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructI
     m_selModeIndex = 0;
     link->inquireLightConfig();
     sendQuery(link->m_hidInterFace, kCmdSerial);
-    // A timer rather than a sleep: the window keeps running meanwhile. A precise
-    // one, since a coarse timer may fire a little before the gap the receiver needs.
     m_receiverQueryPaths.insert(hidPath);
-    QTimer::singleShot(
-        kReceiverQueryGapMs, Qt::PreciseTimer, this, [this, hidPath] { askReceiverForKeyboard(hidPath); });
+    startReceiverQueryGap(hidPath);
+}
+
+// The gap the receiver needs runs from the serial query's write, not from its
+// queueing: the light queries queued before it take their turns first, and a
+// gap counted from the queue came out short on the wire. So the page first
+// waits (a few milliseconds, polled) for the channel to take its queue, then
+// counts the gap on a precise timer (a coarse one may fire early). Timers, not
+// sleeps: the window keeps running meanwhile.
+void DDevicePage::startReceiverQueryGap(const QString &hidPath)
+{
+    auto *drained = new QTimer(this);
+    drained->setTimerType(Qt::PreciseTimer);
+    drained->setInterval(1);
+    QElapsedTimer waited;
+    waited.start();
+    connect(drained, &QTimer::timeout, this, [this, drained, hidPath, waited] {
+        DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
+        MainHidInterFace *channel = link ? link->m_hidInterFace : nullptr;
+        if (channel && channel->pendingCommands() > 0 && waited.elapsed() < kReceiverDrainLimitMs)
+            return;
+        drained->stop();
+        drained->deleteLater();
+        QTimer::singleShot(
+            kReceiverQueryGapMs, Qt::PreciseTimer, this, [this, hidPath] { askReceiverForKeyboard(hidPath); });
+    });
+    drained->start();
 }
 
 void DDevicePage::askReceiverForKeyboard(const QString &hidPath)
