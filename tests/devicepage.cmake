@@ -3,9 +3,11 @@ zevrin_add_test(tst_devicepage tst_devicepage.cpp)
 # The test reaches the page's widgets through the forms' generated classes.
 set_target_properties(tst_devicepage PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
 
-# The device page's light synchronisation against an emulated keyboard.
+# The device page's light tab against emulated devices: effects, the light
+# switch, custom light lists and their slots, light synchronisation.
 zevrin_add_test(tst_devicepagelight tst_devicepagelight.cpp hidtestsupport.h)
-set_target_properties(tst_devicepagelight PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+set_target_properties(tst_devicepagelight PROPERTIES AUTOUIC_SEARCH_PATHS
+    "${PROJECT_SOURCE_DIR}/src/devicepage;${PROJECT_SOURCE_DIR}/src/lighting")
 
 # The special-key mode dialog and the drag rectangle over the keyboard picture.
 zevrin_add_test(tst_devicepagewidgets tst_devicepagewidgets.cpp)

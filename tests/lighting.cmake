@@ -52,3 +52,7 @@ target_link_libraries(tst_keywaveeffects PRIVATE zevrin_lighting_core)
 # A key pressed on an emulated keyboard lights its key through the link.
 zevrin_add_layer_test(tst_keylightpress tst_keylightpress.cpp keylighttestsupport.h linktestsupport.h hidtestsupport.h)
 target_link_libraries(tst_keylightpress PRIVATE zevrin_lighting_core zevrin_keys_core)
+
+# One custom light list row on a real profile file.
+zevrin_add_test(tst_customlightlistitem tst_customlightlistitem.cpp)
+set_target_properties(tst_customlightlistitem PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/lighting)

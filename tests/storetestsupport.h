@@ -13,6 +13,7 @@
 
 #include "store/fixedtext.h"
 #include "store/macrorecords.h"
+#include "store/xmlfilewriter.h"
 
 namespace storetest {
 
@@ -71,5 +72,31 @@ inline QStringList marksOf(const QList<macroEventInfo> &events)
         marks << QString::fromLatin1(e.mark) + "/" + QString::fromLatin1(e.operateExplain);
     return marks;
 }
+
+// Counts the store's saves, or makes every save fail, while it lives.
+class SaveWatch
+{
+public:
+    explicit SaveWatch(bool failing = false)
+    {
+        s_saves = 0;
+        s_failing = failing;
+        xmlFileWriter::setCommitHookForTests(&commit);
+    }
+    ~SaveWatch() { xmlFileWriter::setCommitHookForTests(nullptr); }
+    SaveWatch(const SaveWatch &) = delete;
+    SaveWatch &operator=(const SaveWatch &) = delete;
+    int saves() const { return s_saves; }
+    void setFailing(bool failing) { s_failing = failing; }
+
+private:
+    static bool commit(const QString &)
+    {
+        ++s_saves;
+        return !s_failing;
+    }
+    static inline int s_saves = 0;
+    static inline bool s_failing = false;
+};
 
 } // namespace storetest

@@ -1,20 +1,34 @@
-// The device page's light synchronisation box against an emulated keyboard
-// and an emulated mouse: frames and 0x17 while checked, one 0x17 with 0 and
-// no frames after unchecking, and the stored choice.
+// The device page's light tab against emulated devices: effect buttons,
+// OK, Cancel and the light switch on the wire, the keyboard's own light
+// changes, the custom per-key light lists and their slots, and the light
+// synchronisation box of a keyboard and a mouse (frames and 0x17 while
+// checked, one 0x17 with 0 and no frames after unchecking, the stored choice).
+#include "app/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
+#include "emulator/emulatedcommands.h"
+#include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "keys/keyboardpage.h"
+#include "lighting/colorwheeltool.h"
+#include "lighting/dcustomlightlistitem.h"
 #include "lighting/lightdealmain.h"
 #include "mainwindow/dmainwidget.h"
 #include "mouse/mouselightdealmain.h"
 #include "store/xmlinterface.h"
+#include "storetestsupport.h"
 #include "testsupport.h"
+#include "ui_dcustomlightlistitem.h"
 #include "ui_ddevicepage.h"
+#include "widgets/cbnotice.h"
+#include "widgets/custombutton.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
+
+using storetest::SaveWatch;
 
 namespace {
 QList<int> syncStates(const EmulatedDevice &device)
@@ -25,8 +39,8 @@ QList<int> syncStates(const EmulatedDevice &device)
     return states;
 }
 
-// The main window with an emulated keyboard or mouse shown on the light
-// tab, its profile file created.
+// The main window with an emulated device (a keyboard unless named) shown
+// on the light tab, its profile file created.
 struct LightTab
 {
     explicit LightTab(const QString &model = "BX427")
@@ -41,7 +55,9 @@ struct LightTab
     DMainWidget window;
     DDevicePage *page = window.devicePage();
 
-    bool start()
+    // withDefaults: the profile holds what a new profile gets (light items
+    // of every effect kind, five custom light lists).
+    bool start(bool withDefaults = false)
     {
         QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
         if (!listings.wait(5000) || !page->m_mainHidInterFace || page->m_profileXmlPath.isEmpty())
@@ -51,6 +67,14 @@ struct LightTab
         if (!page->m_xmlInterface->createXmlFile(path.constData())
             || !page->m_xmlInterface->createProfile(path.constData(), "1", "Profile1", "", "", mouse ? 1 : 0))
             return false;
+        if (withDefaults) {
+            if (isKeyboard()) {
+                page->addKeyboardLightDefaultConfig(1);
+                page->addKeyboardCustomLightDefaultConfig(1);
+            } else {
+                page->addMouseDefaultConfig(1);
+            }
+        }
         page->ui->pushButton_Led->click();
         // Loading the device applied its profile (light sync off): the
         // states that count come after it.
@@ -59,6 +83,7 @@ struct LightTab
         syncBase = syncStates(*device).size();
         return effectRunning();
     }
+    bool isKeyboard() const { return !mouse; }
     bool effectRunning() const
     {
         return mouse ? page->m_mouseLightDealMain->isAroundLightRunning() : page->m_lightDealMain->isKeyLightRunning();
@@ -83,7 +108,89 @@ struct LightTab
             return false;
         });
     }
+    // The commands the device received from now on (after a flush).
+    QList<int> commandsSince(int from) const
+    {
+        QList<int> commands;
+        const QList<QByteArray> all = device->receivedReports();
+        for (int i = from; i < all.size(); ++i)
+            if (static_cast<unsigned char>(all[i][1]) != 0x30 && all[i][1] != 0x01)
+                commands << static_cast<unsigned char>(all[i][1]);
+        return commands;
+    }
+    colorInfoData storedLight(int zone, int ledType) const
+    {
+        colorInfoData record;
+        page->m_xmlInterface->getLightInfo(page->m_profileXmlPath.constData(), "1", zone, ledType, record);
+        return record;
+    }
+    void setUsingIndex(int zone, int ledType)
+    {
+        page->m_xmlInterface->setLightUsingIndex(page->m_profileXmlPath.constData(), "1", zone, ledType);
+    }
+    DCustomLightListItem *row(int index) const
+    {
+        for (DCustomLightListItem *row : page->m_customLightItemList)
+            if (row->m_customLightIndex == QString::number(index))
+                return row;
+        return nullptr;
+    }
+    // Shows the Custom effect with its lists.
+    bool showCustom()
+    {
+        page->onCurIndexChanged_Led(11);
+        return page->m_customLightItemList.size() == 5 && page->ui->frame_CustomLight->isVisibleTo(page);
+    }
+    void addListKey(int list, int row, int column, int r, int g, int b)
+    {
+        customLightKeyInfo key;
+        qstrcpy(key.keyCode, "1");
+        key.indexX = row;
+        key.indexY = column;
+        key.colorR = r;
+        key.colorG = g;
+        key.colorB = b;
+        page->m_xmlInterface->addCustomLightKey(
+            page->m_profileXmlPath.constData(), "1", QByteArray::number(list).constData(), key);
+    }
+    QList<customLightKeyInfo> listKeys(int list) const
+    {
+        QList<customLightKeyInfo> keys;
+        page->m_xmlInterface->getCustomLightKeys(
+            page->m_profileXmlPath.constData(), "1", QByteArray::number(list).constData(), keys);
+        return keys;
+    }
+    customLightInfo list(int index) const
+    {
+        QList<customLightInfo> lists;
+        page->m_xmlInterface->getCustomLightList(page->m_profileXmlPath.constData(), "1", lists);
+        for (const customLightInfo &info : lists)
+            if (QByteArray(info.index) == QByteArray::number(index))
+                return info;
+        return customLightInfo();
+    }
 };
+
+QByteArray slotColour(const QByteArray &slot, int row, int column)
+{
+    return slot.mid((row * 22 + column) * 3, 3);
+}
+
+QByteArray rgb(int r, int g, int b)
+{
+    QByteArray bytes;
+    bytes.append(char(r)).append(char(g)).append(char(b));
+    return bytes;
+}
+
+// count copies of value, then the rest.
+QList<int> repeated(int count, int value, const QList<int> &rest = {})
+{
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list << value;
+    return list + rest;
+}
 } // namespace
 
 class tst_DevicePageLight : public QObject
@@ -91,6 +198,25 @@ class tst_DevicePageLight : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void effectButtons_data();
+    void effectButtons();
+    void dpiButtonOnKeyboardOnlyResetsLooks();
+    void okAndSwitchOnTheWire();
+    void sideOkOnTheWire();
+    void refusedSwitchChangesNothing();
+    void cancelRestoresTheEffectInUse_data();
+    void cancelRestoresTheEffectInUse();
+    void reportedLightChange_data();
+    void reportedLightChange();
+    void keyCountOfTheModel_data();
+    void keyCountOfTheModel();
+    void thirdListInUseTakesSlotOne();
+    void listOutOfUseBlanksItsSlot();
+    void slotReportShowsItsList_data();
+    void slotReportShowsItsList();
+    void editedListGoesToTheEditSlot();
+    void refusedSaveSendsNothing_data();
+    void refusedSaveSendsNothing();
     void synchroniseBoxSwitchesFramesAndStoresTheChoice_data();
     void synchroniseBoxSwitchesFramesAndStoresTheChoice();
     void stopKeepsTheStoredChoice_data();
@@ -107,6 +233,441 @@ void tst_DevicePageLight::initTestCase()
     DMainWidget::setStartListingDelayMs(0);
     DDevicePage::setLinkWaitMs(300);
     quietHidLog();
+}
+
+void tst_DevicePageLight::effectButtons_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("effect");
+    QTest::newRow("keyboard Neon") << "BX427" << 1 << 3;
+    QTest::newRow("keyboard Twinkle") << "BX427" << 4 << 9;
+    QTest::newRow("keyboard Snake") << "BX427" << 5 << 5;
+    QTest::newRow("keyboard Radar") << "BX427" << 6 << 4;
+    QTest::newRow("keyboard Speed Respond") << "BX427" << 9 << 12;
+    QTest::newRow("keyboard Reactive") << "BX427" << 10 << 6;
+    QTest::newRow("keyboard Fireworks") << "BX427" << 17 << 16;
+    QTest::newRow("mouse Twinkle") << "BX410" << 4 << 6;
+    QTest::newRow("mouse Snake") << "BX410" << 5 << 4;
+    QTest::newRow("mouse Radar") << "BX410" << 6 << 4;
+    QTest::newRow("mouse Speed Respond") << "BX410" << 9 << 8;
+    QTest::newRow("mouse Reactive") << "BX410" << 10 << 5;
+    QTest::newRow("mouse DPI") << "BX410" << 13 << 7;
+}
+
+// A button runs its effect on the picture and the panel and marks itself;
+// nothing is sent before OK.
+void tst_DevicePageLight::effectButtons()
+{
+    QFETCH(QString, model);
+    QFETCH(int, id);
+    QFETCH(int, effect);
+    LightTab tab(model);
+    QVERIFY(tab.start(true));
+    const int sent = tab.device->receivedCount();
+
+    tab.page->onCurIndexChanged_Led(id);
+    QCOMPARE(tab.page->m_curLedIndex, id);
+    QCOMPARE(tab.page->m_colorWheelTool->m_colorInfoData.ledType, effect);
+    if (tab.isKeyboard()) {
+        QCOMPARE(tab.page->m_lightDealMain->keyLedType(), effect);
+        QCOMPARE(tab.page->m_currentKeyboardLink->m_keyboardLedType, effect);
+    } else {
+        QCOMPARE(tab.page->m_mouseLightDealMain->m_aroundLedType, effect);
+        QCOMPARE(tab.page->m_mouseLightDealMain->m_aroundConfig.ledType, effect);
+        QCOMPARE(tab.page->m_currentKeyboardLink->m_mouseAroundLedType, effect);
+    }
+    // The effect buttons in the order of their ids.
+    const QStringList names { "toolButton_Static", "toolButton_Neon", "toolButton_Breath", "toolButton_Wave",
+        "toolButton_Twinkle", "toolButton_Snack", "toolButton_Radar", "toolButton_Aurora", "toolButton_Ripple",
+        "toolButton_SpeedRespond", "toolButton_Reactive", "toolButton_CustomLed", "toolButton_Cross",
+        "toolButton_MouseDPI", "toolButton_MusicalRhythm", "toolButton_AutoRipple", "toolButton_Striation",
+        "toolButton_Fireworks" };
+    QStringList selected;
+    for (const QString &name : names)
+        if (tab.page->findChild<CustomButton *>(name)->isSelected())
+            selected << name;
+    QVERIFY(selected.contains(names.at(id)));
+    // A mouse's around effect also marks the button it is shown by, which
+    // for Radar (never shown on a mouse) is Snake's.
+    QCOMPARE(selected.size(), tab.isKeyboard() || id != 6 ? 1 : 2);
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+void tst_DevicePageLight::dpiButtonOnKeyboardOnlyResetsLooks()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    tab.page->onCurIndexChanged_Led(2); // Breath
+    tab.page->onCurIndexChanged_Led(13);
+    QCOMPARE(tab.page->m_lightDealMain->keyLedType(), 1);
+    QCOMPARE(tab.page->m_colorWheelTool->m_colorInfoData.ledType, 1);
+    QVERIFY(!tab.page->ui->toolButton_Breath->isSelected());
+    QVERIFY(!tab.page->ui->toolButton_MouseDPI->isSelected());
+}
+
+// Static has no colour cycle, so OK sends its full-colour flag as 0; the
+// light switch sends the item as stored.
+void tst_DevicePageLight::okAndSwitchOnTheWire()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    tab.page->onCurIndexChanged_Led(0);
+    QCOMPARE(tab.storedLight(0, 0).ledModeType, 1);
+    const int sent = tab.device->receivedCount();
+    tab.page->m_colorWheelTool->saveCurrentLightMode();
+    tab.page->ui->pushButton_LightOnOff->click();
+    QVERIFY(tab.page->ui->frame_Custom->isHidden());
+    QCOMPARE(tab.page->m_notice->text(), QString("Close light successful"));
+    tab.page->ui->pushButton_LightOnOff->click();
+    QVERIFY(!tab.page->ui->frame_Custom->isHidden());
+    QCOMPARE(tab.page->m_notice->text(), QString("Open light successful"));
+    QVERIFY(tab.flush(1));
+
+    QCOMPARE(tab.commandsSince(sent), (QList<int> { 0x07, 0x07, 0x07 }));
+    const QList<QByteArray> reports = tab.device->receivedReports(0x07);
+    const QList<QByteArray> ours = reports.mid(reports.size() - 3);
+    QCOMPARE(ours[0].at(6), char(0));
+    QCOMPARE(ours[0].at(16), char(0));
+    QCOMPARE(ours[1].at(16), char(1));
+    QCOMPARE(ours[1].at(17), char(1));
+    QCOMPARE(ours[2].at(17), char(0));
+    QCOMPARE(tab.page->m_xmlInterface->getLightOpenOrClose(tab.page->m_profileXmlPath.constData(), "1"), 0);
+}
+
+void tst_DevicePageLight::sideOkOnTheWire()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    tab.page->ui->pushButton_SideLed->click();
+    QCOMPARE(tab.page->ui->stackedWidget->currentWidget(), tab.page->ui->page_SideLed);
+    tab.page->onCurIndexChanged_SideLed(4); // Collision
+    const int sent = tab.device->receivedCount();
+    tab.page->m_colorWheelTool->saveCurrentLightMode();
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), (QList<int> { 0x08 }));
+    const QByteArray report = tab.device->receivedReports(0x08).last();
+    QCOMPARE(report.left(7), QByteArray::fromHex("01080000000d03"));
+    QCOMPARE(report.at(18), char(0));
+}
+
+// The new state is kept only once the report is queued.
+void tst_DevicePageLight::refusedSwitchChangesNothing()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    const QByteArray before = storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath));
+    MainHidInterFace *channel = tab.page->m_mainHidInterFace;
+    tab.page->m_mainHidInterFace = nullptr;
+    tab.page->ui->pushButton_LightOnOff->click();
+    tab.page->m_mainHidInterFace = channel;
+    QCOMPARE(tab.page->m_notice->text(), QString("Operate failed"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath)), before);
+    QVERIFY(!tab.page->ui->frame_Custom->isHidden());
+    QCOMPARE(tab.page->m_lightOpenOrClose, 0);
+}
+
+void tst_DevicePageLight::cancelRestoresTheEffectInUse_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("inUse");
+    QTest::addColumn<int>("clicked"); // button id
+    QTest::addColumn<int>("restoredButton");
+    QTest::newRow("keys: Wave in use, Breath clicked") << 0 << 2 << 2 << 3;
+    QTest::newRow("side: Breath in use, Wave clicked") << 1 << 1 << 3 << 2;
+}
+
+void tst_DevicePageLight::cancelRestoresTheEffectInUse()
+{
+    QFETCH(int, zone);
+    QFETCH(int, inUse);
+    QFETCH(int, clicked);
+    QFETCH(int, restoredButton);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    tab.setUsingIndex(zone, inUse);
+    DDevicePage *page = tab.page;
+    (zone == 0 ? page->ui->pushButton_KeyboardLed : page->ui->pushButton_SideLed)->click();
+    zone == 0 ? page->onCurIndexChanged_Led(clicked) : page->onCurIndexChanged_SideLed(clicked);
+    const int sent = tab.device->receivedCount();
+
+    page->ui->page->findChild<QPushButton *>("pushButton_Cancel")->click();
+    QCOMPARE(page->m_colorWheelTool->m_colorInfoData.ledType, inUse);
+    if (zone == 0) {
+        QCOMPARE(page->m_lightDealMain->keyLedType(), inUse);
+        QCOMPARE(page->m_curLedIndex, restoredButton);
+        QVERIFY(page->ui->toolButton_Wave->isSelected());
+        QVERIFY(!page->ui->toolButton_Breath->isSelected());
+    } else {
+        QCOMPARE(page->m_lightDealMain->sideLedType(), inUse);
+        QCOMPARE(page->m_curSideLedIndex, restoredButton);
+        QVERIFY(page->ui->toolButton_SideBreath->isSelected());
+        QVERIFY(!page->ui->toolButton_SideWave->isSelected());
+    }
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+void tst_DevicePageLight::reportedLightChange_data()
+{
+    QTest::addColumn<int>("deviceType"); // the layout's hidDeviceType
+    QTest::addColumn<bool>("lightTab");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("side light on a self-reporting keyboard") << 3 << true << 0x08 << true;
+    QTest::newRow("keys on a self-reporting keyboard") << 3 << true << 0x07 << true;
+    QTest::newRow("another kind of keyboard") << 1 << true << 0x08 << false;
+    QTest::newRow("key tab shown") << 3 << false << 0x08 << false;
+}
+
+// The link stores what the keyboard reports; the page shows it only where
+// the keyboard is known to change it and the light tab is up.
+void tst_DevicePageLight::reportedLightChange()
+{
+    QFETCH(int, deviceType);
+    QFETCH(bool, lightTab);
+    QFETCH(int, command);
+    QFETCH(bool, followed);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    DDevicePage *page = tab.page;
+    QVERIFY(!page->m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
+    page->m_hidDeviceType = deviceType;
+    if (!page->m_currentKeyboardLink->m_lightConfigSaved)
+        page->m_currentKeyboardLink->saveLightConfig(0);
+    if (!lightTab)
+        page->ui->pushButton_Custom->click();
+    const int keysBefore = page->m_lightDealMain->keyLedType();
+    const int sent = tab.device->receivedCount();
+
+    QSignalSpy reported(page->m_currentKeyboardLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    reportLightChange(*tab.device, quint8(command), QByteArray::fromHex("090302ff000000000000") + QByteArray(2, 0));
+    QVERIFY(reported.wait(5000));
+
+    const bool side = command == 0x08;
+    const bool onSidePage = page->ui->stackedWidget->currentWidget() == page->ui->page_SideLed;
+    QCOMPARE(onSidePage, followed && side);
+    QCOMPARE(page->ui->pushButton_SideLed->isChecked(), followed && side);
+    if (followed)
+        QCOMPARE(page->m_colorWheelTool->m_colorInfoData.ledType, 9);
+    if (followed && !side)
+        QCOMPARE(page->m_lightDealMain->keyLedType(), 9);
+    else
+        QCOMPARE(page->m_lightDealMain->keyLedType(), keysBefore);
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+void tst_DevicePageLight::keyCountOfTheModel_data()
+{
+    QTest::addColumn<int>("keyCount"); // 0: the model is not counted
+    QTest::addColumn<int>("lastSnakePosition");
+    QTest::addColumn<int>("bandColumns");
+    QTest::newRow("87 keys") << 87 << 107 << 18;
+    QTest::newRow("not counted") << 0 << 131 << 22;
+}
+
+void tst_DevicePageLight::keyCountOfTheModel()
+{
+    QFETCH(int, keyCount);
+    QFETCH(int, lastSnakePosition);
+    QFETCH(int, bandColumns);
+    LightTab tab;
+    QVERIFY(tab.start());
+    QMap<QString, int> &counts = DDataManager::instance()->m_hidKeyNumMap;
+    const QMap<QString, int> saved = counts;
+    counts.remove("BX427");
+    if (keyCount)
+        counts.insert("BX427", keyCount);
+    tab.page->onCurIndexChanged_LedSelect(0);
+    counts = saved;
+    QCOMPARE(tab.page->m_lightDealMain->snakePathLength(), lastSnakePosition);
+    int columns = 0;
+    for (int width : tab.page->m_lightDealMain->musicBandWidths())
+        columns += width;
+    QCOMPARE(columns, bandColumns);
+    QCOMPARE(tab.page->m_lightDealMain->musicBandCount(), 11);
+}
+
+// Lists 0 and 1 are in use (slots 0 and 1); a third one takes slot 1.
+void tst_DevicePageLight::thirdListInUseTakesSlotOne()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    tab.addListKey(2, 1, 0, 10, 20, 30); // `, key 22: packet 1
+    tab.addListKey(2, 5, 16, 40, 50, 60); // Down, key 126: the first of packet 7
+    QVERIFY(tab.showCustom());
+    const int sent = tab.device->receivedCount();
+
+    tab.row(2)->ui->checkBox->click();
+    QCOMPARE(QByteArray(tab.list(1).isUsing), QByteArray("UnUsing"));
+    QCOMPARE(tab.list(1).usingFlagIndex, -1);
+    QCOMPARE(QByteArray(tab.list(2).isUsing), QByteArray("Using"));
+    QCOMPARE(tab.list(2).usingFlagIndex, 1);
+    QCOMPARE(tab.list(0).usingFlagIndex, 0);
+    QVERIFY(!tab.row(1)->ui->checkBox->isChecked());
+    QVERIFY(tab.row(2)->ui->checkBox->isChecked());
+    QCOMPARE(tab.page->m_currentCustomLightItem, tab.row(2));
+
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), repeated(8, 0x09, { 0x07 }));
+    const QList<QByteArray> packets = tab.device->receivedReports(0x09).mid(0, 8);
+    QCOMPARE(packets[1].mid(6 + 4 * 3, 3), rgb(10, 20, 30));
+    QCOMPARE(packets[7].mid(6, 3), rgb(40, 50, 60));
+    const EmulatedCustomLight::Summary written = tab.device->customLight();
+    QCOMPARE(written.faults, QStringList());
+    QCOMPARE(written.writes[1], 1);
+    QCOMPARE(slotColour(written.slotColours[1], 1, 0), rgb(10, 20, 30));
+}
+
+void tst_DevicePageLight::listOutOfUseBlanksItsSlot()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    QVERIFY(!tab.listKeys(0).isEmpty());
+    const int sent = tab.device->receivedCount();
+
+    tab.row(0)->ui->checkBox->click();
+    QCOMPARE(QByteArray(tab.list(0).isUsing), QByteArray("UnUsing"));
+    QCOMPARE(tab.list(0).usingFlagIndex, -1);
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), repeated(8, 0x09, { 0x07 }));
+    QList<int> lengths;
+    for (const QByteArray &packet : tab.device->receivedReports(0x09)) {
+        QCOMPARE(packet.at(2), char(0));
+        lengths << packet.at(5);
+    }
+    QCOMPARE(lengths, repeated(7, 54, { 18 }));
+    const EmulatedCustomLight::Summary written = tab.device->customLight();
+    QCOMPARE(written.faults, QStringList());
+    QCOMPARE(written.slotColours[0], QByteArray(132 * 3, '\0'));
+    // The list keeps its keys and the picture shows them.
+    QVERIFY(!tab.listKeys(0).isEmpty());
+    const customLightKeyInfo first = tab.listKeys(0).first();
+    const lightCellInfo cell = tab.page->m_lightDealMain->keyCell(first.indexX, first.indexY);
+    QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(first.colorR, first.colorG, first.colorB));
+}
+
+void tst_DevicePageLight::slotReportShowsItsList_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("list"); // -1: none
+    QTest::newRow("slot 1") << 1 << 1;
+    QTest::newRow("a slot no list is in") << 5 << -1;
+}
+
+void tst_DevicePageLight::slotReportShowsItsList()
+{
+    QFETCH(int, slot);
+    QFETCH(int, list);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    QCOMPARE(tab.page->m_currentCustomLightItem, tab.row(0));
+    const int sent = tab.device->receivedCount();
+
+    QSignalSpy reported(
+        tab.page->m_currentKeyboardLink, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+    reportCustomLightSlot(*tab.device, slot);
+    QVERIFY(reported.wait(5000));
+    QCOMPARE(tab.page->m_currentCustomLightItem, list < 0 ? nullptr : tab.row(list));
+    for (DCustomLightListItem *row : tab.page->m_customLightItemList)
+        QCOMPARE(row->m_isSelected, row == tab.row(list));
+    QSet<QPair<int, int>> lit;
+    for (const customLightKeyInfo &key : tab.listKeys(list))
+        lit.insert({ key.indexX, key.indexY });
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 22; ++c) {
+            if (!tab.page->m_keyboardPage->m_keyButtons[r][c])
+                continue;
+            const lightCellInfo cell = tab.page->m_lightDealMain->keyCell(r, c);
+            QCOMPARE(cell.red + cell.green + cell.blue > 0, lit.contains({ r, c }));
+        }
+    }
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+// A list not in use is edited through the keyboard's third slot; its black
+// keys are off and not stored, and the keys are stored in one save.
+void tst_DevicePageLight::editedListGoesToTheEditSlot()
+{
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    DDevicePage *page = tab.page;
+    keyboardPage *picture = page->m_keyboardPage;
+    const auto paint = [&](const QList<QPair<int, int>> &keys, const QColor &colour) {
+        picture->clearSelectKeyList();
+        for (const auto &key : keys)
+            picture->m_keyButtons[key.first][key.second]->click();
+        picture->setSelectKeyColor(colour.red(), colour.green(), colour.blue());
+    };
+    const auto save = [&] {
+        SaveWatch watch;
+        page->m_colorWheelTool->saveCurrentLightMode();
+        return watch.saves();
+    };
+
+    QTest::mouseClick(tab.row(3), Qt::LeftButton);
+    QCOMPARE(page->m_currentCustomLightItem, tab.row(3));
+    paint({ { 2, 1 } }, QColor(1, 2, 3));
+    const int savesForOneKey = save();
+    paint({ { 2, 2 }, { 2, 3 }, { 3, 2 } }, QColor(200, 100, 50));
+    paint({ { 2, 1 } }, QColor(0, 0, 0));
+    const int sent = tab.device->receivedCount();
+    QCOMPARE(save(), savesForOneKey);
+
+    QList<QPair<int, int>> stored;
+    for (const customLightKeyInfo &key : tab.listKeys(3)) {
+        stored << qMakePair(key.indexX, key.indexY);
+        QCOMPARE(QColor(key.colorR, key.colorG, key.colorB), QColor(200, 100, 50));
+    }
+    QCOMPARE(stored, (QList<QPair<int, int>> { { 2, 2 }, { 2, 3 }, { 3, 2 } }));
+    QCOMPARE(QByteArray(tab.listKeys(3).first().codeName), QByteArray("W"));
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), repeated(8, 0x09, { 0x07 }));
+    const EmulatedCustomLight::Summary written = tab.device->customLight();
+    QCOMPARE(written.faults, QStringList());
+    QCOMPARE(slotColour(written.slotColours[2], 2, 2), rgb(200, 100, 50));
+    QCOMPARE(slotColour(written.slotColours[2], 2, 1), rgb(0, 0, 0));
+}
+
+void tst_DevicePageLight::refusedSaveSendsNothing_data()
+{
+    QTest::addColumn<bool>("failingStore");
+    QTest::newRow("the store cannot save") << true;
+    QTest::newRow("no list is selected") << false;
+}
+
+void tst_DevicePageLight::refusedSaveSendsNothing()
+{
+    QFETCH(bool, failingStore);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    DDevicePage *page = tab.page;
+    if (!failingStore) {
+        QSignalSpy reported(
+            page->m_currentKeyboardLink, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+        reportCustomLightSlot(*tab.device, 5);
+        QVERIFY(reported.wait(5000));
+        QVERIFY(!page->m_currentCustomLightItem);
+    }
+    page->m_keyboardPage->m_keyButtons[2][1]->click();
+    page->m_keyboardPage->setSelectKeyColor(9, 9, 9);
+    const QList<customLightKeyInfo> before = tab.listKeys(0);
+    const int sent = tab.device->receivedCount();
+    {
+        SaveWatch watch(failingStore);
+        page->onSendSetKeyboardColorData();
+    }
+    QCOMPARE(page->m_notice->text(), QString("Operate failed"));
+    QCOMPARE(tab.listKeys(0).size(), before.size());
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
 }
 
 void tst_DevicePageLight::synchroniseBoxSwitchesFramesAndStoresTheChoice_data()

@@ -586,7 +586,10 @@ void tst_DeviceRoad::keyboardApplyCustomAndMarks()
     QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 10));
     clearAfterFlush(page, keyboard);
     page.loadKeyboardProfile(1);
-    QCOMPARE(commandsAfterFlush(page, keyboard), (QList<int> { 0x07, 0x17, 0x08 }));
+    // Custom puts the list in use into its slot (eight 0x09) before its 0x07.
+    QCOMPARE(commandsAfterFlush(page, keyboard),
+        (QList<int> { 0x09, 0x09, 0x09, 0x09, 0x09, 0x09, 0x09, 0x09, 0x07, 0x17, 0x08 }));
+    QCOMPARE(keyboard->receivedReports(0x09).first().at(2), char(0));
     QCOMPARE(top(), page.m_keyboardPage);
 }
 

@@ -1,6 +1,7 @@
 // Tests of the emulated devices and their HID layer.
 #include <QtTest>
 
+#include "emulator/emulatedcommands.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hidtestsupport.h"
 
@@ -31,6 +32,9 @@ private slots:
     void statusAnswersHandshake();
     void sleepTimesAreAcknowledged();
     void specialKeyModeIsKept();
+    void customLightSlots_data();
+    void customLightSlots();
+    void reportsLightChanges();
 };
 
 // The program starts with these devices instead of the real ones; a name
@@ -186,6 +190,77 @@ void tst_Emulator::specialKeyModeIsKept()
     QCOMPARE(device->specialKeyMode(), 2);
     writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1 }));
     QCOMPARE(device->specialKeyMode(), 2);
+}
+
+namespace {
+QByteArray customLightPacket(int slot, int index, int length, char fill)
+{
+    QByteArray packet(64, '\0');
+    packet[0] = 0x01;
+    packet[1] = 0x09;
+    packet[2] = char(slot);
+    packet[4] = char(index);
+    packet[5] = char(length);
+    for (int i = 0; i < length && 6 + i < 64; ++i)
+        packet[6 + i] = fill;
+    return packet;
+}
+} // namespace
+
+void tst_Emulator::customLightSlots_data()
+{
+    QTest::addColumn<QList<int>>("indexes"); // packet order
+    QTest::addColumn<int>("lastLength"); // byte 5 of packet 7
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("faults");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("whole") << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << 18 << 2 << 0 << true;
+    QTest::newRow("a packet missing") << QList<int> { 0, 1, 2, 4, 5, 6, 7 } << 18 << 1 << 1 << false;
+    QTest::newRow("last packet too long") << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << 54 << 0 << 1 << false;
+    QTest::newRow("no such slot") << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << 18 << 3 << 8 << false;
+}
+
+// Eight 0x09 packets in order rebuild a slot's 132 colours; anything that
+// does not add up is recorded and writes nothing.
+void tst_Emulator::customLightSlots()
+{
+    QFETCH(QList<int>, indexes);
+    QFETCH(int, lastLength);
+    QFETCH(int, slot);
+    QFETCH(int, faults);
+    QFETCH(bool, written);
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX427");
+    auto handle = layer.open(device->vendorPath());
+    for (int index : indexes)
+        writeReport(*handle, customLightPacket(slot, index, index == 7 ? lastLength : 54, char(10 + index)));
+    const EmulatedCustomLight::Summary summary = device->customLight();
+    QCOMPARE(summary.faults.size(), faults);
+    QCOMPARE(summary.writes[qMin(slot, 2)], written ? 1 : 0);
+    if (written) {
+        QCOMPARE(summary.slotColours[slot].size(), 132 * 3);
+        QCOMPARE(summary.slotColours[slot].at(18 * 3), char(11)); // key 18 opens packet 1
+        QCOMPARE(summary.slotColours[slot].at(126 * 3), char(17));
+    }
+}
+
+// A light the keyboard changes itself is reported and answers later queries.
+void tst_Emulator::reportsLightChanges()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX427");
+    auto handle = layer.open(device->vendorPath());
+    const QByteArray values = QByteArray::fromHex("020304ff0000000000000100");
+    reportLightChange(*device, 0x08, values);
+    const QByteArray report = readReport(*handle, 1000);
+    QCOMPARE(report.left(6), QByteArray::fromHex("01080000000c"));
+    QCOMPARE(report.mid(6, 12), values);
+    writeReport(*handle, report64({ 0x01, 0x08, 1 }));
+    QCOMPARE(readReport(*handle, 1000).mid(6, 12), values);
+
+    reportCustomLightSlot(*device, 1);
+    const QByteArray slot = readReport(*handle, 1000);
+    QCOMPARE(slot.left(3), QByteArray::fromHex("010901"));
 }
 
 QTEST_GUILESS_MAIN(tst_Emulator)

@@ -42,6 +42,7 @@ private slots:
     void customColours();
     void customLightSchemes();
     void usingCustomLightIndex();
+    void customLightKeysReplacedInOneSave();
     void attributeOrderDoesNotMatter();
 
 private:
@@ -581,6 +582,49 @@ void tst_XmlStoreProfile::customLightSchemes()
     QCOMPARE(schemes[3].usingFlagIndex, 1);
     QCOMPARE(QByteArray(schemes[4].index), QByteArray("4"));
     QCOMPARE(schemes[4].usingFlagIndex, -1);
+}
+
+namespace {
+customLightKeyInfo lightKey(const char *code, int row, int column, int red)
+{
+    customLightKeyInfo key;
+    copyFixedText(key.keyCode, code);
+    key.indexX = row;
+    key.indexY = column;
+    key.colorR = red;
+    key.transparentNum = 128;
+    return key;
+}
+} // namespace
+
+// A list's keys change in one save, or not at all.
+void tst_XmlStoreProfile::customLightKeysReplacedInOneSave()
+{
+    QVERIFY(m_store.addCustomLight(m_path, "1", "0", "Alphabets", "Using", 0));
+    QVERIFY(m_store.addCustomLightKey(m_path, "1", "0", lightKey("41", 0, 0, 10)));
+    QVERIFY(m_store.addCustomLightKey(m_path, "1", "0", lightKey("4", 3, 2, 20)));
+    SaveWatch watch;
+    const QList<customLightKeyInfo> replacement { lightKey("26", 2, 2, 30), lightKey("22", 3, 3, 40),
+        lightKey("7", 3, 4, 50) };
+    const bool replaced = m_store.replaceCustomLightKeys(m_path, "1", "0", replacement);
+    const int commits = watch.saves();
+
+    const QByteArray before = readBytes(QFile::decodeName(m_path));
+    watch.setFailing(true);
+    const bool failed = m_store.replaceCustomLightKeys(m_path, "1", "0", {});
+    watch.setFailing(false);
+    const bool missing = m_store.replaceCustomLightKeys(m_path, "1", "8", replacement);
+
+    QVERIFY(replaced);
+    QCOMPARE(commits, 1);
+    QVERIFY(!failed);
+    QVERIFY(!missing);
+    QCOMPARE(readBytes(QFile::decodeName(m_path)), before);
+    QList<customLightKeyInfo> keys;
+    m_store.getCustomLightKeys(m_path, "1", "0", keys);
+    QCOMPARE(keys.size(), 3);
+    QCOMPARE(QByteArray(keys[0].keyCode), QByteArray("26"));
+    QCOMPARE(keys[2].colorR, 50);
 }
 
 void tst_XmlStoreProfile::usingCustomLightIndex()

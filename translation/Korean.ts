@@ -284,6 +284,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>사용자 정의 조명 항목</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -1115,6 +1126,26 @@
     <message>
         <source>Backward_R</source>
         <translation>오른쪽 뒤로</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>사용자 정의 조명 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>사용자 정의 조명 이름을 변경했습니다</translation>
+    </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>조명 효과를 설정했습니다</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>조명을 켰습니다</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>조명을 껐습니다</translation>
     </message>
 </context>
 <context>

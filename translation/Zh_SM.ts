@@ -284,6 +284,17 @@
     </message>
 </context>
 <context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>自定义灯光项</translation>
+    </message>
+</context>
+<context>
     <name>DDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -1115,6 +1126,26 @@
     <message>
         <source>Backward_R</source>
         <translation>右后退键</translation>
+    </message>
+    <message>
+        <source>Custom light name can't be empty</source>
+        <translation>自定义灯光名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自定义灯光名称成功</translation>
+    </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>设置灯效成功</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>开灯成功</translation>
+    </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>关灯成功</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,7 @@ public slots:
     void onCustomLightUsingStatus(bool isUsing);
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
+    void onModifyCustomLightItemNameFailed();
     void funCustomLightItemChanged(int usingCustomIndex);
     void onSendLight0x17Cmd();
     void onCurIndexChanged_Led(int selIndex);
@@ -493,9 +494,10 @@ private:
     void showToolRow(QWidget *page, QAbstractButton *tab, int height);
     void closeSidePanel();
     void openProfileEditor();
-    // The stored record of a keyboard effect (created with its defaults when
-    // missing) for the engine.
-    colorInfoData keyboardLightRecord(int zone, int ledType);
+    // The zone's effect in use as the profile holds it (fallback without a
+    // profile).
+    int lightUsingIndex(int zone, int fallback) const;
+    void showCustomLightEditing(bool on);
     // A zone's light as a new profile gets it: red on black, middle
     // brightness and speed, full colour.
     static colorInfoData defaultLightItem(int zone, int ledType);
@@ -581,6 +583,26 @@ private:
     int profileCount() const;
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);
+
+    // Custom per-key light lists. The engine's custom cells hold the working
+    // copy of the selected list; the picture shows them.
+    keyboardButCustom *customLightKey(int row, int column) const;
+    void blankCustomLightKeys();
+    void paintCustomLightKeys(const QList<customLightKeyInfo> &keys, int alpha);
+    void loadCustomLightKeysIntoEngine();
+    void showCustomLightKeys(const QList<customLightKeyInfo> &keys);
+    QList<customLightKeyInfo> customLightKeysOf(const QString &listIndex) const;
+    QColor customLightColor(int row, int column) const;
+    QList<customLightKeyInfo> customLightKeysOnPicture() const;
+    void clearCustomLightRows();
+    void selectCustomLightRow(DCustomLightListItem *selected);
+    bool storeCustomLightUsing(DCustomLightListItem *row, bool using_, int usingFlagIndex);
+    static void setCustomLightRowUsing(DCustomLightListItem *row, bool using_, int usingFlagIndex);
+    static int customLightSlotOf(const DCustomLightListItem *row);
+    void updateCustomLightUsing(const QString &index, int usingFlagIndex, int blankOnly);
+    void sendCustomLightColorData(int usingFlagIndex);
+    void send0x09Cmd(int usingFlagIndex, int packetIndex, const QByteArray &values);
+    void saveCustomLightList();
     // Language and theme refresh.
     void refillCustomEventList();
     // Captions the mouse buttons from the current profile's key items and

@@ -1,44 +1,317 @@
-// The device page's lighting slots: effect lists, the light settings panel,
-// the light switch and light synchronisation.
+// The device page's lighting slots: the effect buttons of the keys and the
+// side light, the light settings panel, the light switch, the keyboard's own
+// light changes and light synchronisation.
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
 #include <QDebug>
 
+#include <iterator>
+
 #include "app/ddatamanager.h"
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/lighteffects.h"
 #include "hid/lightreports.h"
 #include "hid/mainhidinterface.h"
+#include "keys/keyboardpage.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/lightdealmain.h"
+#include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
-#include "store/lightconfigrecord.h"
 #include "store/xmlinterface.h"
+#include "widgets/custombutton.h"
 
 namespace {
 constexpr int kMusicalRhythm = 100;
-}
+constexpr int kCustomButton = 11;
+constexpr int kKeyboardKind = 0;
+constexpr int kMouseKind = 1;
+// Keyboards of this kind change their effect themselves and report it.
+constexpr int kSelfReportingKeyboard = 3;
+constexpr int kEffectButtons = 18;
+constexpr int kSideButtons = 6;
+constexpr int kNoEffect = -1;
 
-colorInfoData DDevicePage::keyboardLightRecord(int zone, int ledType)
+// The effect behind each effect button, by button id.
+constexpr int kKeyboardEffects[kEffectButtons]
+    = { 0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, kNoEffect, 100, 14, 15, 16 };
+constexpr int kMouseEffects[kEffectButtons] = { 0, 3, 1, 2, 6, 4, 4, 7, 8, 8, 5, 10, 11, 7, 100, 14, 15, 16 };
+constexpr int kSideEffects[kSideButtons] = { 0, 4, 1, 2, 3, 5 };
+// The button a mouse's around effect shows as (Radar and Ripple stand for
+// nothing of their own on a mouse), by effect id.
+constexpr int kMouseAroundButtons[] = { 0, 2, 3, 1, 5, 10, 4, 13, 9 };
+
+int effectOfButton(int kind, int id)
 {
-    // Without a stored item the panel's defaults, as a new profile has them.
-    colorInfoData record = defaultLightItem(zone, ledType);
-    if (!hasLoadedProfile())
-        return record;
-    const QByteArray profile = profileIndexText();
-    lightConfigRecord::ensureItem(*m_xmlInterface, m_profileXmlPath.constData(), profile.constData(), 0, zone, ledType);
-    m_xmlInterface->getLightInfo(m_profileXmlPath.constData(), profile.constData(), zone, ledType, record);
-    return record;
+    if (id < 0 || id >= kEffectButtons)
+        return kNoEffect;
+    if (kind == kKeyboardKind)
+        return kKeyboardEffects[id];
+    if (kind == kMouseKind)
+        return kMouseEffects[id];
+    return kNoEffect;
 }
 
-void DDevicePage::onUpdateCustomLight() { }
+int keyboardButtonOfEffect(int ledType)
+{
+    for (int id = 0; id < kEffectButtons; ++id)
+        if (kKeyboardEffects[id] == ledType)
+            return id;
+    return kNoEffect;
+}
+
+int sideButtonOfEffect(int ledType)
+{
+    for (int id = 0; id < kSideButtons; ++id)
+        if (kSideEffects[id] == ledType)
+            return id;
+    return kNoEffect;
+}
+
+int effectButtonOf(int kind, int ledType)
+{
+    if (kind == kMouseKind)
+        return ledType >= 0 && ledType < int(std::size(kMouseAroundButtons)) ? kMouseAroundButtons[ledType] : kNoEffect;
+    return keyboardButtonOfEffect(ledType);
+}
+
+CustomButton *effectButton(const Ui::DDevicePage *ui, int id)
+{
+    CustomButton *const buttons[kEffectButtons] = { ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath,
+        ui->toolButton_Wave, ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+        ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
+        ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple,
+        ui->toolButton_Striation, ui->toolButton_Fireworks };
+    return id >= 0 && id < kEffectButtons ? buttons[id] : nullptr;
+}
+
+CustomButton *sideButton(const Ui::DDevicePage *ui, int id)
+{
+    CustomButton *const buttons[kSideButtons] = { ui->toolButton_SideStatic, ui->toolButton_SideNeon,
+        ui->toolButton_SideBreath, ui->toolButton_SideWave, ui->toolButton_SideCollision, ui->toolButton_SideClose };
+    return id >= 0 && id < kSideButtons ? buttons[id] : nullptr;
+}
+
+CustomButton *scrollAndLogoButton(const Ui::DDevicePage *ui, int id)
+{
+    CustomButton *const buttons[] = { ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
+        ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI };
+    return id >= 0 && id < int(std::size(buttons)) ? buttons[id] : nullptr;
+}
+
+void markSelected(CustomButton *button)
+{
+    if (button)
+        button->setSelected(true);
+}
+
+bool isUpdateOnly(int lightConfigChangedFrom)
+{
+    // Brightness and speed retune the running effect; colour, full-colour
+    // mode and direction start it again.
+    return lightConfigChangedFrom == 2 || lightConfigChangedFrom == 3;
+}
+} // namespace
+
+// ---- choosing the zone and its effect ----
+
+void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
+{
+    qDebug() << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                "-------------------------------------------";
+    if (!isShowingKeyboard())
+        return;
+    m_colorWheelTool->m_isSideLightSelected = selIndex != 0;
+    const QString model = QString::fromLatin1(m_currentHidStructInfo.hidName);
+    if (m_oldDeviceItem)
+        m_lightDealMain->m_deviceModelName = model;
+    if (selIndex != 0) {
+        m_sideLightUsingIndex = lightUsingIndex(1, m_sideLightUsingIndex);
+        m_lightDealMain->m_hasSideLight = true;
+        ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
+        m_colorWheelTool->setLedSelMode(1, m_sideLightUsingIndex, m_lightOpenOrClose);
+        m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+        return;
+    }
+
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    m_keyboardLightView.setKeyboardPage(m_keyboardPage);
+    m_lightDealMain->setLightView(&m_keyboardLightView);
+    m_keyboardLightUsingIndex = lightUsingIndex(0, m_keyboardLightUsingIndex);
+    m_currentKeyboardLink->m_keyboardLedType = m_keyboardLightUsingIndex;
+    orderKeyboardLayers(m_keyboardLightUsingIndex);
+
+    if (m_oldDeviceItem) {
+        // A model the device list does not count is taken for a full-size board.
+        const int keyCount = DDataManager::instance()->m_hidKeyNumMap.value(model, 104);
+        m_lightDealMain->setKeyCount(keyCount);
+        m_lightDealMain->setDeviceIdentification(QString::fromLatin1(m_currentHidStructInfo.idCode));
+        m_lightDealMain->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+    }
+
+    const bool hasSideLight = m_keyboardPage && !m_keyboardPage->m_sideLightList.isEmpty();
+    m_lightDealMain->m_hasSideLight = hasSideLight;
+    m_keyboardLightView.setSideCells(hasSideLight ? m_keyboardPage->m_sideLightList : QList<sideLightButtonCustom *>());
+    if (hasSideLight) {
+        m_colorWheelTool->setLedSelMode(1, m_sideLightUsingIndex, m_lightOpenOrClose);
+        m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+    }
+    m_colorWheelTool->setLedSelMode(0, m_keyboardLightUsingIndex, m_lightOpenOrClose);
+    m_lightDealMain->setKeyboardLightConfig(m_colorWheelTool->m_colorInfoData);
+    m_lightDealMain->setMusicalRhythmStatus(m_keyboardLightUsingIndex == kMusicalRhythm);
+}
+
+// The zone's effect in use as the profile holds it; fallback without a profile.
+int DDevicePage::lightUsingIndex(int zone, int fallback) const
+{
+    if (!hasLoadedProfile())
+        return fallback;
+    return m_xmlInterface->getLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), zone);
+}
+
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightModeChanged = true;
+    m_curLedIndex = selIndex;
+    resetLedButtons();
+    const int ledType = effectOfButton(m_currentHidStructInfo.type, selIndex);
+    if (ledType == kNoEffect)
+        return;
+    keyBoardLedType(ledType);
+    markSelected(effectButton(ui, selIndex));
+}
+
+void DDevicePage::keyBoardLedType(int ledType)
+{
+    m_colorWheelTool->setLedType(ledType, m_lightOpenOrClose);
+    const colorInfoData record = m_colorWheelTool->m_colorInfoData;
+    if (isShowingKeyboard()) {
+        m_currentKeyboardLink->m_keyboardLedType = ledType;
+        if (m_mainHidInterFace)
+            m_mainHidInterFace->m_isClearLightData = true; // frames of the old effect are stale
+        m_lightDealMain->setKeyboardLightConfig(record);
+        m_lightDealMain->setMusicalRhythmStatus(ledType == kMusicalRhythm);
+        if (ledType != kMusicalRhythm)
+            showCustomLightEditing(ledType == kKeyboardEffectCustom);
+        orderKeyboardLayers(ledType);
+    } else if (isShowingMouse()) {
+        if (ledType == kMouseAroundEffectDpi)
+            loadDpiColorList();
+        m_currentKeyboardLink->m_mouseAroundLedType = ledType;
+        if (m_mainHidInterFace)
+            m_mainHidInterFace->m_isClearLightData = true;
+        m_mouseLightDealMain->setAroundLightConfig(record);
+    }
+}
+
+// Custom per-key editing and its lists go with the Custom effect.
+void DDevicePage::showCustomLightEditing(bool on)
+{
+    if (m_keyboardPage)
+        m_keyboardPage->setCustomLightMode(on);
+    if (on)
+        loadCustomLightList();
+    ui->frame_CustomLight->setVisible(on);
+}
+
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightModeChanged = true;
+    m_curSideLedIndex = selIndex;
+    resetSideLedButtons();
+    if (selIndex < 0 || selIndex >= kSideButtons)
+        return;
+    keyBoardSideLedType(kSideEffects[selIndex]);
+    markSelected(sideButton(ui, selIndex));
+}
+
+void DDevicePage::keyBoardSideLedType(int ledType)
+{
+    m_colorWheelTool->setLedType(ledType, m_lightOpenOrClose);
+    m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+}
+
+void DDevicePage::onSelectKeyboardLightType(int selLedType)
+{
+    if (selLedType == kKeyboardEffectCustom) {
+        showCustomLightEditing(true);
+        resetLedButtons();
+        m_curLedIndex = kCustomButton;
+        markSelected(ui->toolButton_CustomLed);
+        return;
+    }
+    showCustomLightEditing(false);
+    const int id = keyboardButtonOfEffect(selLedType);
+    if (id == kNoEffect)
+        return;
+    m_curLedIndex = id;
+    markSelected(effectButton(ui, id));
+}
+
+void DDevicePage::onSelectSideLightType(int selLedType)
+{
+    resetSideLedButtons();
+    const int id = sideButtonOfEffect(selLedType);
+    if (id == kNoEffect)
+        return;
+    m_curSideLedIndex = id;
+    markSelected(sideButton(ui, id));
+}
+
+// ---- the panel's edits, OK and Cancel ----
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+{
+    const colorInfoData record = m_colorWheelTool->m_colorInfoData;
+    const bool update = isUpdateOnly(lightConfigChangedFrom);
+    if (m_currentHidStructInfo.type != kKeyboardKind) {
+        if (ledSelMode == 0)
+            update ? m_mouseLightDealMain->updateAroundLightConfig(record)
+                   : m_mouseLightDealMain->setAroundLightConfig(record);
+        else if (ledSelMode == 1)
+            update ? m_mouseLightDealMain->updateScrollLightConfig(record)
+                   : m_mouseLightDealMain->setScrollLightConfig(record);
+        else if (ledSelMode == 2)
+            update ? m_mouseLightDealMain->updateLogoLightConfig(record)
+                   : m_mouseLightDealMain->setLogoLightConfig(record);
+        return;
+    }
+    if (ledSelMode == 0 && m_curLedIndex == kCustomButton) {
+        // With Custom the colour goes to the keys picked on the picture.
+        if (update)
+            m_lightDealMain->updateKeyboardLightConfig(record);
+        else if (m_keyboardPage)
+            m_keyboardPage->setSelectKeyColor(record.ledModeR, record.ledModeG, record.ledModeB);
+        return;
+    }
+    if (m_stopPageIndexp != 1)
+        return;
+    if (ledSelMode == 0)
+        update ? m_lightDealMain->updateKeyboardLightConfig(record) : m_lightDealMain->setKeyboardLightConfig(record);
+    else
+        update ? m_lightDealMain->updateSideLightConfig(record) : m_lightDealMain->setSideLightConfig(record);
+}
 
 void DDevicePage::onSendSetKeyboardColorData()
 {
     qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
     const colorInfoData color = m_colorWheelTool->m_colorInfoData;
     m_keyboardLightUsingIndex = color.ledType;
+    if (color.ledType == kKeyboardEffectCustom) {
+        saveCustomLightList();
+        return;
+    }
+    if (m_isLightPageShown)
+        m_lightDealMain->setKeyboardLightConfig(color);
     send0x07Cmd(color);
+}
+
+void DDevicePage::send0x07Cmd(colorInfoData colorData)
+{
+    if (sendReport(keyboardLightReport(colorData), "Write Led") >= 0)
+        qDebug() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void DDevicePage::onSendSetSideColorData()
@@ -50,139 +323,128 @@ void DDevicePage::onSendSetSideColorData()
         qDebug() << QString("USB serial port [Write Side Led] Successful ... ledType:%1").arg(color.ledType);
 }
 
-void DDevicePage::onSetLightEffectSuccessful() { }
+void DDevicePage::onSetLightEffectSuccessful()
+{
+    m_isLightModeChanged = false;
+    showPageNotice(tr("Set light effect successfully"));
+}
 
+// Cancel goes back to the effect the zone has in use, on the buttons, the
+// panel and the picture; the device already shows it, so nothing is sent.
 void DDevicePage::onLightCancelSettings(int ledSelMode)
 {
-    Q_UNUSED(ledSelMode)
+    if (m_stopPageIndexp == 1)
+        m_isLightModeChanged = true;
+    const int kind = m_currentHidStructInfo.type;
+    if (ledSelMode == 0) {
+        const int ledType
+            = lightUsingIndex(0, kind == kMouseKind ? m_mouseAroundLightUsingIndex : m_keyboardLightUsingIndex);
+        m_curLedIndex = effectButtonOf(kind, ledType);
+        resetLedButtons();
+        if (kind != kKeyboardKind && kind != kMouseKind)
+            return;
+        keyBoardLedType(ledType);
+        markSelected(effectButton(ui, m_curLedIndex));
+        return;
+    }
+    if (kind == kMouseKind) {
+        const int ledType
+            = lightUsingIndex(ledSelMode, ledSelMode == 1 ? m_mouseScrollLightUsingIndex : m_mouseLogoLightUsingIndex);
+        m_colorWheelTool->setLedType(ledType, m_lightOpenOrClose);
+        if (ledSelMode == 1)
+            m_mouseLightDealMain->setScrollLightConfig(m_colorWheelTool->m_colorInfoData);
+        else
+            m_mouseLightDealMain->setLogoLightConfig(m_colorWheelTool->m_colorInfoData);
+        resetScrollAndLogoLedButtons();
+        m_curScrollAndLogoLedIndex = ledType;
+        markSelected(scrollAndLogoButton(ui, ledType));
+        return;
+    }
+    const int ledType = lightUsingIndex(1, m_sideLightUsingIndex);
+    m_curSideLedIndex = sideButtonOfEffect(ledType);
+    resetSideLedButtons();
+    keyBoardSideLedType(ledType);
+    markSelected(sideButton(ui, m_curSideLedIndex));
 }
 
-void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+// ---- the light switch ----
+
+void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 {
-    Q_UNUSED(lightConfigChangedFrom)
-    Q_UNUSED(ledSelMode)
+    m_isLightOpen = ledOpenOrClose != 1;
+    ui->pushButton_LightOnOff->setStyleSheet(m_isLightOpen
+            ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
+            : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
 }
 
-void DDevicePage::send0x07Cmd(colorInfoData colorData)
+// The new state is kept only once the device has it queued: a refused
+// report leaves page, profile and device as they were.
+void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
-    if (sendReport(keyboardLightReport(colorData), "Write Led") >= 0)
-        qDebug() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
+    if (!hasLoadedProfile())
+        return;
+    const char *path = m_profileXmlPath.constData();
+    const QByteArray profile = profileIndexText();
+    const int usingIndex = m_xmlInterface->getLightUsingIndex(path, profile.constData(), 0);
+    colorInfoData light;
+    if (!m_xmlInterface->getLightInfo(path, profile.constData(), 0, usingIndex, light))
+        return;
+    const bool wasOff = m_xmlInterface->getLightOpenOrClose(path, profile.constData()) != 0;
+    const int newState = wasOff ? 0 : 1;
+    const bool mouse = m_currentHidStructInfo.type == kMouseKind;
+
+    if (sendReport(lightSwitchReport(light, newState, mouse), "Write Led") < 0) {
+        showPageNotice(tr("Operate failed"));
+        return;
+    }
+    qDebug() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(light.ledType);
+    m_lightOpenOrClose = newState;
+    m_xmlInterface->setLightInfoOpenOrClose(path, profile.constData(), 0, usingIndex, newState);
+    m_xmlInterface->setLightOpenOrClose(path, profile.constData(), newState);
+    m_isLightOpen = newState == 0;
+    showLightOnOffState();
+    if (mouse && m_mouseLightPage)
+        m_mouseLightPage->setMouseShowDisabled(newState);
+    showPageNotice(wasOff ? tr("Open light successful") : tr("Close light successful"));
 }
 
+// ---- what the keyboard reports ----
+
+// The keyboard changed its effect itself; the link has stored it in the
+// profile. Keyboards that do so show it at once on the light tab.
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
+    qDebug() << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    if (m_currentHidStructInfo.type != kKeyboardKind || m_hidDeviceType != kSelfReportingKeyboard || !m_isLightPageShown
+        || !m_currentKeyboardLink)
+        return;
+    if (m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty()) {
+        onCurIndexChanged_LedSelect(0);
+        return;
+    }
+    ui->pushButton_SideLed->setChecked(hidType != 0);
+    ui->pushButton_KeyboardLed->setChecked(hidType == 0);
+    onCurIndexChanged_LedSelect(hidType);
 }
 
 void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
 {
-    Q_UNUSED(listColorScale)
-    Q_UNUSED(listColor)
+    if (m_keyboardPage)
+        m_keyboardPage->setColorBuildUp(listColorScale, listColor);
 }
 
-void DDevicePage::onInitColorOver() { }
-
-void DDevicePage::onSelectKeyboardLightType(int selLedType)
+void DDevicePage::onInitColorOver()
 {
-    Q_UNUSED(selLedType)
+    qDebug() << "------------------- onInitColorOver ------------------";
 }
 
-void DDevicePage::onSelectSideLightType(int selLedType)
+// ---- light synchronisation ----
+
+void DDevicePage::onSendLight0x17Cmd()
 {
-    Q_UNUSED(selLedType)
+    if (sendReport(lightSyncReport(ui->checkBox_LightSynchronize->isChecked()), " Into Light Synchronous ") >= 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Successful ...";
 }
-
-void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
-{
-    Q_UNUSED(ledOpenOrClose)
-}
-
-void DDevicePage::keyBoardLedType(int ledType)
-{
-    if (!isShowingKeyboard())
-        return;
-    m_currentKeyboardLink->m_keyboardLedType = ledType;
-    if (m_mainHidInterFace)
-        m_mainHidInterFace->m_isClearLightData = true; // frames of the old effect are stale
-    m_lightDealMain->setKeyboardLightConfig(keyboardLightRecord(0, ledType));
-    m_lightDealMain->setMusicalRhythmStatus(ledType == kMusicalRhythm);
-}
-
-void DDevicePage::keyBoardSideLedType(int ledType)
-{
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
-{
-    Q_UNUSED(strCustomLightIndex)
-    Q_UNUSED(strCustomLightName)
-}
-
-void DDevicePage::onCustomLightUsingStatus(bool isUsing)
-{
-    Q_UNUSED(isUsing)
-}
-
-void DDevicePage::onModifyCustomLightItemNameIsEmpty() { }
-
-void DDevicePage::onModifyCustomLightItemNameSuccess() { }
-
-void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
-{
-    Q_UNUSED(usingCustomIndex)
-}
-
-void DDevicePage::onSendLight0x17Cmd() { }
-
-void DDevicePage::onCurIndexChanged_Led(int selIndex)
-{
-    Q_UNUSED(selIndex)
-}
-
-void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
-{
-    Q_UNUSED(selIndex)
-}
-
-// The keys' side of the choice: the engine gets the picture, the model and
-// the effect in use. The side light comes with the side-light effects.
-void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
-{
-    qDebug() << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
-                "-------------------------------------------";
-    if (selIndex != 0 || !isShowingKeyboard())
-        return;
-    const QString model = QString::fromLatin1(m_currentHidStructInfo.hidName);
-    m_lightDealMain->m_deviceModelName = model;
-    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-    m_keyboardLightView.setKeyboardPage(m_keyboardPage);
-    m_lightDealMain->setLightView(&m_keyboardLightView);
-    if (hasLoadedProfile())
-        m_keyboardLightUsingIndex
-            = m_xmlInterface->getLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), 0);
-    m_currentKeyboardLink->m_keyboardLedType = m_keyboardLightUsingIndex;
-
-    const int keyCount = DDataManager::instance()->m_hidKeyNumMap.value(model, 104);
-    m_lightDealMain->setKeyCount(keyCount);
-    m_lightDealMain->setDeviceIdentification(QString::fromLatin1(m_currentHidStructInfo.idCode));
-    m_lightDealMain->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
-    m_keyboardLightView.setSideCells({});
-    m_lightDealMain->m_hasSideLight = false;
-
-    m_lightDealMain->setKeyboardLightConfig(keyboardLightRecord(0, m_keyboardLightUsingIndex));
-    m_lightDealMain->setMusicalRhythmStatus(m_keyboardLightUsingIndex == kMusicalRhythm);
-}
-
-void DDevicePage::on_pushButton_LightOnOff_clicked() { }
 
 // The shown device gets its engine's frames while the box is checked; the
 // choice is kept in the profile.
@@ -239,8 +501,6 @@ void DDevicePage::stopLightSynchronize()
     else if (m_currentHidStructInfo.type == 1)
         m_mouseLightDealMain->setLightSynchronize(false);
 }
-
-void DDevicePage::loadCustomLightList() { }
 
 // Queues a report on the shown device's channel; a refusal (no channel, or
 // the channel closed) is logged as the failed operation.

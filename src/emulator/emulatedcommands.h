@@ -28,11 +28,19 @@ void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);
 void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // The light configurations 0x07 and 0x08 on keyboards: a query (byte 2 = 1)
-// is answered, a setting is kept and answers the next query. The mouse's
-// settings (0x41 DPI, 0x42 zone light, 0x46 polling rate) need no reply: the
-// recorded reports are the state.
+// is answered, a setting is kept and answers the next query; the custom
+// light packets 0x09 rebuild the keyboard's slots. The mouse's settings
+// (0x41 DPI, 0x42 zone light, 0x46 polling rate) need no reply: the recorded
+// reports are the state.
 void installLightConfigCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // The mouse's button function report 0x47: each report is answered with a 0x47 report, and the button's table
 // is rebuilt from the packets (EmulatedDevice::mouseKeys).
 void installMouseKeyCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
+// The keyboard changed its light itself (its own keys): it reports the
+// twelve values (effect to on/off, bytes 6 to 17) with 0x07 for the keys or
+// 0x08 for the side light, and answers later queries with them.
+void reportLightChange(EmulatedDevice &device, quint8 command, const QByteArray &values);
+// The keyboard switched to another custom-light slot itself.
+void reportCustomLightSlot(EmulatedDevice &device, int slot);

@@ -405,6 +405,18 @@ void EmulatedDevice::receiveMouseKeyReport(const hidReport &report)
     m_mouseKeys.receive(report);
 }
 
+EmulatedCustomLight::Summary EmulatedDevice::customLight() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_customLight.summary();
+}
+
+void EmulatedDevice::receiveCustomLightPacket(const hidReport &packet)
+{
+    QMutexLocker lock(&m_mutex);
+    m_customLight.receivePacket(packet);
+}
+
 void EmulatedDevice::setWriteLatency(int microseconds)
 {
     m_writeLatencyUs.store(std::max(0, microseconds));

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include "emulator/emulatedcustomlight.h"
 #include "emulator/emulatedlightframes.h"
 #include "emulator/emulatedmousekeys.h"
 #include "hid/hidreport.h"
@@ -164,6 +165,9 @@ public:
     // The mouse's button tables as its 0x47 reports rebuilt them.
     EmulatedMouseKeys::Summary mouseKeys() const;
     void receiveMouseKeyReport(const hidReport &report);
+    // The custom-light slots as the 0x09 packets rebuilt them.
+    EmulatedCustomLight::Summary customLight() const;
+    void receiveCustomLightPacket(const hidReport &packet);
     // Every report written to the device takes this long (a device slower
     // than the light tick); 0 by default.
     void setWriteLatency(int microseconds);
@@ -223,4 +227,5 @@ private:
     qint64 m_replyDelayNs = 0;
     EmulatedLightFrames m_lightFrames;
     EmulatedMouseKeys m_mouseKeys;
+    EmulatedCustomLight m_customLight;
 };

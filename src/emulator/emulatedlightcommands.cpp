@@ -1,4 +1,5 @@
-// The emulated keyboards' side of the light configurations the program sets.
+// The emulated keyboards' side of the light configurations and custom-light
+// slots the program sets, and the light changes they report themselves.
 #include "emulatedcommands.h"
 
 #include "hid/hidcommands.h"
@@ -22,4 +23,17 @@ void installLightConfigCommands(EmulatedDevice::CommandTable &table, int deviceT
         return;
     table[kCmdKeyboardLightConfig] = answerLightConfig;
     table[kCmdSideLightConfig] = answerLightConfig;
+    table[kCmdCustomLightList]
+        = [](EmulatedDevice &device, const hidReport &packet) { device.receiveCustomLightPacket(packet); };
+}
+
+void reportLightChange(EmulatedDevice &device, quint8 command, const QByteArray &values)
+{
+    device.setQueryReply(command, values);
+    device.sendReport(device.makeReport(command, values));
+}
+
+void reportCustomLightSlot(EmulatedDevice &device, int slot)
+{
+    device.sendReport(device.makeReport(kCmdCustomLightList, QByteArray(), quint8(slot)));
 }

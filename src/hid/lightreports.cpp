@@ -3,6 +3,8 @@
 
 #include "hid/hidcommands.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -52,6 +54,32 @@ hidReport keyboardLightReport(const colorInfoData &color)
 hidReport sideLightReport(const colorInfoData &color)
 {
     return keyboardStyleReport(kCmdSideLightConfig, 0x0D, color);
+}
+
+hidReport lightSwitchReport(const colorInfoData &light, int openOrClose, bool mouse)
+{
+    colorInfoData switched = light;
+    switched.ledOpenOrClose = openOrClose;
+    hidReport report = keyboardLightReport(switched);
+    report[1] = mouse ? kCmdMouseLightConfig : kCmdKeyboardLightConfig;
+    report[16] = low(light.ledModeType);
+    return report;
+}
+
+hidReport customLightReport(int slot, int packetIndex, const QByteArray &colours)
+{
+    const int length = std::min<int>(colours.size(), kHidReportSize - kHidPayloadOffset);
+    hidReport report = header(kCmdCustomLightList, low(slot), low(length));
+    report[4] = low(packetIndex);
+    std::memcpy(report.data() + kHidPayloadOffset, colours.constData(), static_cast<size_t>(length));
+    return report;
+}
+
+hidReport lightSyncReport(bool on)
+{
+    hidReport report = header(kCmdLightSync, 0, 0x01);
+    report[kHidPayloadOffset] = on ? 1 : 0;
+    return report;
 }
 
 hidReport mouseLightReport(int zone, const colorInfoData &color, bool linked)

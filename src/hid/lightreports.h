@@ -4,6 +4,7 @@
 #include "hid/hidreport.h"
 #include "store/profilerecords.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 
@@ -19,6 +20,19 @@ constexpr unsigned char kCmdMousePollingRate = 0x46;
 // the static effect, which has no colour cycle) and on/off.
 hidReport keyboardLightReport(const colorInfoData &color);
 hidReport sideLightReport(const colorInfoData &color);
+
+// The light switch: laid out as 0x07 (0x42 for a mouse, its around zone)
+// from the stored item of the effect in use, byte 17 the new state (0 on,
+// 1 off) and byte 16 the full-colour flag as stored, whatever the effect.
+hidReport lightSwitchReport(const colorInfoData &light, int openOrClose, bool mouse);
+
+// 0x09: one packet of a custom-light slot (0, 1, or 2 for a list that is
+// not in use; -1 goes as 0xFF): byte 4 the packet index, byte 5 the colour
+// byte count, the colours from byte 6 (at most 58 bytes).
+hidReport customLightReport(int slot, int packetIndex, const QByteArray &colours);
+
+// 0x17: light synchronisation on (byte 6 = 1) or off.
+hidReport lightSyncReport(bool on);
 
 // 0x42 for one mouse zone (0 around, 1 scroll, 2 logo): direction and on/off
 // only for the around zone; the scroll and logo zones say whether they follow

@@ -8,6 +8,7 @@
 
 #include "hid/hidcommands.h"
 #include "hid/lighteffects.h"
+#include "hid/lightreports.h"
 #include "hid/mainhidinterface.h"
 #include "lighting/keytrail.h"
 #include "lighting/lightcells.h"
@@ -938,9 +939,8 @@ void keyLightEngine::onSendLightSynchronize0x17Cmd()
 {
     if (!m_hidInterFace)
         return;
-    unsigned char report[kHidReportSize]
-        = { kReportIdDefault, kCmdLightSync, 0, 0, 0, 0x01, static_cast<unsigned char>(m_isLightSynchronize ? 1 : 0) };
-    if (m_hidInterFace->sendCmd(report, kHidReportSize) < 0)
+    hidReport report = lightSyncReport(m_isLightSynchronize);
+    if (m_hidInterFace->sendCmd(report.data(), kHidReportSize) < 0)
         qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
     else
         qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";

@@ -160,6 +160,7 @@ public:
     const QList<int> &musicBandWidths() const { return m_musicBandWidths; }
     int musicBandOfColumn(int column) const { return m_musicColumnBand.value(column, 0); }
     int musicBandCount() const { return m_musicBandValues.size(); }
+    int snakePathLength() const { return m_snakePathLength; } // the Snake's last position
     void seedRandom(unsigned int seed) { m_random.seed(seed); }
 
     // The tick slots, public so a caller may run one step at once.

@@ -203,6 +203,9 @@ public:
     int getUsingCustomLightIndex(const char *path, const char *profileIndex);
     // Removes the scheme's keys; the scheme and its attributes stay.
     bool clearCustomLightKeys(const char *path, const char *profileIndex, const char *schemeIndex);
+    // The scheme's keys become keys, in one save: a failure leaves the old ones.
+    bool replaceCustomLightKeys(
+        const char *path, const char *profileIndex, const char *schemeIndex, const QList<customLightKeyInfo> &keys);
     // The keys of a top-level scheme of a default custom-light file.
     void getDefaultCustomLightKeys(const char *path, const char *schemeIndex, QList<customLightKeyInfo> &list);
     // Name of the built-in default custom-light file for a keyboard model

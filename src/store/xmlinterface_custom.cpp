@@ -29,6 +29,20 @@ void appendLightKeys(const TiXmlElement *scheme, QList<customLightKeyInfo> &list
     }
 }
 
+void appendLightKeyItem(TiXmlElement *scheme, const customLightKeyInfo &info)
+{
+    auto *item = new TiXmlElement("item");
+    item->SetAttribute("keyCode", fieldText(info.keyCode).c_str());
+    item->SetAttribute("codeName", fieldText(info.codeName).c_str());
+    item->SetAttribute("indexX", info.indexX);
+    item->SetAttribute("indexY", info.indexY);
+    item->SetAttribute("colorR", info.colorR);
+    item->SetAttribute("colorG", info.colorG);
+    item->SetAttribute("colorB", info.colorB);
+    item->SetAttribute("transparentNum", info.transparentNum);
+    scheme->LinkEndChild(item);
+}
+
 // Edits one scheme of a profile; false when the profile, `customLight` or
 // the scheme is missing.
 template <typename Change>
@@ -126,17 +140,17 @@ void xmlInterface::getCustomLightList(const char *path, const char *profileIndex
 bool xmlInterface::addCustomLightKey(
     const char *path, const char *profileIndex, const char *schemeIndex, const customLightKeyInfo &info)
 {
-    return editScheme(path, profileIndex, schemeIndex, "addCustomLightKey", [&](TiXmlElement *found) {
-        auto *item = new TiXmlElement("item");
-        item->SetAttribute("keyCode", fieldText(info.keyCode).c_str());
-        item->SetAttribute("codeName", fieldText(info.codeName).c_str());
-        item->SetAttribute("indexX", info.indexX);
-        item->SetAttribute("indexY", info.indexY);
-        item->SetAttribute("colorR", info.colorR);
-        item->SetAttribute("colorG", info.colorG);
-        item->SetAttribute("colorB", info.colorB);
-        item->SetAttribute("transparentNum", info.transparentNum);
-        found->LinkEndChild(item);
+    return editScheme(path, profileIndex, schemeIndex, "addCustomLightKey",
+        [&](TiXmlElement *found) { appendLightKeyItem(found, info); });
+}
+
+bool xmlInterface::replaceCustomLightKeys(
+    const char *path, const char *profileIndex, const char *schemeIndex, const QList<customLightKeyInfo> &keys)
+{
+    return editScheme(path, profileIndex, schemeIndex, "replaceCustomLightKeys", [&](TiXmlElement *found) {
+        found->Clear();
+        for (const customLightKeyInfo &info : keys)
+            appendLightKeyItem(found, info);
     });
 }
 
