@@ -1,8 +1,13 @@
 // Per-user folders and program start-up for the tests.
 #include "testsupport.h"
 
+#include "app/ddatamanager.h"
+#include "app/resources.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 ScopedDataHome::ScopedDataHome()
@@ -42,3 +47,19 @@ QString programPath()
     return QStringLiteral(ZEVRIN_EXECUTABLE);
 }
 } // namespace testsupport
+
+QList<hidListInfo> testsupport::builtInKeyboards()
+{
+    initZevrinResources();
+    const QString copy = DDataManager::copyConfigResource("hidList.xml");
+    QList<hidListInfo> all;
+    QList<hidListInfo> keyboards;
+    if (copy.isEmpty())
+        return keyboards;
+    xmlInterface().readHidList(QFile::encodeName(copy).constData(), all);
+    QDir(QFileInfo(copy).path()).removeRecursively();
+    for (const hidListInfo &info : qAsConst(all))
+        if (qstrcmp(info.hidType, "keyboard") == 0 && info.keyNum > 0)
+            keyboards << info;
+    return keyboards;
+}

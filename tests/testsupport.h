@@ -1,6 +1,9 @@
 // Per-user folders and program start-up for the tests.
 #pragma once
 
+#include "store/xmlinterface.h"
+
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,4 +35,6 @@ namespace testsupport {
 // single-instance lock and socket).
 QProcessEnvironment programEnvironment(const QString &dataHome, const QString &tempDir);
 QString programPath();
+// The keyboards with keys of the built-in device list, in its order.
+QList<hidListInfo> builtInKeyboards();
 } // namespace testsupport

@@ -656,7 +656,7 @@ void tst_KeyAssignmentDriver::onboardCaptions()
     DDevicePage *page = m_page;
     makeLayerFiles();
     DOnboardPage onboard;
-    onboard.loadKeyboardInfo("BX427", 31);
+    onboard.setDeviceModel("BX415");
     SoftKeyboardButCustom *key = onboard.m_keyButtonMap.value(30);
     QVERIFY(key);
     key->setCustomKeyInfo(9, 9, "old");

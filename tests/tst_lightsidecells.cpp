@@ -33,15 +33,7 @@ private:
 void tst_LightSideCells::initTestCase()
 {
     initZevrinResources();
-    const QString copy = DDataManager::copyConfigResource("hidList.xml");
-    QVERIFY(!copy.isEmpty());
-    QList<hidListInfo> all;
-    xmlInterface().readHidList(QFile::encodeName(copy).constData(), all);
-    QDir(QFileInfo(copy).path()).removeRecursively();
-    for (const hidListInfo &info : all) {
-        if (qstrcmp(info.hidType, "keyboard") == 0 && info.keyNum > 0)
-            m_keyboards << info;
-    }
+    m_keyboards = testsupport::builtInKeyboards();
     QVERIFY(!m_keyboards.isEmpty());
 }
 

@@ -2032,6 +2032,73 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>按键重映射</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>切换配置</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>启动应用程序</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation>按键配置</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation>键盘灯</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation>氛围灯</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+</context>
+<context>
     <name>DPerformancePage</name>
     <message>
         <source>Form</source>
@@ -2580,7 +2647,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>不可重新映射</translation>
+        <translation>无法重新映射</translation>
     </message>
     <message>
         <source>Remap key</source>
@@ -2659,6 +2726,13 @@
     <message>
         <source>About Zevrin</source>
         <translation>关于 Zevrin</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>无法重新映射</translation>
     </message>
 </context>
 <context>

@@ -14,4 +14,5 @@ void initZevrinGuiResources()
     done = true;
     initZevrinResources();
     Q_INIT_RESOURCE(widgets);
+    Q_INIT_RESOURCE(onboardlayouts);
 }
