@@ -287,7 +287,7 @@ void tst_KeyEventPages::modelOptions()
 void tst_KeyEventPages::savedItemCaptionsOnboardKey()
 {
     DOnboardPage onboard;
-    onboard.loadKeyboardInfo("BX427", 31);
+    onboard.setDeviceModel("BX415");
     SoftKeyboardButCustom *key = onboard.m_keyButtonMap.value(30);
     QVERIFY(key);
     m_page->m_onboardPage = &onboard;
