@@ -26,6 +26,7 @@
 #include "widgets/flowlayout.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -194,6 +195,11 @@ private slots:
     void pickedKeyRouting();
     void cancelShowsDefault();
     void macroCopiesRebound();
+    void onboardLayerSwitchRecaptions();
+    void onboardClickHandsShownEditor_data();
+    void onboardClickHandsShownEditor();
+    void onboardEmptyKey_data();
+    void onboardEmptyKey();
 
 private:
     void show(const std::shared_ptr<EmulatedDevice> &device);
@@ -303,6 +309,124 @@ void tst_KeyAssignmentDriver::makeLayerFiles()
         QVERIFY(m_store->createProfile(layer.constData(), "1", "Config1", "", "", 0));
         QVERIFY(m_store->createProfile(layer.constData(), "2", "Config2", "", "", 0));
     }
+}
+
+// A layer switch forgets the picked key and shows the new layer's functions
+// only: keys without an item there go blank.
+void tst_KeyAssignmentDriver::onboardLayerSwitchRecaptions()
+{
+    DDevicePage *page = m_page;
+    makeLayerFiles();
+    writeItem(m_layers[0], "1", 4, "0", "1", "5");
+    writeItem(m_layers[1], "1", 5, "0", "1", "4");
+    writeItem(m_layers[1], "2", 4, "0", "1", "224");
+    DOnboardPage onboard;
+    onboard.setDeviceModel("BX415");
+    page->m_onboardPage = &onboard;
+    QTest::mouseClick(onboard.m_keyButtonMap.value(4), Qt::LeftButton);
+    page->m_onboardKeyDec = 4;
+    const auto caption = [&onboard](int keyDec) { return onboard.m_keyButtonMap.value(keyDec)->m_customKeyText; };
+
+    page->onCurIndexChangedOn_board(1);
+    const QStringList onFn1 { caption(4), caption(5) };
+    const bool selectionCleared = !onboard.m_selectKeyButton && page->m_onboardKeyDec == -1;
+    page->onCurIndexChangedOn_board(0);
+    const QStringList onDefault { caption(4), caption(5) };
+    page->onCurIndexChangedOn_board(3);
+    const int layerAfterBadIndex = page->m_onboardLayer;
+    page->m_onboardPage = nullptr;
+
+    QCOMPARE(onFn1, (QStringList { "", "A" }));
+    QVERIFY(selectionCleared);
+    QCOMPARE(onDefault, (QStringList { "B", "" }));
+    QCOMPARE(layerAfterBadIndex, 0);
+}
+
+void tst_KeyAssignmentDriver::onboardClickHandsShownEditor_data()
+{
+    QTest::addColumn<int>("selectPage");
+    QTest::addColumn<int>("handedKey"); // -1: nothing handed over
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("remap") << 1 << 51 << ";";
+    QTest::newRow("default") << 10 << 51 << "Empty";
+    QTest::newRow("text, hidden in on-board mode") << 6 << -1 << "";
+}
+
+void tst_KeyAssignmentDriver::onboardClickHandsShownEditor()
+{
+    QFETCH(int, selectPage);
+    QFETCH(int, handedKey);
+    DDevicePage *page = m_page;
+    makeLayerFiles();
+    page->m_selModeIndex = 1;
+    page->m_onboardLayer = 1;
+    DKeyFunctionPage *editors[] = { page->m_changeKeyPage, page->m_resetDefaultPage, page->m_keyWithTextPage };
+    for (DKeyFunctionPage *editor : editors) {
+        editor->setKeyInfo(-1, QString());
+        editor->setXmlPath(QByteArray(), QByteArray());
+    }
+    page->m_selectPage = selectPage;
+    DKeyFunctionPage *shown = selectPage == 1 ? page->m_changeKeyPage
+        : selectPage == 10                    ? static_cast<DKeyFunctionPage *>(page->m_resetDefaultPage)
+                                              : page->m_keyWithTextPage;
+
+    page->onOnboardKeyboardClicked(51, "\";\"");
+
+    QCOMPARE(page->m_onboardKeyDec, 51);
+    QCOMPARE(page->m_onboardKeyCharacter, QString(";"));
+    QCOMPARE(shown->keyDec(), handedKey);
+    QCOMPARE(shown->profileXmlPath(), handedKey == -1 ? QByteArray() : m_layers[1]);
+    if (handedKey != -1)
+        QTEST(page->m_resetDefaultPage == shown ? QString("Empty") : page->m_onboardKeyCharacter, "caption");
+}
+
+void tst_KeyAssignmentDriver::onboardEmptyKey_data()
+{
+    QTest::addColumn<int>("keyDec");
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QList<bool>>("kept"); // the key's item in layers 0, 1, 2 afterwards
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("remap") << 4 << true << QList<bool> { false, true, true } << "Empty the key successful";
+    QTest::newRow("FN1 key") << 30 << true << QList<bool> { false, false, false } << "Empty the key successful";
+    QTest::newRow("no item") << 5 << true << QList<bool> { false, true, false } << "before";
+    QTest::newRow("menu closed") << 4 << false << QList<bool> { true, true, true } << "before";
+}
+
+void tst_KeyAssignmentDriver::onboardEmptyKey()
+{
+    QFETCH(int, keyDec);
+    QFETCH(bool, choose);
+    DDevicePage *page = m_page;
+    makeLayerFiles();
+    for (const QByteArray &layer : m_layers) {
+        writeItem(layer, "1", 4, "0", "1", "5");
+        writeItem(layer, "1", 30, "0", "1", "-20");
+    }
+    writeItem(m_layers[1], "1", 5, "0", "1", "4");
+    const QByteArray untouched = fileBytes(m_layers[0]);
+    DOnboardPage onboard;
+    onboard.setDeviceModel("BX415");
+    page->m_onboardPage = &onboard;
+    page->onCurIndexChangedOn_board(0);
+    page->m_notice->showNoticeAt("before", QPoint());
+    DDevicePage::KeyMenuRunner previous = DDevicePage::setKeyMenuRunner([choose](QMenu *menu) {
+        if (choose)
+            menu->actions().first()->trigger();
+    });
+
+    page->onKeyboardMouseRightKeyClicked(keyDec, "K");
+    DDevicePage::setKeyMenuRunner(previous);
+    const QString caption = onboard.m_keyButtonMap.value(keyDec)->m_customKeyText;
+    page->m_onboardPage = nullptr;
+
+    QFETCH(QList<bool>, kept);
+    for (int layer = 0; layer < 3; ++layer)
+        QCOMPARE(hasItem(m_layers[layer], "1", keyDec), kept[layer]);
+    QTEST(page->m_notice->text(), "notice");
+    QCOMPARE(caption.isEmpty(), !kept[0]);
+    if (page->m_notice->text() == "before")
+        QCOMPARE(fileBytes(m_layers[0]), untouched);
+    QCOMPARE(page->m_rightKeyMenuWidget, nullptr);
 }
 
 void tst_KeyAssignmentDriver::selector_data()

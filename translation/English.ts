@@ -1128,6 +1128,10 @@
         <translation>Backward_R</translation>
     </message>
     <message>
+        <source>Empty the key successful</source>
+        <translation>Empty the key successful</translation>
+    </message>
+    <message>
         <source>Custom light name can't be empty</source>
         <translation>Custom light name can't be empty</translation>
     </message>

@@ -1128,6 +1128,10 @@
         <translation>오른쪽 뒤로</translation>
     </message>
     <message>
+        <source>Empty the key successful</source>
+        <translation>키 비우기 성공</translation>
+    </message>
+    <message>
         <source>Custom light name can't be empty</source>
         <translation>사용자 정의 조명 이름은 비워 둘 수 없습니다</translation>
     </message>

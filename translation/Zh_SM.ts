@@ -1128,6 +1128,10 @@
         <translation>右后退键</translation>
     </message>
     <message>
+        <source>Empty the key successful</source>
+        <translation>清空按键成功</translation>
+    </message>
+    <message>
         <source>Custom light name can't be empty</source>
         <translation>自定义灯光名称不能为空</translation>
     </message>

@@ -54,6 +54,7 @@ class DMousePage;
 class DMousePerformanceView;
 class DMultimediaPage;
 class DOnboardPage;
+class SoftKeyboardButCustom;
 class DPerformancePage;
 class DResetDefaultPage;
 class DSideLightCustomEventPage;
@@ -65,6 +66,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QEventLoop;
 class QLayout;
+class QMenu;
 class QMovie;
 class QTimer;
 class QVBoxLayout;
@@ -100,6 +102,10 @@ public:
     void closeAllLinks();
     // How long a new link may take to report its light-mode lists.
     static void setLinkWaitMs(int ms);
+    // Shows a key's right-click menu modally; tests put their own choice in its place (an empty runner
+    // brings the modal menu back). Returns the runner it replaces.
+    using KeyMenuRunner = std::function<void(QMenu *menu)>;
+    static KeyMenuRunner setKeyMenuRunner(KeyMenuRunner runner);
     // Links are being opened (a listing's hand-on): events are processed
     // during each link's wait for its light-mode lists, but nothing may
     // re-enter the opening or take a link away under it.
@@ -642,6 +648,12 @@ private:
     void markCustomKey(int keyDec);
     void captionMouseButton();
     void captionOnboardKey(int keyDec);
+    void showOnboardCaption(SoftKeyboardButCustom *key, const customKeyInfo &item);
+    // Recaptions every key of the on-board layout from the current layer.
+    void updateOnboardKeyboard();
+    // The index of the key selector whose editor is shown (m_selectPage).
+    int shownKeySelector() const;
+    void handKeyToEventEditor(int keyDec);
     void routePickedKey(int keyDec);
     void rebindMacroCopy(const QByteArray &path, const QByteArray &configIndex, const QByteArray &macroIndex,
         const QByteArray &macroName, const QList<macroEventInfo> &events);

@@ -19,6 +19,8 @@
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 
+#include "keyitems.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -31,16 +33,8 @@ int selectorIdOfType(int operateType)
     return operateType >= 0 && operateType <= 9 ? ids[operateType] : -1;
 }
 
-bool hasItem(const customKeyInfo &info)
-{
-    return QByteArray(info.keyCode) != "-1";
-}
-
-bool isFn1Key(const customKeyInfo &info)
-{
-    bool ok = false;
-    return hasItem(info) && QByteArray(info.Value).trimmed().toInt(&ok) == -20 && ok;
-}
+using keyItems::hasItem;
+using keyItems::isFn1Key;
 
 // Entries that have an on-board form: default, macro, remap, mouse key,
 // multimedia and combination.
@@ -455,6 +449,18 @@ void DDevicePage::captionMouseButton()
         m_mousePage->setButtonText(m_curKeyDec, m_mouseButtonName);
 }
 
+void DDevicePage::showOnboardCaption(SoftKeyboardButCustom *key, const customKeyInfo &item)
+{
+    m_currentCustomKeyInfo = item;
+    const int operateType = QByteArray(item.operateType).toInt();
+    QString caption = keyAssignment::keyCaption(item, m_softKeyMap).translated(keyAssignment::keyCaptionContext);
+    // Configuration 2 is the Mac layout, whose Win key is Command.
+    if (operateType == 0 && m_onboardConfigIndex == 2 && caption == QLatin1String("Win"))
+        caption = QStringLiteral("Com");
+    if (key)
+        key->setCustomKeyInfo(operateType, QByteArray(item.mode).toInt(), caption);
+}
+
 // Writes the function's caption on the key of the on-board layout. A key
 // that holds FN1 in the first other layer is how that layer is reached: once
 // the current layer gives the key anything else, the FN1 item would strand
@@ -476,14 +482,7 @@ void DDevicePage::captionOnboardKey(int keyDec)
         if (key)
             key->setCustomKeyInfo(-1, -1, QString());
     } else {
-        m_currentCustomKeyInfo = item;
-        const int operateType = QByteArray(item.operateType).toInt();
-        QString caption = keyAssignment::keyCaption(item, m_softKeyMap).translated(keyAssignment::keyCaptionContext);
-        // Configuration 2 is the Mac layout, whose Win key is Command.
-        if (operateType == 0 && m_onboardConfigIndex == 2 && caption == QLatin1String("Win"))
-            caption = QStringLiteral("Com");
-        if (key)
-            key->setCustomKeyInfo(operateType, QByteArray(item.mode).toInt(), caption);
+        showOnboardCaption(key, item);
     }
     if (isFn1Key(otherItem) && !isFn1Key(item)) {
         const QByteArray code = QByteArray::number(keyDec);
