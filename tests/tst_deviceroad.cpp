@@ -246,6 +246,7 @@ void tst_DeviceRoad::keyboardThenMouse()
     QCOMPARE(settingsSent(keyboard, 0x07).first().at(6), char(2));
     QTRY_VERIFY(mouse->receivedReports(0x41).size() >= 1);
     QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(2));
+    QTRY_VERIFY(mouse->receivedReports(0x46).size() >= 1);
     QCOMPARE(mouse->receivedReports(0x46).first().at(6), char(2));
     const auto zones = [&mouse] {
         QList<int> sent;
