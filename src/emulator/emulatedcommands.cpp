@@ -42,6 +42,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     installLightCommands(table, deviceType);
     installLightConfigCommands(table, deviceType);
     installMouseKeyCommands(table, deviceType);
+    installLcdCommands(table, deviceType);
     return table;
 }
 

@@ -38,6 +38,12 @@ void installLightConfigCommands(EmulatedDevice::CommandTable &table, int deviceT
 // is rebuilt from the packets (EmulatedDevice::mouseKeys).
 void installMouseKeyCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
+// The LCD screen of a keyboard: a setting 0x20 is kept (it answers the next
+// settings query 0x21) and answered with status 0; the product inquiry 0x26
+// is answered with its status and text; every image packet 0x24 goes into
+// the screen's streams and is answered as EmulatedLcd::setImageReply says.
+void installLcdCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
 // The keyboard changed its light itself (its own keys): it reports the
 // twelve values (effect to on/off, bytes 6 to 17) with 0x07 for the keys or
 // 0x08 for the side light, and answers later queries with them.

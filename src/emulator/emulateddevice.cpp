@@ -132,6 +132,8 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
         m_queryReplies[kCmdSideLightConfig] = lightConfig(2, 0, 0, 255);
         // brightness 3, white, speed 2, 240 x 135; maxima 6 and 6 (sent as 7)
         m_queryReplies[kCmdLcdSettings] = QByteArray::fromHex("03ffffff0200f000870707");
+        // Six fields, the sixth the screen's firmware version.
+        m_queryReplies[kCmdLcdProduct] = "LCD,01,KB,KS," + config.model.toUtf8() + ",V5.00.01";
     }
 }
 
@@ -415,6 +417,36 @@ void EmulatedDevice::receiveCustomLightPacket(const hidReport &packet)
 {
     QMutexLocker lock(&m_mutex);
     m_customLight.receivePacket(packet);
+}
+
+EmulatedLcd::Summary EmulatedDevice::lcdScreen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lcd.summary();
+}
+
+int EmulatedDevice::receiveLcdImagePacket(const hidReport &packet)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lcd.receiveImagePacket(packet);
+}
+
+void EmulatedDevice::setLcdImageReply(int status, int fromPacket)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lcd.setImageReply(status, fromPacket);
+}
+
+int EmulatedDevice::lcdProductStatus() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lcd.productStatus();
+}
+
+void EmulatedDevice::setLcdProductStatus(int status)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lcd.setProductStatus(status);
 }
 
 void EmulatedDevice::setWriteLatency(int microseconds)

@@ -17,6 +17,7 @@
 #include <QWaitCondition>
 
 #include "emulator/emulatedcustomlight.h"
+#include "emulator/emulatedlcd.h"
 #include "emulator/emulatedlightframes.h"
 #include "emulator/emulatedmousekeys.h"
 #include "hid/hidreport.h"
@@ -168,6 +169,14 @@ public:
     // The custom-light slots as the 0x09 packets rebuilt them.
     EmulatedCustomLight::Summary customLight() const;
     void receiveCustomLightPacket(const hidReport &packet);
+    // The LCD screen: the picture streams its 0x24 packets rebuilt; what it
+    // answers them with (EmulatedLcd::setImageReply); the status of its
+    // product reply 0x26 (whose text is queryReply(0x26)).
+    EmulatedLcd::Summary lcdScreen() const;
+    int receiveLcdImagePacket(const hidReport &packet);
+    void setLcdImageReply(int status, int fromPacket = 0);
+    int lcdProductStatus() const;
+    void setLcdProductStatus(int status);
     // Every report written to the device takes this long (a device slower
     // than the light tick); 0 by default.
     void setWriteLatency(int microseconds);
@@ -228,4 +237,5 @@ private:
     EmulatedLightFrames m_lightFrames;
     EmulatedMouseKeys m_mouseKeys;
     EmulatedCustomLight m_customLight;
+    EmulatedLcd m_lcd;
 };
