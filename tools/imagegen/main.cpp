@@ -348,6 +348,27 @@ bool selfCheck()
 }
 } // namespace
 
+// The crop editor's picture until the user opens one: a dark field with
+// a band of the accent and the program's mark, 500 x 250 like a wide screen.
+QImage lcdDefaultImage()
+{
+    QImage image(500, 250, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient back(0, 0, 500, 250);
+    back.setColorAt(0, QColor(30, 32, 38));
+    back.setColorAt(1, QColor(10, 11, 14));
+    p.fillRect(image.rect(), back);
+    QLinearGradient band(0, 0, 500, 0);
+    band.setColorAt(0, QColor(0, 0, 0, 0));
+    band.setColorAt(0.5, kAccent);
+    band.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(0, 196, 500, 6), band);
+    p.translate(185, 45);
+    paintLogo(p, 130);
+    return image;
+}
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -384,6 +405,7 @@ int main(int argc, char **argv)
     ok &= save(qrPicture("https://www.kaltrosen.example.com/wechat", 290), root, "LoadImages/WeChatQR.png");
     ok &= save(qrPicture("https://www.kaltrosen.example.com/weibo", 290), root, "LoadImages/WeiBoQR.png");
     icon("NoConnect.png", 320, paintNoConnect);
+    ok &= save(lcdDefaultImage(), root, "LcdDefaultImage.png");
     ok &= save(devicepicture::keyboardImage(QSize(816, 264), 87, kAccent), root, "deviceLogo/Keyboard_Gameing.png");
 
     icon("mainpage/minWindowDef.png", 32, [](QPainter &p, qreal s) { paintMinimise(p, s, kIconGrey); });
