@@ -71,6 +71,15 @@ void tst_DevicePagePictures::picture_data()
     QTest::newRow("cancel") << ":/images/macro/cancelDef.png" << QSize(32, 32) << true;
     QTest::newRow("download") << ":/images/macro/downloadDef.png" << QSize(36, 36) << true;
     QTest::newRow("add") << ":/images/macro/addDef.png" << QSize(36, 36) << true;
+    QTest::newRow("record") << ":/images/macro/recordDef.png" << QSize(36, 36) << true;
+    QTest::newRow("time") << ":/images/macro/timeDef.png" << QSize(36, 36) << true;
+    for (const char *name : { "clearMacro", "moveUp", "moveDown" })
+        QTest::newRow(name) << QString(":/images/macro/%1Def.png").arg(name) << QSize(40, 40) << true;
+    // The event rows ask for one look only of these.
+    QTest::newRow("keyboard") << ":/images/macro/keyboardSel.png" << QSize(36, 36) << false;
+    QTest::newRow("mouse row") << ":/images/macro/mouseSel.png" << QSize(36, 36) << false;
+    QTest::newRow("key down") << ":/images/macro/keyDownSel.png" << QSize(32, 32) << false;
+    QTest::newRow("key up") << ":/images/macro/keyUpDef.png" << QSize(32, 32) << false;
     QTest::newRow("Charging") << ":/images/publicIco/Charging.png" << QSize(24, 44) << false;
     QTest::newRow("question") << ":/images/publicIco/question.png" << QSize(28, 28) << false;
     QTest::newRow("ledOn") << ":/images/deviceLed/ledOn.png" << QSize(90, 52) << false;

@@ -549,6 +549,59 @@ void add(QPainter &p, const QColor &c)
     p.drawLine(QPointF(0.5, 0.3), QPointF(0.5, 0.7));
 }
 
+// --- macro page --------------------------------------------------------------
+
+// The record button: a dot in a ring, like a recorder's.
+void record(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.09);
+    p.drawEllipse(around(QPointF(0.5, 0.5), 0.4));
+    fill(p, c);
+    p.drawEllipse(around(QPointF(0.5, 0.5), 0.22));
+}
+
+// A delay: a clock face at ten past two.
+void clockFace(QPainter &p, const QColor &c)
+{
+    const QPointF centre(0.5, 0.5);
+    outline(p, c, 0.09);
+    p.drawEllipse(around(centre, 0.4));
+    p.drawLine(centre, polar(centre, 0.26, 90));
+    p.drawLine(centre, polar(centre, 0.2, 15));
+}
+
+// A key pressed down onto its base line, or let up from it: the arrow's
+// direction is what tells the two rows of one press apart.
+void keyMove(QPainter &p, const QColor &c, bool down)
+{
+    outline(p, c, 0.11);
+    p.drawLine(QPointF(0.16, 0.88), QPointF(0.84, 0.88));
+    const QPointF from(0.5, down ? 0.1 : 0.7), to(0.5, down ? 0.7 : 0.1);
+    p.drawLine(from, to);
+    arrowHead(p, to, down ? -90 : 90, 0.28);
+}
+
+void keyDown(QPainter &p, const QColor &c)
+{
+    keyMove(p, c, true);
+}
+
+void keyUp(QPainter &p, const QColor &c)
+{
+    keyMove(p, c, false);
+}
+
+// Clearing the event list: its rows, crossed out.
+void clearList(QPainter &p, const QColor &c)
+{
+    outline(p, c, 0.09);
+    p.drawLine(QPointF(0.1, 0.22), QPointF(0.9, 0.22));
+    p.drawLine(QPointF(0.1, 0.5), QPointF(0.46, 0.5));
+    p.drawLine(QPointF(0.1, 0.78), QPointF(0.46, 0.78));
+    p.drawLine(QPointF(0.6, 0.46), QPointF(0.88, 0.82));
+    p.drawLine(QPointF(0.88, 0.46), QPointF(0.6, 0.82));
+}
+
 QImage questionMark(int size)
 {
     QImage image = canvas(size, size);
@@ -784,6 +837,17 @@ QVector<NamedPicture> devicePagePictures()
     pair("deviceLed/LightCw", 36, directionCw);
     pair("deviceLed/LightUncw", 36, directionUncw);
     pair("deviceLed/addColor", 24, addColour);
+    // The MACRO page. Its event rows show only the selected look of the kind
+    // and the down icon and only the normal look of the up icon.
+    pair("macro/record", 36, record);
+    pair("macro/time", 36, clockFace);
+    pair("macro/clearMacro", 40, clearList);
+    pair("macro/moveUp", 40, directionUp);
+    pair("macro/moveDown", 40, directionDown);
+    pictures.append({ "macro/keyboardSel.png", drawn(36, deviceKeyboard, kAccent) });
+    pictures.append({ "macro/mouseSel.png", drawn(36, mouse, kAccent) });
+    pictures.append({ "macro/keyDownSel.png", drawn(32, keyDown, kAccent) });
+    pictures.append({ "macro/keyUpDef.png", drawn(32, keyUp, kIconGrey) });
     // Deleting turns red on hover, as closing a window does.
     pair("macro/delete", 36, bin, kCloseHover);
     pictures.append({ "deviceLed/fullColor.png", drawn(40, 40, fullColour) });
