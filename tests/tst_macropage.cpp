@@ -5,11 +5,13 @@
 #include "storetestsupport.h"
 #include "testsupport.h"
 #include "widgets/cbnotice.h"
+#include "widgets/guiresources.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -79,6 +81,8 @@ private slots:
     void row_data();
     void row();
     void rowDeleteButtonFollowsThePointer();
+    void newRowLooksUnselected();
+    void newestRowStaysInView();
 };
 
 void tst_macropage::stopAppendsToTheFile()
@@ -238,6 +242,9 @@ void tst_macropage::row()
     row.setEventInfo(250, type, code, codeName, operate);
     QVERIFY(row.findChild<QPushButton *>("pushButton_EventSelect")->styleSheet().contains(kindIcon + ".png"));
     QVERIFY(row.findChild<QPushButton *>("pushButton_EventStatus")->styleSheet().contains(statusIcon + ".png"));
+    initZevrinGuiResources();
+    for (const QString &icon : { kindIcon, statusIcon })
+        QVERIFY2(!QImage(":/images/macro/" + icon + ".png").isNull(), qPrintable(icon + " is not compiled in"));
     QCOMPARE(row.findChild<QLabel *>("label_CatchEventExplain")->text(), caption);
     QCOMPARE(row.findChild<QLabel *>("label_DelayTime")->text(), QString("250 MS"));
     QCOMPARE(row.height(), 46);
@@ -265,6 +272,44 @@ void tst_macropage::rowDeleteButtonFollowsThePointer()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&row, &leave);
     QVERIFY(remove->isHidden());
+}
+
+// The delay column of a new row has the row's background, as it has after
+// the row was selected and let go again.
+void tst_macropage::newRowLooksUnselected()
+{
+    ScopedDataHome home;
+    DCatchKeyAndMouseItem row("00000000000000ab");
+    row.setEventInfo(250, "key", 4, "A", "down");
+    row.resize(500, 46);
+    const QImage fresh = row.grab().toImage();
+    QCOMPARE(fresh.pixelColor(3, 3), fresh.pixelColor(fresh.width() - 60, 3));
+    row.setItemSelected(true);
+    row.setItemSelected(false);
+    QCOMPARE(row.grab().toImage(), fresh);
+}
+
+// The row of the latest event scrolls into view as it is recorded, also
+// when the list has long outgrown the area.
+void tst_macropage::newestRowStaysInView()
+{
+    pageRig rig;
+    QVERIFY(rig.ok);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    QWidget *viewport = rig.page.findChild<QScrollArea *>("scrollArea_3")->viewport();
+    const auto newestInView = [&rig, viewport] {
+        DCatchKeyAndMouseItem *newest = rig.rows().last();
+        const QRect shown(newest->mapTo(viewport, QPoint()), newest->size());
+        return shown.top() >= 0 && shown.bottom() <= viewport->height() && shown.left() == 0;
+    };
+    rig.page.startOrStopRecordMacro();
+    for (int key = 'B'; key <= 'T'; ++key) {
+        rig.page.onKeyboardRecviveStream(key, 0, 1, 1);
+        rig.page.onKeyboardRecviveStream(key, 0, 0, 0);
+        QTRY_COMPARE(rig.rows().size(), 2 * (key - 'A' + 1));
+        QTRY_VERIFY2(newestInView(), qPrintable(QString("row %1 is out of view").arg(rig.rows().size())));
+    }
 }
 
 QTEST_MAIN(tst_macropage)

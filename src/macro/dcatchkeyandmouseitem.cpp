@@ -31,16 +31,10 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
     m_textColor = theme.MacroListItemTextColor;
     m_checkedColor = theme.TextCheckedColor;
     m_textFont = theme.TextFont;
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(%1); "
-                                            "background-color: rgb(%2);}")
-                                 .arg(m_borderColor, m_centerBgColor));
-    ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); "
-                                              "background-color: rgb(%2);}")
-                                   .arg(m_borderColor, QStringLiteral("0,0,0,1")));
-    const QString labelStyle
-        = QStringLiteral("QLabel{ color: rgb(%1); font: 75 10pt \"%2\"; }").arg(m_textColor, m_textFont);
-    ui->label_DelayTime->setStyleSheet(labelStyle);
-    ui->label_CatchEventExplain->setStyleSheet(labelStyle);
+    // A new row looks like an unselected one. A near-transparent delay
+    // column ("0,0,0,1") is no colour to the style sheets: they warn and
+    // paint it black, which stood out on every theme.
+    applyStyle(false, m_textColor);
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()

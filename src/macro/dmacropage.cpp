@@ -263,10 +263,16 @@ void DMacroPage::pickKey(const QString &caption)
 
 void DMacroPage::addCatchEvent(const macroEventInfo &event)
 {
-    addRow(event);
+    DCatchKeyAndMouseItem *row = addRow(event);
     ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
-    const int position = 60 * m_CatchKeyAndMouseItemList.size() - ui->frame_11->height() - 58;
-    ui->scrollArea_3->verticalScrollBar()->setValue(position);
+    // A row added to a shown list is shown, and so laid out, only later: the
+    // scroll range would still end above it, leaving the newest event out of
+    // sight. Lay it out now. Scroll down only: rows can be wider than the
+    // column.
+    row->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 DCatchKeyAndMouseItem *DMacroPage::addRow(const macroEventInfo &event)
