@@ -3,6 +3,7 @@
 // and hovering do.
 #include <QLabel>
 #include <QSignalSpy>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -32,10 +33,13 @@ private slots:
     void hoverShowsFunction_data();
     void hoverShowsFunction();
     void hoverPopupGoesWithPage();
+    void fastConfigurationsFollowSlots_data();
+    void fastConfigurationsFollowSlots();
 
 private:
     std::unique_ptr<ScopedDataHome> m_home;
     QStringList m_onboardModels;
+    QStringList m_fullOnboardModels; // device kind 3: they have an FN layer
     QStringList m_otherModels;
 };
 
@@ -72,6 +76,8 @@ void tst_OnboardPage::initTestCase()
         QVERIFY(keylayout::loadBuiltInFile(QStringLiteral("KeyInfo_%1.config").arg(info.hidName), &text));
         QVERIFY(keylayout::parseKeyboardInfo(text, info.hidName, 31, &layout));
         (layout.header.supportOnboard ? m_onboardModels : m_otherModels) << QString(info.hidName);
+        if (layout.header.supportOnboard && layout.header.hidDeviceType == 3)
+            m_fullOnboardModels << QString(info.hidName);
     }
 }
 
@@ -303,6 +309,95 @@ void tst_OnboardPage::hoverPopupGoesWithPage()
         popup = page.keyToolWidget();
     }
     QVERIFY(!popup);
+}
+
+namespace {
+struct FastItem
+{
+    int keyCode = 0;
+    QString keyChar;
+    int operateType = 0;
+    int value = 0;
+};
+
+// The items of the first configuration of a built-in fast configuration;
+// false when there is no such file.
+bool readFastItems(const QString &fileName, QList<FastItem> *items)
+{
+    QFile file(":/images/configDir/onboardDeviceConfig/" + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    int configs = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("config"))
+            ++configs;
+        if (xml.name() == QLatin1String("item") && configs == 1) {
+            const QXmlStreamAttributes a = xml.attributes();
+            items->append({ a.value("keyCode").toInt(), a.value("keyChar").toString(), a.value("operateType").toInt(),
+                a.value("Value").toInt() });
+        }
+    }
+    return !xml.hasError();
+}
+} // namespace
+
+void tst_OnboardPage::fastConfigurationsFollowSlots_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("exists");
+    for (const QString &model : qAsConst(m_onboardModels)) {
+        for (const char *suffix : { "_DefQWERTY.xml", "_DefMac.xml", "_DefDvorak.xml" })
+            QTest::newRow(qPrintable(model + suffix)) << model << QString(suffix) << true;
+        QTest::newRow(qPrintable(model + "_DefFN_MacOS.xml"))
+            << model << "_DefFN_MacOS.xml" << m_fullOnboardModels.contains(model);
+    }
+}
+
+// Each fast configuration has one item per slot of the model's on-board
+// layout, in slot order, and maps each key as its kind says.
+void tst_OnboardPage::fastConfigurationsFollowSlots()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, suffix);
+    QList<FastItem> items;
+    QTEST(readFastItems(model + suffix, &items), "exists");
+    if (items.isEmpty())
+        return;
+    DOnboardPage page;
+    page.setDeviceModel(model);
+    QCOMPARE(items.size(), 132);
+    // Dvorak keys at the QWERTY places of Q, A, Z, -, ' and the letters that stay.
+    const QMap<int, int> dvorak { { 20, 52 }, { 4, 4 }, { 29, 51 }, { 45, 47 }, { 52, 45 }, { 16, 16 }, { 22, 18 } };
+    const QMap<int, int> mac { { 226, 227 }, { 227, 226 }, { 230, 231 }, { 231, 230 } };
+    for (int slot = 0; slot < 132; ++slot) {
+        const FastItem &item = items.at(slot);
+        const int keyDec = page.m_keyButtonList.at(slot)->m_keyDec;
+        if (keyDec == 0) {
+            QCOMPARE(item.keyCode, -1);
+            QCOMPARE(item.operateType, -1);
+            continue;
+        }
+        QCOMPARE(item.keyCode, keyDec);
+        int value = keyDec;
+        int operateType = 0;
+        if (keyDec == 251)
+            value = -20;
+        else if (suffix == "_DefMac.xml")
+            value = mac.value(keyDec, keyDec);
+        else if (suffix == "_DefDvorak.xml")
+            value = dvorak.value(keyDec, keyDec);
+        else if (suffix == "_DefFN_MacOS.xml" && keyDec >= 58 && keyDec <= 69)
+            operateType = 3;
+        QCOMPARE(item.operateType, operateType);
+        if (operateType == 3 && keyDec == 58) // F1: screen brightness down
+            QCOMPARE(item.value, 14);
+        if (operateType == 0 && (suffix != "_DefDvorak.xml" || dvorak.contains(keyDec) || keyDec < 4 || keyDec > 56))
+            QCOMPARE(item.value, value);
+    }
 }
 
 QTEST_MAIN(tst_OnboardPage)

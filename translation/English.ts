@@ -1151,6 +1151,22 @@
         <source>Close light successful</source>
         <translation>Close light successful</translation>
     </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Create new config successful</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>The device is not support On-board</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Fast config successful</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Fast config failed</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -1151,6 +1151,22 @@
         <source>Close light successful</source>
         <translation>조명을 껐습니다</translation>
     </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>새 구성 생성 성공</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>이 장치는 온보드 모드를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>빠른 구성 성공</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>빠른 구성 실패</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

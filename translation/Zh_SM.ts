@@ -1151,6 +1151,22 @@
         <source>Close light successful</source>
         <translation>关灯成功</translation>
     </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>新建配置成功</translation>
+    </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>该设备不支持板载模式</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>快速配置成功</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>快速配置失败</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -89,7 +89,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_OnboardDownload->hide();
     ui->toolButton_Explain->installEventFilter(this);
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        [this](int index) { onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index)); });
+        [this](int index) { selectOnboardConfig(index); });
 
     initButtonTexts();
 

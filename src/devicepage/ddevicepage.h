@@ -271,6 +271,9 @@ public:
     int m_onboardConfigIndex = 1;
     QString m_onboardConfigName;
     QWidget *m_rightKeyMenuWidget = nullptr;
+    // The toasts of configuration creation and fast configurations show only
+    // while set: the first entry lays out its configuration silently.
+    bool m_onboardNoticeEnabled = false;
     QWidget *m_rightKeyMenuArrow = nullptr;
     int m_onboardKeyDec = -1;
     QString m_onboardKeyCharacter;
@@ -658,6 +661,29 @@ private:
     void rebindMacroCopy(const QByteArray &path, const QByteArray &configIndex, const QByteArray &macroIndex,
         const QByteArray &macroName, const QList<macroEventInfo> &events);
     void useKeyboardForKeys();
+
+    // On-board mode, its files and configurations.
+    void enterOnboardMode();
+    void leaveOnboardMode();
+    // The key-function selector as either mode starts: nothing selected, the
+    // Default page shown for no key.
+    void showDefaultKeyEditor();
+    // Creates the configuration list and the missing layer files and lays
+    // out configuration 1 where no layer has it yet.
+    void layOutFirstOnboardConfig();
+    void fillOnboardConfigCombo();
+    // Makes the configuration of that combo item the current one.
+    void selectOnboardConfig(int comboIndex);
+    void addOnboardFnConfig(int index);
+    void addOnboardDefaultConfig(int index);
+    // Replaces the current layer of the current configuration by the
+    // model's built-in layout of that type (1 QWERTY, 2 Mac, 3 Dvorak, 100
+    // FN; any other QWERTY). False, with the layer kept, when the model has
+    // no such layout or the layer could not be written.
+    bool setOnboardFastConfig(int type);
+    // Takes the FN1 keys that the reference layer of the current layer holds
+    // out of the other two layers.
+    void removeStrandedFn1Keys(const QByteArray &config);
 
     bool m_isLoadingDevice = false; // a device's first load waits for its lists
 

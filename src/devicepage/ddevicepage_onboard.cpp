@@ -1,22 +1,56 @@
 // The device page's on-board slots: mode switch, layers, configurations and
 // the download to the keyboard.
 #include "ddevicepage.h"
+#include "ui_ddevicepage.h"
 
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/mainhidinterface.h"
 #include "keyitems.h"
+#include "keys/dkeyfunctionpages.h"
+#include "keys/keyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "onboard/donboardpage.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QSet>
+#include <QSignalBlocker>
 
 namespace {
 DDevicePage::KeyMenuRunner &keyMenuRunner()
 {
     static DDevicePage::KeyMenuRunner runner;
     return runner;
+}
+constexpr int kFullOnboardKind = 3;
+// The model whose FN1 key and Esc are fixed and which has no Fn layer
+// content of its own.
+const char *const kFn1Model = "BX352";
+
+// The lowest positive index no configuration has: 1, the first gap in the
+// indices, or one past the last. (An imported configuration can have index
+// 0, which must not make 1 look free.)
+int nextConfigIndex(const indexNameList &list)
+{
+    QSet<int> used;
+    for (const auto &entry : list)
+        used.insert(entry.first.toInt());
+    int index = 1;
+    while (used.contains(index))
+        ++index;
+    return index;
+}
+
+bool isFile(const QByteArray &path)
+{
+    return QFileInfo(QFile::decodeName(path)).isFile();
 }
 } // namespace
 
@@ -26,16 +60,282 @@ DDevicePage::KeyMenuRunner DDevicePage::setKeyMenuRunner(KeyMenuRunner runner)
     keyMenuRunner() = std::move(runner);
     return previous;
 }
-#include "ui_ddevicepage.h"
 
-#include "hid/mainhidinterface.h"
-#include "keys/dkeyfunctionpages.h"
-
-void DDevicePage::onIntoOnboardDelay500MS() { }
+void DDevicePage::onIntoOnboardDelay500MS()
+{
+    ui->pushButton_AppMode->hide();
+    ui->pushButton_OnboardMode->setChecked(true);
+    ui->pushButton_OnboardMode->setEnabled(false);
+    onCurIndexChangedSelMode(1);
+}
 
 void DDevicePage::onCloseMenuWidow() { }
 
-void DDevicePage::onProfileCreateNew() { }
+void DDevicePage::onProfileCreateNew()
+{
+    qDebug() << "------------ *** On-board [CreateNew] *** -------------";
+    indexNameList list;
+    m_xmlInterface->getMacroList(m_onboardListXmlPath.constData(), list);
+    const int index = nextConfigIndex(list);
+    const QString name = QStringLiteral("NewConfig%1").arg(index);
+    if (!m_xmlInterface->addMacro(
+            m_onboardListXmlPath.constData(), QByteArray::number(index).constData(), name.toLatin1().constData())) {
+        qWarning() << "on-board configuration" << index << "not added to" << m_onboardListXmlPath;
+        showPageNotice(tr("Operate failed"));
+        return;
+    }
+    addOnboardDefaultConfig(index);
+    m_onboardConfigMap.insert(index, name);
+    QComboBox *combo = ui->comboBox_OnboardProfile;
+    // The first item becomes current as it is added, which selects it.
+    combo->addItem(QIcon(), name, index);
+    combo->setCurrentIndex(combo->count() - 1);
+    if (m_onboardNoticeEnabled)
+        showPageNotice(tr("Create new config successful"));
+}
+
+// A layer gets the configuration only where it has none of that index: a
+// layer file is never overwritten by a new configuration.
+void DDevicePage::addOnboardDefaultConfig(int index)
+{
+    const QByteArray config = QByteArray::number(index);
+    const QByteArray name = "Profile" + config;
+    const bool fn1Model = recordText(m_currentHidStructInfo.hidName) == QLatin1String(kFn1Model);
+    for (int layer = 0; layer <= 2; ++layer) {
+        const QByteArray path = onboardLayerPath(layer);
+        if (m_xmlInterface->findElement(path.constData(), config.constData()))
+            continue;
+        if (!m_xmlInterface->createProfile(path.constData(), config.constData(), name.constData(), "", "", 0)) {
+            qWarning() << "on-board configuration" << index << "not added to" << path;
+            continue;
+        }
+        const char *p = path.constData();
+        const char *c = config.constData();
+        if (!fn1Model) {
+            m_xmlInterface->addCustomKeyInfo(p, c, "-10", "Fn", "0", "1", "1", "-10");
+        } else if (layer != 2) {
+            m_xmlInterface->addCustomKeyInfo(p, c, "251", "FN1", "0", "1", "1", "-20");
+            m_xmlInterface->addCustomKeyInfo(p, c, "41", "Esc", "0", "1", "1", "41");
+        }
+    }
+}
+
+void DDevicePage::addOnboardFnConfig(int index)
+{
+    const QByteArray config = QByteArray::number(index);
+    const QByteArray name = "Profile" + config;
+    const char *p = m_onboardFNXmlPath.constData();
+    if (m_xmlInterface->createProfile(p, config.constData(), name.constData(), "", "", 0))
+        m_xmlInterface->addCustomKeyInfo(p, config.constData(), "-10", "Fn", "0", "1", "1", "-10");
+    else
+        qWarning() << "on-board configuration" << index << "not added to" << m_onboardFNXmlPath;
+}
+
+void DDevicePage::onCurIndexChangedSelMode(int selIndex)
+{
+    if (selIndex == 1)
+        enterOnboardMode();
+    else if (selIndex == 0)
+        leaveOnboardMode();
+}
+
+void DDevicePage::showDefaultKeyEditor()
+{
+    resetKeyButtons();
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+    m_resetDefaultPage->setKeyInfo(-1, tr("Empty"));
+}
+
+// The files live in the device's own folder, named after its model and
+// serial: without an open channel and a serial there is no folder to use,
+// and nothing changes.
+void DDevicePage::enterOnboardMode()
+{
+    if (!m_isSupportOnboard) {
+        ui->pushButton_AppMode->setChecked(true);
+        showPageNotice(tr("The device is not support On-board"));
+        return;
+    }
+    const QByteArray profilePath = isChannelReady() && m_currentKeyboardLink && !m_currentDeviceSnInfo.isEmpty()
+        ? profilePathOf(m_currentHidStructInfo, m_currentDeviceSnInfo)
+        : QByteArray();
+    const QString folder = QFileInfo(QFile::decodeName(profilePath)).path();
+    if (profilePath.isEmpty() || !QDir().mkpath(folder)) {
+        ui->pushButton_AppMode->setChecked(true);
+        showPageNotice(tr("Please open hid first!"));
+        return;
+    }
+    showDefaultKeyEditor();
+    const QString model = recordText(m_currentHidStructInfo.hidName);
+    const bool fullOnboard = m_hidDeviceType == kFullOnboardKind;
+    ui->toolButton_KBLightAbout->setVisible(fullOnboard);
+    ui->toolButton_KeyConfigFunction->setVisible(fullOnboard);
+    if (fullOnboard)
+        m_keyConfigFunctionPage->setUsbAnd24GHidden(model == QLatin1String("BX459"));
+    ui->toolButton_SideLightAbout->setVisible(
+        fullOnboard && !m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
+    ui->pushButton_FN->setVisible(fullOnboard);
+    ui->label_LogMsg->hide();
+
+    m_mainHidInterFace->m_isAppMode = false;
+    m_selectPage = 10;
+    m_selModeIndex = 1;
+    m_currentKeyboardLink->m_isOnboardMode = 1;
+    m_onboardLayer = 0;
+    if (!m_onboardPage) {
+        m_onboardPage = new DOnboardPage(ui->onboardFrame);
+        ui->onboardFrame->layout()->addWidget(m_onboardPage);
+        m_onboardPage->setDeviceModel(model);
+        connect(m_onboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
+            &DDevicePage::onKeyboardMouseRightKeyClicked);
+        connect(m_onboardPage, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
+    }
+    m_onboardPage->clearSelectKey();
+
+    m_onboardListXmlPath = QFile::encodeName(folder + QStringLiteral("/zevrinOnboardProFile.xml"));
+    m_onboardDefaultXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
+    m_onboardFN1XmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
+    m_onboardFNXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardNewFNProFile.xml"));
+    if (!isFile(m_onboardListXmlPath))
+        layOutFirstOnboardConfig();
+    m_onboardNoticeEnabled = true;
+    fillOnboardConfigCombo();
+    if (!isFile(m_onboardFNXmlPath) && m_xmlInterface->createXmlFile(m_onboardFNXmlPath.constData()))
+        addOnboardFnConfig(m_onboardConfigIndex);
+    selectOnboardConfig(ui->comboBox_OnboardProfile->currentIndex());
+
+    if (ui->frame_Custom->isHidden() || m_stopPageIndexp != 0)
+        openKeyboardKeyEditors();
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    ui->stackedWidget_Onboard->show();
+    ui->frame_OnboardProfile->show();
+    ui->frame_OnboardDownload->show();
+    updateOnboardMargins();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
+    ui->pushButton_Default->setChecked(true);
+    for (QWidget *hidden : { static_cast<QWidget *>(ui->toolButton_Text), static_cast<QWidget *>(ui->toolButton_Disable),
+             static_cast<QWidget *>(ui->toolButton_Shortcuts), static_cast<QWidget *>(ui->toolButton_SwitchProfile),
+             static_cast<QWidget *>(ui->toolButton_OpenApp), static_cast<QWidget *>(ui->pushButton_Performance),
+             static_cast<QWidget *>(ui->pushButton_CustomList) })
+        hidden->hide();
+    ui->pushButton_SoftKeyboard->setChecked(true);
+    onCurIndexChangedOperate(2);
+}
+
+void DDevicePage::leaveOnboardMode()
+{
+    showDefaultKeyEditor();
+    ui->toolButton_KBLightAbout->hide();
+    ui->toolButton_SideLightAbout->hide();
+    ui->toolButton_KeyConfigFunction->hide();
+    m_curKeyDec = -1;
+    delete m_onboardPage;
+    m_onboardPage = nullptr;
+    if (m_mainHidInterFace)
+        m_mainHidInterFace->m_isAppMode = true;
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    m_selModeIndex = 0;
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->m_isOnboardMode = 0;
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->toolButton_Text->show();
+    ui->toolButton_Disable->show();
+    ui->toolButton_Shortcuts->show();
+    ui->toolButton_SwitchProfile->show();
+    ui->toolButton_OpenApp->hide();
+    ui->pushButton_Performance->show();
+    ui->pushButton_CustomList->show();
+    ui->pushButton_CustomList->setChecked(true);
+    onCurIndexChangedOperate(1);
+    const QList<DKeyFunctionPage *> pages = keyFunctionPages();
+    for (DKeyFunctionPage *page : pages)
+        if (page != m_keyboardLightCustomEventPage && page != m_sideLightCustomEventPage
+            && page != m_keyConfigFunctionPage)
+            page->m_profileIndex = m_currentProfileIndex;
+    if (m_keyboardPage)
+        m_keyboardPage->clearSelectKey();
+    onCurIndexChangedMainPage(0);
+}
+
+// The list file is new; a layer file that is there already keeps all it
+// holds, configuration 1 included.
+void DDevicePage::layOutFirstOnboardConfig()
+{
+    if (!m_xmlInterface->createXmlFile(m_onboardListXmlPath.constData())) {
+        qWarning() << "on-board configuration list not created at" << m_onboardListXmlPath;
+        return;
+    }
+    bool fresh[3] = {};
+    for (int layer = 0; layer <= 2; ++layer) {
+        const QByteArray path = onboardLayerPath(layer);
+        if (!isFile(path))
+            m_xmlInterface->createXmlFile(path.constData());
+        fresh[layer] = !m_xmlInterface->findElement(path.constData(), "1");
+    }
+    m_onboardNoticeEnabled = false;
+    onProfileCreateNew();
+    m_onboardConfigIndex = 1;
+    if (fresh[2]) {
+        m_onboardLayer = 2;
+        setOnboardFastConfig(100);
+    }
+    if (fresh[0]) {
+        m_onboardLayer = 0;
+        setOnboardFastConfig(1);
+    }
+    m_onboardLayer = 0;
+    m_onboardNoticeEnabled = true;
+}
+
+// Items carry their configuration's index as data, so configurations of one
+// name stay apart. A stored current index that names no configuration gives
+// way to the first one, which the selection writes back.
+void DDevicePage::fillOnboardConfigCombo()
+{
+    indexNameList list;
+    m_xmlInterface->getMacroList(m_onboardListXmlPath.constData(), list);
+    QComboBox *combo = ui->comboBox_OnboardProfile;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    m_onboardConfigMap.clear();
+    for (const auto &entry : qAsConst(list)) {
+        qDebug() << "------------------------ *** index:" << entry.first << "  name:" << entry.second;
+        const int index = entry.first.toInt();
+        const QString name = QString::fromUtf8(entry.second);
+        combo->addItem(QIcon(), name, index);
+        m_onboardConfigMap.insert(index, name);
+    }
+    const int stored = m_xmlInterface->getProfileIndex(m_onboardListXmlPath.constData());
+    const int item = qMax(combo->findData(stored), combo->count() > 0 ? 0 : -1);
+    combo->setCurrentIndex(item);
+    m_onboardConfigIndex = item >= 0 ? combo->itemData(item).toInt() : stored;
+}
+
+void DDevicePage::selectOnboardConfig(int comboIndex)
+{
+    QComboBox *combo = ui->comboBox_OnboardProfile;
+    bool isIndex = false;
+    const int index = combo->itemData(comboIndex).toInt(&isIndex);
+    if (comboIndex < 0 || !isIndex || m_onboardListXmlPath.isEmpty())
+        return;
+    m_onboardConfigName = combo->itemText(comboIndex);
+    m_onboardConfigIndex = index;
+    qDebug() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
+             << m_onboardConfigName << "  currentOnboardProfileIndex:" << index;
+    const QByteArray config = QByteArray::number(index);
+    if (!m_xmlInterface->findElement(m_onboardFNXmlPath.constData(), config.constData()))
+        addOnboardFnConfig(index);
+    m_xmlInterface->setProfileIndex(m_onboardListXmlPath.constData(), index);
+    m_onboardKeyDec = -1;
+    m_onboardKeyCharacter.clear();
+    const QList<DKeyFunctionPage *> pages = keyFunctionPages();
+    for (DKeyFunctionPage *page : pages)
+        page->m_profileIndex = index;
+    updateOnboardKeyboard();
+}
 
 void DDevicePage::onProfileExport() { }
 
@@ -47,19 +347,21 @@ void DDevicePage::onProfileRestore() { }
 
 void DDevicePage::onProfileModifyName() { }
 
-void DDevicePage::onConfigQWERTY() { }
-
-void DDevicePage::onConfigMac() { }
-
-void DDevicePage::onConfigDvorak() { }
-
-void DDevicePage::onConfigFN() { }
-
 void DDevicePage::onConfigCleanLayer() { }
 
+// By name: the current item when it has that name, else the first item that
+// has it; a name of no item selects nothing.
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
 {
-    Q_UNUSED(strCurrentText)
+    QComboBox *combo = ui->comboBox_OnboardProfile;
+    const int item = combo->currentText() == strCurrentText ? combo->currentIndex() : combo->findText(strCurrentText);
+    if (item < 0)
+        return;
+    if (item != combo->currentIndex()) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(item);
+    }
+    selectOnboardConfig(item);
 }
 
 // The editor shown keeps its place: it is handed the clicked key, which it
@@ -174,11 +476,6 @@ void DDevicePage::onRuningOnboard0x18Cmd()
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {
     m_onboardDownloadStatus = statusNun;
-}
-
-void DDevicePage::onCurIndexChangedSelMode(int selIndex)
-{
-    Q_UNUSED(selIndex)
 }
 
 void DDevicePage::onCurIndexChangedOn_board(int selIndex)

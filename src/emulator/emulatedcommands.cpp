@@ -23,6 +23,7 @@ void answerStatus(EmulatedDevice &device, const hidReport &request)
 {
     const bool sleepTimes = request[14] != 0 || request[15] != 0 || request[16] != 0 || request[17] != 0;
     if (!sleepTimes) {
+        device.receiveHandshake(request);
         device.injectStatusReport();
         return;
     }

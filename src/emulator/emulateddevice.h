@@ -154,6 +154,10 @@ public:
     // The special key's mode the host last set with 0x14 (0 until then).
     int specialKeyMode() const { return m_specialKeyMode.load(); }
     void setSpecialKeyMode(int mode) { m_specialKeyMode.store(mode); }
+    // The mode the host's last handshake announced (its byte 6): 0 the
+    // program carries out the keys, 1 on-board mode; -1 before any handshake.
+    int hostMode() const { return m_hostMode.load(); }
+    void receiveHandshake(const hidReport &report) { m_hostMode.store(report[6]); }
     // Payload answered to a plain query (0x0A, 0x02, 0x43, 0x07, 0x08, 0x21 ...).
     QByteArray queryReply(quint8 command) const;
     void setQueryReply(quint8 command, const QByteArray &payload);
@@ -221,6 +225,7 @@ private:
     std::atomic<int> m_reads { 0 };
     std::atomic<bool> m_sleepTimeSilent { false };
     std::atomic<int> m_specialKeyMode { 0 };
+    std::atomic<int> m_hostMode { -1 };
 
     mutable QMutex m_mutex; // guards everything below
     QByteArray m_serial;
