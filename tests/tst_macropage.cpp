@@ -17,8 +17,9 @@
 
 namespace {
 
-// A macro file with macro "1" holding one stored key press (A, Dec 4) and
-// its release, and a page showing it.
+// A macro file with macro "1" holding stored key presses, the first of A
+// (Dec 4) with delays 0 and 12, each followed by its release, and a page
+// showing it.
 struct pageRig
 {
     ScopedDataHome home;
@@ -28,10 +29,16 @@ struct pageRig
     DMacroPage page;
     bool ok = false;
 
-    pageRig()
+    explicit pageRig(int storedPresses = 1)
     {
-        const QList<macroEventInfo> stored = { storetest::makeEvent("00000000000000aa", "0", "key", "4", "A", "down"),
+        QList<macroEventInfo> stored = { storetest::makeEvent("00000000000000aa", "0", "key", "4", "A", "down"),
             storetest::makeEvent("00000000000000aa", "12", "key", "4", "A", "up") };
+        for (int press = 1; press < storedPresses; ++press) {
+            const QByteArray mark = QByteArray::number(press, 16).rightJustified(16, '0');
+            const QByteArray dec = QByteArray::number(4 + press);
+            stored << storetest::makeEvent(mark.constData(), "5", "key", dec.constData(), "K", "down")
+                   << storetest::makeEvent(mark.constData(), "5", "key", dec.constData(), "K", "up");
+        }
         ok = store.createXmlFile(path.constData()) && store.addMacro(path.constData(), "1", "Alpha")
             && store.addMacroEvents(path.constData(), stored, "1");
         page.resize(1200, 791);
@@ -76,8 +83,11 @@ private slots:
     void stopWithNothingRecorded();
     void failedSaveIsReported();
     void keysGoToTheDevicePageWhenHidden();
+    void recordingStopsAtTheLimit();
+    void keyTablesLoadAgainWhenEmpty();
     void keyEntry_data();
     void keyEntry();
+    void keyEntryAtTheLimit();
     void row_data();
     void row();
     void rowDeleteButtonFollowsThePointer();
@@ -159,6 +169,47 @@ void tst_macropage::keysGoToTheDevicePageWhenHidden()
     QVERIFY(rig.page.recordedEvents().isEmpty());
 }
 
+// The 20th press of the macro still fits; the next is refused with the
+// toast, while the release of the one held passes.
+void tst_macropage::recordingStopsAtTheLimit()
+{
+    pageRig rig(19);
+    QVERIFY(rig.ok);
+    QCOMPARE(rig.rows().size(), 38);
+    rig.page.startOrStopRecordMacro();
+    rig.page.onKeyboardRecviveStream('Y', 0, 1, 1);
+    QCOMPARE(rig.rows().size(), 39);
+    rig.page.onKeyboardRecviveStream('Z', 0, 1, 1);
+    QCOMPARE(rig.notice(), QString("The record of events has reached the limit"));
+    rig.page.onMouseRecviveStream(0, 513, 1);
+    rig.page.onMouseRecviveStream(0, 514, 1);
+    rig.page.onKeyboardRecviveStream('Z', 0, 0, 0);
+    QCOMPARE(rig.rows().size(), 39);
+    rig.page.onKeyboardRecviveStream('Y', 0, 0, 0);
+    QCOMPARE(rig.rows().size(), 40);
+    rig.page.startOrStopRecordMacro();
+    const QList<macroEventInfo> events = rig.fileEvents();
+    QCOMPARE(events.size(), 40);
+    const QString y = QString::number(rig.page.m_qtDecToDecMap.value('Y'));
+    QCOMPARE(shapeOf(events.mid(38)), QStringList({ y + " down", y + " up" }));
+    QCOMPARE(QByteArray(events.at(38).mark), QByteArray(events.at(39).mark));
+}
+
+// The tables stay empty when the layout could not be read; the next
+// showing of the page, which asks again, fills them.
+void tst_macropage::keyTablesLoadAgainWhenEmpty()
+{
+    pageRig rig;
+    QVERIFY(rig.ok);
+    const QMap<int, int> decs = rig.page.m_qtDecToDecMap;
+    QCOMPARE(decs.value(65), 4);
+    rig.page.m_qtDecToDecMap.clear();
+    rig.page.m_qtDecToNameMap.clear();
+    rig.page.loadKeyboardInfo();
+    QCOMPARE(rig.page.m_qtDecToDecMap, decs);
+    QCOMPARE(rig.page.m_qtDecToNameMap.value(160), QString("Left Shift"));
+}
+
 void tst_macropage::keyEntry_data()
 {
     QTest::addColumn<int>("qtDec");
@@ -185,6 +236,24 @@ void tst_macropage::keyEntry()
     QTest::keyClick(edit, Qt::Key_X);
     QCOMPARE(edit->text(), caption);
     QVERIFY(rig.page.recordedEvents().isEmpty());
+}
+
+// With 20 presses in the shown macro a key's press is refused with the
+// toast; its release still names the key in the field.
+void tst_macropage::keyEntryAtTheLimit()
+{
+    pageRig rig(20);
+    QVERIFY(rig.ok);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    auto *edit = rig.page.findChild<QLineEdit *>("lineEdit_EnterKey");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    rig.page.onKeyboardRecviveStream(160, 0, 1, 1);
+    QCOMPARE(rig.notice(), QString("The record of events has reached the limit"));
+    QCOMPARE(edit->text(), QString());
+    rig.page.onKeyboardRecviveStream(160, 0, 0, 0);
+    QCOMPARE(edit->text(), QString("Left Shift"));
 }
 
 void tst_macropage::row_data()

@@ -238,6 +238,15 @@ void tst_macrorecorder::keyTables()
     QVERIFY(!tables.decs.contains(255)); // Fn
     QVERIFY(!tables.decs.contains(77)); // side lights
     QVERIFY(!tables.decs.contains(88)); // row 07
+
+    // A layout that is not there leaves the tables as they were; the next
+    // load reads the real one.
+    macroKeyTables missing;
+    QVERIFY(!missing.loadBuiltIn(QStringLiteral("KeyInfo_NONE.config")));
+    QVERIFY(missing.names.isEmpty() && missing.decs.isEmpty());
+    QVERIFY(missing.loadBuiltIn());
+    QCOMPARE(missing.names.value(160), QString("Left Shift"));
+    QCOMPARE(missing.decs.value(65), 4);
 }
 
 QTEST_GUILESS_MAIN(tst_macrorecorder)

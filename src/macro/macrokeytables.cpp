@@ -30,11 +30,13 @@ bool macroKeyTables::loadText(const QByteArray &layoutText)
     return true;
 }
 
-bool macroKeyTables::loadBuiltIn()
+bool macroKeyTables::loadBuiltIn(const QString &fileName)
 {
     QByteArray text;
-    if (!keylayout::loadBuiltInFile(QStringLiteral("KeyInfo_BX427.config"), &text) || !loadText(text)) {
-        qDebug() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
+    if (!keylayout::loadBuiltInFile(fileName, &text)) // logs the missing file
+        return false;
+    if (!loadText(text)) {
+        qDebug() << "macro key tables:" << fileName << "does not parse";
         return false;
     }
     qDebug() << "----------------------- *** Load Over *** ------------------------";

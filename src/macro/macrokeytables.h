@@ -16,7 +16,8 @@ struct macroKeyTables
     // Fills both tables from a layout text; false, tables untouched, when
     // it does not parse.
     bool loadText(const QByteArray &layoutText);
-    // Reads the built-in layout; false, tables untouched, when it is missing
-    // or broken, so the next showing of the page tries again.
-    bool loadBuiltIn();
+    // Reads a built-in layout (the recording keyboard's unless told
+    // otherwise); false, tables untouched, when it is missing or broken, so
+    // the next showing of the page tries again.
+    bool loadBuiltIn(const QString &fileName = QStringLiteral("KeyInfo_BX427.config"));
 };

@@ -43,6 +43,7 @@
 #include "lighting/keyboardlightview.h"
 #include "lighting/lightdealmain.h"
 #include "lighting/svcolorarea.h"
+#include "macro/dmacropage.h"
 #include "mainwindow/dappllication.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dmainwidget.h"
@@ -61,6 +62,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -409,6 +411,74 @@ void renderProfilePanel(const QString &out)
             row->findChild<QPushButton *>("pushButton_ProfileOperate")->click();
             save(*row->m_arrowWidget, out, "profiles_menu_" + kind);
             row->m_arrowWidget->hide();
+        }
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+// The MACRO page with an emulated keyboard and mouse, as a user records:
+// the macro file holds one macro, the record button is clicked, keys are
+// typed and the window clicked, the button clicked again; shot while
+// recording, after the stop in every theme, and in a second language.
+void renderMacroRecording(const QString &out, QtLinguist &linguist, int language)
+{
+    EmulatedHidLayer layer;
+    layer.addModel("BX427");
+    layer.addModel("BX410");
+    HidLayer::setInstance(&layer);
+    {
+        DDataManager *data = DDataManager::instance();
+        data->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        const QByteArray macros = QFile::encodeName(data->m_userConfigDir + "/zevrinMacro.xml");
+        xmlInterface store;
+        QFile::remove(QFile::decodeName(macros));
+        store.createXmlFile(macros.constData());
+        store.addMacro(macros.constData(), "1", "Reload");
+        window.findChild<QPushButton *>("pushButton_Macro")->click();
+        DMacroPage *macro = window.macroPage();
+        auto *record = macro->findChild<QFrame *>("frame_Record");
+        QTest::mouseMove(record);
+        QTest::mouseClick(record, Qt::LeftButton);
+        const auto tap = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyPress(&window, key, modifiers);
+            QTest::keyRelease(&window, key, modifiers);
+        };
+        tap(Qt::Key_R);
+        QTest::keyPress(&window, Qt::Key_Shift);
+        tap(Qt::Key_1, Qt::ShiftModifier);
+        QTest::keyRelease(&window, Qt::Key_Shift);
+        tap(Qt::Key_Return);
+        const QPoint inside(window.width() / 2, window.height() - 3);
+        QTest::mouseMove(&window, inside);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, window.mapToGlobal(inside), Qt::RightButton,
+            Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, window.mapToGlobal(inside), Qt::RightButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &release);
+        save(window, out, "macro_recording");
+        QTest::mouseMove(record);
+        QTest::mouseClick(record, Qt::LeftButton);
+        save(window, out, "macro_recorded");
+        const char *themes[] = { "black", "light", "blue", "pink" };
+        for (int theme = 1; theme < 4; ++theme) {
+            data->loadTheme(theme);
+            QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
+            save(window, out, QString("macro_recorded_%1").arg(themes[theme]));
+        }
+        data->loadTheme(0);
+        QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 0));
+        const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
+        if (linguist.loadLanguage(other)) {
+            QMetaObject::invokeMethod(&window, "omUpdataAllUI");
+            save(window, out, "macro_recorded_other_language");
+            linguist.loadLanguage(language);
+            QMetaObject::invokeMethod(&window, "omUpdataAllUI");
         }
     }
     HidLayer::setInstance(nullptr);
@@ -833,5 +903,6 @@ int main(int argc, char **argv)
     renderKeyEffects(out);
     renderMouseEffects(out);
     renderProfilePanel(out);
+    renderMacroRecording(out, linguist, language);
     return 0;
 }
