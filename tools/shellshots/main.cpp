@@ -116,20 +116,30 @@ void saveInFrame(QWidget &page, const QString &folder, const QString &name)
 // The whole window with an emulated keyboard and mouse, on each page and in
 // each theme; the device page also with the background pictures switched
 // the other way, and in a second language.
-void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
+// Runs body on the main window, in the first theme, once it lists an
+// emulated BX427 and BX410.
+void withEmulatedWindow(const std::function<void(DMainWidget &)> &body)
 {
     EmulatedHidLayer layer;
     layer.addModel("BX427");
     layer.addModel("BX410");
     HidLayer::setInstance(&layer);
     {
-        DDataManager *data = DDataManager::instance();
-        data->loadTheme(0);
+        DDataManager::instance()->loadTheme(0);
         DMainWidget window;
         window.resize(1280, 715);
         window.show();
         QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
         listed.wait(10000);
+        body(window);
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
+{
+    withEmulatedWindow([&](DMainWidget &window) {
+        DDataManager *data = DDataManager::instance();
         const char *themes[] = { "black", "light", "blue", "pink" };
         const char *pages[] = { "pushButton_Home", "pushButton_Device", "pushButton_Macro" };
         const auto restyle = [&window, data](int theme) {
@@ -159,8 +169,7 @@ void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
             linguist.loadLanguage(language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
         }
-    }
-    HidLayer::setInstance(nullptr);
+    });
 }
 
 // The shown device's profile file with its first profile, made when the
@@ -422,18 +431,8 @@ void renderProfilePanel(const QString &out)
 // recording, after the stop in every theme, and in a second language.
 void renderMacroRecording(const QString &out, QtLinguist &linguist, int language)
 {
-    EmulatedHidLayer layer;
-    layer.addModel("BX427");
-    layer.addModel("BX410");
-    HidLayer::setInstance(&layer);
-    {
+    withEmulatedWindow([&](DMainWidget &window) {
         DDataManager *data = DDataManager::instance();
-        data->loadTheme(0);
-        DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
         const QByteArray macros = QFile::encodeName(data->m_userConfigDir + "/zevrinMacro.xml");
         xmlInterface store;
         QFile::remove(QFile::decodeName(macros));
@@ -480,8 +479,7 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
             linguist.loadLanguage(language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
         }
-    }
-    HidLayer::setInstance(nullptr);
+    });
 }
 
 // Devices that come and go through the emulator: a cabled keyboard and a
