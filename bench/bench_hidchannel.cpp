@@ -103,12 +103,7 @@ void BM_DeviceReportToSignal(benchmark::State &state)
 }
 BENCHMARK(BM_DeviceReportToSignal)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
-double processCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
+using benchstats::processCpuSeconds;
 
 // One open channel with the default timings (700 ms handshake answered by a
 // status report) and nothing else to do, for one second of wall time.

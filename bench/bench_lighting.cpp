@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "benchallocations.h"
+#include "benchstats.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidtimings.h"
 #include "hid/mainhidinterface.h"
@@ -229,12 +230,7 @@ BENCHMARK(BM_SideEffectTick)
     ->ArgsProduct({ { 0, 1, 2, 3, 4, 5 }, { 0, 1 } })
     ->Unit(benchmark::kMicrosecond);
 
-double processCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
+using benchstats::processCpuSeconds;
 
 // An effect at top speed with real ticks, synchronised to an emulated BX427
 // through an open channel, a key pressed every pressEveryMs (0: none): the

@@ -5,6 +5,7 @@
 // reported as median, 99th percentile and maximum.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,14 @@ using Clock = std::chrono::steady_clock;
 inline double micros(Clock::duration d)
 {
     return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// CPU time the whole process has used, in seconds.
+inline double processCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 inline void reportPercentiles(benchmark::State &state, std::vector<double> samples)

@@ -2,3 +2,8 @@
 # over an emulated keyboard.
 zevrin_add_layer_test(tst_lcdtransfer tst_lcdtransfer.cpp hidtestsupport.h)
 target_link_libraries(tst_lcdtransfer PRIVATE zevrin_lcd_core)
+
+# The crop editor and frame tiles, and the LCD dialog against an emulated
+# keyboard with a screen.
+zevrin_add_test(tst_lcdcropeditor tst_lcdcropeditor.cpp)
+zevrin_add_test(tst_lcddialog tst_lcddialog.cpp hidtestsupport.h)

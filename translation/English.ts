@@ -1187,6 +1187,17 @@
     </message>
 </context>
 <context>
+    <name>DGifFrameListItem</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Frame 1</source>
+        <translation>Frame 1</translation>
+    </message>
+</context>
+<context>
     <name>DHomeDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -1600,8 +1611,132 @@
 <context>
     <name>DLcdScreenAbout</name>
     <message>
-        <source>LCD Screen</source>
-        <translation>LCD Screen</translation>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Please upgrade firmware first</source>
+        <translation>Please upgrade firmware first</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Set config success</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Set config failed</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>Is not support firmware upgrade in 2.4G mode</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Picture files(*.png *.jpg *.bmp)</source>
+        <translation>Picture files(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Unsupported picture</source>
+        <translation>Unsupported picture</translation>
+    </message>
+    <message>
+        <source>Gif files(*.gif)</source>
+        <translation>Gif files(*.gif)</translation>
+    </message>
+    <message>
+        <source>Gif image resources are too large, please reselect</source>
+        <translation>Gif image resources are too large, please reselect</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Frame %1</translation>
+    </message>
+    <message>
+        <source>Is not support download image in 2.4G mode</source>
+        <translation>Is not support download image in 2.4G mode</translation>
+    </message>
+    <message>
+        <source>Please load the image resource first</source>
+        <translation>Please load the image resource first</translation>
+    </message>
+    <message>
+        <source>Lcd image downloaded successfully</source>
+        <translation>Lcd image downloaded successfully</translation>
+    </message>
+    <message>
+        <source>Lcd image downloaded failed</source>
+        <translation>Lcd image downloaded failed</translation>
+    </message>
+    <message>
+        <source>Lcd config</source>
+        <translation>Lcd config</translation>
+    </message>
+    <message>
+        <source>Picture editor</source>
+        <translation>Picture editor</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>Open Gif</source>
+        <translation>Open Gif</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>Gif</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Boot logo</source>
+        <translation>Boot logo</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Gif speed</source>
+        <translation>Gif speed</translation>
+    </message>
+    <message>
+        <source>Lcd brightness</source>
+        <translation>Lcd brightness</translation>
+    </message>
+    <message>
+        <source>Theme colors</source>
+        <translation>Theme colors</translation>
+    </message>
+    <message>
+        <source>Lcd Firmware Upgrade</source>
+        <translation>Lcd Firmware Upgrade</translation>
     </message>
 </context>
 <context>

@@ -1187,6 +1187,17 @@
     </message>
 </context>
 <context>
+    <name>DGifFrameListItem</name>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Frame 1</source>
+        <translation>프레임 1</translation>
+    </message>
+</context>
+<context>
     <name>DHomeDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -1600,8 +1611,132 @@
 <context>
     <name>DLcdScreenAbout</name>
     <message>
-        <source>LCD Screen</source>
-        <translation>LCD 화면</translation>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Please upgrade firmware first</source>
+        <translation>먼저 펌웨어를 업그레이드하세요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>설정 성공</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>설정 실패</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>2.4G 모드에서는 펌웨어 업그레이드를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Picture files(*.png *.jpg *.bmp)</source>
+        <translation>사진 파일(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Unsupported picture</source>
+        <translation>지원되지 않는 사진</translation>
+    </message>
+    <message>
+        <source>Gif files(*.gif)</source>
+        <translation>GIF 파일(*.gif)</translation>
+    </message>
+    <message>
+        <source>Gif image resources are too large, please reselect</source>
+        <translation>GIF 이미지 리소스가 너무 큽니다. 다시 선택하세요</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>프레임 %1</translation>
+    </message>
+    <message>
+        <source>Is not support download image in 2.4G mode</source>
+        <translation>2.4G 모드에서는 이미지 다운로드를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Please load the image resource first</source>
+        <translation>먼저 이미지 리소스를 불러오세요</translation>
+    </message>
+    <message>
+        <source>Lcd image downloaded successfully</source>
+        <translation>화면 이미지를 다운로드했습니다</translation>
+    </message>
+    <message>
+        <source>Lcd image downloaded failed</source>
+        <translation>화면 이미지 다운로드에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Lcd config</source>
+        <translation>LCD 설정</translation>
+    </message>
+    <message>
+        <source>Picture editor</source>
+        <translation>사진 편집</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>사진 열기</translation>
+    </message>
+    <message>
+        <source>Open Gif</source>
+        <translation>GIF 열기</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>Boot logo</source>
+        <translation>부팅 로고</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>진행률:</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Gif speed</source>
+        <translation>GIF 속도</translation>
+    </message>
+    <message>
+        <source>Lcd brightness</source>
+        <translation>화면 밝기</translation>
+    </message>
+    <message>
+        <source>Theme colors</source>
+        <translation>테마 색상</translation>
+    </message>
+    <message>
+        <source>Lcd Firmware Upgrade</source>
+        <translation>화면 펌웨어 업그레이드</translation>
     </message>
 </context>
 <context>

@@ -1187,6 +1187,17 @@
     </message>
 </context>
 <context>
+    <name>DGifFrameListItem</name>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Frame 1</source>
+        <translation>第1帧</translation>
+    </message>
+</context>
+<context>
     <name>DHomeDeviceListItem</name>
     <message>
         <source>Form</source>
@@ -1600,8 +1611,132 @@
 <context>
     <name>DLcdScreenAbout</name>
     <message>
-        <source>LCD Screen</source>
-        <translation>LCD 屏幕</translation>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please upgrade firmware first</source>
+        <translation>请先升级固件</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>2.4G模式下不支持固件升级</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Picture files(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Unsupported picture</source>
+        <translation>不支持的图片</translation>
+    </message>
+    <message>
+        <source>Gif files(*.gif)</source>
+        <translation>GIF文件(*.gif)</translation>
+    </message>
+    <message>
+        <source>Gif image resources are too large, please reselect</source>
+        <translation>GIF图片资源过大，请重新选择</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>第%1帧</translation>
+    </message>
+    <message>
+        <source>Is not support download image in 2.4G mode</source>
+        <translation>2.4G模式下不支持下载图片</translation>
+    </message>
+    <message>
+        <source>Please load the image resource first</source>
+        <translation>请先加载图片资源</translation>
+    </message>
+    <message>
+        <source>Lcd image downloaded successfully</source>
+        <translation>屏幕图片下载成功</translation>
+    </message>
+    <message>
+        <source>Lcd image downloaded failed</source>
+        <translation>屏幕图片下载失败</translation>
+    </message>
+    <message>
+        <source>Lcd config</source>
+        <translation>屏幕设置</translation>
+    </message>
+    <message>
+        <source>Picture editor</source>
+        <translation>图片编辑</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Open Gif</source>
+        <translation>打开GIF</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Gif</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Boot logo</source>
+        <translation>开机画面</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Gif speed</source>
+        <translation>GIF速度</translation>
+    </message>
+    <message>
+        <source>Lcd brightness</source>
+        <translation>屏幕亮度</translation>
+    </message>
+    <message>
+        <source>Theme colors</source>
+        <translation>主题颜色</translation>
+    </message>
+    <message>
+        <source>Lcd Firmware Upgrade</source>
+        <translation>屏幕固件升级</translation>
     </message>
 </context>
 <context>

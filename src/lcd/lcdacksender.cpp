@@ -116,6 +116,7 @@ bool LcdAckSender::hand(const hidReport &packet)
         fail();
         return false;
     }
+    ++m_handed;
     return true;
 }
 

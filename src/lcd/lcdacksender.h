@@ -57,6 +57,9 @@ public:
     // last, any other status withdraws an acknowledgement.
     void onReply(int status);
 
+    // Packets handed to the channel since construction, resends included.
+    int handedCount() const { return m_handed; }
+
     // The window of each wait; tests and benchmarks keep the default.
     void setAckWindowMs(int milliseconds) { m_ackWindowMs = milliseconds; }
 
@@ -73,4 +76,5 @@ private:
     bool m_isRunning = false;
     int m_ackWindowMs = kAckWindowMs;
     QEventLoop *m_wait = nullptr;
+    int m_handed = 0;
 };

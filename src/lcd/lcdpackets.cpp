@@ -83,3 +83,25 @@ hidReport lcdEndPacket(unsigned char command, unsigned char sub, unsigned char l
 {
     return lcdDataPacket(command, sub, kLcdEndPacketIndex, lengthByte, nullptr, 0);
 }
+
+hidReport lcdSettingPacket(int item, int value, int green, int blue)
+{
+    hidReport packet {};
+    packet[0] = kReportIdDefault;
+    packet[1] = kCmdLcdScreen20;
+    packet[5] = 0x10;
+    packet[6] = static_cast<unsigned char>(item);
+    packet[7] = static_cast<unsigned char>(value & 0xFF);
+    packet[8] = static_cast<unsigned char>(green & 0xFF);
+    packet[9] = static_cast<unsigned char>(blue & 0xFF);
+    return packet;
+}
+
+int lcdProgressPercent(int sent, int total, int frameCount, int frameIndex)
+{
+    if (total <= 0 || frameCount <= 0)
+        return 0;
+    // Single precision, as the bar has always been computed.
+    const float done = float(frameIndex) * float(total) + float(sent);
+    return static_cast<int>(done / (float(total) * float(frameCount)) * 100.0f);
+}

@@ -46,3 +46,12 @@ hidReport lcdImagePacket(const QByteArray &stream, int index, int target, int fr
 
 // The packet that closes a stream: index 0xFFFF, no data.
 hidReport lcdEndPacket(unsigned char command, unsigned char sub, unsigned char lengthByte);
+
+// The setting command 0x20: item 0 brightness, 1 colour, 2 animation speed;
+// the value (or red), green and blue go out as their low 8 bits.
+hidReport lcdSettingPacket(int item, int value, int green = 0, int blue = 0);
+
+// Percent of a transfer of frameCount streams of total packets each, once
+// packet sent (counted from 1) of stream frameIndex went out, truncated:
+// the bar runs once from 0 to 100 over all frames. 0 for bad counts.
+int lcdProgressPercent(int sent, int total, int frameCount, int frameIndex);

@@ -271,7 +271,7 @@ void DMainWidget::onOpenLedScreen()
     m_lcdScreen->move(pos() + QPoint((width() - m_lcdScreen->width()) / 2, (height() - m_lcdScreen->height()) / 2));
     m_lcdScreen->setWindowModality(Qt::WindowModal);
     m_lcdScreen->setHidInterFace(m_devicePage->m_mainHidInterFace);
-    m_lcdScreen->m_connectMode = m_devicePage->m_keyboardMode == 1 ? 1 : 0;
+    m_lcdScreen->m_is24GMode = m_devicePage->m_keyboardMode == 1 ? 1 : 0;
     QPointer<DLcdScreenAbout> dialog = m_lcdScreen;
     dialog->exec();
     if (dialog)
