@@ -9,3 +9,6 @@ target_link_libraries(tst_mouselightengine PRIVATE zevrin_mouse_core)
 
 # The mouse lighting page: its cells, zone and link buttons.
 zevrin_add_test(tst_mouselightpage tst_mouselightpage.cpp storetestsupport.h)
+
+# The DPI view and its rows on a profile file.
+zevrin_add_test(tst_dpiview tst_dpiview.cpp)

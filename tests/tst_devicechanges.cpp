@@ -659,7 +659,8 @@ void tst_DeviceChanges::dpiKeySteps()
     QVERIFY(m_store.setDpiUsingIndex(path, "1", inUse));
     DmouseConfigView view;
     view.setXmlPath(path.constData(), &m_store);
-    view.m_currentDpiIndex = inUse;
+    view.loadDpiConfig();
+    QCOMPARE(view.m_currentDpiIndex, inUse);
     QSignalSpy announced(&view, &DmouseConfigView::sigDpiConfigChanged);
     view.selectNextDpi();
     QCOMPARE(announced.count(), next ? 1 : 0);

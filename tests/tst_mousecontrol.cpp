@@ -7,6 +7,8 @@
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "lighting/colorwheeltool.h"
+#include "lighting/svcolorarea.h"
+#include "mouse/ddpiconfiglistitem.h"
 #include "mainwindow/dmainwidget.h"
 #include "mouse/dmouselightpage.h"
 #include "mouse/dmouseviews.h"
@@ -71,6 +73,15 @@ struct MouseShown
         return reports;
     }
     QWidget *lightStackPage() const { return page->ui->stackedWidget->currentWidget(); }
+    // Presses and releases a mouse button (its bit in the 0x40 report) and
+    // waits until the mouse got the DPI report that followed.
+    bool pressButton(quint8 bit)
+    {
+        const int before = mouse->mouseSettings().dpiReports;
+        mouse->injectMouseReport(bit, 0);
+        mouse->injectMouseReport(0, 0);
+        return QTest::qWaitFor([&] { return mouse->mouseSettings().dpiReports > before; }, 5000);
+    }
 };
 } // namespace
 
@@ -87,6 +98,11 @@ private slots:
     void buttonClickOpensItsEditor();
     void rateSlider_data();
     void rateSlider();
+    void defaultLevelsReachTheMouse();
+    void dpiKeySteps_data();
+    void dpiKeySteps();
+    void sniperKeyHoldsLevelSix();
+    void wheelColourAgreesEverywhere();
 
 private:
     ScopedDataHome m_home;
@@ -247,6 +263,112 @@ void tst_MouseControl::rateSlider()
     QCOMPARE(int(shown.mouse->receivedReports(0x46).first().at(6)), divider);
     QCOMPARE(shown.store->getSettingFeature(shown.path(), "1", 0), index);
     QVERIFY(shown.page->m_mousePerformanceView->findChild<QPushButton *>("pushButton_MouseProperties")->isHidden());
+}
+
+// A new profile's levels reach the mouse at the first load: the table the
+// mouse holds then is the one it left the factory with, level 3 in use.
+void tst_MouseControl::defaultLevelsReachTheMouse()
+{
+    MouseShown shown;
+    QVERIFY(shown.start());
+    QVERIFY(shown.flush());
+    const EmulatedMouseSettings::Summary settings = shown.mouse->mouseSettings();
+    QVERIFY(settings.dpiReports >= 1);
+    QCOMPARE(settings.levels, EmulatedMouseSettings::factorySettings().levels);
+    QCOMPARE(settings.activeLevel, 2);
+    QCOMPARE(settings.rateDivider, 2);
+    const QByteArray report = shown.mouse->receivedReports(0x41).last();
+    QCOMPARE(report.mid(0, 43).toHex(' '),
+        QByteArray("01 41 00 00 00 26 02 01 12 12 ff 00 00 01 22 22 ff ff 00 01 32 32 00 ff 00 01 42 42 00 ff ff "
+                   "01 53 53 00 00 ff 01 0d 0d 80 00 ff"));
+    QCOMPARE(int(report.at(43)), 1);
+    QCOMPARE(report.mid(44), QByteArray(20, '\0'));
+}
+
+void tst_MouseControl::dpiKeySteps_data()
+{
+    QTest::addColumn<QString>("enabled"); // levels 1 to 6, "1" enabled
+    QTest::addColumn<int>("inUse");
+    QTest::addColumn<QList<int>>("steps"); // level in use after each press; empty: nothing sent
+    QTest::newRow("all on") << "111111" << 3 << QList<int> { 4, 5, 1, 2, 3 };
+    QTest::newRow("level 4 off") << "111011" << 3 << QList<int> { 5, 1, 2, 3, 5 };
+    QTest::newRow("only 2") << "010000" << 2 << QList<int> { 2, 2 };
+    QTest::newRow("none") << "000001" << 3 << QList<int> {};
+}
+
+// The mouse's DPI button steps through the enabled levels 1 to 5; each step
+// is stored and reaches the mouse, the sniper level never.
+void tst_MouseControl::dpiKeySteps()
+{
+    QFETCH(QString, enabled);
+    QFETCH(int, inUse);
+    QFETCH(QList<int>, steps);
+    MouseShown shown;
+    QVERIFY(shown.start());
+    for (int level = 1; level <= 6; ++level) {
+        dpiConfigInfo info;
+        info.index = level;
+        info.selectStatus = enabled.at(level - 1) == '1' ? 1 : 0;
+        info.dpiX = info.dpiY = 400 * level;
+        QVERIFY(shown.store->setDpiConfig(shown.path(), "1", level, info));
+    }
+    QVERIFY(shown.store->setDpiUsingIndex(shown.path(), "1", inUse));
+    shown.page->m_mouseConfigView->loadDpiConfig();
+    QVERIFY(shown.flush());
+    for (int level : steps) {
+        QVERIFY(shown.pressButton(32));
+        QCOMPARE(shown.mouse->mouseSettings().activeLevel, level - 1);
+        QCOMPARE(shown.store->getDpiUsingIndex(shown.path(), "1"), level);
+        QCOMPARE(shown.page->m_mouseConfigView->currentRow()->level().index, level);
+    }
+    if (steps.isEmpty()) {
+        QSignalSpy handled(shown.page->m_currentKeyboardLink, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
+        const int before = shown.mouse->mouseSettings().dpiReports;
+        shown.mouse->injectMouseReport(32, 0);
+        shown.mouse->injectMouseReport(0, 0);
+        QVERIFY(handled.wait(5000));
+        QVERIFY(shown.flush());
+        QCOMPARE(shown.mouse->mouseSettings().dpiReports, before);
+        QCOMPARE(shown.store->getDpiUsingIndex(shown.path(), "1"), inUse);
+    }
+}
+
+// A button with the sniper function makes the mouse use level 6 while it is
+// held (active position 5); the release goes back to the level in use.
+void tst_MouseControl::sniperKeyHoldsLevelSix()
+{
+    MouseShown shown;
+    QVERIFY(shown.start());
+    QVERIFY(shown.store->replaceCustomKeyInfo(shown.path(), "1", "16", "Forward", "4", "1", "0", "7"));
+    QVERIFY(shown.flush());
+    int before = shown.mouse->mouseSettings().dpiReports;
+    shown.mouse->injectMouseReport(16, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.mouse->mouseSettings().dpiReports > before, 5000);
+    QCOMPARE(shown.mouse->mouseSettings().activeLevel, 5);
+    before = shown.mouse->mouseSettings().dpiReports;
+    shown.mouse->injectMouseReport(0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.mouse->mouseSettings().dpiReports > before, 5000);
+    QCOMPARE(shown.mouse->mouseSettings().activeLevel, 2);
+    QCOMPARE(shown.store->getDpiUsingIndex(shown.path(), "1"), 3);
+}
+
+// After a press on the colour wheel's ring and its release, the mouse, the
+// profile and the row show the same colour for the level in use.
+void tst_MouseControl::wheelColourAgreesEverywhere()
+{
+    MouseShown shown;
+    QVERIFY(shown.start());
+    DmouseConfigView *view = shown.page->m_mouseConfigView;
+    QTest::mousePress(view->colorArea(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 152));
+    QTest::mouseRelease(view->colorArea(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 152));
+    QVERIFY(shown.flush());
+    const QColor row = view->currentRow()->color();
+    QVERIFY(row != QColor(0, 255, 0));
+    QList<dpiConfigInfo> levels;
+    shown.store->getDpiConfigList(shown.path(), "1", levels);
+    QCOMPARE(QColor(levels.at(2).dpiColorR, levels.at(2).dpiColorG, levels.at(2).dpiColorB), row);
+    const EmulatedMouseSettings::Level onMouse = shown.mouse->mouseSettings().levels.at(2);
+    QCOMPARE(QColor(onMouse.red, onMouse.green, onMouse.blue), row);
 }
 
 QTEST_MAIN(tst_MouseControl)

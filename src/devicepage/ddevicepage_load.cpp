@@ -244,7 +244,7 @@ void DDevicePage::loadMouse()
     if (m_mousePage)
         m_mousePage->m_profileXmlPath = m_profileXmlPath;
     m_mousePerformanceView->m_profileIndex = m_currentProfileIndex;
-    m_mouseConfigView->m_profileIndex = m_currentProfileIndex;
+    m_mouseConfigView->m_currentProfileIndex = m_currentProfileIndex;
     if (m_mouseLightPage) {
         m_mouseLightPage->setXmlPath(path, m_xmlInterface);
         m_mouseLightPage->m_currentProfileIndex = m_currentProfileIndex;

@@ -363,7 +363,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     for (DKeyFunctionPage *editor : editors)
         editor->m_profileIndex = profileIndex;
     m_mousePerformanceView->m_profileIndex = profileIndex;
-    m_mouseConfigView->m_profileIndex = profileIndex;
+    m_mouseConfigView->m_currentProfileIndex = profileIndex;
     m_mouseConfigView->loadDpiConfig();
     for (DKeyFunctionPage *editor : editors)
         editor->loadCustomKeyInfo();

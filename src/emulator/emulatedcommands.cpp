@@ -43,6 +43,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     installLightCommands(table, deviceType);
     installLightConfigCommands(table, deviceType);
     installMouseKeyCommands(table, deviceType);
+    installMouseSettingCommands(table, deviceType);
     installLcdCommands(table, deviceType);
     return table;
 }

@@ -29,14 +29,16 @@ void installLightCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // The light configurations 0x07 and 0x08 on keyboards: a query (byte 2 = 1)
 // is answered, a setting is kept and answers the next query; the custom
-// light packets 0x09 rebuild the keyboard's slots. The mouse's settings
-// (0x41 DPI, 0x42 zone light, 0x46 polling rate) need no reply: the recorded
-// reports are the state.
+// light packets 0x09 rebuild the keyboard's slots.
 void installLightConfigCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // The mouse's button function report 0x47: each report is answered with a 0x47 report, and the button's table
 // is rebuilt from the packets (EmulatedDevice::mouseKeys).
 void installMouseKeyCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
+// The mouse's settings: 0x41 DPI table and active level, 0x42 zone light and link byte, 0x46 polling rate,
+// kept without a reply (EmulatedDevice::mouseSettings); 0x14 with byte 6 = 1 brings back its factory settings.
+void installMouseSettingCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
 // The LCD screen of a keyboard: a setting 0x20 is kept (it answers the next
 // settings query 0x21) and answered with status 0; the product inquiry 0x26

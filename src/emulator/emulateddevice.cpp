@@ -9,6 +9,7 @@
 
 #include "emulator/emulatedcommands.h"
 #include "hid/hidcommands.h"
+#include "hid/lightreports.h"
 
 namespace {
 // Reports kept for a handle nobody reads.
@@ -405,6 +406,33 @@ void EmulatedDevice::receiveMouseKeyReport(const hidReport &report)
 {
     QMutexLocker lock(&m_mutex);
     m_mouseKeys.receive(report);
+}
+
+EmulatedMouseSettings::Summary EmulatedDevice::mouseSettings() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mouseSettings.summary();
+}
+
+void EmulatedDevice::receiveMouseSetting(const hidReport &report)
+{
+    QMutexLocker lock(&m_mutex);
+    switch (report[1]) {
+    case kCmdMouseDpi:
+        m_mouseSettings.receiveDpi(report);
+        break;
+    case kCmdMouseLightConfig:
+        m_mouseSettings.receiveZone(report);
+        break;
+    case kCmdMousePollingRate:
+        m_mouseSettings.receiveRate(report);
+        break;
+    case kCmdKeyboardMode:
+        m_mouseSettings.receiveReset(report);
+        break;
+    default:
+        break;
+    }
 }
 
 EmulatedCustomLight::Summary EmulatedDevice::customLight() const

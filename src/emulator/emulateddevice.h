@@ -20,6 +20,7 @@
 #include "emulator/emulatedlcd.h"
 #include "emulator/emulatedlightframes.h"
 #include "emulator/emulatedmousekeys.h"
+#include "emulator/emulatedmousesettings.h"
 #include "hid/hidreport.h"
 
 // How an emulated device's interface paths look: hidraw nodes (the interface
@@ -170,6 +171,9 @@ public:
     // The mouse's button tables as its 0x47 reports rebuilt them.
     EmulatedMouseKeys::Summary mouseKeys() const;
     void receiveMouseKeyReport(const hidReport &report);
+    // The mouse's DPI table, light zones, polling rate and resets as its 0x41, 0x42, 0x46 and 0x14 left them.
+    EmulatedMouseSettings::Summary mouseSettings() const;
+    void receiveMouseSetting(const hidReport &report);
     // The custom-light slots as the 0x09 packets rebuilt them.
     EmulatedCustomLight::Summary customLight() const;
     void receiveCustomLightPacket(const hidReport &packet);
@@ -241,6 +245,7 @@ private:
     qint64 m_replyDelayNs = 0;
     EmulatedLightFrames m_lightFrames;
     EmulatedMouseKeys m_mouseKeys;
+    EmulatedMouseSettings m_mouseSettings;
     EmulatedCustomLight m_customLight;
     EmulatedLcd m_lcd;
 };

@@ -303,3 +303,15 @@ bool BasicColorArea::eventFilter(QObject *watched, QEvent *event)
         closeDeletePopup();
     return QWidget::eventFilter(watched, event);
 }
+
+customColorInfo userSwatchRecord(int slot, int red, int green, int blue)
+{
+    customColorInfo color;
+    color.index = slot;
+    color.actionStatus = 1;
+    color.colorR = red;
+    color.colorG = green;
+    color.colorB = blue;
+    color.transparentNum = 128;
+    return color;
+}

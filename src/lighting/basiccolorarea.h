@@ -2,6 +2,8 @@
 // preset swatches, a row of add slots and the user's own swatches in them.
 #pragma once
 
+#include "store/profilerecords.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QList>
@@ -51,6 +53,10 @@ signals:
 private:
     QPushButton *m_button;
 };
+
+// The profile's record of a user swatch added in slot with that colour; both
+// colour tools store their swatches this way.
+customColorInfo userSwatchRecord(int slot, int red, int green, int blue);
 
 // The area keeps no colours of its own: clicking a swatch reports its colour,
 // clicking an add slot only reports the slot, and the owner stores the colour

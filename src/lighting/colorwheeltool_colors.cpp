@@ -192,14 +192,8 @@ void ColorWheelTool::onAddColor(int addIndex)
     ui->widget_BasicColor->addColorItem(addIndex, r, g, b);
     if (!hasStore())
         return;
-    customColorInfo color;
-    color.index = addIndex;
-    color.actionStatus = 1;
-    color.colorR = r;
-    color.colorG = g;
-    color.colorB = b;
-    color.transparentNum = 128;
-    m_xmlInterface->addCustomColor(m_profileXmlPath.constData(), profileText().constData(), color);
+    m_xmlInterface->addCustomColor(
+        m_profileXmlPath.constData(), profileText().constData(), userSwatchRecord(addIndex, r, g, b));
 }
 
 void ColorWheelTool::onDeleteColor(int delIndex)

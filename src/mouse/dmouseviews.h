@@ -2,7 +2,8 @@
 // mouse picture with its button captions.
 #pragma once
 
-#include "mouse/dmouselightpage.h" // the device page shows both
+#include "mouse/dmouseconfigview.h"
+#include "mouse/dmouselightpage.h" // the device page shows all of them
 #include "store/profilerecords.h"
 
 #include <QByteArray>
@@ -12,31 +13,6 @@
 #include <QWidget>
 
 class xmlInterface;
-
-class DmouseConfigView : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit DmouseConfigView(QWidget *parent = nullptr);
-    void setXmlPath(const char *profilePath, xmlInterface *store);
-    // Selects the profile's DPI level in use, writes it back and announces
-    // it (the page then sends it to the mouse).
-    void loadDpiConfig();
-    // The mouse's DPI key: the next enabled level of 1 to 5 (after 5 back to
-    // 1) becomes the level in use and is announced; with none enabled the
-    // press changes nothing.
-    void selectNextDpi();
-    void changAppTheme() { }
-    void updataAllUI() { }
-
-    int m_profileIndex = 1;
-    int m_currentDpiIndex = 0; // the level in use as last read or written; 0 before a load
-    QByteArray m_profileXmlPath;
-    xmlInterface *m_xmlInterface = nullptr;
-
-signals:
-    void sigDpiConfigChanged();
-};
 
 namespace Ui {
 class DMousePerformanceView;
