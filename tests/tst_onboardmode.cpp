@@ -16,6 +16,7 @@
 #include "widgets/cbnotice.h"
 
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -366,11 +367,20 @@ void tst_OnboardMode::configurationChoice()
         m_page->m_softKeyMap.value(otherIndex == 1 ? 4 : 224));
 }
 
+// A layer switch forgets the picked key, editor included; each entry starts
+// on the default layer.
 void tst_OnboardMode::reentryStartsOnDefaultLayer()
 {
     enter();
+    QTest::mouseClick(m_page->m_onboardPage->m_keyButtonMap.value(4), Qt::LeftButton);
+    m_page->onCurIndexChanged_Key(2);
+    QCOMPARE(m_page->m_selectPage, 1);
     m_page->ui->pushButton_FN1->click();
     QCOMPARE(m_page->m_onboardLayer, 1);
+    QCOMPARE(m_page->m_onboardKeyDec, -1);
+    QCOMPARE(m_page->m_selectPage, 10);
+    QCOMPARE(m_page->ui->stackedWidget_Customize->currentWidget(), m_page->ui->page_Default);
+    QVERIFY(m_page->m_onboardPage->m_keyButtonMap.value(4)->m_customKeyText.isEmpty());
     QTest::mouseClick(m_page->m_onboardPage->m_keyButtonMap.value(4), Qt::LeftButton);
     QCOMPARE(m_page->m_onboardKeyDec, 4);
     leave();

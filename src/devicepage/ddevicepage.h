@@ -674,6 +674,8 @@ private:
     void fillOnboardConfigCombo();
     // Makes the configuration of that combo item the current one.
     void selectOnboardConfig(int comboIndex);
+    // No key picked on the on-board layout, no editor holding one.
+    void forgetOnboardKey();
     void addOnboardFnConfig(int index);
     void addOnboardDefaultConfig(int index);
     // Replaces the current layer of the current configuration by the

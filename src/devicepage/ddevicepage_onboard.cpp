@@ -329,8 +329,7 @@ void DDevicePage::selectOnboardConfig(int comboIndex)
     if (!m_xmlInterface->findElement(m_onboardFNXmlPath.constData(), config.constData()))
         addOnboardFnConfig(index);
     m_xmlInterface->setProfileIndex(m_onboardListXmlPath.constData(), index);
-    m_onboardKeyDec = -1;
-    m_onboardKeyCharacter.clear();
+    forgetOnboardKey();
     const QList<DKeyFunctionPage *> pages = keyFunctionPages();
     for (DKeyFunctionPage *page : pages)
         page->m_profileIndex = index;
@@ -485,7 +484,21 @@ void DDevicePage::onCurIndexChangedOn_board(int selIndex)
     if (selIndex < 0 || selIndex > 2)
         return;
     m_onboardLayer = selIndex;
+    forgetOnboardKey();
     updateOnboardKeyboard();
+}
+
+// An editor still holding the forgotten key would save it into the layer or
+// configuration it was opened for: the Default page, with no key, takes its
+// place.
+void DDevicePage::forgetOnboardKey()
+{
+    m_onboardKeyDec = -1;
+    m_onboardKeyCharacter.clear();
+    if (m_selModeIndex != 1)
+        return;
+    showDefaultKeyEditor();
+    m_selectPage = 10;
 }
 
 void DDevicePage::updateOnboardKeyboard()

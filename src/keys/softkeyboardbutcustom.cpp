@@ -93,8 +93,12 @@ void SoftKeyboardButCustom::setCustomKeyInfo(int operateType, int mode, const QS
     m_customKeyText = caption;
     if (caption.isEmpty())
         setText(QString());
-    else if (m_type == 0 || m_type == 1)
+    else if (m_type == 0)
         setText(shownText(caption));
+    else if (m_type == 1) { // small keys: the hover pop-up shows the whole caption
+        ensurePolished(); // the style sheet's font is the one drawn
+        setText(shownText(fontMetrics().elidedText(caption, Qt::ElideRight, qMax(width() - 2, 1))));
+    }
 }
 
 void SoftKeyboardButCustom::setKeyStatus(int status)
