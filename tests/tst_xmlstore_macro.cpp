@@ -40,6 +40,9 @@ private slots:
     void emptyMarkChangesNothing();
     void macroInfo();
     void macroNamedLikeAnIndexIsLeftAlone();
+    void replaceEventsInPlace_data();
+    void replaceEventsInPlace();
+    void wholeMacroWrites();
 
 private:
     QTemporaryDir m_dir;
@@ -278,6 +281,93 @@ void tst_XmlStoreMacro::macroNamedLikeAnIndexIsLeftAlone()
     QVERIFY(m_store.deleteElement(path, "3"));
     QCOMPARE(printed("7"), decoy);
     QVERIFY(!m_store.findElement(path, "3"));
+}
+
+void tst_XmlStoreMacro::replaceEventsInPlace_data()
+{
+    QTest::addColumn<QByteArray>("macroIndex");
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("first macro") << QByteArray("1") << false << true;
+    QTest::newRow("middle macro") << QByteArray("2") << false << true;
+    QTest::newRow("missing macro") << QByteArray("9") << false << false;
+    QTest::newRow("failed save") << QByteArray("2") << true << false;
+}
+
+// The events are swapped inside the element: the macro keeps its place among
+// the others, its index and its name, and a failure leaves the old bytes.
+void tst_XmlStoreMacro::replaceEventsInPlace()
+{
+    QFETCH(QByteArray, macroIndex);
+    QFETCH(bool, failing);
+    QFETCH(bool, written);
+    QVERIFY(m_store.addMacro(m_path, "2", "Zwei \xc3\xa4"));
+    QVERIFY(m_store.addMacroEvents(m_path, { makeEvent(kMarkC, "5", "key", "6", "C", "down") }, "2"));
+    QVERIFY(m_store.addMacro(m_path, "3", "Macro3"));
+    const QByteArray before = readBytes(QFile::decodeName(m_path));
+    indexNameList listBefore;
+    m_store.getMacroList(m_path, listBefore);
+    const QList<macroEventInfo> replacement
+        = { makeEvent(kMarkB, "9", "mouse", "519", "Center Click Down", "down"),
+              makeEvent(kMarkB, "0", "mouse", "520", "Center Click Up", "up") };
+    SaveWatch watch(failing);
+    QCOMPARE(m_store.replaceMacroEvents(m_path, macroIndex, replacement), written);
+    if (!written) {
+        QCOMPARE(readBytes(QFile::decodeName(m_path)), before);
+        return;
+    }
+    QCOMPARE(watch.saves(), 1);
+    QCOMPARE(events(macroIndex), marksOf(replacement));
+    indexNameList listAfter;
+    m_store.getMacroList(m_path, listAfter);
+    QCOMPARE(listAfter, listBefore);
+    TiXmlDocument doc(m_path.constData());
+    QVERIFY(doc.LoadFile());
+    QStringList order;
+    for (TiXmlElement *macro = doc.RootElement()->FirstChildElement(); macro; macro = macro->NextSiblingElement())
+        order << macro->Attribute("index");
+    QCOMPARE(order, QStringList({ "1", "2", "3" }));
+    QVERIFY(m_store.replaceMacroEvents(m_path, macroIndex, {}));
+    QVERIFY(events(macroIndex).isEmpty());
+    QVERIFY(m_store.findElement(m_path, macroIndex));
+}
+
+// A new macro with its events and a new export file are each one save; a
+// failed save leaves the file that was there.
+void tst_XmlStoreMacro::wholeMacroWrites()
+{
+    const QList<macroEventInfo> press
+        = { makeEvent(kMarkA, "0", "key", "4", "A", "down"), makeEvent(kMarkA, "7", "key", "4", "A", "up") };
+    {
+        SaveWatch watch;
+        QVERIFY(m_store.addMacroWithEvents(m_path, "4", "Fire", press));
+        QCOMPARE(watch.saves(), 1);
+    }
+    QCOMPARE(events("4"), marksOf(press));
+    ::macroInfo info;
+    m_store.getMacroInfo(m_path, "4", info);
+    QCOMPARE(QByteArray(info.name), QByteArray("Fire"));
+
+    const QByteArray target = pathIn(m_dir, "Fire.xml");
+    QVERIFY(writeBytes(QFile::decodeName(target), "old export"));
+    {
+        SaveWatch watch(true);
+        QVERIFY(!m_store.createMacroFile(target, "4", "Macro4", press));
+        QVERIFY(!m_store.addMacroWithEvents(m_path, "5", "Lost", press));
+    }
+    QCOMPARE(readBytes(QFile::decodeName(target)), QByteArray("old export"));
+    QVERIFY(!m_store.findElement(m_path, "5"));
+    QVERIFY(m_store.createMacroFile(target, "4", "Macro4", press));
+    QCOMPARE(readBytes(QFile::decodeName(target)),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                   "<Parameters profileIndex=\"1\">\n"
+                   "    <macro index=\"4\" name=\"Macro4\">\n"
+                   "        <item mark=\"aaaa000000000001\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+                   "operateExplain=\"down\" />\n"
+                   "        <item mark=\"aaaa000000000001\" delay=\"7\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+                   "operateExplain=\"up\" />\n"
+                   "    </macro>\n"
+                   "</Parameters>\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStoreMacro)

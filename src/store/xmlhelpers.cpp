@@ -64,6 +64,15 @@ void appendEventItems(TiXmlElement *macro, const QList<macroEventInfo> &events)
         macro->InsertEndChild(makeEventItem(event));
 }
 
+TiXmlElement *startNewDocument(TiXmlDocument &doc)
+{
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("Parameters");
+    root->SetAttribute("profileIndex", 1);
+    doc.LinkEndChild(root);
+    return root;
+}
+
 void logRefusal(const char *path, const char *operation, const QString &reason)
 {
     storeLog(QStringLiteral("XML file %1 cannot be read (%2); %3 refused to change it")

@@ -110,6 +110,10 @@ void appendEvents(const TiXmlElement *macro, QList<macroEventInfo> &events);
 void appendEventItems(TiXmlElement *macro, const QList<macroEventInfo> &events);
 TiXmlElement makeEventItem(const macroEventInfo &event);
 
+// Gives an empty document the declaration and the `Parameters` root whose
+// profileIndex is 1; returns the root.
+TiXmlElement *startNewDocument(TiXmlDocument &doc);
+
 // Puts a writer's refusal to touch an unusable file into the day log.
 void logRefusal(const char *path, const char *operation, const QString &reason);
 

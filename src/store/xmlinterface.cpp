@@ -98,10 +98,7 @@ xmlInterface::xmlInterface(QObject *parent)
 bool xmlInterface::createXmlFile(const char *path)
 {
     TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    auto *root = new TiXmlElement("Parameters");
-    root->SetAttribute("profileIndex", 1);
-    doc.LinkEndChild(root);
+    startNewDocument(doc);
     return xmlFileWriter::save(path, doc);
 }
 

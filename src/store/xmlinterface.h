@@ -217,6 +217,17 @@ public:
     // Appends an empty `macro`; the index is not checked for uniqueness.
     bool addMacro(const char *path, const char *index, const char *name);
     bool addMacroEvents(const char *path, const QList<macroEventInfo> &events, const char *macroIndex);
+    // Appends a macro already holding its events, in one save.
+    bool addMacroWithEvents(
+        const char *path, const char *index, const char *name, const QList<macroEventInfo> &events);
+    // The macro of that index holds exactly these events afterwards, in one
+    // save; the element keeps its place, its index and its name. A failure
+    // leaves every old event.
+    bool replaceMacroEvents(const char *path, const char *macroIndex, const QList<macroEventInfo> &events);
+    // Replaces whatever is at path with a new file holding one macro with
+    // these events, in one save: a failed write leaves the old file whole.
+    bool createMacroFile(
+        const char *path, const char *index, const char *name, const QList<macroEventInfo> &events);
     void getMacroEvents(const char *path, const char *macroIndex, QList<macroEventInfo> &events);
     // index and name of the macro; untouched when none.
     void getMacroInfo(const char *path, const char *macroIndex, macroInfo &info);

@@ -27,6 +27,16 @@ TiXmlElement *previousElement(TiXmlNode *node)
     return nullptr;
 }
 
+// A `macro` element, index and name in that order, holding the events.
+TiXmlElement *newMacroElement(const char *index, const char *name, const QList<macroEventInfo> &events)
+{
+    auto *macro = new TiXmlElement("macro");
+    macro->SetAttribute("index", orEmpty(index));
+    macro->SetAttribute("name", orEmpty(name));
+    appendEventItems(macro, events);
+    return macro;
+}
+
 // Edits one macro of the file; false when the file or the macro is missing.
 template <typename Change>
 bool editMacro(const char *path, const char *macroIndex, const char *operation, Change change)
@@ -41,10 +51,7 @@ bool editMacro(const char *path, const char *macroIndex, const char *operation, 
 bool xmlInterface::addMacro(const char *path, const char *index, const char *name)
 {
     return editFile(path, "addMacro", [&](TiXmlElement *root) {
-        auto *macro = new TiXmlElement("macro");
-        macro->SetAttribute("index", orEmpty(index));
-        macro->SetAttribute("name", orEmpty(name));
-        root->LinkEndChild(macro);
+        root->LinkEndChild(newMacroElement(index, name, {}));
         return true;
     });
 }
@@ -55,6 +62,32 @@ bool xmlInterface::addMacroEvents(const char *path, const QList<macroEventInfo> 
         appendEventItems(macro, events);
         return true;
     });
+}
+
+bool xmlInterface::addMacroWithEvents(
+    const char *path, const char *index, const char *name, const QList<macroEventInfo> &events)
+{
+    return editFile(path, "addMacroWithEvents", [&](TiXmlElement *root) {
+        root->LinkEndChild(newMacroElement(index, name, events));
+        return true;
+    });
+}
+
+bool xmlInterface::replaceMacroEvents(const char *path, const char *macroIndex, const QList<macroEventInfo> &events)
+{
+    return editMacro(path, macroIndex, "replaceMacroEvents", [&](TiXmlElement *macro) {
+        macro->Clear();
+        appendEventItems(macro, events);
+        return true;
+    });
+}
+
+bool xmlInterface::createMacroFile(
+    const char *path, const char *index, const char *name, const QList<macroEventInfo> &events)
+{
+    TiXmlDocument doc;
+    startNewDocument(doc)->LinkEndChild(newMacroElement(index, name, events));
+    return xmlFileWriter::save(path, doc);
 }
 
 void xmlInterface::getMacroEvents(const char *path, const char *macroIndex, QList<macroEventInfo> &events)
