@@ -1809,6 +1809,21 @@
     </message>
 </context>
 <context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Macro01</source>
+        <translation>Macro01</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>바인딩</translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>Macro Group </source>
@@ -1961,6 +1976,70 @@
     <message>
         <source>The record of events has reached the limit</source>
         <translation>기록된 이벤트가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>먼저 위치를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>삽입 성공</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>수정 성공</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>매크로 추가 성공</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>매크로 파일 열기</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>매크로 가져오기 실패</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>매크로 가져오기 성공</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>저장 폴더</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>먼저 저장할 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>매크로 내보내기 성공</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>매크로 삭제 성공</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>먼저 매크로를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>매크로 기록 지우기 성공</translation>
+    </message>
+    <message>
+        <source>Macro name can't be empty</source>
+        <translation>매크로 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>매크로 이름 변경 성공</translation>
+    </message>
+    <message>
+        <source>Macro name is too long</source>
+        <translation>매크로 이름이 너무 깁니다</translation>
     </message>
 </context>
 <context>
@@ -2866,6 +2945,25 @@
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 수정</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@ public:
 
     const QString &mark() const { return m_mark; }
     const QString &operateExplain() const { return m_operateExplain; }
+    const QString &delay() const { return m_delay; }
+    const QString &type() const { return m_type; }
+    const QString &keyCode() const { return m_keyCode; }
+    const QString &codeName() const { return m_codeName; }
 
 signals:
     void sigKeyOrMouseEventClick(

@@ -73,34 +73,6 @@ void DMacroPage::loadKeyboardInfo()
     m_qtDecToDecMap = tables.decs;
 }
 
-void DMacroPage::loadMacroList()
-{
-    for (DMacroListItem *item : qAsConst(m_macroListItemList)) {
-        m_macroListLayout->removeWidget(item);
-        item->deleteLater();
-    }
-    m_macroListItemList.clear();
-    m_curMacroItem = nullptr;
-    indexNameList macros;
-    if (m_xmlInterface && !m_macroXmlPath.isEmpty())
-        m_xmlInterface->getMacroList(m_macroXmlPath.constData(), macros);
-    for (const auto &macro : macros) {
-        auto *item = new DMacroListItem(ui->scrollAreaWidgetContents_2);
-        item->setMacroInfo(QString::fromLatin1(macro.first), QString::fromUtf8(macro.second));
-        connect(item, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
-        static_cast<QBoxLayout *>(m_macroListLayout)->insertWidget(m_macroListLayout->count() - 1, item);
-        m_macroListItemList.append(item);
-    }
-    if (m_macroListItemList.isEmpty()) {
-        clearRows();
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-        return;
-    }
-    // As after every reload, the first macro becomes the shown one.
-    m_isSelectFirstMacro = true;
-    onMacroItemMouseClicked(m_macroListItemList.first()->macroIndex(), m_macroListItemList.first()->macroName());
-}
-
 void DMacroPage::updataAllUI()
 {
     ui->retranslateUi(this);
@@ -229,7 +201,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         showNotice(tr("The record of events has reached the limit"));
         return;
     }
-    pickKey(caption);
+    pickKey(caption, dec);
 }
 
 void DMacroPage::onMouseRecviveStream(int nCode, int mouseSel, int flag)
@@ -254,11 +226,14 @@ void DMacroPage::showRecorded(macroRecorder::Result result)
 // Key entry: the focused line edit shows the key's caption. Its maximum
 // length keeps it from adding the character the key event itself types
 // when it reaches the edit after this.
-void DMacroPage::pickKey(const QString &caption)
+void DMacroPage::pickKey(const QString &caption, int dec)
 {
-    QLineEdit *edit = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
+    const bool enter = ui->lineEdit_EnterKey->hasFocus();
+    QLineEdit *edit = enter ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
     edit->setMaxLength(qMax(1, caption.size()));
     edit->setText(caption);
+    (enter ? m_enterKeyName : m_pressKeyName) = caption;
+    (enter ? m_enterKeyDec : m_pressKeyDec) = dec;
 }
 
 void DMacroPage::addCatchEvent(const macroEventInfo &event)
@@ -277,15 +252,8 @@ void DMacroPage::addCatchEvent(const macroEventInfo &event)
 
 DCatchKeyAndMouseItem *DMacroPage::addRow(const macroEventInfo &event)
 {
-    const int delay = QByteArray(event.delay).toInt();
-    auto *row = new DCatchKeyAndMouseItem(QString::fromLatin1(event.mark), ui->scrollAreaWidgetContents_3);
-    row->setEventInfo(delay, QString::fromLatin1(event.type), QByteArray(event.keyCode).toInt(),
-        QString::fromUtf8(event.codeName), QString::fromLatin1(event.operateExplain));
-    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
-    static_cast<QBoxLayout *>(m_catchListLayout)->insertWidget(m_catchListLayout->count() - 1, row);
-    m_CatchKeyAndMouseItemList.append(row);
-    m_totalDelayTime += delay;
-    return row;
+    m_totalDelayTime += QByteArray(event.delay).toInt();
+    return insertCatchEvent(event, m_catchListLayout->count() - 1);
 }
 
 void DMacroPage::clearRows()

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStandardPaths>
 #include <QWidget>
 
 class CbNotice;
@@ -64,6 +65,31 @@ public slots:
     void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);
 
+private slots:
+    // Macro list and macro files (dmacropage_list.cpp).
+    void on_pushButton_Add_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onModifyMacroItemNameTooLong();
+    void onModifyMacroItemNameFailed();
+
+    // Event editing (dmacropage_editing.cpp).
+    void on_pushButton_InsertMacro_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void onDeleteKeyAndMouseEvent();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+    void onMouseEnter(QString mark, QString operateExplain);
+    void onMouseLeave(QString mark, QString operateExplain);
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -75,10 +101,23 @@ private:
     void saveRecordMacro();
     void applyDelayRule();
     void showRecorded(macroRecorder::Result result);
-    void pickKey(const QString &caption);
+    void pickKey(const QString &caption, int dec);
     void clearRows();
     DCatchKeyAndMouseItem *addRow(const macroEventInfo &event);
     void showNotice(const QString &text);
+
+    // Macro list and macro files.
+    DMacroListItem *newListItem(const QByteArray &index, const QByteArray &name);
+    void forgetShownMacro();
+    // Event editing: rows in layout order, the events they show, one write.
+    int rowCount() const;
+    DCatchKeyAndMouseItem *rowAt(int position) const;
+    QList<macroEventInfo> rowEvents() const;
+    DCatchKeyAndMouseItem *insertCatchEvent(const macroEventInfo &event, int position);
+    void removeRow(DCatchKeyAndMouseItem *row);
+    bool writeShownEvents(const QList<macroEventInfo> &events);
+    void showEditFailed();
+    void moveSelectedEvent(bool up);
 
     Ui::DMacroPage *ui;
     QLayout *m_macroListLayout = nullptr;
@@ -105,4 +144,13 @@ private:
     bool m_isEventSelected = false;
     bool m_isMouseEventBlocked = false;
     bool m_isKeyEntryFocus = false;
+
+    // Start folder of the import and export dialogs.
+    QString m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // The key last captured into each key field: the insert panel's and
+    // the property panel's; -1 before a capture and for keys the tables lack.
+    QString m_enterKeyName;
+    int m_enterKeyDec = -1;
+    QString m_pressKeyName;
+    int m_pressKeyDec = -1;
 };

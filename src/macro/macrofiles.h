@@ -1,0 +1,42 @@
+// Rules of the macro list and of macro files: numbering, names, import checks.
+#pragma once
+
+#include "store/macrorecords.h"
+#include "store/xmlinterface.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The macro file keeps every macro under a decimal `index` and a UTF-8
+// `name`; the list reads at most 63 bytes of either, so a longer name would
+// come back cut. These rules keep what the page writes readable again.
+namespace macroFiles {
+
+// The longest name the macro list reads back whole, in UTF-8 bytes.
+constexpr int kMaxNameBytes = 63;
+
+// The index Add gives a new macro: the first number from 1 up that the
+// list (ascending) lacks.
+int nextFreeIndex(const indexNameList &macros);
+// The index Import gives: one above the highest, 1 for an empty list.
+int nextImportIndex(const indexNameList &macros);
+
+// Whether the macro list would read the name back whole.
+bool nameFits(const QString &name);
+// The name Import takes from a file: its name without folders up to the
+// first ".", cut at a character boundary to what the list reads back.
+QString nameFromFileName(const QString &filePath);
+// The file name Export writes a macro to: the macro name without path
+// separators, "..", leading dots or control characters, and ".xml";
+// "Macro.xml" when nothing is left.
+QString exportFileName(const QString &macroName);
+
+// Reads the macro Import takes from a file (the one with the highest index)
+// and checks it: events are "key" or "mouse", each mark has one "down"
+// followed by one "up", codes and delays are numbers, delays at most 65535.
+// False, events untouched, when the file does not load, holds no macro or
+// fails a check; why then says which.
+bool readImport(xmlInterface &store, const QByteArray &path, QList<macroEventInfo> &events, QString *why = nullptr);
+
+} // namespace macroFiles

@@ -1,0 +1,394 @@
+// Editing the events of the shown macro: insert, modify, delete and move.
+#include "macrotestsupport.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace storetest;
+
+namespace {
+
+// Macro 1 of the fixture: A down, B down, B up, A up, left down, left up,
+// delays 10 to 60 (total 210); macro 2 comes after it.
+struct editRig : macroPageRig
+{
+    editRig()
+    {
+        path = copyFixture(dir, "../macro/editing.xml", "zevrinMacro.xml");
+        open();
+    }
+
+    void choose(int row) { QTest::mousePress(rows().at(row), Qt::LeftButton); }
+    QList<macroEventInfo> fileEvents(const char *index = "1")
+    {
+        QList<macroEventInfo> events;
+        store.getMacroEvents(path.constData(), index, events);
+        return events;
+    }
+    // "mark letter" + "+" for down, "-" for up; new marks read "n".
+    static QString shape(const QString &mark, const QString &operate)
+    {
+        const QString letter = QString("abc").contains(mark.left(1)) && mark.count(mark.at(0)) == 16 ? mark.left(1) : "n";
+        return letter + (operate == "down" ? "+" : "-");
+    }
+    QStringList fileShape()
+    {
+        QStringList words;
+        for (const macroEventInfo &e : fileEvents())
+            words << shape(e.mark, e.operateExplain);
+        return words;
+    }
+    QStringList rowShape()
+    {
+        QStringList words;
+        for (DCatchKeyAndMouseItem *row : rows())
+            words << shape(row->mark(), row->operateExplain());
+        return words;
+    }
+    // Row texts as the file would hold them: mark, delay, type, code, caption, side.
+    QStringList rowTexts()
+    {
+        QStringList texts;
+        for (DCatchKeyAndMouseItem *row : rows())
+            texts << QStringList({ row->mark(), row->delay(), row->type(), row->keyCode(), row->codeName(),
+                row->operateExplain() })
+                         .join(' ');
+        return texts;
+    }
+    QStringList fileTexts()
+    {
+        QStringList texts;
+        for (const macroEventInfo &e : fileEvents())
+            texts << QStringList({ e.mark, e.delay, e.type, e.keyCode, QString::fromUtf8(e.codeName),
+                e.operateExplain })
+                         .join(' ');
+        return texts;
+    }
+    int total() { return page.findChild<QLabel *>("label_TotalTime")->text().section(' ', 0, 0).toInt(); }
+};
+
+// Every mark has its down before its up and nothing else.
+bool pairsIntact(const QList<macroEventInfo> &events)
+{
+    QMap<QByteArray, QString> seen;
+    for (const macroEventInfo &e : events) {
+        seen[e.mark] += QString::fromLatin1(e.operateExplain) + ",";
+    }
+    for (const QString &sides : seen) {
+        if (sides != "down,up,")
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_macroediting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void insert_data();
+    void insert();
+    void insertKeyNeedsACapturedKey();
+    void insertLimit_data();
+    void insertLimit();
+    void modifyButton_data();
+    void modifyButton();
+    void modifyKeyAndDelay_data();
+    void modifyKeyAndDelay();
+    void modifyWithoutKey();
+    void deletePress_data();
+    void deletePress();
+    void move_data();
+    void move();
+    void editsNeedAChosenRow_data();
+    void editsNeedAChosenRow();
+};
+
+void tst_macroediting::insert_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("after");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QStringList>("shape");
+    QTest::newRow("after a down row") << 0 << true << 1
+                                      << QStringList { "a+", "n+", "n-", "b+", "b-", "a-", "c+", "c-" };
+    QTest::newRow("after an up row") << 3 << true << 1
+                                     << QStringList { "a+", "b+", "b-", "a-", "n+", "n-", "c+", "c-" };
+    QTest::newRow("before the first") << 0 << false << 1
+                                      << QStringList { "n+", "n-", "a+", "b+", "b-", "a-", "c+", "c-" };
+    QTest::newRow("after the last") << 5 << true << 1
+                                    << QStringList { "a+", "b+", "b-", "a-", "c+", "c-", "n+", "n-" };
+    QTest::newRow("twice after") << 2 << true << 2
+                                 << QStringList { "a+", "b+", "b-", "n+", "n-", "n+", "n-", "a-", "c+", "c-" };
+    QTest::newRow("twice before") << 2 << false << 2
+                                  << QStringList { "a+", "b+", "n+", "n-", "n+", "n-", "b-", "a-", "c+", "c-" };
+}
+
+// New presses land next to the chosen row; the file holds the rows in
+// their order, every press whole, and the total stays.
+void tst_macroediting::insert()
+{
+    QFETCH(int, chosen);
+    QFETCH(bool, after);
+    QFETCH(int, times);
+    QFETCH(QStringList, shape);
+    editRig rig;
+    QCOMPARE(rig.rows().size(), 6);
+    rig.choose(chosen);
+    rig.click(after ? "radioButton_InsertAfter" : "radioButton_InsertBefore");
+    rig.click("radioButton_Mouse");
+    rig.click("radioButton_MouseRight");
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    for (int i = 0; i < times; ++i)
+        rig.click("pushButton_InsertMacro");
+    QCOMPARE(rig.notice(), QString("Insert successful"));
+    QCOMPARE(changed.size(), times);
+    QCOMPARE(changed.first(), QVariantList({ "1", "Edit" }));
+    QCOMPARE(rig.rowShape(), shape);
+    QCOMPARE(rig.rowTexts(), rig.fileTexts());
+    QVERIFY(pairsIntact(rig.fileEvents()));
+    QCOMPARE(rig.total(), 210);
+    QVERIFY(rig.fileTexts().join('\n').contains(" 0 mouse 516 Right Click Down down"));
+    QVERIFY(rig.fileTexts().join('\n').contains(" 0 mouse 517 Right Click Up up"));
+    QCOMPARE(rig.fileEvents("2").size(), 2);
+    QVERIFY(rig.bytes().indexOf("index=\"1\"") < rig.bytes().indexOf("index=\"2\""));
+}
+
+// The insert panel takes its own captured key; a key typed into the
+// property panel does not count for it.
+void tst_macroediting::insertKeyNeedsACapturedKey()
+{
+    editRig rig;
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    rig.choose(3);
+    auto *pressKey = rig.page.findChild<QLineEdit *>("lineEdit_PressKey");
+    pressKey->setFocus();
+    QTRY_VERIFY(pressKey->hasFocus());
+    rig.page.onKeyboardRecviveStream(66, 0, 1, 1); // B into "Press Key"
+    const QByteArray before = rig.bytes();
+    rig.click("pushButton_InsertMacro");
+    QCOMPARE(rig.notice(), QString("Please enter a key"));
+    QCOMPARE(rig.bytes(), before);
+
+    auto *enterKey = rig.page.findChild<QLineEdit *>("lineEdit_EnterKey");
+    enterKey->setFocus();
+    QTRY_VERIFY(enterKey->hasFocus());
+    rig.page.onKeyboardRecviveStream(68, 0, 1, 1); // D
+    rig.page.onKeyboardRecviveStream(68, 0, 0, 0);
+    QCOMPARE(enterKey->text(), QString("D"));
+    rig.click("pushButton_InsertMacro");
+    QCOMPARE(rig.notice(), QString("Insert successful"));
+    QCOMPARE(rig.fileShape(), QStringList({ "a+", "b+", "b-", "a-", "n+", "n-", "c+", "c-" }));
+    QVERIFY(rig.fileTexts().at(4).endsWith(" 0 key 7 D down"));
+    QVERIFY(rig.fileTexts().at(5).endsWith(" 0 key 7 D up"));
+}
+
+void tst_macroediting::insertLimit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("39 rows") << 39 << true;
+    QTest::newRow("40 rows") << 40 << false;
+}
+
+void tst_macroediting::insertLimit()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, accepted);
+    editRig rig;
+    QList<macroEventInfo> events;
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray mark = QByteArray::number(i / 2).rightJustified(16, 'f');
+        events << makeEvent(mark, "1", "key", "4", "A", i % 2 ? "up" : "down");
+    }
+    QVERIFY(rig.store.replaceMacroEvents(rig.path.constData(), "1", events));
+    rig.page.loadMacroList();
+    QCOMPARE(rig.rows().size(), rows);
+    rig.choose(0);
+    rig.click("radioButton_Mouse");
+    const QByteArray before = rig.bytes();
+    rig.click("pushButton_InsertMacro");
+    QCOMPARE(rig.rows().size(), accepted ? rows + 2 : rows);
+    QCOMPARE(rig.fileEvents().size(), accepted ? rows + 2 : rows);
+    if (!accepted) {
+        QCOMPARE(rig.notice(), QString("The record of events has reached the limit"));
+        QCOMPARE(rig.bytes(), before);
+    }
+}
+
+void tst_macroediting::modifyButton_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("down row chosen") << 1;
+    QTest::newRow("up row chosen") << 2;
+}
+
+// A key press switched to the centre button: both rows change, each on its
+// own side, whichever was chosen; only the chosen row's delay changes.
+void tst_macroediting::modifyButton()
+{
+    QFETCH(int, chosen);
+    editRig rig;
+    rig.choose(chosen);
+    rig.click("radioButton_MouseEvent");
+    rig.click("radioButton_2center");
+    rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->setText("500");
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    rig.click("pushButton_ModifyMacro");
+    QCOMPARE(rig.notice(), QString("Modify successful"));
+    QCOMPARE(changed.size(), 1);
+    const QString delayDown = chosen == 1 ? "500" : "20";
+    const QString delayUp = chosen == 2 ? "500" : "30";
+    QCOMPARE(rig.fileTexts().mid(1, 2),
+        QStringList({ "bbbbbbbbbbbbbbbb " + delayDown + " mouse 519 Center Click Down down",
+            "bbbbbbbbbbbbbbbb " + delayUp + " mouse 520 Center Click Up up" }));
+    QCOMPARE(rig.rowTexts(), rig.fileTexts());
+    QCOMPARE(rig.total(), 210 - (chosen == 1 ? 20 : 30) + 500);
+}
+
+void tst_macroediting::modifyKeyAndDelay_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("mouse up to key E, empty delay")
+        << 5 << "" << 69
+        << QStringList { "cccccccccccccccc 50 key 8 E down", "cccccccccccccccc 0 key 8 E up" };
+    QTest::newRow("delay only") << 4 << "7" << 0
+                                << QStringList { "cccccccccccccccc 7 mouse 513 Left Click Down down",
+                                       "cccccccccccccccc 60 mouse 514 Left Click Up up" };
+}
+
+void tst_macroediting::modifyKeyAndDelay()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, delay);
+    QFETCH(int, key);
+    QFETCH(QStringList, texts);
+    editRig rig;
+    rig.choose(chosen);
+    if (key) {
+        rig.click("radioButton_KeyboardEvent");
+        rig.page.onKeyboardRecviveStream(key, 0, 1, 1);
+    }
+    rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->setText(delay);
+    rig.click("pushButton_ModifyMacro");
+    QCOMPARE(rig.notice(), QString("Modify successful"));
+    QCOMPARE(rig.fileTexts().mid(4), texts);
+    QCOMPARE(rig.rowTexts(), rig.fileTexts());
+}
+
+// A key row whose key field was emptied, or filled with nothing the tables
+// know, is not changed.
+void tst_macroediting::modifyWithoutKey()
+{
+    editRig rig;
+    rig.choose(0);
+    rig.click("radioButton_KeyboardEvent");
+    const QByteArray before = rig.bytes();
+    rig.click("pushButton_ModifyMacro");
+    QCOMPARE(rig.notice(), QString("Please enter a key"));
+    rig.page.onKeyboardRecviveStream(12345, 0, 1, 1); // a key without a device code
+    rig.click("pushButton_ModifyMacro");
+    QCOMPARE(rig.notice(), QString("Please enter a key"));
+    QCOMPARE(rig.bytes(), before);
+}
+
+void tst_macroediting::deletePress_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("shape");
+    QTest::addColumn<int>("total");
+    QTest::newRow("down row") << 1 << QStringList { "a+", "a-", "c+", "c-" } << 160;
+    QTest::newRow("up row") << 2 << QStringList { "a+", "a-", "c+", "c-" } << 160;
+    QTest::newRow("outer press") << 3 << QStringList { "b+", "b-", "c+", "c-" } << 160;
+    QTest::newRow("mouse press") << 4 << QStringList { "a+", "b+", "b-", "a-" } << 100;
+}
+
+void tst_macroediting::deletePress()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, shape);
+    QFETCH(int, total);
+    editRig rig;
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    QSignalSpy removed(rig.rows().at(row), &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent);
+    rig.rows().at(row)->findChild<QPushButton *>("pushButton_Delete")->click();
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(rig.rowShape(), shape);
+    QCOMPARE(rig.fileShape(), shape);
+    QCOMPARE(rig.total(), total);
+}
+
+void tst_macroediting::move_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QStringList>("shape");
+    const QStringList same { "a+", "b+", "b-", "a-", "c+", "c-" };
+    QTest::newRow("first up") << 0 << true << same;
+    QTest::newRow("last down") << 5 << false << same;
+    QTest::newRow("up onto its own down") << 2 << true << same;
+    QTest::newRow("down onto its own up") << 1 << false << same;
+    QTest::newRow("down past another") << 3 << false << QStringList { "a+", "b+", "b-", "c+", "a-", "c-" };
+    QTest::newRow("up past another") << 3 << true << QStringList { "a+", "b+", "a-", "b-", "c+", "c-" };
+}
+
+// Moves never carry a row past its own partner; the file follows the rows,
+// and the chosen row travels with its place.
+void tst_macroediting::move()
+{
+    QFETCH(int, chosen);
+    QFETCH(bool, up);
+    QFETCH(QStringList, shape);
+    editRig rig;
+    const QByteArray before = rig.bytes();
+    rig.choose(chosen);
+    DCatchKeyAndMouseItem *moving = rig.rows().at(chosen);
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    rig.click(up ? "pushButton_MoveUp" : "pushButton_MoveDown");
+    QCOMPARE(rig.rowShape(), shape);
+    QCOMPARE(rig.fileShape(), shape);
+    const bool moved = shape != QStringList({ "a+", "b+", "b-", "a-", "c+", "c-" });
+    QCOMPARE(changed.size(), moved ? 1 : 0);
+    if (!moved) {
+        QCOMPARE(rig.bytes(), before);
+        return;
+    }
+    // Again the same way: the row moves on from its new place.
+    rig.click(up ? "pushButton_MoveUp" : "pushButton_MoveDown");
+    QCOMPARE(rig.rows().indexOf(moving), up ? chosen - 2 : chosen + 2);
+    QCOMPARE(rig.rowTexts(), rig.fileTexts());
+}
+
+void tst_macroediting::editsNeedAChosenRow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Insert") << "pushButton_InsertMacro";
+    QTest::newRow("Modify") << "pushButton_ModifyMacro";
+    QTest::newRow("Up") << "pushButton_MoveUp";
+    QTest::newRow("Down") << "pushButton_MoveDown";
+}
+
+void tst_macroediting::editsNeedAChosenRow()
+{
+    QFETCH(QString, button);
+    editRig rig;
+    rig.click("radioButton_Mouse");
+    const QByteArray before = rig.bytes();
+    rig.page.findChild<QPushButton *>(button)->click();
+    QCOMPARE(rig.notice(), QString("Please select a specific location first"));
+    QCOMPARE(rig.bytes(), before);
+}
+
+QTEST_MAIN(tst_macroediting)
+#include "tst_macroediting.moc"

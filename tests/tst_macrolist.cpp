@@ -1,0 +1,498 @@
+// The MACRO page's macro list: rows, their menu and renaming, and the macro files.
+#include "macro/dmacrolistitem.h"
+#include "macro/macromenutoolwidget.h"
+#include "macrotestsupport.h"
+#include "widgets/arrowwidget.h"
+#include "widgets/userprompt.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace storetest;
+
+namespace {
+
+// A macro file holding the given macros (index -> name), each with one key
+// press, and a page showing it.
+struct listRig : macroPageRig
+{
+    explicit listRig(const QList<QPair<int, QString>> &macros)
+    {
+        bool written = store.createXmlFile(path.constData());
+        for (const auto &macro : macros) {
+            const QByteArray index = QByteArray::number(macro.first);
+            const QByteArray mark = index.rightJustified(16, '0');
+            written = written && store.addMacro(path.constData(), index.constData(), macro.second.toUtf8().constData())
+                && store.addMacroEvents(path.constData(),
+                    { makeEvent(mark.constData(), "3", "key", "4", "A", "down"),
+                        makeEvent(mark.constData(), "4", "key", "4", "A", "up") },
+                    index.constData());
+        }
+        ok = written;
+        open();
+    }
+
+    bool ok = false;
+    // The list rows in list order.
+    QList<DMacroListItem *> items()
+    {
+        QList<DMacroListItem *> shown;
+        QLayout *list = page.findChild<QLayout *>("verticalLayout_17");
+        for (int i = 0; i < list->count(); ++i)
+            if (auto *item = qobject_cast<DMacroListItem *>(list->itemAt(i)->widget()))
+                shown << item;
+        return shown;
+    }
+    QStringList names()
+    {
+        QStringList list;
+        for (DMacroListItem *item : items())
+            list << item->macroIndex() + ":" + item->macroName();
+        return list;
+    }
+    QStringList fileMacros()
+    {
+        indexNameList macros;
+        store.getMacroList(path.constData(), macros);
+        QStringList list;
+        for (const auto &macro : macros)
+            list << QString::fromLatin1(macro.first) + ":" + QString::fromUtf8(macro.second);
+        return list;
+    }
+    int rowCount() { return rows().size(); }
+    // The index and name the page carries for the shown macro, as its next
+    // change signal reports them.
+    QVariantList shownMacro()
+    {
+        QSignalSpy changed(&page, &DMacroPage::sigMacroListHaveChanged);
+        page.findChild<QPushButton *>("pushButton_ClearMacroLst")->click();
+        return changed.isEmpty() ? QVariantList() : changed.first();
+    }
+    void press(DMacroListItem *item) { QTest::mousePress(item, Qt::LeftButton, {}, QPoint(5, 5)); }
+    QString shownPage() { return page.findChild<QStackedWidget *>("stackedWidget_2")->currentWidget()->objectName(); }
+    void menuEntry(DMacroListItem *item, const char *label)
+    {
+        item->findChild<QPushButton *>("pushButton_MacroOperate")->click();
+        QTest::mouseRelease(item->findChild<QLabel *>(label), Qt::LeftButton);
+    }
+};
+
+QList<QPair<int, QString>> numbered(const QList<int> &indexes)
+{
+    QList<QPair<int, QString>> macros;
+    for (int index : indexes)
+        macros.append({ index, QString("Macro%1").arg(index) });
+    return macros;
+}
+
+} // namespace
+
+class tst_macrolist : public QObject
+{
+    Q_OBJECT
+private slots:
+    void add_data();
+    void add();
+    void exportThenImport();
+    void importNames_data();
+    void importNames();
+    void importRefusesBadFiles_data();
+    void importRefusesBadFiles();
+    void exportStaysInTheFolder();
+    void exportWithoutFolder();
+    void deleteMacro_data();
+    void deleteMacro();
+    void deleteLastForgetsTheMacro();
+    void clear();
+    void corruptFileIsNeverWritten_data();
+    void corruptFileIsNeverWritten();
+    void rename_data();
+    void rename();
+    void renameCancel();
+    void pressEmitsOnce();
+    void menuClosesBeforeItsEntry_data();
+    void menuClosesBeforeItsEntry();
+    void onePopupPerRow();
+};
+
+void tst_macrolist::add_data()
+{
+    QTest::addColumn<QList<int>>("indexes");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("gap") << QList<int> { 1, 2, 4 } << "3:Macro3";
+    QTest::newRow("no 1") << QList<int> { 2, 3 } << "1:Macro1";
+    QTest::newRow("none") << QList<int> {} << "1:Macro1";
+}
+
+// Add takes the first free number; the page then shows the first macro.
+void tst_macrolist::add()
+{
+    QFETCH(QList<int>, indexes);
+    QFETCH(QString, added);
+    listRig rig(numbered(indexes));
+    QVERIFY(rig.ok);
+    rig.page.findChild<QPushButton *>("pushButton_Add")->click();
+    QCOMPARE(rig.notice(), QString("Add macro successful"));
+    QVERIFY(rig.fileMacros().contains(added));
+    QCOMPARE(rig.names(), rig.fileMacros());
+    QCOMPARE(rig.shownMacro().value(0).toString(), rig.fileMacros().first().section(':', 0, 0));
+}
+
+void tst_macrolist::exportThenImport()
+{
+    listRig rig({ { 1, "One" }, { 3, "Fire" } });
+    QVERIFY(rig.ok);
+    QTemporaryDir folder;
+    userPromptScript prompts;
+    prompts.answerPath(folder.path());
+    rig.menuEntry(rig.items().at(1), "label_Export");
+    QCOMPARE(rig.notice(), QString("Export macro successful"));
+    QCOMPARE(prompts.askedKinds(), QList<userPrompt::Kind>({ userPrompt::Kind::ExistingDirectory }));
+    const QString exported = folder.filePath("Fire.xml");
+    QList<macroEventInfo> written;
+    rig.store.getMacroEvents(QFile::encodeName(exported).constData(), "3", written);
+    QList<macroEventInfo> source;
+    rig.store.getMacroEvents(rig.path.constData(), "3", source);
+    QCOMPARE(marksOf(written), marksOf(source));
+    indexNameList inFile;
+    rig.store.getMacroList(QFile::encodeName(exported).constData(), inFile);
+    QCOMPARE(inFile, indexNameList({ { "3", "Macro3" } }));
+
+    prompts.answerPath(exported);
+    rig.page.findChild<QPushButton *>("pushButton_Import")->click();
+    QCOMPARE(rig.notice(), QString("Import macro successful"));
+    QCOMPARE(prompts.asked().last().kind, userPrompt::Kind::OpenFile);
+    QCOMPARE(rig.names(), QStringList({ "1:One", "3:Fire", "4:Fire" }));
+    QList<macroEventInfo> imported;
+    rig.store.getMacroEvents(rig.path.constData(), "4", imported);
+    QCOMPARE(marksOf(imported), marksOf(source));
+}
+
+void tst_macrolist::importNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("two dots") << "holiday.combo.xml"
+                              << "holiday";
+    QTest::newRow("only an extension") << ".xml"
+                                       << "Macro3";
+}
+
+// The name comes from the file name, the index is one above the highest,
+// and of a file with macros 2 and 7 only macro 7 is copied.
+void tst_macrolist::importNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+    listRig rig({ { 2, "Two" } });
+    QVERIFY(rig.ok);
+    QTemporaryDir folder;
+    const QByteArray source = QFile::encodeName(folder.filePath(fileName));
+    QVERIFY(rig.store.createXmlFile(source.constData()));
+    QVERIFY(rig.store.addMacro(source.constData(), "7", "Seven"));
+    QVERIFY(rig.store.addMacroEvents(source.constData(),
+        { makeEvent("7777777777777777", "1", "mouse", "516", "Right Click Down", "down"),
+            makeEvent("7777777777777777", "2", "mouse", "517", "Right Click Up", "up") },
+        "7"));
+    QVERIFY(rig.store.addMacro(source.constData(), "2", "Two"));
+    QVERIFY(rig.store.addMacroEvents(
+        source.constData(), { makeEvent("2222222222222222", "1", "key", "5", "B", "down") }, "2"));
+    userPromptScript prompts;
+    prompts.answerPath(QFile::decodeName(source));
+    rig.page.findChild<QPushButton *>("pushButton_Import")->click();
+    QCOMPARE(rig.notice(), QString("Import macro successful"));
+    QCOMPARE(rig.fileMacros(), QStringList({ "2:Two", "3:" + name }));
+    QList<macroEventInfo> imported;
+    rig.store.getMacroEvents(rig.path.constData(), "3", imported);
+    QCOMPARE(marksOf(imported), QStringList({ "7777777777777777/down", "7777777777777777/up" }));
+}
+
+void tst_macrolist::importRefusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
+    const QByteArray open = "<macro index=\"1\" name=\"x\">\n";
+    const QByteArray close = "</macro>\n</Parameters>\n";
+    const QByteArray up
+        = "<item mark=\"m\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\" />\n";
+    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n");
+    QTest::newRow("no macro") << head + "</Parameters>\n";
+    QTest::newRow("unpaired mark") << head + open + up + close;
+    QTest::newRow("delay 70000") << head + open
+            + "<item mark=\"m\" delay=\"70000\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\" />\n"
+            + up + close;
+    QTest::newRow("code x") << head + open
+            + "<item mark=\"m\" delay=\"0\" type=\"key\" keyCode=\"x\" codeName=\"A\" operateExplain=\"down\" />\n" + up
+            + close;
+}
+
+// A file the page cannot play adds nothing: the macro file stays as it was.
+void tst_macrolist::importRefusesBadFiles()
+{
+    QFETCH(QByteArray, content);
+    listRig rig({ { 1, "One" } });
+    QVERIFY(rig.ok);
+    QTemporaryDir folder;
+    QVERIFY(writeBytes(folder.filePath("bad.xml"), content));
+    const QByteArray before = rig.bytes();
+    userPromptScript prompts;
+    prompts.answerPath(folder.filePath("bad.xml"));
+    rig.page.findChild<QPushButton *>("pushButton_Import")->click();
+    QCOMPARE(rig.notice(), QString("Import macro failed"));
+    QCOMPARE(rig.bytes(), before);
+    QCOMPARE(rig.names(), QStringList({ "1:One" }));
+}
+
+void tst_macrolist::exportStaysInTheFolder()
+{
+    listRig rig({ { 1, "a/../b" } });
+    QVERIFY(rig.ok);
+    QTemporaryDir outer;
+    QVERIFY(QDir(outer.path()).mkdir("inside"));
+    userPromptScript prompts;
+    prompts.answerPath(outer.filePath("inside"));
+    rig.menuEntry(rig.items().first(), "label_Export");
+    QCOMPARE(rig.notice(), QString("Export macro successful"));
+    QCOMPARE(QDir(outer.filePath("inside")).entryList(QDir::Files), QStringList({ "a___b.xml" }));
+    QCOMPARE(QDir(outer.path()).entryList(QDir::Files), QStringList());
+}
+
+void tst_macrolist::exportWithoutFolder()
+{
+    listRig rig({ { 1, "One" } });
+    QVERIFY(rig.ok);
+    userPromptScript prompts; // cancelled
+    rig.menuEntry(rig.items().first(), "label_Export");
+    QCOMPARE(rig.notice(), QString("Please select save directory first"));
+}
+
+void tst_macrolist::deleteMacro_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("the shown one") << 1 << 1 << "2";
+    QTest::newRow("the shown one, last") << 2 << 2 << "2";
+    QTest::newRow("another one") << 2 << 0 << "9";
+}
+
+// Deleting the shown macro shows the lowest remaining one; deleting another
+// leaves the shown one. shown and deleted are places in the list 2, 5, 9.
+void tst_macrolist::deleteMacro()
+{
+    QFETCH(int, shown);
+    QFETCH(int, deleted);
+    QFETCH(QString, shownAfter);
+    listRig rig({ { 2, "Two" }, { 5, "Five" }, { 9, "Nine" } });
+    QVERIFY(rig.ok);
+    rig.press(rig.items().at(shown));
+    QStringList remaining = rig.names();
+    remaining.removeAt(deleted);
+    rig.menuEntry(rig.items().at(deleted), "label_Delete");
+    QCOMPARE(rig.notice(), QString("Delete macro successful"));
+    QCOMPARE(rig.names(), remaining);
+    QCOMPARE(rig.fileMacros(), remaining);
+    QCOMPARE(rig.shownMacro().value(0).toString(), shownAfter);
+}
+
+// With no macro left nothing is shown, and nothing can write it back.
+void tst_macrolist::deleteLastForgetsTheMacro()
+{
+    listRig rig({ { 1, "One" } });
+    QVERIFY(rig.ok);
+    QCOMPARE(rig.rowCount(), 2);
+    DCatchKeyAndMouseItem *row = rig.page.findChildren<DCatchKeyAndMouseItem *>().first();
+    QTest::mousePress(row, Qt::LeftButton);
+    rig.menuEntry(rig.items().first(), "label_Delete");
+    QCOMPARE(rig.fileMacros(), QStringList());
+    QCOMPARE(rig.rowCount(), 0);
+    QCOMPARE(rig.shownPage(), QString("page_isEmpty"));
+    const QByteArray before = rig.bytes();
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    rig.page.findChild<QPushButton *>("pushButton_InsertMacro")->click();
+    rig.page.findChild<QPushButton *>("pushButton_ClearMacroLst")->click();
+    QCOMPARE(rig.notice(), QString("Please select a macro first"));
+    QCOMPARE(rig.bytes(), before);
+    QCOMPARE(changed.size(), 0);
+}
+
+// The macro stays in its place in the list and the file, empty.
+void tst_macrolist::clear()
+{
+    listRig rig({ { 1, "One" }, { 2, "Two" } });
+    QVERIFY(rig.ok);
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    rig.page.findChild<QPushButton *>("pushButton_ClearMacroLst")->click();
+    QCOMPARE(rig.notice(), QString("Clear record macro successful"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first(), QVariantList({ "1", "One" }));
+    QCOMPARE(rig.fileMacros(), QStringList({ "1:One", "2:Two" }));
+    QVERIFY(rig.bytes().indexOf("index=\"1\"") < rig.bytes().indexOf("index=\"2\""));
+    QList<macroEventInfo> events;
+    rig.store.getMacroEvents(rig.path.constData(), "1", events);
+    QVERIFY(events.isEmpty());
+    QCOMPARE(rig.rowCount(), 0);
+    QCOMPARE(rig.page.findChild<QLabel *>("label_TotalTime")->text(), QString("0 MS"));
+    QCOMPARE(rig.shownPage(), QString("page_isEmpty"));
+}
+
+void tst_macrolist::corruptFileIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Add") << "pushButton_Add";
+    QTest::newRow("Clear") << "pushButton_ClearMacroLst";
+    QTest::newRow("Insert") << "pushButton_InsertMacro";
+}
+
+// The file breaks while it is shown: the page says so and writes nothing.
+void tst_macrolist::corruptFileIsNeverWritten()
+{
+    QFETCH(QString, button);
+    listRig rig({ { 1, "One" } });
+    QVERIFY(rig.ok);
+    QTest::mousePress(rig.page.findChildren<DCatchKeyAndMouseItem *>().first(), Qt::LeftButton);
+    rig.page.findChild<QAbstractButton *>("radioButton_Mouse")->click();
+    const QByteArray corrupt = rig.bytes().left(rig.bytes().size() / 2);
+    QVERIFY(writeBytes(QFile::decodeName(rig.path), corrupt));
+    rig.page.findChild<QPushButton *>(button)->click();
+    QCOMPARE(rig.notice(), QString("Operate failed"));
+    QCOMPARE(rig.bytes(), corrupt);
+}
+
+void tst_macrolist::rename_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("plain") << "Combo"
+                           << "Modify macro name successful" << true;
+    QTest::newRow("non-Latin") << QString::fromUtf8("连招 ✓")
+                               << "Modify macro name successful" << true;
+    QTest::newRow("blank") << "   "
+                           << "Modify macro name successful" << true;
+    QTest::newRow("63 bytes") << QString(21, QChar(0x6F22)) << "Modify macro name successful" << true;
+    QTest::newRow("empty") << ""
+                           << "Macro name can't be empty" << false;
+    QTest::newRow("64 bytes") << QString(64, 'x') << "Macro name is too long" << false;
+}
+
+// A new name goes into the file, the row and the shown macro's name;
+// a refused one leaves the rename field open and the file alone.
+void tst_macrolist::rename()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, notice);
+    QFETCH(bool, renamed);
+    listRig rig({ { 1, "One" }, { 2, "Two" } });
+    QVERIFY(rig.ok);
+    DMacroListItem *item = rig.items().first();
+    rig.menuEntry(item, "label_ModifyNanme");
+    auto *stack = item->findChild<QStackedWidget *>("stackedWidget");
+    auto *edit = item->findChild<QLineEdit *>("lineEdit_MacroName");
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
+    QCOMPARE(edit->text(), QString("One"));
+    const QByteArray before = rig.bytes();
+    edit->setText(typed);
+    item->findChild<QPushButton *>("pushButton_Save")->click();
+    QCOMPARE(rig.notice(), notice);
+    const QString name = renamed ? typed : QString("One");
+    QCOMPARE(item->findChild<QLabel *>("label_MacroName")->text(), name);
+    QCOMPARE(rig.fileMacros(), QStringList({ "1:" + name, "2:Two" }));
+    QCOMPARE(stack->currentWidget()->objectName(), renamed ? QString("page_Default") : QString("page_ModifyName"));
+    if (!renamed)
+        QCOMPARE(rig.bytes(), before);
+    QCOMPARE(rig.shownMacro(), QVariantList({ "1", name }));
+}
+
+void tst_macrolist::renameCancel()
+{
+    listRig rig({ { 1, "One" } });
+    QVERIFY(rig.ok);
+    DMacroListItem *item = rig.items().first();
+    const QByteArray before = rig.bytes();
+    QTest::mouseDClick(item, Qt::LeftButton, {}, QPoint(5, 5));
+    auto *edit = item->findChild<QLineEdit *>("lineEdit_MacroName");
+    edit->setText("Other");
+    item->findChild<QPushButton *>("pushButton_Cancel")->click();
+    QCOMPARE(item->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(), QString("page_Default"));
+    QCOMPARE(item->findChild<QLabel *>("label_MacroName")->text(), QString("One"));
+    QCOMPARE(rig.bytes(), before);
+    rig.menuEntry(item, "label_ModifyNanme");
+    QCOMPARE(edit->text(), QString("One"));
+}
+
+// A press on the row chooses the macro once; its buttons and line edit keep
+// their presses.
+void tst_macrolist::pressEmitsOnce()
+{
+    ScopedDataHome home;
+    DMacroListItem item;
+    QCOMPARE(item.macroIndex(), QString("-1"));
+    item.setMacroInfo("4", "Four");
+    item.resize(300, 45);
+    item.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&item));
+    QSignalSpy clicked(&item, &DMacroListItem::sigMacroItemMouseClicked);
+    QTest::mousePress(&item, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first(), QVariantList({ "4", "Four" }));
+    QTest::mousePress(item.findChild<QPushButton *>("pushButton_MacroOperate"), Qt::LeftButton);
+    QTest::mouseDClick(&item, Qt::LeftButton, {}, QPoint(5, 5));
+    clicked.clear();
+    for (const char *name : { "pushButton_Save", "pushButton_Cancel" })
+        QTest::mousePress(item.findChild<QPushButton *>(name), Qt::LeftButton);
+    QTest::mousePress(item.findChild<QLineEdit *>("lineEdit_MacroName"), Qt::LeftButton);
+    QCOMPARE(clicked.size(), 0);
+}
+
+void tst_macrolist::menuClosesBeforeItsEntry_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Export") << "label_Export"
+                            << "export";
+    QTest::newRow("Delete") << "label_Delete"
+                            << "delete";
+    QTest::newRow("Modify Name") << "label_ModifyNanme"
+                                 << "rename";
+}
+
+void tst_macrolist::menuClosesBeforeItsEntry()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, entry);
+    ScopedDataHome home;
+    macroMenuToolWidget menu;
+    QStringList order;
+    connect(&menu, &macroMenuToolWidget::sigCloseMenuWidow, [&order] { order << "close"; });
+    connect(&menu, &macroMenuToolWidget::sigMacroExport, [&order] { order << "export"; });
+    connect(&menu, &macroMenuToolWidget::sigMacroDelete, [&order] { order << "delete"; });
+    connect(&menu, &macroMenuToolWidget::sigMacroModifyNanme, [&order] { order << "rename"; });
+    QTest::mousePress(menu.findChild<QLabel *>(label), Qt::LeftButton);
+    QVERIFY(order.isEmpty());
+    QTest::mouseRelease(menu.findChild<QLabel *>(label), Qt::LeftButton);
+    QCOMPARE(order, QStringList({ "close", entry }));
+}
+
+// Pressing the operate button again shows the same pop-up, not a new one.
+void tst_macrolist::onePopupPerRow()
+{
+    ScopedDataHome home;
+    DMacroListItem item;
+    item.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&item));
+    auto *operate = item.findChild<QPushButton *>("pushButton_MacroOperate");
+    for (int i = 0; i < 3; ++i)
+        operate->click();
+    QCOMPARE(item.findChildren<ArrowWidget *>().size(), 1);
+    QCOMPARE(item.findChildren<macroMenuToolWidget *>().size(), 1);
+    QTRY_VERIFY(item.findChild<ArrowWidget *>()->isVisible());
+}
+
+QTEST_MAIN(tst_macrolist)
+#include "tst_macrolist.moc"
