@@ -12,3 +12,6 @@ zevrin_add_test(tst_mouselightpage tst_mouselightpage.cpp storetestsupport.h)
 
 # The DPI view and its rows on a profile file.
 zevrin_add_test(tst_dpiview tst_dpiview.cpp)
+
+# The mouse picture of the key tab: button texts, labels, leader lines.
+zevrin_add_test(tst_mousepage tst_mousepage.cpp)

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QTranslator>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -360,16 +361,17 @@ void tst_DevicePageTheme::mouseCaptionsFollowProfile()
     page.m_mousePage = new DMousePage("BX410", &page);
     page.m_customKeyCodeList = QStringList { "1", "2" }; // from an earlier profile
 
+    page.m_mousePage->setButtonText(2, "stale");
     page.changAppTheme();
     QVERIFY(page.m_customKeyCodeList.isEmpty());
-    QVERIFY(page.m_mousePage->m_keyInfo.isEmpty());
+    QCOMPARE(page.m_mousePage->label(4)->text(), QString("Right Click"));
 
     QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "2", "Right", "3", "1", "0", "5"));
     QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "-1", "", "0", "0", "0", ""));
     page.changAppTheme();
     QCOMPARE(page.m_customKeyCodeList, (QStringList { "2", "-1" }));
-    QCOMPARE(page.m_mousePage->m_keyInfo.keys(), QList<int> { 2 });
-    QCOMPARE(QByteArray(page.m_mousePage->m_keyInfo.value(2).keyChar), QByteArray("Right"));
+    QCOMPARE(page.m_mousePage->label(4)->text(), QString("Prev track"));
+    QCOMPARE(page.m_mousePage->label(0)->text(), QString("Left Click"));
 }
 
 // The main window restyles and retranslates before any device arrives:
@@ -387,7 +389,7 @@ void tst_DevicePageTheme::beforeAnyDevice()
     page.changAppTheme();
     page.updataAllUI();
     QCOMPARE(page.m_customKeyCodeList, QStringList { "7" });
-    QVERIFY(page.m_mousePage->m_keyInfo.isEmpty());
+    QCOMPARE(page.m_mousePage->label(4)->text(), QString("Right Click"));
     QCOMPARE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
 }
 
@@ -465,12 +467,13 @@ void tst_DevicePageTheme::languageRecaptionsMouse()
 {
     DDevicePage page;
     const QByteArray path = makeProfile(page);
-    QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "3", "Middle", "3", "1", "0", "5"));
+    QVERIFY(m_store.addCustomKeyInfo(path.constData(), "1", "4", "Middle", "3", "1", "0", "5"));
     page.m_currentHidStructInfo.type = 1;
     page.m_mousePage = new DMousePage("BX410", &page);
+    page.m_mousePage->setButtonText(4, "stale");
     page.updataAllUI();
-    QCOMPARE(page.m_customKeyCodeList, QStringList { "3" });
-    QCOMPARE(page.m_mousePage->m_keyInfo.keys(), QList<int> { 3 });
+    QCOMPARE(page.m_customKeyCodeList, QStringList { "4" });
+    QCOMPARE(page.m_mousePage->label(5)->text(), QString("Prev track"));
 }
 
 QTEST_MAIN(tst_DevicePageTheme)

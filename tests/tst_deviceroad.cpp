@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/ddatamanager.h"
@@ -696,7 +697,7 @@ void tst_DeviceRoad::languageFollowsShownDevice()
     QCOMPARE(pageLabel(page, "label_DeviceName")->text(), page.m_oldDeviceItem->m_likeName);
     QCOMPARE(pageLabel(page, "label_ProductName")->text(), page.m_oldDeviceItem->m_productName);
     QCOMPARE(page.m_customKeyCodeList, QStringList { "2" });
-    QVERIFY(page.m_mousePage->m_keyInfo.contains(2));
+    QCOMPARE(page.m_mousePage->label(4)->text(), QString("Prev track"));
 
     emit page.m_deviceItemMap.value(keyboard->vendorPath())->sigDeviceItemPressed();
     QCOMPARE(page.m_oldDeviceItem->m_hidPath, keyboard->vendorPath());

@@ -728,18 +728,19 @@ void tst_KeyAssignmentDriver::mouseLabels()
     QCOMPARE(page->m_curKeyCharacter, QString("Right Click"));
     QCOMPARE(page->m_selectPage, 3); // its multimedia function
     emit page->m_multimediaPage->sigShoudUpdateKeyboard(2);
-    QCOMPARE(QByteArray(page->m_mousePage->m_keyInfo.value(2).Value), QByteArray("1"));
+    QPushButton *right = page->m_mousePage->label(4);
+    QCOMPARE(right->text(), QString("Volume Down"));
+    QCOMPARE(right->toolTip(), QString("Volume Down"));
 
     QVERIFY(m_store->deleteCustomKeyInfo(page->m_profileXmlPath.constData(), "1", "2"));
     emit page->m_multimediaPage->sigShoudUpdateKeyboard(2);
-    QVERIFY(!page->m_mousePage->m_keyInfo.contains(2));
-    QCOMPARE(page->m_mousePage->m_buttonText.value(2), QString("Right Click"));
+    QCOMPARE(right->text(), QString("Right Click"));
 
     writeItem(page->m_profileXmlPath, "1", 2, "3", "1", "1");
     emit page->m_multimediaPage->sigShoudUpdateKeyboard(2);
+    QCOMPARE(right->text(), QString("Volume Down"));
     emit page->m_resetDefaultPage->sigShoudUpdateKeyboard(2);
-    QVERIFY(!page->m_mousePage->m_keyInfo.contains(2));
-    QVERIFY(!page->m_mousePage->m_buttonText.contains(2));
+    QCOMPARE(right->text(), QString("Right Click"));
     QVERIFY(page->m_customKeyCodeList.isEmpty());
 
     emit page->m_mousePage->sigMouseButtonClicked(7); // Backward_R, code 8, no function

@@ -98,6 +98,8 @@ private slots:
     void buttonClickOpensItsEditor();
     void rateSlider_data();
     void rateSlider();
+    void storedRateOutOfRange_data();
+    void storedRateOutOfRange();
     void defaultLevelsReachTheMouse();
     void dpiKeySteps_data();
     void dpiKeySteps();
@@ -144,6 +146,15 @@ void tst_MouseControl::linkStatesGoToTheMouse()
     QCOMPARE(int(shown.zoneReports(1).first().at(18)), scrollLink ? 0 : 1);
     QCOMPARE(int(shown.zoneReports(2).first().at(18)), logoLink ? 0 : 1);
     QVERIFY(shown.zoneReports(0).isEmpty());
+    // The mouse keeps each zone's light with its link byte; the scroll and
+    // logo zones have no direction (byte 15) and no switch (byte 17).
+    const EmulatedMouseSettings::Summary settings = shown.mouse->mouseSettings();
+    QCOMPARE(int(settings.zones[1].at(18 - 6)), scrollLink ? 0 : 1);
+    QCOMPARE(int(settings.zones[2].at(18 - 6)), logoLink ? 0 : 1);
+    for (int zone : { 1, 2 }) {
+        QCOMPARE(int(settings.zones[zone].at(15 - 6)), 0);
+        QCOMPARE(int(settings.zones[zone].at(17 - 6)), 0);
+    }
     QCOMPARE(shown.page->m_mouseLightDealMain->m_isScrollLinked, scrollLink == 1);
     QCOMPARE(shown.page->m_mouseLightDealMain->m_isLogoLinked, logoLink == 1);
 }
@@ -263,6 +274,35 @@ void tst_MouseControl::rateSlider()
     QCOMPARE(int(shown.mouse->receivedReports(0x46).first().at(6)), divider);
     QCOMPARE(shown.store->getSettingFeature(shown.path(), "1", 0), index);
     QVERIFY(shown.page->m_mousePerformanceView->findChild<QPushButton *>("pushButton_MouseProperties")->isHidden());
+}
+
+void tst_MouseControl::storedRateOutOfRange_data()
+{
+    QTest::addColumn<int>("stored"); // feature1 as another program left it
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("divider");
+    QTest::newRow("too big") << 7 << 3 << 1;
+    QTest::newRow("negative") << -2 << 0 << 8;
+}
+
+// A rate index outside 0 to 3 is taken as the nearest end: slider, profile
+// and mouse all get that one.
+void tst_MouseControl::storedRateOutOfRange()
+{
+    QFETCH(int, stored);
+    QFETCH(int, index);
+    QFETCH(int, divider);
+    MouseShown shown;
+    QVERIFY(shown.start());
+    QVERIFY(shown.store->setSettingFeature(shown.path(), "1", 0, stored));
+    QVERIFY(shown.flushAndClear());
+    shown.page->loadMouseProfile(1);
+    QVERIFY(shown.flush());
+    QCOMPARE(shown.page->m_mousePerformanceView->mouseRateNumIndex(), index);
+    QCOMPARE(shown.store->getSettingFeature(shown.path(), "1", 0), index);
+    QCOMPARE(shown.mouse->mouseSettings().rateDivider, divider);
+    for (const QByteArray &report : shown.mouse->receivedReports(0x46))
+        QCOMPARE(int(report.at(6)), divider);
 }
 
 // A new profile's levels reach the mouse at the first load: the table the

@@ -16,7 +16,13 @@
 
 #include <iterator>
 
-void DDevicePage::onMouseInfoAlreadyLoad() { }
+// The DPI view offers separate X and Y values only where the mouse's layout
+// file says the mouse has them.
+void DDevicePage::onMouseInfoAlreadyLoad()
+{
+    if (m_mousePage)
+        m_mouseConfigView->setSupportEnableXY(m_mousePage->supportEnableXY() == 1);
+}
 
 namespace {
 // The buttons of the mouse picture in its order: the code their items are

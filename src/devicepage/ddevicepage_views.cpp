@@ -79,7 +79,7 @@ void DDevicePage::buildDeviceViews(int kind, const QString &model)
         connect(m_mousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
         connect(m_mousePage, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
         ui->hidDeviceShowFrame->layout()->addWidget(m_mousePage);
-        m_mousePage->m_softKeyMap = m_softKeyMap;
+        m_mousePage->m_keyNameMap = m_softKeyMap;
         m_mousePage->m_xmlInterface = m_xmlInterface;
         m_mousePage->loadMouseInfo(model);
         m_mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);

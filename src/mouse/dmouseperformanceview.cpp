@@ -1,10 +1,9 @@
-// The mouse views of the device page.
-#include "dmouseviews.h"
+// The performance page of a mouse.
+#include "dmouseperformanceview.h"
 
 #include "ui_dmouseperformanceview.h"
 
 #include "app/ddatamanager.h"
-#include "store/xmlinterface.h"
 #include "widgets/themestyles.h"
 
 #include <QDebug>
@@ -16,13 +15,16 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(700, 150);
     ui->frame_3->hide();
-    // The mouse settings of the desktop have no one command to open them
-    // here, so the button would do nothing.
+    // The desktop's mouse settings have no one command to open them here, so
+    // the button would do nothing.
     ui->pushButton_MouseProperties->hide();
-    connect(ui->horizontalSlider_RateReturn, &QSlider::valueChanged, this, [this](int valueNum) {
-        emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
-        qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
-    });
+    QSlider *slider = ui->horizontalSlider_RateReturn;
+    slider->setOrientation(Qt::Horizontal);
+    slider->setMinimum(0);
+    slider->setPageStep(1);
+    connect(slider, &QSlider::valueChanged, this, &DMousePerformanceView::onValueChanged);
+    connect(slider, &QSlider::sliderPressed, this, &DMousePerformanceView::onSliderPressed);
+    connect(slider, &QSlider::sliderReleased, this, &DMousePerformanceView::onSliderReleased);
     changAppTheme();
 }
 
@@ -41,9 +43,34 @@ int DMousePerformanceView::mouseRateNumIndex() const
     return ui->horizontalSlider_RateReturn->value();
 }
 
+void DMousePerformanceView::onValueChanged(int valueNum)
+{
+    emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
+    qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
+}
+
+void DMousePerformanceView::onSliderPressed()
+{
+    qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Press]:"
+             << ui->horizontalSlider_RateReturn->value();
+}
+
+void DMousePerformanceView::onSliderReleased()
+{
+    qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Release]:"
+             << ui->horizontalSlider_RateReturn->value();
+}
+
 void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
 {
     emit sigResetoreMouseCurrentProfile();
+}
+
+// Hidden here: nothing on this desktop opens the mouse settings as one
+// command, and waiting for one would freeze the window.
+void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
+{
+    qDebug() << "No mouse settings of the desktop to open";
 }
 
 void DMousePerformanceView::updataAllUI()
@@ -61,33 +88,4 @@ void DMousePerformanceView::changAppTheme()
     ui->frame_RateReturn->setStyleSheet(
         themeStyles::levelSlider(theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor));
     ui->frame_5->setStyleSheet(themeStyles::panelButtons(theme));
-}
-
-DMousePage::DMousePage(QString model, QWidget *parent)
-    : QWidget(parent)
-    , m_model(model)
-{
-}
-
-void DMousePage::loadMouseInfo(QString model)
-{
-    m_model = model;
-}
-
-void DMousePage::setKeyInfo(int keyCode, customKeyInfo info)
-{
-    m_buttonText.remove(keyCode);
-    m_keyInfo.insert(keyCode, info);
-}
-
-void DMousePage::setButtonText(int keyCode, const QString &text)
-{
-    m_keyInfo.remove(keyCode);
-    m_buttonText.insert(keyCode, text);
-}
-
-void DMousePage::resetButtonText(int keyCode)
-{
-    m_keyInfo.remove(keyCode);
-    m_buttonText.remove(keyCode);
 }
