@@ -108,6 +108,8 @@ private slots:
     void move();
     void editsNeedAChosenRow_data();
     void editsNeedAChosenRow();
+    void failedWritesShowTheFile_data();
+    void failedWritesShowTheFile();
 };
 
 void tst_macroediting::insert_data()
@@ -388,6 +390,40 @@ void tst_macroediting::editsNeedAChosenRow()
     rig.page.findChild<QPushButton *>(button)->click();
     QCOMPARE(rig.notice(), QString("Please select a specific location first"));
     QCOMPARE(rig.bytes(), before);
+}
+
+void tst_macroediting::failedWritesShowTheFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Insert") << "pushButton_InsertMacro";
+    QTest::newRow("Modify") << "pushButton_ModifyMacro";
+    QTest::newRow("Up") << "pushButton_MoveUp";
+    QTest::newRow("Down") << "pushButton_MoveDown";
+    QTest::newRow("Delete") << "pushButton_Delete";
+}
+
+// An edit the disk refuses is not reported as done; the rows show the file.
+void tst_macroediting::failedWritesShowTheFile()
+{
+    QFETCH(QString, button);
+    editRig rig;
+    rig.choose(3);
+    rig.click("radioButton_Mouse");
+    rig.click("radioButton_MouseEvent");
+    rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->setText("999");
+    const QByteArray before = rig.bytes();
+    const QStringList texts = rig.fileTexts();
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    storetest::SaveWatch failing(true);
+    if (button == "pushButton_Delete")
+        rig.rows().at(3)->findChild<QPushButton *>(button)->click();
+    else
+        rig.click(qPrintable(button));
+    QCOMPARE(rig.notice(), QString("Operate failed"));
+    QCOMPARE(rig.bytes(), before);
+    QCOMPARE(changed.size(), 0);
+    QTRY_COMPARE(rig.rowTexts(), texts);
+    QCOMPARE(rig.total(), 210);
 }
 
 QTEST_MAIN(tst_macroediting)

@@ -118,6 +118,9 @@ private slots:
     void menuClosesBeforeItsEntry_data();
     void menuClosesBeforeItsEntry();
     void onePopupPerRow();
+    void failedWritesShowTheFile_data();
+    void failedWritesShowTheFile();
+    void listWaitsForTheRecording();
 };
 
 void tst_macrolist::add_data()
@@ -492,6 +495,80 @@ void tst_macrolist::onePopupPerRow()
     QCOMPARE(item.findChildren<ArrowWidget *>().size(), 1);
     QCOMPARE(item.findChildren<macroMenuToolWidget *>().size(), 1);
     QTRY_VERIFY(item.findChild<ArrowWidget *>()->isVisible());
+}
+
+void tst_macrolist::failedWritesShowTheFile_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("Add") << "add";
+    QTest::newRow("Import") << "import";
+    QTest::newRow("Export") << "export";
+    QTest::newRow("Delete") << "delete";
+    QTest::newRow("Clear") << "clear";
+    QTest::newRow("Rename") << "rename";
+}
+
+// A write the disk refuses is never reported as done, and the list and rows
+// show what the file still holds.
+void tst_macrolist::failedWritesShowTheFile()
+{
+    QFETCH(QString, operation);
+    listRig rig({ { 1, "One" }, { 2, "Two" } });
+    QVERIFY(rig.ok);
+    QTemporaryDir folder;
+    const QString source = folder.filePath("In.xml");
+    QVERIFY(rig.store.createMacroFile(QFile::encodeName(source).constData(), "1", "Macro1",
+        { makeEvent("5555555555555555", "1", "key", "5", "B", "down"),
+            makeEvent("5555555555555555", "1", "key", "5", "B", "up") }));
+    QVERIFY(writeBytes(folder.filePath("Two.xml"), "an older export"));
+    userPromptScript prompts;
+    prompts.answerPath(operation == "import" ? source : folder.path());
+    const QByteArray before = rig.bytes();
+    const QStringList names = rig.names();
+    SaveWatch failing(true);
+    DMacroListItem *second = rig.items().at(1);
+    if (operation == "add") {
+        rig.click("pushButton_Add");
+    } else if (operation == "import") {
+        rig.click("pushButton_Import");
+    } else if (operation == "export") {
+        rig.menuEntry(second, "label_Export");
+    } else if (operation == "delete") {
+        rig.menuEntry(second, "label_Delete");
+    } else if (operation == "clear") {
+        rig.click("pushButton_ClearMacroLst");
+    } else {
+        rig.menuEntry(second, "label_ModifyNanme");
+        second->findChild<QLineEdit *>("lineEdit_MacroName")->setText("Renamed");
+        second->findChild<QPushButton *>("pushButton_Save")->click();
+        QCOMPARE(second->findChild<QLabel *>("label_MacroName")->text(), QString("Two"));
+    }
+    QVERIFY2(rig.notice().contains("failed"), qPrintable(rig.notice()));
+    QCOMPARE(rig.bytes(), before);
+    QCOMPARE(rig.names(), names);
+    QCOMPARE(readBytes(folder.filePath("Two.xml")), QByteArray("an older export"));
+    QCOMPARE(rig.rowCount(), 2);
+}
+
+// While a recording runs the list keeps its macros: the recording goes to
+// the macro it started on.
+void tst_macrolist::listWaitsForTheRecording()
+{
+    listRig rig({ { 1, "One" }, { 2, "Two" } });
+    QVERIFY(rig.ok);
+    rig.page.startOrStopRecordMacro();
+    QVERIFY(rig.page.m_isRecordMacro);
+    const QByteArray before = rig.bytes();
+    rig.click("pushButton_Add");
+    rig.menuEntry(rig.items().at(1), "label_Delete");
+    QCOMPARE(rig.bytes(), before);
+    rig.page.onKeyboardRecviveStream(66, 0, 1, 1);
+    rig.page.onKeyboardRecviveStream(66, 0, 0, 0);
+    rig.page.startOrStopRecordMacro();
+    QList<macroEventInfo> events;
+    rig.store.getMacroEvents(rig.path.constData(), "1", events);
+    QCOMPARE(events.size(), 4);
+    QCOMPARE(rig.names(), QStringList({ "1:One", "2:Two" }));
 }
 
 QTEST_MAIN(tst_macrolist)
