@@ -2,3 +2,7 @@
 zevrin_add_test(tst_onboardpage tst_onboardpage.cpp)
 zevrin_add_test(tst_onboardmode tst_onboardmode.cpp hidtestsupport.h)
 set_target_properties(tst_onboardmode PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+# The on-board area's menus and explanation panel, and the operations on
+# configurations and layers against emulated keyboards.
+zevrin_add_test(tst_onboardconfig tst_onboardconfig.cpp hidtestsupport.h)
+set_target_properties(tst_onboardconfig PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

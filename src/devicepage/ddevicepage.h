@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +77,7 @@ class keyboardPage;
 class lightDealMain;
 class mouseKeyUploader;
 class mouseLightDealMain;
+class onboardProfileMenuToolWidget;
 class profileListItem;
 class xmlInterface;
 
@@ -696,4 +698,9 @@ private:
     QList<std::function<void()>> m_afterLinksOpened;
     QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer
     ArrowWidget *m_explainArrow = nullptr;
+
+    // On-board configuration list: the menus and the operations on
+    // configurations and layers outside the key editors.
+    void showOnboardMenu(QWidget *button, onboardProfileMenuToolWidget *menu, int height);
+    QPointer<ArrowWidget> m_onboardMenuArrow; // the latest menu pop-up, a child of the page
 };

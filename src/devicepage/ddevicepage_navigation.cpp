@@ -15,6 +15,7 @@
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
 #include "onboard/donboardpage.h"
+#include "onboard/onboardexplaindia.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
 
@@ -359,17 +360,19 @@ void DDevicePage::openProfileEditor()
     rebuildProfileList(0);
 }
 
-// One pop-up serves every hover; it is built on the first.
+// Every hover builds a new panel, so it shows the theme and language in force;
+// the previous pop-up goes.
 void DDevicePage::showOnboardExplain()
 {
-    if (!m_explainArrow) {
-        m_explainArrow = new ArrowWidget(0, nullptr);
-        m_explainArrow->setSize(460, 510);
-        m_explainArrow->setStartPos(408);
-        auto *panel = new onboardExplainDia(this);
-        panel->setWindowOpacity(1.0);
-        m_explainArrow->setCenterWidget(panel);
-    }
+    if (m_arrowWidget == m_explainArrow)
+        m_arrowWidget = nullptr;
+    delete m_explainArrow;
+    auto *panel = new onboardExplainDia(this);
+    panel->setWindowOpacity(1.0);
+    m_explainArrow = new ArrowWidget(0, nullptr);
+    m_explainArrow->setSize(460, 510);
+    m_explainArrow->setStartPos(408);
+    m_explainArrow->setCenterWidget(panel);
     m_arrowWidget = m_explainArrow;
     const QPoint at = ui->toolButton_Explain->mapToGlobal(
         QPoint(ui->toolButton_Explain->width() / 2, ui->toolButton_Explain->height()));

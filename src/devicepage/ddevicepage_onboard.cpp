@@ -69,8 +69,6 @@ void DDevicePage::onIntoOnboardDelay500MS()
     onCurIndexChangedSelMode(1);
 }
 
-void DDevicePage::onCloseMenuWidow() { }
-
 void DDevicePage::onProfileCreateNew()
 {
     qDebug() << "------------ *** On-board [CreateNew] *** -------------";
@@ -521,10 +519,6 @@ void DDevicePage::updateOnboardKeyboard()
             showOnboardCaption(key, item);
     }
 }
-
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
-
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
 
 void DDevicePage::on_pushButton_OnboardSave_clicked() { }
 

@@ -3,6 +3,7 @@
 #include "ui_profileoperatemenutoolwidget.h"
 
 #include "app/ddatamanager.h"
+#include "widgets/themestyles.h"
 
 #include <QEvent>
 
@@ -14,12 +15,7 @@ proFileOperateMenuToolWidget::proFileOperateMenuToolWidget(QWidget *parent)
     ui->label_ModifyNanme->hide();
     for (QWidget *label : { ui->label_Export, ui->label_Delete, ui->label_ModifyNanme })
         label->installEventFilter(this);
-    const ThemeColor t = DDataManager::instance()->m_themeColor;
-    setStyleSheet(QString("QLabel{color: rgb(%1); font: 75 12pt \"%2\"; background-color: rgb(%3);}"
-                          "QLabel:hover{background-color: rgb(%4);}"
-                          "QLabel:pressed{background-color: rgb(%5);}")
-                      .arg(t.DeviceLeftAreaItemTextDefaultColor, t.TextFont, t.DeviceCenterBgColor,
-                          t.DeviceLeftAreaItemHoverColor, t.DeviceLeftAreaItemSelectedColor));
+    setStyleSheet(themeStyles::menuLabels(DDataManager::instance()->m_themeColor));
 }
 
 proFileOperateMenuToolWidget::~proFileOperateMenuToolWidget()

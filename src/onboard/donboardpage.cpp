@@ -1,4 +1,4 @@
-// The on-board layout page, its key pop-up and the mode explanation panel.
+// The on-board layout page and its key pop-up.
 #include "donboardpage.h"
 
 #include "app/ddatamanager.h"
@@ -327,10 +327,4 @@ QString onboardKeyboardKeyTool::elideText(const QFont &font, const QString &text
         return text;
     m_isElided = true;
     return metrics.elidedText(text, Qt::ElideRight, width);
-}
-
-onboardExplainDia::onboardExplainDia(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName("onboardExplainDia");
 }

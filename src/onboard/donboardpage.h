@@ -1,6 +1,5 @@
-// The on-board editing page of the device page (the key layout on which the
-// keyboard's own key layers are edited) and the panel that explains
-// application and on-board mode.
+// The on-board editing page of the device page: the key layout on which the
+// keyboard's own key layers are edited.
 #pragma once
 
 #include <QFont>
@@ -94,12 +93,4 @@ public:
     QLabel *m_labelType = nullptr;
     QLabel *m_labelFunction = nullptr;
     bool m_isElided = false;
-};
-
-// Shown in an arrow pop-up while the pointer rests on the mode bar's "?".
-class onboardExplainDia : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit onboardExplainDia(QWidget *parent = nullptr);
 };

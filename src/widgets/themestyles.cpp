@@ -27,6 +27,15 @@ QString rightBorder(const char *objectName, const ThemeColor &theme)
         .arg(QLatin1String(objectName), theme.DeviceControlDefaultColor);
 }
 
+QString menuLabels(const ThemeColor &theme)
+{
+    return QString("QLabel{color: rgb(%1); font: 75 12pt \"%2\"; background-color: rgb(%3);}"
+                   "QLabel:hover{background-color: rgb(%4);}"
+                   "QLabel:pressed{background-color: rgb(%5);}")
+        .arg(theme.DeviceLeftAreaItemTextDefaultColor, theme.TextFont, theme.DeviceCenterBgColor,
+            theme.DeviceLeftAreaItemHoverColor, theme.DeviceLeftAreaItemSelectedColor);
+}
+
 QString levelSlider(const QString &topColor, const QString &bottomColor)
 {
     return QString(R"(

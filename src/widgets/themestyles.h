@@ -16,5 +16,8 @@ QString rightBorder(const char *objectName, const ThemeColor &theme);
 // A level slider: before the handle in bottomColor, after it in topColor
 // (colour texts as rgb() takes them).
 QString levelSlider(const QString &topColor, const QString &bottomColor);
+// The entries of a pop-up menu made of labels: bold 12 pt text on the panel's
+// background, lighter while hovered, the selection colour while pressed.
+QString menuLabels(const ThemeColor &theme);
 
 } // namespace themeStyles
