@@ -6,6 +6,7 @@
 #include "devicepage/ddevicepage.h"
 #include "onboard/onboardexplaindia.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
+#include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "ui_ddevicepage.h"
 #include "widgets/arrowwidget.h"
@@ -86,12 +87,14 @@ private slots:
 
 private:
     ScopedDataHome m_home;
+    QTemporaryDir m_runtime;
 };
 
 void tst_OnboardConfig::initTestCase()
 {
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 void tst_OnboardConfig::explainPanelTexts()
@@ -248,6 +251,8 @@ void tst_OnboardConfig::menuReleaseClosesFirst()
 void tst_OnboardConfig::menuClickReplacesPopup()
 {
     DDevicePage page;
+    xmlInterface store;
+    page.m_xmlInterface = &store; // no layer files: the entry's work finds nothing to change
     setModel(page, "BX415", 3);
     page.ui->pushButton_OnboardMoreOperate->click();
     QPointer<ArrowWidget> first = page.m_arrowWidget;
