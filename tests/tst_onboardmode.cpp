@@ -234,13 +234,24 @@ void tst_OnboardMode::firstEntry()
     else
         QCOMPARE(fnLayer, resourceItems(*m_store, fnLayout));
     QVERIFY(m_page->ui->pushButton_Default->isChecked());
-    QCOMPARE(m_page->ui->pushButton_FN->isVisibleTo(m_page), model == "BX415");
+    // Only a full on-board keyboard has the FN layer and the key-event selectors.
+    const bool fullOnboard = model == "BX415";
+    QCOMPARE(m_page->ui->pushButton_FN->isVisibleTo(m_page), fullOnboard);
+    QCOMPARE(m_page->ui->toolButton_KBLightAbout->isVisibleTo(m_page), fullOnboard);
+    QCOMPARE(m_page->ui->toolButton_KeyConfigFunction->isVisibleTo(m_page), fullOnboard);
+    QCOMPARE(m_page->ui->toolButton_SideLightAbout->isVisibleTo(m_page),
+        fullOnboard && !m_page->m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
+    QVERIFY(!m_page->ui->toolButton_Text->isVisibleTo(m_page));
+    QCOMPARE(m_page->ui->stackedWidget_DeviceChang->currentWidget(), m_page->ui->page_Onboard);
     // Captions come from the default layer.
     QCOMPARE(m_page->m_onboardPage->m_keyButtonMap.value(41)->m_customKeyText, QString("Esc"));
     QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 1, 5000);
 
     leave();
     QVERIFY(!m_page->m_onboardPage);
+    QVERIFY(!m_page->ui->toolButton_KBLightAbout->isVisibleTo(m_page));
+    QVERIFY(m_page->ui->toolButton_Text->isVisibleTo(m_page));
+    QCOMPARE(m_page->ui->stackedWidget_DeviceChang->currentWidget(), m_page->ui->page_deviceShow);
     QVERIFY(m_page->m_mainHidInterFace->m_isAppMode);
     QCOMPARE(m_page->m_currentKeyboardLink->m_isOnboardMode, 0);
     QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 0, 5000);

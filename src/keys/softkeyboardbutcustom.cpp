@@ -97,7 +97,7 @@ void SoftKeyboardButCustom::setCustomKeyInfo(int operateType, int mode, const QS
         setText(shownText(caption));
     else if (m_type == 1) { // small keys: the hover pop-up shows the whole caption
         ensurePolished(); // the style sheet's font is the one drawn
-        setText(shownText(fontMetrics().elidedText(caption, Qt::ElideRight, qMax(width() - 2, 1))));
+        setText(shownText(fontMetrics().elidedText(caption, Qt::ElideRight, qMax(width(), 1))));
     }
 }
 

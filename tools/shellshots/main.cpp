@@ -50,6 +50,7 @@
 #include "mainwindow/dsettingsdia.h"
 #include "mouse/dmouselightpage.h"
 #include "mouse/mouselightdealmain.h"
+#include "onboard/donboardpage.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
@@ -828,6 +829,44 @@ void renderKeyEventPages(const QString &out)
 }
 } // namespace
 
+// On-board mode of a full on-board keyboard (BX415, on its default and FN
+// layers) and of one with the default and FN1 layers only (BX404), each
+// with a key remapped, in the first two themes.
+void renderOnboardMode(const QString &out)
+{
+    EmulatedHidLayer layer;
+    const auto full = layer.addModel("BX415");
+    const auto twoLayers = layer.addModel("BX404");
+    HidLayer::setInstance(&layer);
+    for (const int theme : { 0, 1 }) {
+        DDataManager::instance()->loadTheme(theme);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        DDevicePage *page = window.devicePage();
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        for (const auto &device : { full, twoLayers }) {
+            page->onHomePageDeviceItemClicked(device->vendorPath());
+            page->findChild<QPushButton *>("pushButton_OnboardMode")->click();
+            if (!page->m_onboardPage)
+                continue;
+            QTest::mouseClick(page->m_onboardPage->m_keyButtonMap.value(4), Qt::LeftButton);
+            page->onCurIndexChanged_Key(2);
+            page->m_changeKeyPage->setTargetKey(5);
+            const QString name = QString("onboard_%1_%2").arg(device->model(), theme == 0 ? "black" : "light");
+            save(window, out, name);
+            if (device == full) {
+                page->findChild<QPushButton *>("pushButton_FN")->click();
+                save(window, out, name + "_fnlayer");
+            }
+            page->findChild<QPushButton *>("pushButton_AppMode")->click();
+        }
+    }
+    HidLayer::setInstance(nullptr);
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -902,5 +941,6 @@ int main(int argc, char **argv)
     renderMouseEffects(out);
     renderProfilePanel(out);
     renderMacroRecording(out, linguist, language);
+    renderOnboardMode(out);
     return 0;
 }
