@@ -1,5 +1,7 @@
 // The MACRO page: recording into the macro file, key entry and the event rows.
+#include "app/ddatamanager.h"
 #include "macro/dcatchkeyandmouseitem.h"
+#include "macro/dmacrolistitem.h"
 #include "macro/dmacropage.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
@@ -93,6 +96,13 @@ private slots:
     void rowDeleteButtonFollowsThePointer();
     void newRowLooksUnselected();
     void newestRowStaysInView();
+    void columnWidths_data();
+    void columnWidths();
+    void delayEditsTakeWholeNumbers_data();
+    void delayEditsTakeWholeNumbers();
+    void themeRestyles();
+    void themeChangeShowsTheFirstMacro();
+    void languageChangeRechecksTheInsertDefaults();
 };
 
 void tst_macropage::stopAppendsToTheFile()
@@ -379,6 +389,152 @@ void tst_macropage::newestRowStaysInView()
         QTRY_COMPARE(rig.rows().size(), 2 * (key - 'A' + 1));
         QTRY_VERIFY2(newestInView(), qPrintable(QString("row %1 is out of view").arg(rig.rows().size())));
     }
+}
+
+void tst_macropage::columnWidths_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("center");
+    QTest::addColumn<int>("right");
+    QTest::newRow("1200") << 1200 << 336 << 528 << 336;
+    QTest::newRow("1234, tenths truncated") << 1234 << 344 << 541 << 344;
+    QTest::newRow("below 10") << 9 << 0 << 0 << 0;
+}
+
+void tst_macropage::columnWidths()
+{
+    QFETCH(int, width);
+    QFETCH(int, left);
+    QFETCH(int, center);
+    QFETCH(int, right);
+    ScopedDataHome home;
+    QWidget holder; // inside a window, the page takes any size
+    holder.resize(1300, 800);
+    auto *page = new DMacroPage(&holder);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    page->resize(width, 791);
+    QTRY_COMPARE(page->findChild<QFrame *>("frame_Left")->maximumWidth(), left);
+    QCOMPARE(page->findChild<QFrame *>("frame_Center")->maximumWidth(), center);
+    QCOMPARE(page->findChild<QFrame *>("frame_Right")->maximumWidth(), right);
+}
+
+void tst_macropage::delayEditsTakeWholeNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("minus sign") << "-5"
+                                << "5";
+    QTest::newRow("letters") << "1a2b"
+                             << "12";
+    QTest::newRow("above 65535") << "70000"
+                                 << "7000";
+    QTest::newRow("65535") << "65535"
+                           << "65535";
+}
+
+void tst_macropage::delayEditsTakeWholeNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    ScopedDataHome home;
+    DMacroPage page;
+    for (const char *name : { "lineEdit_EnterDelayNum", "lineEdit_DelayNum", "lineEdit_DefaultDelayNum" }) {
+        auto *edit = page.findChild<QLineEdit *>(name);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), kept);
+    }
+}
+
+// The toast, the columns, the fonts and the bars follow the theme; the
+// macro list's bar only once its wait is over, with the latest theme's
+// colour.
+void tst_macropage::themeRestyles()
+{
+    ScopedDataHome home;
+    ThemeColor &theme = DDataManager::instance()->m_themeColor;
+    const ThemeColor saved = theme;
+    theme.AllBgColor = "10,20,30,40";
+    theme.TextCheckedColor = "50,60,70,80";
+    theme.MacroCenterBgColor = "1,2,3";
+    theme.HomeScrollBarBgColor = "4,5,6";
+    theme.TextFont = "Fixture Sans";
+    DMacroPage page;
+    auto *notice = page.findChild<CbNotice *>();
+    auto *listBars = page.findChild<QWidget *>("widget_4");
+    const QString designBars = listBars->styleSheet();
+    page.changAppTheme();
+    QCOMPARE(notice->backgroundColor(), QColor(10, 20, 30, 200));
+    QCOMPARE(notice->textColor(), QColor(50, 60, 70, 255));
+    QCOMPARE(notice->font().pixelSize(), 14);
+    QCOMPARE(notice->font().family(), QString("Fixture Sans"));
+    QVERIFY(page.findChild<QFrame *>("frame_Center")->styleSheet().contains("rgb(1,2,3)"));
+    QVERIFY(page.findChild<QWidget *>("widget_5")->styleSheet().contains("rgb(4,5,6)"));
+    QCOMPARE(listBars->styleSheet(), designBars);
+    QCOMPARE(page.findChild<QLabel *>("label_MacroGroup")->font().pointSize(), 12);
+    QCOMPARE(page.findChild<QLabel *>("label_14")->font().pointSize(), 18);
+    QCOMPARE(page.findChild<QLabel *>("label_5")->font().pointSize(), 10);
+    QCOMPARE(page.findChild<QPushButton *>("pushButton_InsertMacro")->font().pointSize(), 11);
+    // The record button keeps its font when recording changes its caption.
+    page.startOrStopRecordMacro();
+    QCOMPARE(page.findChild<QLabel *>("label")->font().pointSize(), 11);
+
+    theme.HomeScrollBarBgColor = "7,8,9";
+    page.changAppTheme();
+    theme = saved;
+    QTRY_VERIFY_WITH_TIMEOUT(listBars->styleSheet().contains("rgb(7,8,9)"), 5000);
+}
+
+void tst_macropage::themeChangeShowsTheFirstMacro()
+{
+    pageRig rig;
+    QVERIFY(rig.ok);
+    const QList<macroEventInfo> beta
+        = { storetest::makeEvent("00000000000000bb", "3", "mouse", "513", "Left Click Down", "down"),
+              storetest::makeEvent("00000000000000bb", "4", "mouse", "514", "Left Click Up", "up"),
+              storetest::makeEvent("00000000000000cc", "5", "key", "5", "B", "down"),
+              storetest::makeEvent("00000000000000cc", "6", "key", "5", "B", "up") };
+    QVERIFY(rig.store.addMacro(rig.path.constData(), "2", "Beta"));
+    QVERIFY(rig.store.addMacroEvents(rig.path.constData(), beta, "2"));
+    rig.page.loadMacroList();
+    QTRY_COMPARE(rig.page.findChildren<DMacroListItem *>().size(), 2);
+    QTest::mousePress(rig.page.findChildren<DMacroListItem *>().last(), Qt::LeftButton);
+    QCOMPARE(rig.rows().size(), 4);
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    rig.page.changAppTheme();
+    QCOMPARE(rig.rows().size(), 2);
+    // A stop now saves into the first macro.
+    rig.page.startOrStopRecordMacro();
+    rig.page.startOrStopRecordMacro();
+    QCOMPARE(changed.value(0), QVariantList({ "1", "Alpha" }));
+}
+
+// Whatever was chosen, a language change checks the insert panel's
+// defaults again; the delay typed for recording stays.
+void tst_macropage::languageChangeRechecksTheInsertDefaults()
+{
+    pageRig rig;
+    QVERIFY(rig.ok);
+    for (const char *name : { "radioButton_InsertBefore", "radioButton_Mouse", "radioButton_MouseRight" })
+        rig.page.findChild<QRadioButton *>(name)->setChecked(true);
+    auto *defaultDelay = rig.page.findChild<QLineEdit *>("lineEdit_DefaultDelayNum");
+    defaultDelay->setText("250");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&rig.page, &change);
+    for (const char *name : { "radioButton_InsertAfter", "radioButton_Key", "radioButton_MouseLeft" })
+        QVERIFY2(rig.page.findChild<QRadioButton *>(name)->isChecked(), name);
+    QCOMPARE(defaultDelay->text(), QString("250"));
+    QCOMPARE(rig.page.findChild<QPushButton *>("pushButton_MoveDown")->toolTip(), QString("Down"));
+    QCOMPARE(rig.rows().size(), 2);
+    // Shown, the rows come back in sight, also when the window asks again.
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    QApplication::sendEvent(&rig.page, &change);
+    rig.page.updataAllUI();
+    QTRY_COMPARE(rig.rows().size(), 2);
+    QVERIFY(rig.rows().first()->isVisible() && rig.rows().last()->isVisible());
 }
 
 QTEST_MAIN(tst_macropage)

@@ -206,13 +206,7 @@ void DDevicePage::changAppTheme()
     const ThemeColor t = data->m_themeColor;
     QFont bold = data->getFont(0);
 
-    m_notice->setBackgroundColor(themecolor::withAlpha(t.AllBgColor, 200));
-    m_notice->update();
-    m_notice->setTextColor(themecolor::withAlpha(t.TextCheckedColor, 255));
-    m_notice->update();
-    QFont noticeFont(t.TextFont);
-    noticeFont.setPixelSize(14);
-    m_notice->setFont(noticeFont);
+    m_notice->followTheme(t);
 
     if (!m_hidStructInfoMap.isEmpty()) {
         for (DDeviceListItem *item : qAsConst(m_deviceItemList))

@@ -19,6 +19,21 @@
 namespace {
 const char kRecordFrameStyle[] = "QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);\t}\t\t\t\t\t"
                                  "QFrame#frame_Record:hover{ border: 2px solid rgb(%2); }\t\t\t\t";
+
+// The toolkit's integer check lets a number above the maximum stand while
+// it is typed, as if it could still come down; a delay never does.
+class delayValidator : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        bool number = false;
+        const qlonglong value = input.toLongLong(&number);
+        return state == Intermediate && number && value > top() ? Invalid : state;
+    }
+};
 } // namespace
 
 DMacroPage::DMacroPage(QWidget *parent)
@@ -26,11 +41,13 @@ DMacroPage::DMacroPage(QWidget *parent)
     , ui(new Ui::DMacroPage)
 {
     ui->setupUi(this);
+    // The insert panel offers key and mouse events only.
     ui->radioButton_Delay->hide();
-    auto *validator = new QIntValidator(0, macroRecorder::kMaxDelay, this);
+    auto *validator = new delayValidator(0, macroRecorder::kMaxDelay, this);
     for (QLineEdit *edit : { ui->lineEdit_EnterDelayNum, ui->lineEdit_DelayNum, ui->lineEdit_DefaultDelayNum })
         edit->setValidator(validator);
     loadKeyboardInfo();
+    // The three delay choices sit in two frames.
     m_delayGroup = new QButtonGroup(this);
     m_delayGroup->addButton(ui->radioButton_RecordDelay, 0);
     m_delayGroup->addButton(ui->radioButton_NoDelay, 1);
@@ -41,14 +58,23 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
     ui->lineEdit_EnterKey->installEventFilter(this);
     ui->lineEdit_PressKey->installEventFilter(this);
+    refreshMacroPage();
     m_macroListLayout = ui->verticalLayout_17;
     m_catchListLayout = ui->verticalLayout_20;
+    // Rows go in front of each list's trailing stretch; nothing else stays.
+    for (QLayout *list : { m_macroListLayout, m_catchListLayout }) {
+        while (list->count() > 1) {
+            QLayoutItem *item = list->takeAt(0);
+            if (item->widget())
+                item->widget()->deleteLater();
+            delete item;
+        }
+    }
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);
     connect(&m_hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
         &DMacroPage::onKeyboardRecviveStream);
     connect(&m_hookInterface, &WindowsHookInterface::sigMouseRecviveStream, this, &DMacroPage::onMouseRecviveStream);
-    refreshMacroPage();
 }
 
 DMacroPage::~DMacroPage()
@@ -71,18 +97,6 @@ void DMacroPage::loadKeyboardInfo()
         return;
     m_qtDecToNameMap = tables.names;
     m_qtDecToDecMap = tables.decs;
-}
-
-void DMacroPage::updataAllUI()
-{
-    ui->retranslateUi(this);
-    refreshMacroPage();
-}
-
-void DMacroPage::changAppTheme()
-{
-    setRecordLook(m_isRecordMacro);
-    loadMacroList();
 }
 
 void DMacroPage::refreshMacroPage()
@@ -147,6 +161,7 @@ void DMacroPage::setRecordLook(bool recording)
     ui->frame_RecordIco->setStyleSheet(recording ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
                                                  : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
     ui->label->setText(recording ? tr("Stop") : tr("Record"));
+    ui->label->setFont(m_font);
 }
 
 void DMacroPage::saveRecordMacro()

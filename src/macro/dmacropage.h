@@ -4,6 +4,7 @@
 #include "app/windowshookinterface.h"
 #include "macro/macrorecorder.h"
 
+#include <QFont>
 #include <QList>
 #include <QMap>
 #include <QStandardPaths>
@@ -93,6 +94,10 @@ private slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void onScrollSheetSet();
 
 private:
     void startRecording();
@@ -153,4 +158,9 @@ private:
     int m_enterKeyDec = -1;
     QString m_pressKeyName;
     int m_pressKeyDec = -1;
+    // The macro list's scroll-bar sheet of the latest theme, set a moment
+    // after the change.
+    QString m_macroListScrollSheet;
+    // The record button's caption font, from the theme.
+    QFont m_font;
 };

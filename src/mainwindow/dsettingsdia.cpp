@@ -9,7 +9,6 @@
 #include "widgets/autostart.h"
 #include "widgets/cbnotice.h"
 #include "widgets/guiresources.h"
-#include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -425,12 +424,7 @@ void DSettingsDia::showFirmwareInfo()
 void DSettingsDia::changAppTheme()
 {
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    m_notice->setBackgroundColor(themecolor::withAlpha(theme.AllBgColor, 200));
-    m_notice->setTextColor(themecolor::withAlpha(theme.TextCheckedColor, 255));
-    QFont noticeFont = m_notice->font();
-    noticeFont.setFamily(theme.TextFont);
-    noticeFont.setPixelSize(14);
-    m_notice->setFont(noticeFont);
+    m_notice->followTheme(theme);
 
     ui->frame_16->setStyleSheet(
         QString("QFrame#frame_16{border:1px solid rgb(%1); border-radius:12px;}").arg(theme.MainWidgetBorderColor));

@@ -1,6 +1,9 @@
 // The toast notice: a short message that fades out.
 #include "cbnotice.h"
 
+#include "app/themecolor.h"
+#include "themecolorparse.h"
+
 #include <algorithm>
 
 #include <QFontMetrics>
@@ -76,6 +79,16 @@ void CbNotice::setFontPixelSize(int px)
     noticeFont.setPixelSize(px);
     setFont(noticeFont);
     update();
+}
+
+void CbNotice::followTheme(const ThemeColor &theme)
+{
+    setBackgroundColor(themecolor::withAlpha(theme.AllBgColor, 200));
+    setTextColor(themecolor::withAlpha(theme.TextCheckedColor, 255));
+    QFont noticeFont = font();
+    noticeFont.setFamily(theme.TextFont);
+    setFont(noticeFont);
+    setFontPixelSize(14);
 }
 
 void CbNotice::setTextColor(QColor color)

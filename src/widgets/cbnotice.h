@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+struct ThemeColor;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
@@ -28,6 +29,9 @@ public:
     void reshowNotice() override;
 
     void setFontPixelSize(int px);
+    // The theme's look: its background at alpha 200 (whatever alpha the
+    // theme gives), its accent colour for the text, its font at 14 px.
+    void followTheme(const ThemeColor &theme);
     void setTextColor(QColor color);
     void setBackgroundColor(QColor color);
     void setFadeTime(int ms);

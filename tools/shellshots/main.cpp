@@ -43,6 +43,7 @@
 #include "lighting/keyboardlightview.h"
 #include "lighting/lightdealmain.h"
 #include "lighting/svcolorarea.h"
+#include "macro/dcatchkeyandmouseitem.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/dappllication.h"
 #include "mainwindow/dhomepage.h"
@@ -58,6 +59,7 @@
 #include "widgets/guiresources.h"
 #include "widgets/userprompt.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QApplication>
@@ -476,6 +478,13 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
         const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
         if (linguist.loadLanguage(other)) {
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
+            // The rows rebuilt in the new language show on a later pass.
+            const bool shown = QTest::qWaitFor([macro] {
+                const auto rows = macro->findChildren<DCatchKeyAndMouseItem *>();
+                return std::any_of(rows.begin(), rows.end(), [](QWidget *row) { return row->isVisible(); });
+            });
+            if (!shown)
+                std::fprintf(stderr, "no macro rows after the language change\n");
             save(window, out, "macro_recorded_other_language");
             linguist.loadLanguage(language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
