@@ -119,6 +119,15 @@ void saveInFrame(QWidget &page, const QString &folder, const QString &name)
 // The whole window with an emulated keyboard and mouse, on each page and in
 // each theme; the device page also with the background pictures switched
 // the other way, and in a second language.
+// Shows the main window at its shot size once it has listed the devices.
+void showListed(DMainWidget &window)
+{
+    window.resize(1280, 715);
+    window.show();
+    QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+    listed.wait(10000);
+}
+
 // Runs body on the main window, in the first theme, once it lists an
 // emulated BX427 and BX410.
 void withEmulatedWindow(const std::function<void(DMainWidget &)> &body)
@@ -130,10 +139,7 @@ void withEmulatedWindow(const std::function<void(DMainWidget &)> &body)
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         body(window);
     }
     HidLayer::setInstance(nullptr);
@@ -850,10 +856,7 @@ void renderOnboardMode(const QString &out)
     for (const int theme : { 0, 1 }) {
         DDataManager::instance()->loadTheme(theme);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
         window.findChild<QPushButton *>("pushButton_Device")->click();
         for (const auto &device : { full, twoLayers }) {
