@@ -7,6 +7,7 @@
 #include "mouse/dmouseconfigview.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
+#include "widgets/themecolorparse.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -92,6 +94,7 @@ private slots:
     void colourEdits();
     void ringDuringPressSavedAtRelease();
     void addedColourStored();
+    void rowsOnPanelColour();
 
 private:
     ScopedDataHome m_home;
@@ -341,6 +344,23 @@ void tst_DpiView::addedColourStored()
     QCOMPARE(colours.first().actionStatus, 1);
     QCOMPARE(colours.first().transparentNum, 128);
     QCOMPARE(QColor(colours.first().colorR, colours.first().colorG, colours.first().colorB), QColor(80, 200, 100));
+}
+
+// The rows sit on the panel's own colour: nothing under them paints the
+// toolkit's grey.
+void tst_DpiView::rowsOnPanelColour()
+{
+    DpiProfile profile;
+    QVERIFY(profile.write());
+    DmouseConfigView view;
+    view.setXmlPath(profile.path.constData(), &profile.store);
+    view.loadDpiConfig();
+    QWidget *viewport = view.findChild<QScrollArea *>("scrollArea_2")->viewport();
+    const QImage image = view.grab().toImage();
+    const QColor below = image.pixelColor(viewport->mapTo(&view, QPoint(viewport->width() - 4, viewport->height() - 2)));
+    const QColor panel = themecolor::opaque(DDataManager::instance()->m_themeColor.DeviceBottomBgColor);
+    QVERIFY2(qAbs(below.red() - panel.red()) <= 3 && qAbs(below.green() - panel.green()) <= 3,
+        qPrintable(below.name() + " " + panel.name()));
 }
 
 QTEST_MAIN(tst_DpiView)

@@ -4,9 +4,25 @@
 #include "ui_ddpiconfiglistitem.h"
 
 #include "app/ddatamanager.h"
+#include "widgets/themecolorparse.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+
+namespace {
+// A theme colour text ("r,g,b" or "r,g,b,a") as a sheet colour. The alpha is
+// written as a fraction: sheets read a bare alpha of 1 as opaque.
+QString sheetColour(const QString &text)
+{
+    const bool hasAlpha = text.count(',') >= 3;
+    const QColor colour = themecolor::withAlpha(text, hasAlpha ? text.section(',', 3, 3).trimmed().toInt() : 255);
+    return QString("rgba(%1,%2,%3,%4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alphaF(), 0, 'f', 3);
+}
+} // namespace
 
 DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     : QWidget(parent)
@@ -71,12 +87,12 @@ void DDpiConfigListItem::setItemSelected(bool selected)
     const QString captions = QString("QLabel{%1}").arg(captionStyle(selected ? m_selectedTextColor : m_textColor));
     if (selected) {
         ui->frame_DpiMain->setStyleSheet(
-            QString("QFrame#frame_DpiMain{background-color:rgba(%1); border-radius:5px;}").arg(m_selectedBackground)
+            QString("QFrame#frame_DpiMain{background-color:%1; border-radius:5px;}").arg(sheetColour(m_selectedBackground))
             + captions);
     } else {
-        ui->frame_DpiMain->setStyleSheet(QString("QFrame#frame_DpiMain{background-color:rgba(%1); border-radius:5px;}"
-                                                 "QFrame#frame_DpiMain:hover{background-color:rgba(%2);}")
-                                             .arg(m_normalBackground, m_hoverBackground)
+        ui->frame_DpiMain->setStyleSheet(QString("QFrame#frame_DpiMain{background-color:%1; border-radius:5px;}"
+                                                 "QFrame#frame_DpiMain:hover{background-color:%2;}")
+                                             .arg(sheetColour(m_normalBackground), sheetColour(m_hoverBackground))
             + captions);
     }
 }

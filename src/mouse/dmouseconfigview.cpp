@@ -9,6 +9,7 @@
 #include "lighting/svcolorarea.h"
 #include "mouse/ddpiconfiglistitem.h"
 #include "store/xmlinterface.h"
+#include "widgets/themecolorparse.h"
 #include "widgets/themestyles.h"
 
 #include <QSignalBlocker>
@@ -30,6 +31,10 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
     connect(m_swatchArea, &BasicColorArea::colorItemSelcSignal, this, &DmouseConfigView::onColorItemSelcSignal);
     connect(m_swatchArea, &BasicColorArea::sigAddColor, this, &DmouseConfigView::onAddColor);
     connect(m_swatchArea, &BasicColorArea::sigDeleteColor, this, &DmouseConfigView::onDeleteColor);
+    // The rows sit on the panel's own colour: the scroll area paints nothing
+    // under them.
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents->setAutoFillBackground(false);
     ui->frame_Y->hide();
     for (QSlider *slider : { ui->horizontalSlider_X, ui->horizontalSlider_Y }) {
         slider->setOrientation(Qt::Horizontal);
@@ -355,9 +360,10 @@ void DmouseConfigView::changAppTheme()
             pointer.at(2).trimmed().toInt()));
     const QString font = theme.TextFont;
     ui->frame->setStyleSheet(themeStyles::panelFrame("frame", theme));
-    ui->scrollArea_2->setStyleSheet(
-        "QScrollArea#scrollArea_2{background-color:rgba(0,0,0,1);}"
-        "QWidget#scrollAreaWidgetContents{background-color:rgba(0,0,0,1);}");
+    ui->scrollArea_2->setStyleSheet(QString("QScrollArea#scrollArea_2, QWidget#qt_scrollarea_viewport, "
+                                            "QWidget#scrollAreaWidgetContents{background-color:%1; border:none;}")
+                                        .arg(themecolor::clearBackground())
+        + themecolor::thinScrollBarSheet(theme.DeviceBottomBgColor));
     ui->frame_DpiColor->setStyleSheet(
         QString("QFrame#frame_DpiColor{border:none; border-left:1px solid rgb(%1);}").arg(theme.DeviceControlDefaultColor));
     ui->frame_BottomXY->setStyleSheet(QString("QFrame#frame_BottomXY{border:none; border-top:1px solid rgb(%1);}"

@@ -8,6 +8,7 @@
 #include "keys/keylayout.h"
 #include "store/macrorecords.h"
 #include "store/xmlinterface.h"
+#include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -62,14 +63,6 @@ QString tableText(const char *const (&table)[N], int value)
     return QCoreApplication::translate("DMousePage", text ? text : kUnknown);
 }
 
-// "r,g,b[,a]" of the theme; a missing alpha is fallbackAlpha.
-QColor themeColour(const QString &text, int fallbackAlpha = 255, bool alphaFromText = false)
-{
-    const QStringList parts = text.split(',');
-    QColor colour(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt());
-    colour.setAlpha(alphaFromText && parts.size() > 3 ? parts.at(3).trimmed().toInt() : fallbackAlpha);
-    return colour;
-}
 } // namespace
 
 DMousePage::DMousePage(QString model, QWidget *parent)
@@ -315,21 +308,23 @@ void DMousePage::changAppTheme()
 {
     const ThemeColor &theme = DDataManager::instance()->m_themeColor;
     setStyleSheet(QString("QPushButton{color:rgb(%1); font-weight:75; font-size:10pt; font-family:'%2'; "
-                          "background:transparent;}"
+                          "background:transparent; border:none;}"
                           "QPushButton:hover{border-radius:4px; border:1px solid rgb(%3); background-color:rgb(%4);}"
                           "QPushButton:pressed{color:rgb(%3);} QPushButton:checked{color:rgb(%3);}"
                           "QPushButton::unchecked{color:rgb(%1);}")
                       .arg(theme.TextDefaultColor, theme.TextFont, theme.TextCheckedColor, theme.DeviceControlHoverColor));
     if (m_labels[0])
         m_labels[0]->setStyleSheet(QString("QPushButton#Pushbutton_leftMouse{color:rgb(%1); font-weight:75; "
-                                           "font-size:10pt; font-family:'%2'; background:transparent;}")
+                                           "font-size:10pt; font-family:'%2'; background:transparent; border:none;}")
                                        .arg(theme.DeviceMouseLeftKeyTextColor, theme.TextFont));
     ui->frame_MouseBg->setStyleSheet(QString("border:0px solid rgb(%1);").arg(theme.DeviceMouseBgColor));
     // Without a fourth number the background is left transparent.
-    m_backgroundColor = themeColour(theme.DeviceMouseBgColor, 0, true);
-    m_lineColor = themeColour(theme.DeviceMouseDrawLineColor);
-    m_dotColor = themeColour(theme.DeviceMouseDrawEllipseColor);
-    m_leftLineColor = themeColour(theme.DeviceMouseDrawLineLeftKeyColor);
-    m_leftDotColor = themeColour(theme.DeviceMouseDrawEllipseLeftKeyColor);
-    m_selectedColor = themeColour(theme.TextCheckedColor);
+    const QString &background = theme.DeviceMouseBgColor;
+    m_backgroundColor = themecolor::withAlpha(
+        background, background.count(',') >= 3 ? background.section(',', 3, 3).trimmed().toInt() : 0);
+    m_lineColor = themecolor::opaque(theme.DeviceMouseDrawLineColor);
+    m_dotColor = themecolor::opaque(theme.DeviceMouseDrawEllipseColor);
+    m_leftLineColor = themecolor::opaque(theme.DeviceMouseDrawLineLeftKeyColor);
+    m_leftDotColor = themecolor::opaque(theme.DeviceMouseDrawEllipseLeftKeyColor);
+    m_selectedColor = themecolor::opaque(theme.TextCheckedColor);
 }

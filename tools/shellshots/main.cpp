@@ -5,9 +5,10 @@
 // tab synchronised to an emulated keyboard (printing the keyboard's last
 // frame), the software key effects on two emulated keyboards, the profile
 // panel and devices that come and go (a receiver's keyboard charging, lost
-// and back; all unplugged), into PNG files, to look at the shell as a user
-// sees it: the program's font and the language stored for the user. Uses a
-// temporary per-user folder otherwise.
+// and back; all unplugged), the mouse's button labels, DPI levels and rate,
+// into PNG files, to look at the shell as a user sees it: the program's font
+// and the language stored for the user. Uses a temporary per-user folder
+// otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
@@ -50,6 +51,7 @@
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/dsettingsdia.h"
 #include "mouse/dmouselightpage.h"
+#include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
 #include "onboard/donboardpage.h"
 #include "store/fixedtext.h"
@@ -337,6 +339,43 @@ void renderMouseEffects(const QString &out)
         engine->m_isScrollLinked = true;
         QTest::qWait(200);
         save(window, out, "mouseeffect_scroll_linked");
+    }
+    HidLayer::setInstance(nullptr);
+}
+
+// The mouse's key tab on an emulated BX410: the button labels with a
+// function on the right button and label 3 clicked, the DPI levels after a
+// DPI key press and a colour pick, and the polling rate; in two themes.
+void renderMouseConfig(const QString &out)
+{
+    EmulatedHidLayer layer;
+    const auto mouse = layer.addModel("BX410");
+    HidLayer::setInstance(&layer);
+    for (int theme : { 0, 2 }) {
+        DDataManager::instance()->loadTheme(theme);
+        const QString suffix = theme == 0 ? "_black" : "_blue";
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        DDevicePage *page = window.devicePage();
+        window.findChild<QPushButton *>("pushButton_Device")->click();
+        page->onHomePageDeviceItemClicked(mouse->vendorPath());
+        QTest::qWait(500);
+        customKeyInfo media {};
+        copyFixedText(media.operateType, "3");
+        copyFixedText(media.Value, "3");
+        page->m_mousePage->setKeyInfo(2, media);
+        page->m_mousePage->label(3)->click();
+        page->findChild<QAbstractButton *>("pushButton_MouseDpiConfig")->click();
+        mouseButtons(*mouse, 32);
+        mouseButtons(*mouse, 0);
+        QTest::qWait(300);
+        QTest::mouseClick(page->m_mouseConfigView->colorArea(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        save(window, out, "mouseconfig_dpi" + suffix);
+        page->findChild<QAbstractButton *>("pushButton_MousePerformance")->click();
+        save(window, out, "mouseconfig_rate" + suffix);
     }
     HidLayer::setInstance(nullptr);
 }
@@ -951,6 +990,7 @@ int main(int argc, char **argv)
     renderDeviceChanges(out);
     renderKeyEffects(out);
     renderMouseEffects(out);
+    renderMouseConfig(out);
     renderProfilePanel(out);
     renderMacroRecording(out, linguist, language);
     renderOnboardMode(out);
