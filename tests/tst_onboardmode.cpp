@@ -84,6 +84,8 @@ private slots:
     void firstEntry();
     void entryRefused_data();
     void entryRefused();
+    void keyConfigConnectionOptions_data();
+    void keyConfigConnectionOptions();
     void missingFnFileGetsFnKey();
     void missingListFileKeepsLayers();
     void configurationChoice_data();
@@ -111,6 +113,7 @@ private:
     Device m_bx415;
     Device m_bx404;
     Device m_bx352;
+    Device m_bx459;
     std::unique_ptr<DMainWidget> m_window;
     DDevicePage *m_page = nullptr;
     xmlInterface *m_store = nullptr;
@@ -130,6 +133,7 @@ void tst_OnboardMode::initTestCase()
     m_bx415 = m_emulator->layer.addModel("BX415");
     m_bx404 = m_emulator->layer.addModel("BX404");
     m_bx352 = m_emulator->layer.addModel("BX352");
+    m_bx459 = m_emulator->layer.addModel("BX459");
     m_window = std::make_unique<DMainWidget>();
     QSignalSpy listings(m_window.get(), &DMainWidget::sigDeviceListHandedOn);
     QVERIFY(listings.wait(5000));
@@ -289,6 +293,30 @@ void tst_OnboardMode::entryRefused()
     QVERIFY(!m_page->m_onboardPage);
     for (const char *name : kFileNames)
         QVERIFY2(!QFileInfo(folder() + "/" + name).exists(), name);
+}
+
+void tst_OnboardMode::keyConfigConnectionOptions_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("BX415") << "BX415" << true;
+    QTest::newRow("BX459") << "BX459" << false;
+}
+
+// BX459's key config offers no USB and 2.4G switching; other full on-board
+// keyboards do.
+void tst_OnboardMode::keyConfigConnectionOptions()
+{
+    QFETCH(QString, model);
+    show(model == "BX459" ? m_bx459 : m_bx415);
+    removeOnboardFiles();
+    enter();
+    QCOMPARE(m_page->m_selModeIndex, 1);
+    for (const char *name : { "radioButton_USB", "radioButton_24G" }) {
+        QWidget *option = m_page->m_keyConfigFunctionPage->findChild<QWidget *>(name);
+        QVERIFY2(option, name);
+        QTEST(!option->isHidden(), "offered");
+    }
 }
 
 // A folder of the first three files only gets an FN layer file whose
