@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -91,6 +92,8 @@ private slots:
     void keyEntry_data();
     void keyEntry();
     void keyEntryAtTheLimit();
+    void choosingARowShowsItsEvent_data();
+    void choosingARowShowsItsEvent();
     void row_data();
     void row();
     void rowDeleteButtonFollowsThePointer();
@@ -264,6 +267,59 @@ void tst_macropage::keyEntryAtTheLimit()
     QCOMPARE(edit->text(), QString());
     rig.page.onKeyboardRecviveStream(160, 0, 0, 0);
     QCOMPARE(edit->text(), QString("Left Shift"));
+}
+
+void tst_macropage::choosingARowShowsItsEvent_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("partner");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("key down") << 0 << 1 << "0"
+                              << "page_1"
+                              << "radioButton_KeyboardEvent";
+    QTest::newRow("key up") << 1 << 0 << "12"
+                            << "page_1"
+                            << "radioButton_KeyboardEvent";
+    QTest::newRow("right button up") << 3 << 2 << "8"
+                                     << "page_2"
+                                     << "radioButton_3right";
+}
+
+// The property panel shows the chosen event; it and its partner take the
+// selected colour, no other row does.
+void tst_macropage::choosingARowShowsItsEvent()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, partner);
+    QFETCH(QString, delay);
+    QFETCH(QString, page);
+    QFETCH(QString, checked);
+    ThemeColor &theme = DDataManager::instance()->m_themeColor;
+    const ThemeColor saved = theme;
+    theme.MacroListItemSelectedColor = "9,9,9";
+    pageRig rig;
+    QVERIFY(rig.ok);
+    const QList<macroEventInfo> right
+        = { storetest::makeEvent("00000000000000bb", "7", "mouse", "516", "Right Click Down", "down"),
+              storetest::makeEvent("00000000000000bb", "8", "mouse", "517", "Right Click Up", "up") };
+    QVERIFY(rig.store.addMacroEvents(rig.path.constData(), right, "1"));
+    rig.page.loadMacroList();
+    const QList<DCatchKeyAndMouseItem *> rows = rig.rows();
+    QCOMPARE(rows.size(), 4);
+    theme = saved;
+
+    QTest::mousePress(rows.at(chosen), Qt::LeftButton);
+    QCOMPARE(rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->text(), delay);
+    QCOMPARE(rig.page.findChild<QStackedWidget *>("stackedWidget_Property")->currentWidget()->objectName(), page);
+    QVERIFY(rig.page.findChild<QRadioButton *>(checked)->isChecked());
+    if (page == "page_1")
+        QCOMPARE(rig.page.findChild<QLineEdit *>("lineEdit_PressKey")->text(), QString("A"));
+    for (int i = 0; i < rows.size(); ++i) {
+        const bool selected = rows.at(i)->findChild<QFrame *>("frame")->styleSheet().contains("rgb(9,9,9)");
+        QVERIFY2(selected == (i == chosen || i == partner), qPrintable(QString("row %1").arg(i)));
+    }
 }
 
 void tst_macropage::row_data()

@@ -94,8 +94,14 @@ void DMacroPage::changAppTheme()
         + QString("QLabel#label_10{color: rgb(%1);}"
                   "QLabel#label_11{color: rgb(%2); font: 75 11pt \"%3\";}")
               .arg(t.TextCheckedColor, t.TextDefaultColor, t.TextFont));
-    ui->frame_6->setStyleSheet(panelSheet("frame_6", t.MacroRightBgColor, t) + textColour(t.TextDefaultColor));
-    ui->frame_5->setStyleSheet(panelSheet("frame_5", t.MacroRightBgColor, t) + textColour(t.TextDefaultColor));
+    ui->frame_6->setStyleSheet(panelSheet("frame_6", t.MacroRightBgColor, t));
+    ui->frame_5->setStyleSheet(panelSheet("frame_5", t.MacroRightBgColor, t));
+    // Each caption of the two panels carries its colour itself: one inside
+    // the property panel's pages showed the toolkit's black once the panel
+    // came back from a recording, its frame's sheet notwithstanding.
+    for (QLabel *caption : { ui->label_5, ui->label_6, ui->label_7, ui->label_8, ui->label_2, ui->label_9, ui->label_4,
+             ui->label_3, ui->label_13 })
+        caption->setStyleSheet(textColour(t.TextDefaultColor));
     ui->pushButton_InsertMacro->setStyleSheet(panelButtonSheet(t));
     ui->pushButton_ModifyMacro->setStyleSheet(panelButtonSheet(t));
     ui->lineEdit_EnterKey->setStyleSheet(lineEditSheet(t.MacroRightBgColor, t));
