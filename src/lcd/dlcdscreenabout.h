@@ -140,19 +140,24 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
 
-private:
-    // Marks a long operation for its lifetime; a close asked for meanwhile
-    // happens when the last one ends.
+public:
+    // Marks a long operation (a download, the start-up inquiry, an LCD
+    // firmware upgrade) for its lifetime: isBusy() holds, new operations are
+    // refused, and a close asked for meanwhile happens from the event loop
+    // once the last one has ended.
     class BusyScope
     {
     public:
         explicit BusyScope(DLcdScreenAbout *dialog);
         ~BusyScope();
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
 
     private:
         QPointer<DLcdScreenAbout> m_dialog;
     };
 
+private:
     void initUiState();
     void createSliders();
     void setSliderTexts();

@@ -39,6 +39,8 @@
 #include "keys/dsoftkeyboardpage.h"
 #include "keys/keyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
+#include "lcd/dlcdscreenabout.h"
+#include "lcd/widgetimageoperate.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/keyboardlightview.h"
@@ -71,6 +73,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <QTimer>
+#include <QProgressBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -97,6 +103,22 @@ void save(QWidget &widget, const QString &folder, const QString &name)
     QApplication::processEvents();
     const QString path = folder + "/" + name + ".png";
     if (!widget.grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+// A dialog over its window, as the user sees it: the window with its mask
+// and the dialog painted on top where it stands.
+void saveInPlace(QWidget &window, QWidget &dialog, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    QPixmap shot = window.grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(window.mapFromGlobal(dialog.mapToGlobal(QPoint())), dialog.grab());
+    painter.end();
+    const QString path = folder + "/" + name + ".png";
+    if (!shot.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
@@ -537,6 +559,74 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
     });
 }
 
+// The LCD dialog over the window of an emulated BX326: as it opens, with a
+// picture cropped, with a GIF's frames, in the middle of a download and after
+// it, and in a second language.
+void renderLcdDialog(const QString &out, QtLinguist &linguist, int language)
+{
+    EmulatedHidLayer layer;
+    layer.addModel("BX326");
+    HidLayer::setInstance(&layer);
+    QTemporaryDir files;
+    QImage picture(480, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 480, y * 255 / 300, 160));
+    const QString picturePath = files.filePath("picture.png");
+    picture.save(picturePath);
+    {
+        DDataManager::instance()->loadTheme(0);
+        DMainWidget window;
+        window.resize(1280, 715);
+        window.show();
+        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
+        listed.wait(10000);
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = qobject_cast<DLcdScreenAbout *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!QTest::qWaitFor([dialog] { return dialog->m_isRecvBack && !dialog->isBusy(); }, 3000))
+                std::fprintf(stderr, "the LCD dialog did not finish its start-up\n");
+            saveInPlace(window, *dialog, out, "lcd_open");
+            {
+                userPromptScript prompts;
+                prompts.answerPath(picturePath);
+                QMetaObject::invokeMethod(dialog, "on_pushButton_OpenPicture_clicked");
+            }
+            saveInPlace(window, *dialog, out, "lcd_picture");
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, dialog, [&] {
+                if (dialog->ui->progressBar->value() >= 40) {
+                    watch.stop();
+                    saveInPlace(window, *dialog, out, "lcd_downloading");
+                }
+            });
+            watch.start(1);
+            QMetaObject::invokeMethod(dialog, "on_pushButton_DownloadImage_clicked");
+            saveInPlace(window, *dialog, out, "lcd_downloaded");
+            {
+                userPromptScript prompts;
+                prompts.answerPath(QStringLiteral(ZEVRIN_SHOT_GIF));
+                QMetaObject::invokeMethod(dialog, "on_pushButton_OpenGif_clicked");
+            }
+            for (int i = 0; i < 6; ++i) {
+                QWheelEvent wheel(QPointF(100, 70), QPointF(100, 70), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(dialog->m_imageOperate, &wheel);
+            }
+            saveInPlace(window, *dialog, out, "lcd_gif");
+            const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
+            if (linguist.loadLanguage(other)) {
+                saveInPlace(window, *dialog, out, "lcd_gif_other_language");
+                linguist.loadLanguage(language);
+            }
+            dialog->closeWindowForThis();
+        });
+        QMetaObject::invokeMethod(&window, "onOpenLedScreen");
+    }
+    HidLayer::setInstance(nullptr);
+}
+
 // Devices that come and go through the emulator: a cabled keyboard and a
 // receiver whose keyboard charges, switches off and comes back, then both
 // unplugged at once. Each state is waited for (the devices answer on the
@@ -923,8 +1013,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> [lcd]\n", argv[0]);
         return 2;
     }
     app.setFont(DAppllication::programFont(app.font()));
@@ -948,6 +1038,10 @@ int main(int argc, char **argv)
     const QList<hidStructInfo> all = { device("/dev/hidraw1", "BX427", 0), device("/dev/hidraw2", "Dongle", 0),
         device("/dev/hidraw3", "BM300", 1), device("/dev/hidraw4", "BX413", 0) };
 
+    if (argc == 3 && qstrcmp(argv[2], "lcd") == 0) {
+        renderLcdDialog(out, linguist, language);
+        return 0;
+    }
     const char *themes[] = { "black", "light", "blue", "pink" };
     for (int theme = 0; theme < 4; ++theme) {
         data->loadTheme(theme);
@@ -994,5 +1088,6 @@ int main(int argc, char **argv)
     renderProfilePanel(out);
     renderMacroRecording(out, linguist, language);
     renderOnboardMode(out);
+    renderLcdDialog(out, linguist, language);
     return 0;
 }
