@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -137,6 +138,8 @@ private slots:
     void settingsReply();
     void startUpQuestion_data();
     void startUpQuestion();
+    void closing_data();
+    void closing();
     void pictureIsRebuiltOnTheScreen();
     void gifGoesOutFrameByFrame();
     void failedTransfers_data();
@@ -310,6 +313,33 @@ void tst_LcdDialog::startUpQuestion()
         QCOMPARE(closes->count(), 0);
         QVERIFY(rig.dialog && rig.dialog->isVisible());
     }
+}
+
+void tst_LcdDialog::closing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// Either way the opener hears of it (and hides its mask) and the GIF frames go.
+void tst_LcdDialog::closing()
+{
+    QFETCH(bool, escape);
+    ScreenRig rig;
+    QVERIFY(rig.open());
+    QVERIFY(rig.openFile("on_pushButton_OpenGif_clicked", kData + "frames3.gif"));
+    const QString frames = rig.dialog->m_gifTempDir;
+    QCOMPARE(QDir(frames).entryList(QDir::Files).size(), 3);
+    QSignalSpy closes(rig.dialog.data(), &DLcdScreenAbout::sigSettingsWindowClose);
+    if (escape)
+        QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    else
+        QTest::mouseClick(rig.dialog->ui->pushButton_Close, Qt::LeftButton);
+    QCOMPARE(closes.count(), 1);
+    QTRY_VERIFY(!rig.dialog);
+    QCOMPARE(QDir(frames).entryList(QDir::Files), QStringList());
+    QVERIFY(QDir(frames).exists());
 }
 
 // A cropped picture goes out as one stream, to the chosen target, that the

@@ -392,6 +392,11 @@ void DLcdScreenAbout::on_pushButton_Close_clicked()
     requestClose();
 }
 
+void DLcdScreenAbout::reject()
+{
+    requestClose();
+}
+
 void DLcdScreenAbout::closeWindowForThis()
 {
     m_sender.stop();
@@ -422,7 +427,8 @@ void DLcdScreenAbout::finishClose()
     m_maskWidget->hide();
     clearGifTempDir();
     emit sigSettingsWindowClose();
-    close();
+    // Not close(): its close event would ask reject(), which lands here.
+    QDialog::reject();
 }
 
 void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()

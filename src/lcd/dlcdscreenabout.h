@@ -137,6 +137,9 @@ public slots:
     void on_pushButton_DownloadImage_clicked();
     void on_pushButton_LcdFirmwareUpgrade_clicked();
 
+    // Escape: the same as the close button, so the opener hears of it.
+    void reject() override;
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -57,9 +57,11 @@ void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
 {
     if (isBusy() || m_closePending)
         return;
+    // The file dialog runs an event loop: a close asked for meanwhile waits.
+    BusyScope busy(this);
     const QString file =
         userPrompt::openFile(this, tr("Open file"), tr("Picture files(*.png *.jpg *.bmp)"), m_desktopDir);
-    if (file.isEmpty())
+    if (file.isEmpty() || m_closePending)
         return;
     // The editor delivers the new crop at once; a file it cannot read changes nothing.
     if (!m_imageOperate->setImage(file)) {
@@ -80,8 +82,9 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
 {
     if (isBusy() || m_closePending)
         return;
+    BusyScope busy(this);
     const QString file = userPrompt::openFile(this, tr("Open file"), tr("Gif files(*.gif)"), m_desktopDir);
-    if (file.isEmpty())
+    if (file.isEmpty() || m_closePending)
         return;
     QWidget *shownBefore = ui->stackedWidget->currentWidget();
     const int lastFrameBefore = m_gifLastFrame;
