@@ -69,6 +69,14 @@ struct pageRig
     }
 };
 
+// The theme colours a test changes, put back however the test ends.
+struct themeScope
+{
+    ThemeColor &theme = DDataManager::instance()->m_themeColor;
+    const ThemeColor saved = theme;
+    ~themeScope() { theme = saved; }
+};
+
 QStringList shapeOf(const QList<macroEventInfo> &events)
 {
     QStringList words;
@@ -296,8 +304,8 @@ void tst_macropage::choosingARowShowsItsEvent()
     QFETCH(QString, delay);
     QFETCH(QString, page);
     QFETCH(QString, checked);
-    ThemeColor &theme = DDataManager::instance()->m_themeColor;
-    const ThemeColor saved = theme;
+    themeScope scope;
+    ThemeColor &theme = scope.theme;
     theme.MacroListItemSelectedColor = "9,9,9";
     pageRig rig;
     QVERIFY(rig.ok);
@@ -308,7 +316,6 @@ void tst_macropage::choosingARowShowsItsEvent()
     rig.page.loadMacroList();
     const QList<DCatchKeyAndMouseItem *> rows = rig.rows();
     QCOMPARE(rows.size(), 4);
-    theme = saved;
 
     QTest::mousePress(rows.at(chosen), Qt::LeftButton);
     QCOMPARE(rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->text(), delay);
@@ -510,8 +517,8 @@ void tst_macropage::delayEditsTakeWholeNumbers()
 void tst_macropage::themeRestyles()
 {
     ScopedDataHome home;
-    ThemeColor &theme = DDataManager::instance()->m_themeColor;
-    const ThemeColor saved = theme;
+    themeScope scope;
+    ThemeColor &theme = scope.theme;
     theme.AllBgColor = "10,20,30,40";
     theme.TextCheckedColor = "50,60,70,80";
     theme.MacroCenterBgColor = "1,2,3";
@@ -539,7 +546,6 @@ void tst_macropage::themeRestyles()
 
     theme.HomeScrollBarBgColor = "7,8,9";
     page.changAppTheme();
-    theme = saved;
     QTRY_VERIFY_WITH_TIMEOUT(listBars->styleSheet().contains("rgb(7,8,9)"), 5000);
 }
 
