@@ -6,3 +6,7 @@ set_target_properties(tst_onboardmode PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_
 # configurations and layers against emulated keyboards.
 zevrin_add_test(tst_onboardconfig tst_onboardconfig.cpp hidtestsupport.h)
 set_target_properties(tst_onboardconfig PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+# Creating, exporting, importing, deleting and renaming configurations,
+# clearing layers, the FN1 key and the factory restore on emulated keyboards.
+zevrin_add_test(tst_onboardoperations tst_onboardoperations.cpp hidtestsupport.h)
+set_target_properties(tst_onboardoperations PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

@@ -32,6 +32,7 @@ private slots:
     void statusAnswersHandshake();
     void sleepTimesAreAcknowledged();
     void specialKeyModeIsKept();
+    void factoryRestoreIsRecorded();
     void customLightSlots_data();
     void customLightSlots();
     void reportsLightChanges();
@@ -190,6 +191,21 @@ void tst_Emulator::specialKeyModeIsKept()
     QCOMPARE(device->specialKeyMode(), 2);
     writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1 }));
     QCOMPARE(device->specialKeyMode(), 2);
+}
+
+// The factory restore (byte 5 = 0, byte 6 = 1) is told apart from a profile
+// reset (byte 5 = 1) and from the special key's mode (byte 6 = 0).
+void tst_Emulator::factoryRestoreIsRecorded()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX352");
+    auto handle = layer.open(device->vendorPath());
+    writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 1, 1 }));
+    writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 }));
+    QCOMPARE(device->factoryRestoreCount(), 0);
+    writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 0, 1 }));
+    QCOMPARE(device->factoryRestoreCount(), 1);
+    QCOMPARE(device->specialKeyMode(), 3);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "onboardtestsupport.h"
 #include "keys/dkeyfunctionpages.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "mainwindow/dmainwidget.h"
@@ -26,40 +27,7 @@
 namespace {
 using Device = std::shared_ptr<EmulatedDevice>;
 
-const char *const kFileNames[] = { "zevrinOnboardProFile.xml", "OnboardDefaultProFile.xml", "OnboardFN1ProFile.xml",
-    "OnboardNewFNProFile.xml" };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// keyCode=Value of each item of a configuration, in file order.
-QStringList itemsOf(xmlInterface &store, const QByteArray &path, const QByteArray &config)
-{
-    QList<QByteArray> codes;
-    store.getCustomKeyList(path.constData(), config.constData(), codes);
-    QStringList items;
-    for (const QByteArray &code : qAsConst(codes)) {
-        customKeyInfo info {};
-        store.getCustomKeyInfo(path.constData(), config.constData(), code.constData(), info);
-        items << QString("%1=%2").arg(QString::fromLatin1(code), QString::fromLatin1(info.Value));
-    }
-    return items;
-}
-
-// The items of a built-in fast configuration.
-QStringList resourceItems(xmlInterface &store, const QString &fileName)
-{
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(fileName);
-    if (!QFile::copy(":/images/configDir/onboardDeviceConfig/" + fileName, copy))
-        return {};
-    indexNameList configs;
-    store.getProfileList(QFile::encodeName(copy).constData(), configs);
-    return configs.isEmpty() ? QStringList() : itemsOf(store, QFile::encodeName(copy), configs.first().first);
-}
+using namespace onboardTest;
 
 // Commands with which a keyboard's link answers a key.
 int keyAnswers(const EmulatedDevice &device)

@@ -1167,6 +1167,58 @@
         <source>Fast config failed</source>
         <translation>빠른 구성 실패</translation>
     </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>최소 하나의 구성을 유지해야 합니다</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>구성 삭제 성공</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>구성 복원 성공</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>구성 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>구성 이름 수정 성공</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>FN 키 설정을 유지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>FN1 키 설정을 유지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>레이어 지우기 성공</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>FN 키 설정 성공</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>FN1 키 설정 성공</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>공장 설정으로 복원하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>공장 설정 복원 실패</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>공장 설정 복원 성공</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1167,6 +1167,58 @@
         <source>Fast config failed</source>
         <translation>快速配置失败</translation>
     </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>至少需要保留一个配置</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>删除配置成功</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>恢复配置成功</translation>
+    </message>
+    <message>
+        <source>Config name can't be empty</source>
+        <translation>配置名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>修改配置名称成功</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>是否保留FN键设置？</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>是否保留FN1键设置？</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>清空层成功</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>设置FN键成功</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>设置FN1键成功</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>是否恢复出厂设置？</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>恢复出厂设置失败</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>恢复出厂设置成功</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

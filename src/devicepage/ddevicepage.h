@@ -679,7 +679,7 @@ private:
     // No key picked on the on-board layout, no editor holding one.
     void forgetOnboardKey();
     void addOnboardFnConfig(int index);
-    void addOnboardDefaultConfig(int index);
+    bool addOnboardDefaultConfig(int index);
     // Replaces the current layer of the current configuration by the
     // model's built-in layout of that type (1 QWERTY, 2 Mac, 3 Dvorak, 100
     // FN; any other QWERTY). False, with the layer kept, when the model has
@@ -703,4 +703,27 @@ private:
     // configurations and layers outside the key editors.
     void showOnboardMenu(QWidget *button, onboardProfileMenuToolWidget *menu, int height);
     QPointer<ArrowWidget> m_onboardMenuArrow; // the latest menu pop-up, a child of the page
+    // An export asks for a folder and writes "<name made safe>.xml" there: write fills a fresh file at the path
+    // it is given, which replaces a file of that name only when complete and when the user agreed.
+    enum class exportResult { NoFolder, Declined, Written, Failed };
+    exportResult exportToFolder(const QString &name, const std::function<bool(const char *target)> &write);
+    // The 0x14 report: a profile reset (1) or the factory restore (0). False when the channel refused it.
+    bool sendResetReport(unsigned char lengthByte);
+    // One above the highest index in any of the four on-board files.
+    int unusedOnboardConfigIndex() const;
+    // Takes the configuration out of the three layer files; true when none holds it any more.
+    bool deleteOnboardConfig(int index);
+    // Layer clearing, the FN1 key and the factory restore.
+    bool clearOnboardLayer(bool keepFn1);
+    bool isFn1Model() const;
+    // A fixed key item (operateType 0, repeat 1, mode 1), added or removed only in a configuration the file
+    // holds; true when the file is then as asked (or has no such configuration).
+    bool addKeyItemIfAbsent(const QByteArray &path, const QByteArray &config, const QByteArray &code,
+        const QByteArray &keyChar, const char *value);
+    bool deleteKeyItemIfPresent(const QByteArray &path, const QByteArray &config, const QByteArray &code);
+    // The shown keyboard's on-board files, laid out as on a first entry when missing, with the configuration
+    // the list names; false without an open channel and a serial.
+    bool prepareOnboardFiles();
+    QString shownDeviceFolder();
+    void useOnboardFiles(const QString &folder);
 };

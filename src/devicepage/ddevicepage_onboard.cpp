@@ -94,28 +94,29 @@ void DDevicePage::onProfileCreateNew()
 
 // A layer gets the configuration only where it has none of that index: a
 // layer file is never overwritten by a new configuration.
-void DDevicePage::addOnboardDefaultConfig(int index)
+bool DDevicePage::addOnboardDefaultConfig(int index)
 {
     const QByteArray config = QByteArray::number(index);
     const QByteArray name = "Profile" + config;
-    const bool fn1Model = recordText(m_currentHidStructInfo.hidName) == QLatin1String(kFn1Model);
+    const bool fn1Model = isFn1Model();
+    bool written = true;
     for (int layer = 0; layer <= 2; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
         if (m_xmlInterface->findElement(path.constData(), config.constData()))
             continue;
         if (!m_xmlInterface->createProfile(path.constData(), config.constData(), name.constData(), "", "", 0)) {
             qWarning() << "on-board configuration" << index << "not added to" << path;
+            written = false;
             continue;
         }
-        const char *p = path.constData();
-        const char *c = config.constData();
         if (!fn1Model) {
-            m_xmlInterface->addCustomKeyInfo(p, c, "-10", "Fn", "0", "1", "1", "-10");
+            written = addKeyItemIfAbsent(path, config, "-10", "Fn", "-10") && written;
         } else if (layer != 2) {
-            m_xmlInterface->addCustomKeyInfo(p, c, "251", "FN1", "0", "1", "1", "-20");
-            m_xmlInterface->addCustomKeyInfo(p, c, "41", "Esc", "0", "1", "1", "41");
+            written = addKeyItemIfAbsent(path, config, "251", "FN1", "-20") && written;
+            written = addKeyItemIfAbsent(path, config, "41", "Esc", "41") && written;
         }
     }
+    return written;
 }
 
 void DDevicePage::addOnboardFnConfig(int index)
@@ -145,6 +146,33 @@ void DDevicePage::showDefaultKeyEditor()
     m_resetDefaultPage->setKeyInfo(-1, tr("Empty"));
 }
 
+// The shown keyboard's folder, made when missing; empty without an open
+// channel and a serial.
+QString DDevicePage::shownDeviceFolder()
+{
+    const QByteArray profilePath = isChannelReady() && m_currentKeyboardLink && !m_currentDeviceSnInfo.isEmpty()
+        ? profilePathOf(m_currentHidStructInfo, m_currentDeviceSnInfo)
+        : QByteArray();
+    const QString folder = QFileInfo(QFile::decodeName(profilePath)).path();
+    return profilePath.isEmpty() || !QDir().mkpath(folder) ? QString() : folder;
+}
+
+// The four files of that folder, laid out as on a first entry when the list
+// is missing, and the configuration the list names.
+void DDevicePage::useOnboardFiles(const QString &folder)
+{
+    m_onboardListXmlPath = QFile::encodeName(folder + QStringLiteral("/zevrinOnboardProFile.xml"));
+    m_onboardDefaultXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
+    m_onboardFN1XmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
+    m_onboardFNXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardNewFNProFile.xml"));
+    if (!isFile(m_onboardListXmlPath))
+        layOutFirstOnboardConfig();
+    m_onboardNoticeEnabled = true;
+    fillOnboardConfigCombo();
+    if (!isFile(m_onboardFNXmlPath) && m_xmlInterface->createXmlFile(m_onboardFNXmlPath.constData()))
+        addOnboardFnConfig(m_onboardConfigIndex);
+}
+
 // The files live in the device's own folder, named after its model and
 // serial: without an open channel and a serial there is no folder to use,
 // and nothing changes.
@@ -155,11 +183,8 @@ void DDevicePage::enterOnboardMode()
         showPageNotice(tr("The device is not support On-board"));
         return;
     }
-    const QByteArray profilePath = isChannelReady() && m_currentKeyboardLink && !m_currentDeviceSnInfo.isEmpty()
-        ? profilePathOf(m_currentHidStructInfo, m_currentDeviceSnInfo)
-        : QByteArray();
-    const QString folder = QFileInfo(QFile::decodeName(profilePath)).path();
-    if (profilePath.isEmpty() || !QDir().mkpath(folder)) {
+    const QString folder = shownDeviceFolder();
+    if (folder.isEmpty()) {
         ui->pushButton_AppMode->setChecked(true);
         showPageNotice(tr("Please open hid first!"));
         return;
@@ -191,16 +216,7 @@ void DDevicePage::enterOnboardMode()
     }
     m_onboardPage->clearSelectKey();
 
-    m_onboardListXmlPath = QFile::encodeName(folder + QStringLiteral("/zevrinOnboardProFile.xml"));
-    m_onboardDefaultXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
-    m_onboardFN1XmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
-    m_onboardFNXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardNewFNProFile.xml"));
-    if (!isFile(m_onboardListXmlPath))
-        layOutFirstOnboardConfig();
-    m_onboardNoticeEnabled = true;
-    fillOnboardConfigCombo();
-    if (!isFile(m_onboardFNXmlPath) && m_xmlInterface->createXmlFile(m_onboardFNXmlPath.constData()))
-        addOnboardFnConfig(m_onboardConfigIndex);
+    useOnboardFiles(folder);
     selectOnboardConfig(ui->comboBox_OnboardProfile->currentIndex());
 
     if (ui->frame_Custom->isHidden() || m_stopPageIndexp != 0)
@@ -333,18 +349,6 @@ void DDevicePage::selectOnboardConfig(int comboIndex)
         page->m_profileIndex = index;
     updateOnboardKeyboard();
 }
-
-void DDevicePage::onProfileExport() { }
-
-void DDevicePage::onProfileImport() { }
-
-void DDevicePage::onProfileDelete() { }
-
-void DDevicePage::onProfileRestore() { }
-
-void DDevicePage::onProfileModifyName() { }
-
-void DDevicePage::onConfigCleanLayer() { }
 
 // By name: the current item when it has that name, else the first item that
 // has it; a name of no item selects nothing.
@@ -520,12 +524,4 @@ void DDevicePage::updateOnboardKeyboard()
     }
 }
 
-void DDevicePage::on_pushButton_OnboardSave_clicked() { }
-
-void DDevicePage::on_pushButton_OnboardCancel_clicked() { }
-
-void DDevicePage::on_pushButton_Fn1Key_clicked() { }
-
 void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
-
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }

@@ -4,7 +4,15 @@
 #include "ui_ddevicepage.h"
 
 #include "onboard/onboardprofilemenutoolwidget.h"
+#include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/userprompt.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QFile>
+#include <QIcon>
+#include <QSignalBlocker>
 
 namespace {
 bool hasFastMenuWithoutLayouts(const QString &model)
@@ -70,4 +78,177 @@ void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
     connect(menu, &onboardProfileMenuToolWidget::sigConfigCleanLayer, this, &DDevicePage::onConfigCleanLayer);
     const int height = m_hidDeviceType == 3 ? 210 : shortMenu ? 110 : 180;
     showOnboardMenu(ui->pushButton_OnboardConfigMoreOperate, menu, height);
+}
+
+// The configuration's three layers, each renumbered to its fixed place in
+// the file (1 default, 2 FN1, 3 FN), go into a fresh file that replaces an
+// existing one only when complete and agreed to. A layer that lacks the
+// configuration is left out; an import gives it the default content.
+void DDevicePage::onProfileExport()
+{
+    qDebug() << "------------ *** On-board [Export] *** -------------";
+    const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+    const exportResult result = exportToFolder(m_onboardConfigName, [this, &config](const char *target) {
+        bool copied = true;
+        for (int layer = 0; layer <= 2 && copied; ++layer) {
+            const QByteArray path = onboardLayerPath(layer);
+            if (m_xmlInterface->findElement(path.constData(), config.constData()))
+                copied = m_xmlInterface->exportElement(path.constData(), target, config.constData(), true, layer + 1);
+        }
+        return copied;
+    });
+    if (result == exportResult::Written)
+        showPageNotice(tr("Export profile successful"));
+    else if (result == exportResult::Failed)
+        showPageNotice(tr("Export profile failed"));
+}
+
+// The file is read before anything is written. Its configurations 1, 2 and
+// 3 (the default, FN1 and FN layers of an export) become one new
+// configuration m in all four files; a layer the file lacks gets the
+// default content. Any write that fails takes back what was written.
+void DDevicePage::onProfileImport()
+{
+    const QString file = userPrompt::openFile(this, tr("Open profile file"), tr("Profile files(*.xml)"), m_desktopPath);
+    if (file.isEmpty()) {
+        showPageNotice(tr("Please select import file first"));
+        return;
+    }
+    const QByteArray source = QFile::encodeName(file);
+    indexNameList chosen;
+    m_xmlInterface->getProfileList(source.constData(), chosen);
+    bool hasLayer[3] = {};
+    for (const auto &entry : qAsConst(chosen)) {
+        qDebug() << " key:" << entry.first << " Value:" << entry.second;
+        if (entry.first == "1" || entry.first == "2" || entry.first == "3")
+            hasLayer[entry.first.toInt() - 1] = true;
+    }
+    if (!hasLayer[0] && !hasLayer[1] && !hasLayer[2]) {
+        showPageNotice(tr("Import profile failed"));
+        return;
+    }
+    const int index = unusedOnboardConfigIndex();
+    const QByteArray config = QByteArray::number(index);
+    const QString name = QStringLiteral("NewConfig%1").arg(index);
+    bool written = true;
+    for (int layer = 0; layer <= 2 && written; ++layer) {
+        const QByteArray path = onboardLayerPath(layer);
+        if (hasLayer[layer])
+            written = m_xmlInterface->exportElement(
+                source.constData(), path.constData(), QByteArray::number(layer + 1).constData(), true, index);
+    }
+    written = written && addOnboardDefaultConfig(index)
+        && m_xmlInterface->addMacro(m_onboardListXmlPath.constData(), config.constData(), name.toLatin1().constData());
+    if (!written) {
+        deleteOnboardConfig(index);
+        showPageNotice(tr("Import profile failed"));
+        return;
+    }
+    m_onboardConfigMap.insert(index, name);
+    const QSignalBlocker blocker(ui->comboBox_OnboardProfile);
+    ui->comboBox_OnboardProfile->addItem(QIcon(), name, index);
+    showPageNotice(tr("Import profile successful"));
+}
+
+// One above the highest index any of the four files uses, so the new
+// configuration meets no leftover of an older one in a layer file.
+int DDevicePage::unusedOnboardConfigIndex() const
+{
+    int highest = 0;
+    for (const QByteArray &path :
+        { m_onboardListXmlPath, m_onboardDefaultXmlPath, m_onboardFN1XmlPath, m_onboardFNXmlPath }) {
+        indexNameList list;
+        m_xmlInterface->getProfileList(path.constData(), list);
+        for (const auto &entry : qAsConst(list))
+            highest = qMax(highest, entry.first.toInt());
+    }
+    return highest + 1;
+}
+
+// True when none of the three layer files holds the configuration any more.
+bool DDevicePage::deleteOnboardConfig(int index)
+{
+    const QByteArray config = QByteArray::number(index);
+    bool removed = true;
+    for (int layer = 0; layer <= 2; ++layer) {
+        const QByteArray path = onboardLayerPath(layer);
+        if (m_xmlInterface->findElement(path.constData(), config.constData()))
+            removed = m_xmlInterface->deleteElement(path.constData(), config.constData()) && removed;
+    }
+    return removed;
+}
+
+// The configuration that takes the deleted one's place is the first name in
+// text order (NewConfig10 before NewConfig2); of equal names, the first item.
+void DDevicePage::onProfileDelete()
+{
+    indexNameList list;
+    m_xmlInterface->getMacroList(m_onboardListXmlPath.constData(), list);
+    if (list.size() < 2) {
+        showPageNotice(tr("Need keep at least one config"));
+        return;
+    }
+    qDebug() << "------------ *** On-board [Delete] *** -------------";
+    const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+    if (!m_xmlInterface->deleteElement(m_onboardListXmlPath.constData(), config.constData())) {
+        showPageNotice(tr("Operate failed"));
+        return;
+    }
+    const bool layersRemoved = deleteOnboardConfig(m_onboardConfigIndex);
+    m_onboardConfigMap.remove(m_onboardConfigIndex);
+    QComboBox *combo = ui->comboBox_OnboardProfile;
+    int next = -1;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->removeItem(combo->findData(m_onboardConfigIndex));
+        for (int item = 0; item < combo->count(); ++item)
+            if (next < 0 || combo->itemText(item) < combo->itemText(next))
+                next = item;
+        combo->setCurrentIndex(next);
+    }
+    selectOnboardConfig(next);
+    showPageNotice(layersRemoved ? tr("Delete config successful") : tr("Operate failed"));
+}
+
+// Every key, light setting and bound macro of the configuration's layers
+// goes; the name stays.
+void DDevicePage::onProfileRestore()
+{
+    qDebug() << "------------ *** On-board [Restore] *** -------------";
+    const bool restored = deleteOnboardConfig(m_onboardConfigIndex) && addOnboardDefaultConfig(m_onboardConfigIndex);
+    updateOnboardKeyboard();
+    showPageNotice(restored ? tr("Restore config successful") : tr("Operate failed"));
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    qDebug() << "------------ *** On-board [ModifyName] *** -------------";
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
+    ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
+}
+
+void DDevicePage::on_pushButton_OnboardCancel_clicked()
+{
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+}
+
+// Only the list file carries the shown name; names need not be unique.
+void DDevicePage::on_pushButton_OnboardSave_clicked()
+{
+    const QString name = ui->lineEdit_OnboardModifyProfileName->text();
+    if (name.isEmpty()) {
+        showPageNotice(tr("Config name can't be empty"));
+        return;
+    }
+    const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+    if (!m_xmlInterface->renameElement(m_onboardListXmlPath.constData(), config.constData(), name.toUtf8().constData())) {
+        showPageNotice(tr("Operate failed"));
+        return;
+    }
+    m_onboardConfigMap.insert(m_onboardConfigIndex, name);
+    m_onboardConfigName = name;
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    QComboBox *combo = ui->comboBox_OnboardProfile;
+    combo->setItemText(combo->findData(m_onboardConfigIndex), name);
+    showPageNotice(tr("Modify config name successful"));
 }

@@ -1,8 +1,15 @@
 // The device page's operations on whole on-board layers: the fast
-// configurations that fill a layer from a model's built-in layout.
+// configurations that fill a layer from a model's built-in layout, layer
+// clearing, the FN1 key and the factory restore.
 #include "ddevicepage.h"
 
 #include "keyitems.h"
+#include "ui_ddevicepage.h"
+
+#include "keys/dkeyfunctionpage.h"
+#include "keys/softkeyboardbutcustom.h"
+#include "onboard/donboardpage.h"
+#include "widgets/userprompt.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
@@ -81,12 +88,9 @@ bool DDevicePage::setOnboardFastConfig(int type)
         removeStrandedFn1Keys(config);
         // BX352's FN1 key and Esc stay in the default and FN1 layers.
         const QByteArray fn1Layer = m_onboardLayer == 1 ? onboardLayerPath(0) : onboardLayerPath(1);
-        if (model == QLatin1String("BX352") && m_onboardLayer != 2) {
-            const char *p = fn1Layer.constData();
-            if (!m_xmlInterface->hasCustomKeyInfo(p, config.constData(), "251"))
-                m_xmlInterface->addCustomKeyInfo(p, config.constData(), "251", "FN1", "0", "1", "1", "-20");
-            if (!m_xmlInterface->hasCustomKeyInfo(p, config.constData(), "41"))
-                m_xmlInterface->addCustomKeyInfo(p, config.constData(), "41", "Esc", "0", "1", "1", "41");
+        if (isFn1Model() && m_onboardLayer != 2) {
+            addKeyItemIfAbsent(fn1Layer, config, "251", "FN1", "-20");
+            addKeyItemIfAbsent(fn1Layer, config, "41", "Esc", "41");
         }
     }
     updateOnboardKeyboard();
@@ -115,4 +119,173 @@ void DDevicePage::removeStrandedFn1Keys(const QByteArray &config)
             m_xmlInterface->deleteCustomKeyInfo(
                 onboardLayerPath(layer).constData(), config.constData(), code.constData());
     }
+}
+
+// --- Layer clearing, the FN1 key and the factory restore ----------------------
+
+bool DDevicePage::isFn1Model() const
+{
+    return recordText(m_currentHidStructInfo.hidName) == QLatin1String("BX352");
+}
+
+bool DDevicePage::addKeyItemIfAbsent(const QByteArray &path, const QByteArray &config, const QByteArray &code,
+    const QByteArray &keyChar, const char *value)
+{
+    const char *p = path.constData();
+    const char *c = config.constData();
+    if (!m_xmlInterface->findElement(p, c) || m_xmlInterface->hasCustomKeyInfo(p, c, code.constData()))
+        return true;
+    return m_xmlInterface->addCustomKeyInfo(p, c, code.constData(), keyChar.constData(), "0", "1", "1", value);
+}
+
+bool DDevicePage::deleteKeyItemIfPresent(const QByteArray &path, const QByteArray &config, const QByteArray &code)
+{
+    const char *p = path.constData();
+    return !m_xmlInterface->hasCustomKeyInfo(p, config.constData(), code.constData())
+        || m_xmlInterface->deleteCustomKeyInfo(p, config.constData(), code.constData());
+}
+
+void DDevicePage::onConfigCleanLayer()
+{
+    qDebug() << "------------ *** On-board [CleanLayer] *** -------------";
+    bool keepFn1 = false;
+    if (m_onboardNoticeEnabled)
+        keepFn1 = userPrompt::question(this, tr("Tip"),
+            isFn1Model() ? tr("Do you want to keep the FN key setting?") : tr("Do you want to keep the FN1 key setting?"),
+            tr("Yes"), tr("No"));
+    const bool cleared = clearOnboardLayer(keepFn1);
+    updateOnboardKeyboard();
+    if (m_onboardNoticeEnabled)
+        showPageNotice(cleared ? tr("Clean layer successful") : tr("Operate failed"));
+}
+
+// The current layer of the current configuration becomes an empty
+// configuration with the model's own keys. The FN1 keys the reference layer
+// holds either come back onto it or leave the other layers; BX352's own FN1
+// key stays where it is fixed. The new configuration goes in before the old
+// one leaves, so a failed write keeps the layer. Items are written only
+// where absent, so no key is listed twice.
+bool DDevicePage::clearOnboardLayer(bool keepFn1)
+{
+    static const int reference[] = { 1, 0, 1 };
+    static const int others[][2] = { { 1, 2 }, { 0, 2 }, { 0, 1 } };
+    const QByteArray layerPath = onboardLayerPath(m_onboardLayer);
+    if (layerPath.isEmpty() || !m_xmlInterface)
+        return false;
+    const char *path = layerPath.constData();
+    const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+    const bool hadConfig = m_xmlInterface->findElement(path, config.constData()) != nullptr;
+    if (!m_xmlInterface->createProfile(path, config.constData(), ("Profile" + config).constData(), "", "", 0))
+        return false;
+    bool ok = !hadConfig || m_xmlInterface->deleteElement(path, config.constData());
+    if (isFn1Model()) {
+        for (const int layer : { 0, 1 })
+            ok = (!keepFn1 || addKeyItemIfAbsent(onboardLayerPath(layer), config, "251", "FN1", "-20")) && ok;
+        for (const int layer : { 0, 1 })
+            ok = addKeyItemIfAbsent(onboardLayerPath(layer), config, "41", "Esc", "41") && ok;
+    } else {
+        ok = addKeyItemIfAbsent(layerPath, config, "-10", "Fn", "-10") && ok;
+    }
+    const QByteArray referencePath = onboardLayerPath(reference[m_onboardLayer]);
+    QList<QByteArray> codes;
+    m_xmlInterface->getCustomKeyList(referencePath.constData(), config.constData(), codes);
+    for (const QByteArray &code : qAsConst(codes)) {
+        const customKeyInfo item = keyItemOf(referencePath, config, code.toInt());
+        if (!keyItems::isFn1Key(item) || QByteArray(item.operateType).trimmed().toInt() != 0)
+            continue;
+        if (keepFn1) {
+            ok = addKeyItemIfAbsent(layerPath, config, code, item.keyChar, "-20") && ok;
+        } else if (!isFn1Model() || code != "251") {
+            for (const int layer : others[m_onboardLayer])
+                ok = deleteKeyItemIfPresent(onboardLayerPath(layer), config, code) && ok;
+        }
+    }
+    return ok;
+}
+
+// The selected key carries the FN1 function in all three layers, keyboards
+// without an FN layer included; its caption is kept as UTF-8.
+void DDevicePage::on_pushButton_Fn1Key_clicked()
+{
+    if (m_onboardKeyDec == -1) {
+        showPageNotice(tr("Please select one Key first!"));
+        return;
+    }
+    const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+    const QByteArray code = QByteArray::number(m_onboardKeyDec);
+    const QByteArray caption = m_onboardKeyCharacter.toUtf8();
+    bool written = true;
+    for (int layer = 0; layer <= 2; ++layer) {
+        const QByteArray path = onboardLayerPath(layer);
+        written = !path.isEmpty() && m_xmlInterface
+            && m_xmlInterface->replaceCustomKeyInfo(path.constData(), config.constData(), code.constData(),
+                caption.constData(), "0", "1", "1", "-20")
+            && written;
+    }
+    if (!written) {
+        showPageNotice(tr("Operate failed"));
+        return;
+    }
+    if (SoftKeyboardButCustom *key = m_onboardPage ? m_onboardPage->m_keyButtonMap.value(m_onboardKeyDec) : nullptr)
+        key->setCustomKeyInfo(0, 1, QStringLiteral("FN1"));
+    showPageNotice(isFn1Model() ? tr("Set FN key successful") : tr("Set FN1 key successful"));
+}
+
+// BX352 shows the restore button in app mode: its files are then taken (or
+// laid out) as on-board mode would, never those of another device.
+bool DDevicePage::prepareOnboardFiles()
+{
+    if (m_selModeIndex == 1)
+        return !m_onboardListXmlPath.isEmpty();
+    const QString folder = shownDeviceFolder();
+    if (folder.isEmpty())
+        return false;
+    useOnboardFiles(folder);
+    return true;
+}
+
+// The keyboard forgets its on-board layers, so the layer files are brought
+// back to what it then holds: QWERTY on the default layer, the FN1 and FN
+// layers cleared. Without an open channel nothing changes: files reset for a
+// keyboard that never heard of it would no longer match it.
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
+{
+    if (!isChannelReady() || !m_xmlInterface) {
+        showPageNotice(tr("Please open hid first!"));
+        return;
+    }
+    if (!userPrompt::question(this, tr("Tip"), tr("Whether to restore the factory settings?"), tr("Yes"), tr("No")))
+        return;
+    if (!prepareOnboardFiles()) {
+        showPageNotice(tr("Please open hid first!"));
+        return;
+    }
+    m_onboardNoticeEnabled = false;
+    m_onboardLayer = 0;
+    bool restored = setOnboardFastConfig(1);
+    for (const int layer : { 1, 2 }) {
+        m_onboardLayer = layer;
+        restored = clearOnboardLayer(false) && restored;
+    }
+    m_onboardNoticeEnabled = true;
+    if (isFn1Model()) {
+        const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+        for (const int layer : { 0, 1 })
+            restored = addKeyItemIfAbsent(onboardLayerPath(layer), config, "251", "FN1", "-20") && restored;
+        for (const int layer : { 0, 1 })
+            restored = addKeyItemIfAbsent(onboardLayerPath(layer), config, "41", "Esc", "41") && restored;
+    }
+    m_onboardLayer = 0;
+    onCurIndexChangedOn_board(0);
+    ui->pushButton_Default->setChecked(true);
+    // In app mode the key pages keep writing to the profile in use.
+    if (m_selModeIndex == 1) {
+        const QList<DKeyFunctionPage *> pages = keyFunctionPages();
+        for (DKeyFunctionPage *page : pages)
+            page->m_profileIndex = m_onboardConfigIndex;
+    }
+    if (!sendResetReport(0x00))
+        showPageNotice(tr("Restore the factory settings failed"));
+    else
+        showPageNotice(restored ? tr("Restore the factory settings successful") : tr("Operate failed"));
 }

@@ -539,27 +539,36 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
 {
     if (!canWriteProfiles())
         return;
+    const QByteArray index = strProfileIndex.toLatin1();
+    const exportResult result = exportToFolder(strProfileName, [this, &index](const char *target) {
+        return m_xmlInterface->exportElement(m_profileXmlPath.constData(), target, index.constData(), false, 0);
+    });
+    if (result == exportResult::Written || result == exportResult::Failed)
+        showPageNotice(result == exportResult::Written ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+DDevicePage::exportResult DDevicePage::exportToFolder(
+    const QString &name, const std::function<bool(const char *target)> &write)
+{
     const QString folder = userPrompt::existingDirectory(this, tr("Save directory"), m_desktopPath);
     if (folder.isEmpty()) {
         showPageNotice(tr("Please select save directory first"));
-        return;
+        return exportResult::NoFolder;
     }
-    const QString target = QDir(folder).filePath(exportFileName(strProfileName) + ".xml");
+    const QString target = QDir(folder).filePath(exportFileName(name) + ".xml");
     if (QFileInfo::exists(target)
         && !userPrompt::question(
             this, tr("Tip"), tr("%1 already exists. Replace it?").arg(target), tr("Yes"), tr("No")))
-        return;
-    // The profile goes into a fresh file beside the target, which replaces the target only when complete. The
+        return exportResult::Declined;
+    // The export goes into a fresh file beside the target, which replaces the target only when complete. The
     // store creates it, so it gets the permissions of any new file of the user's.
     const QString written = QDir(folder).filePath(
         QString(".%1.%2.part").arg(QFileInfo(target).fileName()).arg(QCoreApplication::applicationPid()));
     const QByteArray writtenPath = QFile::encodeName(written);
-    const bool exported = m_xmlInterface->createXmlFile(writtenPath.constData())
-        && m_xmlInterface->exportElement(
-            m_profileXmlPath.constData(), writtenPath.constData(), strProfileIndex.toLatin1().constData(), false, 0)
+    const bool exported = m_xmlInterface->createXmlFile(writtenPath.constData()) && write(writtenPath.constData())
         && replaceFile(written, target);
     QFile::remove(written);
-    showPageNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
+    return exported ? exportResult::Written : exportResult::Failed;
 }
 
 void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
@@ -719,6 +728,14 @@ bool DDevicePage::resetCurrentProfileInStore(int deviceKind)
 // Tells the device its profile was reset, after the reports of the new state.
 void DDevicePage::sendProfileReset(unsigned char lengthByte)
 {
+    showPageNotice(sendResetReport(lengthByte) ? tr("Reset the current profile successful")
+                                               : tr("Reset the current profile failed"));
+}
+
+// Byte 5 tells a profile reset (1) from the factory restore (0) of the
+// keyboard's on-board layers.
+bool DDevicePage::sendResetReport(unsigned char lengthByte)
+{
     hidReport report {};
     report[0] = 0x01;
     report[1] = 0x14;
@@ -727,7 +744,7 @@ void DDevicePage::sendProfileReset(unsigned char lengthByte)
     const bool sent = sendReport(report, "Reset") >= 0;
     qDebug() << (sent ? "---------- *** [Reset] Successful *** ---------- "
                       : "---------- *** [Reset] Failed *** ----------");
-    showPageNotice(sent ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+    return sent;
 }
 
 void DDevicePage::onResetoreCurrentProfile()

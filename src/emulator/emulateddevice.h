@@ -155,6 +155,10 @@ public:
     // The special key's mode the host last set with 0x14 (0 until then).
     int specialKeyMode() const { return m_specialKeyMode.load(); }
     void setSpecialKeyMode(int mode) { m_specialKeyMode.store(mode); }
+    // How often the host asked for the factory restore of the on-board
+    // layers (0x14 with byte 5 = 0 and byte 6 = 1).
+    int factoryRestoreCount() const { return m_factoryRestores.load(); }
+    void noteFactoryRestore() { m_factoryRestores.fetch_add(1); }
     // The mode the host's last handshake announced (its byte 6): 0 the
     // program carries out the keys, 1 on-board mode; -1 before any handshake.
     int hostMode() const { return m_hostMode.load(); }
@@ -229,6 +233,7 @@ private:
     std::atomic<int> m_reads { 0 };
     std::atomic<bool> m_sleepTimeSilent { false };
     std::atomic<int> m_specialKeyMode { 0 };
+    std::atomic<int> m_factoryRestores { 0 };
     std::atomic<int> m_hostMode { -1 };
 
     mutable QMutex m_mutex; // guards everything below

@@ -16,12 +16,15 @@ void answerDateTime(EmulatedDevice &device, const hidReport &request)
     device.setDateTime(date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime());
 }
 
-// Byte 6 tells the special key's mode (0) from a profile reset (1), which
-// must never be taken for a mode.
+// Byte 6 tells the special key's mode (0) from a reset (1), which must
+// never be taken for a mode; byte 5 tells a profile reset (1) from the
+// factory restore of the on-board layers (0).
 void takeSpecialKeyMode(EmulatedDevice &device, const hidReport &request)
 {
     if (request[6] == 0)
         device.setSpecialKeyMode(request[13]);
+    else if (request[6] == 1 && request[5] == 0)
+        device.noteFactoryRestore();
 }
 } // namespace
 
