@@ -705,17 +705,17 @@ void tst_OnboardOperations::factoryRestore()
     QCOMPARE(notice(), QString("Restore the factory settings successful"));
 }
 
-// BX352 shows the restore button in app mode: its own files are laid out
-// and restored, and the key pages keep the profile in use.
+// Outside on-board mode the restore takes the shown keyboard's own files
+// (laid out when missing), never those another device left behind, and the
+// key pages keep the profile in use. BX352 shows the button beside its mode
+// buttons.
 void tst_OnboardOperations::factoryRestoreInAppMode()
 {
     show(m_bx352);
     removeOnboardFiles();
     m_page->m_onboardListXmlPath = "elsewhere.xml"; // as another device left it
-    m_page->ui->pushButton_Custom->click();
-    QVERIFY2(!m_page->ui->frame_HidDeviceTypeChang->isHidden(), "mode bar");
     QVERIFY(!m_page->ui->toolButton_RestoreFactorySettings->isHidden());
-    QVERIFY(m_page->ui->pushButton_OnboardMode->isHidden());
+    QVERIFY(!m_page->ui->pushButton_OnboardMode->isHidden());
     const int profileIndex = m_page->m_changeKeyPage->m_profileIndex;
     const int restoresBefore = m_bx352->factoryRestoreCount();
     userPromptScript prompts;

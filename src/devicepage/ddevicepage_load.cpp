@@ -95,10 +95,14 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const bool modes = m_isSupportOnboard && DDataManager::instance()->m_currentAppIndexNum != kVariantWithoutModes;
     ui->frame_HidDeviceTypeChang->setVisible(modes);
     if (modes) {
-        const bool factoryOnly = strHidName == QLatin1String("BX352");
-        ui->toolButton_RestoreFactorySettings->setVisible(factoryOnly);
-        ui->pushButton_AppMode->setVisible(!factoryOnly);
-        ui->pushButton_OnboardMode->setVisible(!factoryOnly);
+        // BX352 also restores its factory settings; its mode buttons stay as
+        // they are, so it reaches on-board mode like any other keyboard.
+        const bool factoryRestore = strHidName == QLatin1String("BX352");
+        ui->toolButton_RestoreFactorySettings->setVisible(factoryRestore);
+        if (!factoryRestore) {
+            ui->pushButton_AppMode->show();
+            ui->pushButton_OnboardMode->show();
+        }
     }
     const bool fullOnboard = m_hidDeviceType == kFullOnboardKeyboard;
     ui->frame_StatusShow->setVisible(fullOnboard);
