@@ -45,6 +45,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     installMouseKeyCommands(table, deviceType);
     installMouseSettingCommands(table, deviceType);
     installLcdCommands(table, deviceType);
+    installFirmwareCommands(table, deviceType);
     return table;
 }
 

@@ -46,6 +46,13 @@ void installMouseSettingCommands(EmulatedDevice::CommandTable &table, int device
 // the screen's streams and is answered as EmulatedLcd::setImageReply says.
 void installLcdCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
+// The LCD firmware loader of a keyboard: the start command 0x22 is answered
+// with a 0x22 (unless set silent) and every firmware packet 0x23 goes into
+// the loader's image and is answered as EmulatedLcdFirmware says; the
+// firmware-upgrade mode 0x0B is answered with status 3 to step 0 and status
+// 0 to step 1.
+void installFirmwareCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
 // The keyboard changed its light itself (its own keys): it reports the
 // twelve values (effect to on/off, bytes 6 to 17) with 0x07 for the keys or
 // 0x08 for the side light, and answers later queries with them.

@@ -477,6 +477,18 @@ void EmulatedDevice::setLcdProductStatus(int status)
     m_lcd.setProductStatus(status);
 }
 
+EmulatedLcdFirmware EmulatedDevice::lcdFirmware() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lcdFirmware;
+}
+
+void EmulatedDevice::updateLcdFirmware(const std::function<void(EmulatedLcdFirmware &loader)> &change)
+{
+    QMutexLocker lock(&m_mutex);
+    change(m_lcdFirmware);
+}
+
 void EmulatedDevice::setWriteLatency(int microseconds)
 {
     m_writeLatencyUs.store(std::max(0, microseconds));

@@ -18,6 +18,7 @@
 
 #include "emulator/emulatedcustomlight.h"
 #include "emulator/emulatedlcd.h"
+#include "emulator/emulatedlcdfirmware.h"
 #include "emulator/emulatedlightframes.h"
 #include "emulator/emulatedmousekeys.h"
 #include "emulator/emulatedmousesettings.h"
@@ -189,6 +190,10 @@ public:
     void setLcdImageReply(int status, int fromPacket = 0);
     int lcdProductStatus() const;
     void setLcdProductStatus(int status);
+    // The LCD screen's firmware loader, read as a copy or changed in place
+    // under the device's lock (change must not call back into the device).
+    EmulatedLcdFirmware lcdFirmware() const;
+    void updateLcdFirmware(const std::function<void(EmulatedLcdFirmware &loader)> &change);
     // Every report written to the device takes this long (a device slower
     // than the light tick); 0 by default.
     void setWriteLatency(int microseconds);
@@ -253,4 +258,5 @@ private:
     EmulatedMouseSettings m_mouseSettings;
     EmulatedCustomLight m_customLight;
     EmulatedLcd m_lcd;
+    EmulatedLcdFirmware m_lcdFirmware;
 };

@@ -493,7 +493,7 @@ void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &sent, int leng
         m_usingCustomIndex = report[2];
         emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kKeyboardEffectCustom, report[2]);
         break;
-    case kCmdReceiverCount:
+    case kCmdFirmwareMode:
         emit sigQN9080Recv0x0bCmd(report[2]);
         break;
     case kCmdIdentify:

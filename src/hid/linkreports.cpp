@@ -197,7 +197,7 @@ int minimumReportLength(int deviceType, unsigned char command)
     case kCmdLcdSettings:
         return 17;
     case kCmdCustomLightList:
-    case kCmdReceiverCount:
+    case kCmdFirmwareMode:
     case kCmdLcdScreen20:
     case kCmdLcdScreen23:
     case kCmdLcdScreen24:
