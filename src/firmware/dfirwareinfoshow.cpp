@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "dfirwareinfoitem.h"
+#include "widgets/rowlistlayout.h"
 
 DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     : QDialog(parent)
@@ -40,19 +41,10 @@ void DFirwareInfoShow::applyTheme()
 void DFirwareInfoShow::setFirmwareInfo(firmwareInfoMap map)
 {
     m_itemLayout = ui->verticalLayout_17;
-    // Every item but the closing spacer.
-    const int rows = m_itemLayout->count() - 1;
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
-    }
+    rowListLayout::clearRows(m_itemLayout);
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         auto *row = new DFirwareInfoItem(ui->scrollAreaWidgetContents_2);
         row->setInfo(it.key(), it.value());
-        m_itemLayout->insertWidget(m_itemLayout->count() - 1, row);
+        rowListLayout::appendRow(m_itemLayout, row);
     }
 }

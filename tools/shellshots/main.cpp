@@ -6,9 +6,10 @@
 // frame), the software key effects on two emulated keyboards, the profile
 // panel and devices that come and go (a receiver's keyboard charging, lost
 // and back; all unplugged), the mouse's button labels, DPI levels and rate,
-// into PNG files, to look at the shell as a user sees it: the program's font
-// and the language stored for the user. Uses a temporary per-user folder
-// otherwise.
+// and the device firmware upgrade window before, during and after an
+// upgrade, into PNG files, to look at the shell as a user sees it: the
+// program's font and the language stored for the user. Uses a temporary
+// per-user folder otherwise.
 //   build-test/bin/zevrin_shellshots <output folder>
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
@@ -19,6 +20,8 @@
 #include "devicepage/profilelistitem.h"
 #include "emulator/emulatedhidlayer.h"
 #include "firmware/dfirwareinfoshow.h"
+#include "firmware/dupdatefirmwaredia.h"
+#include "firmware/updatefirmwareinfoitem.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidlayer.h"
 #include "keys/dchangekeypage.h"
@@ -792,6 +795,53 @@ void renderDeviceWidgets(const QString &out)
     QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(260, 120));
 }
 
+// The device firmware upgrade window with two emulated keyboards behind
+// their links: before an upgrade, during one, after success and after a
+// failure, in two themes.
+void renderUpgradeWindow(const QString &out)
+{
+    EmulatedHidLayer layer;
+    HidLayer::setInstance(&layer);
+    {
+        QMap<QString, DDeviceKeyboardLink *> links;
+        QList<hidFirmwareInfo> records;
+        const char *models[][3] = { { "BX427", "V1.0.3", "V1.0.4" }, { "BX413", "V2.1.0", "V2.2.0" } };
+        for (int i = 0; i < 2; ++i) {
+            const auto keyboard = layer.addModel(models[i][0]);
+            keyboard->setCommandHandler(0x0B, nullptr); // no answer: the window waits for the transfer
+            auto *link = new DDeviceKeyboardLink(i + 1);
+            link->openHid(device(qPrintable(keyboard->vendorPath()), models[i][0], 0));
+            links.insert(keyboard->vendorPath(), link);
+            hidFirmwareInfo info;
+            copyFixedText(info.hidPath, qPrintable(keyboard->vendorPath()));
+            copyFixedText(info.hidName, models[i][0]);
+            copyFixedText(info.version, models[i][1]);
+            copyFixedText(info.reserved, models[i][2]);
+            records << info;
+        }
+        const char *themes[] = { "black", "light" };
+        for (int theme = 0; theme < 2; ++theme) {
+            DDataManager::instance()->loadTheme(theme);
+            const QString suffix = QString("_%1").arg(themes[theme]);
+            DUpdateFirmwareDia window;
+            window.setDeviceList(records, links);
+            save(window, out, "upgrade_before" + suffix);
+            window.items().first()->findChild<QPushButton *>("pushButton_Update")->click();
+            window.upgradeProgress(100, 42);
+            save(window, out, "upgrade_during" + suffix);
+            window.upgradeProgress(100, 100);
+            window.upgradeFirmwareSuc();
+            save(window, out, "upgrade_success" + suffix);
+            window.items().last()->findChild<QPushButton *>("pushButton_Update")->click();
+            window.upgradeProgress(10, 3);
+            window.upgradeFirmwareFailed();
+            save(window, out, "upgrade_failed" + suffix);
+        }
+        qDeleteAll(links);
+    }
+    HidLayer::setInstance(nullptr);
+}
+
 // The light panel for the keys, the side light and the three mouse zones with
 // several effects, the wheel held on its ring and a swatch's delete pop-up,
 // in each theme.
@@ -1079,6 +1129,7 @@ int main(int argc, char **argv)
     renderKeyPages(out);
     renderKeyEventPages(out);
     renderDeviceWidgets(out);
+    renderUpgradeWindow(out);
     renderMainWindow(out, linguist, language);
     renderLightSync(out);
     renderDeviceChanges(out);
