@@ -7,3 +7,6 @@ target_link_libraries(tst_lcdtransfer PRIVATE zevrin_lcd_core)
 # keyboard with a screen.
 zevrin_add_test(tst_lcdcropeditor tst_lcdcropeditor.cpp)
 zevrin_add_test(tst_lcddialog tst_lcddialog.cpp hidtestsupport.h)
+# The LCD firmware upgrade through a device link, and the program's
+# resources, which must hold no firmware image.
+zevrin_add_test(tst_lcdfirmware tst_lcdfirmware.cpp hidtestsupport.h)

@@ -2930,12 +2930,51 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <source>Firmware Upgrade</source>
+        <source>DUpdateFirmwareDia</source>
+        <translation>DUpdateFirmwareDia</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
         <translation>펌웨어 업그레이드</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>펌웨어 업그레이드 중에는 장치를 분리하지 마세요!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>업그레이드 성공</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>업그레이드 실패</translation>
+    </message>
+</context>
+<context>
+    <name>LcdFirmwareUpgrade</name>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>업그레이드 성공</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>Latest version, no update required</source>
+        <translation>최신 버전입니다. 업데이트가 필요하지 않습니다</translation>
+    </message>
+    <message>
+        <source>No firmware for this model</source>
+        <translation>이 모델용 펌웨어가 없습니다</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>2.4G 모드에서는 펌웨어 업그레이드를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Failed to start the upgrade, Please try again</source>
+        <translation>업그레이드를 시작하지 못했습니다. 다시 시도하세요</translation>
     </message>
 </context>
 <context>
@@ -3001,6 +3040,53 @@
     <message>
         <source>Chinese</source>
         <translation>중국어</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>UpdateFirmwareInfoItem</source>
+        <translation>UpdateFirmwareInfoItem</translation>
+    </message>
+    <message>
+        <source>Like name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>현재 버전:</translation>
+    </message>
+    <message>
+        <source>Default LikeName</source>
+        <translation>기본 이름</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>업그레이드 진행률:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>새 버전:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
