@@ -10,10 +10,16 @@
 #include "hid/hidcommands.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "lcd/dlcdscreenabout.h"
 #include "lcd/lcdfirmwareupgrade.h"
 #include "lcd/lcdpackets.h"
 #include "testsupport.h"
+#include "widgets/cbnotice.h"
 #include "widgets/guiresources.h"
+#include "widgets/userprompt.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <memory>
 
@@ -93,6 +99,32 @@ struct UpgradeFixture
     QByteArray image;
     QStringList requested;
 };
+
+// The LCD dialog on the fixture's link, wired as the main window wires it;
+// its upgrade takes the fixture's image. Returns once the dialog's start-up
+// exchange (with its question, if asked) is over.
+DLcdScreenAbout *openDialog(UpgradeFixture &f, bool withImage)
+{
+    auto *dialog = new DLcdScreenAbout;
+    QObject::connect(f.link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, dialog,
+        &DLcdScreenAbout::dealLcdScreenBackResponse);
+    QObject::connect(
+        dialog, &DLcdScreenAbout::sigInitUiIsOver_LCD, f.link, &DDeviceKeyboardLink::inquireLcdConfig);
+    dialog->setHidInterFace(f.link->m_hidInterFace);
+    dialog->m_notice->setHoldTime(60000);
+    if (withImage)
+        dialog->firmwareUpgrade()->setImageSource([&f](const QString &) { return f.image; });
+    dialog->show();
+    if (QTest::qWaitFor([dialog] { return dialog->m_isRecvBack && !dialog->isBusy(); }, 60000))
+        return dialog;
+    delete dialog;
+    return nullptr;
+}
+
+QString toastOf(DLcdScreenAbout *dialog)
+{
+    return dialog->m_notice->isHidden() ? QString() : dialog->m_notice->text();
+}
 } // namespace
 
 class tst_LcdFirmware : public QObject
@@ -118,6 +150,9 @@ private slots:
     void secondRunIsRefused();
     void deviceLeavingMidUpgrade_data();
     void deviceLeavingMidUpgrade();
+    void dialogButtonWithoutImage();
+    void dialogUpgradeAsked_data();
+    void dialogUpgradeAsked();
 
 private:
     std::unique_ptr<ScopedDataHome> m_home;
@@ -401,6 +436,56 @@ void tst_LcdFirmware::deviceLeavingMidUpgrade()
     QVERIFY(!f.upgrade.isRunning());
     QCOMPARE(f.device->receivedReports(kCmdLcdScreen23).size(), sentAtStop);
     QCOMPARE(f.device->lcdFirmware().summary().endPackets, 0);
+}
+
+// The program's own resources hold no image: the button tells the user so
+// and nothing is started.
+void tst_LcdFirmware::dialogButtonWithoutImage()
+{
+    UpgradeFixture f(0);
+    std::unique_ptr<DLcdScreenAbout> dialog(openDialog(f, false));
+    QVERIFY(dialog);
+    dialog->findChild<QPushButton *>("pushButton_LcdFirmwareUpgrade")->click();
+    QCOMPARE(toastOf(dialog.get()), QString("No firmware for this model"));
+    QCOMPARE(dialog->findChild<QLabel *>("label_LcdUpgradeProgressNum")->text(), QString("0%"));
+    QVERIFY(!dialog->m_maskWidget->isVisible());
+    f.link->m_hidInterFace->drainCommands(2000);
+    QCOMPARE(f.device->receivedReports(kCmdLcdScreen22).size(), 0);
+}
+
+void tst_LcdFirmware::dialogUpgradeAsked_data()
+{
+    QTest::addColumn<bool>("screenKeepsAsking");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("screen took the image") << false << "Upgrade successful";
+    QTest::newRow("screen still asks") << true << "Upgrade failed";
+}
+
+// The screen asks for an upgrade at start-up and the user says Yes: the
+// image goes out with the bar rising to 100 %, then the screen is asked
+// again, without a second question.
+void tst_LcdFirmware::dialogUpgradeAsked()
+{
+    QFETCH(bool, screenKeepsAsking);
+    QFETCH(QString, toast);
+    UpgradeFixture f;
+    f.device->setLcdProductStatus(2);
+    f.device->updateLcdFirmware(
+        [screenKeepsAsking](EmulatedLcdFirmware &loader) { loader.setKeepsUpgradeRequest(screenKeepsAsking); });
+    userPromptScript prompts;
+    prompts.answerYes(true);
+    prompts.answerYes(true);
+    std::unique_ptr<DLcdScreenAbout> dialog(openDialog(f, true));
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(toastOf(dialog.get()), toast, 60000);
+    QCOMPARE(prompts.asked().size(), 1);
+    QCOMPARE(f.device->lcdFirmware().summary().endPackets, 1);
+    QVERIFY(f.device->lcdFirmware().summary().image == f.image.left(kLcdFirmwareBytes));
+    QCOMPARE(dialog->findChild<QLabel *>("label_LcdUpgradeProgressNum")->text(), QString("100%"));
+    QVERIFY(!dialog->m_maskWidget->isVisible());
+    QVERIFY(dialog->isVisible());
+    f.link->m_hidInterFace->drainCommands(2000);
+    QCOMPARE(f.device->receivedReports(kCmdLcdScreen22).size(), 1);
 }
 
 QTEST_MAIN(tst_LcdFirmware)

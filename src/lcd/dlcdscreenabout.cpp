@@ -116,6 +116,13 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
     connect(m_imageOperate, &WidgetImageOperate::sigBackDealAfterImageGif, this,
         &DLcdScreenAbout::onBackDealAfterImageGif);
     QMetaObject::connectSlotsByName(this);
+    connect(&m_firmwareUpgrade, &LcdFirmwareUpgrade::progressChanged, this, [this](int percentage) {
+        ui->progressBar_LcdUpgrade->setValue(percentage);
+        ui->label_LcdUpgradeProgressNum->setText(QString::number(percentage) + '%');
+    });
+    connect(&m_firmwareUpgrade, &LcdFirmwareUpgrade::transferRunning, m_maskWidget, &QWidget::setVisible);
+    connect(&m_firmwareUpgrade, &LcdFirmwareUpgrade::settingsQueryRequested, this,
+        &DLcdScreenAbout::sigInitUiIsOver_LCD);
 
     clearGifTempDir();
     QTimer::singleShot(200, this, &DLcdScreenAbout::onUiInitOver);
@@ -180,6 +187,8 @@ void DLcdScreenAbout::setHidInterFace(MainHidInterFace *channel)
     m_hidInterFace = channel;
     m_hidName = channel ? channel->hidName() : QString();
     m_sender.setChannel(channel);
+    m_firmwareUpgrade.setChannel(channel);
+    m_firmwareUpgrade.setModel(m_hidName);
 }
 
 void DLcdScreenAbout::clearGifTempDir()
@@ -321,6 +330,7 @@ void DLcdScreenAbout::onCurIndexChangedDownImageSel(int selIndex)
 
 void DLcdScreenAbout::dealLcdScreenBackResponse(int cmd, int backStatus)
 {
+    m_firmwareUpgrade.onLcdReply(cmd, backStatus);
     switch (cmd) {
     case kCmdLcdScreen20:
         showToast(backStatus == 0 || backStatus == 3 ? tr("Set config success") : tr("Set config failed"));
@@ -412,6 +422,7 @@ void DLcdScreenAbout::requestClose()
         m_productWait->quit();
     if (isBusy()) {
         m_sender.stop();
+        m_firmwareUpgrade.stop();
         m_closePending = true;
         return;
     }
@@ -440,6 +451,11 @@ void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
         return;
     }
     emit sigLcdFirmwareUpgradeRequested();
+    BusyScope busy(this);
+    m_firmwareUpgrade.set24GMode(m_is24GMode == 1);
+    const QString result = LcdFirmwareUpgrade::resultText(m_firmwareUpgrade.run());
+    if (!result.isEmpty() && !m_closePending && !m_closed)
+        showToast(result);
 }
 
 void DLcdScreenAbout::changeEvent(QEvent *event)

@@ -11,6 +11,7 @@
 
 #include "hid/mainhidinterface.h"
 #include "lcd/lcdacksender.h"
+#include "lcd/lcdfirmwareupgrade.h"
 
 class CbNotice;
 class QButtonGroup;
@@ -83,6 +84,8 @@ public:
     // The acknowledged sender of this dialog's transfers; the 0x23 and 0x24
     // replies reach it.
     LcdAckSender *ackSender() { return &m_sender; }
+    // The screen's firmware upgrade, run by "Lcd Firmware Upgrade".
+    LcdFirmwareUpgrade *firmwareUpgrade() { return &m_firmwareUpgrade; }
     // A download or the start-up inquiry is running.
     bool isBusy() const { return m_busy > 0; }
 
@@ -184,6 +187,7 @@ private:
     void clearFrameTiles();
 
     LcdAckSender m_sender;
+    LcdFirmwareUpgrade m_firmwareUpgrade;
     QButtonGroup *m_targetGroup = nullptr;
     QEventLoop *m_productWait = nullptr;
     int m_busy = 0;
