@@ -105,6 +105,7 @@ private slots:
     void dpiKeySteps();
     void sniperKeyHoldsLevelSix();
     void wheelColourAgreesEverywhere();
+    void resizeCentresKeyRows();
 
 private:
     ScopedDataHome m_home;
@@ -409,6 +410,29 @@ void tst_MouseControl::wheelColourAgreesEverywhere()
     QCOMPARE(QColor(levels.at(2).dpiColorR, levels.at(2).dpiColorG, levels.at(2).dpiColorB), row);
     const EmulatedMouseSettings::Level onMouse = shown.mouse->mouseSettings().levels.at(2);
     QCOMPARE(QColor(onMouse.red, onMouse.green, onMouse.blue), row);
+}
+
+// A resized window keeps the on-board key rows centred on the key area.
+void tst_MouseControl::resizeCentresKeyRows()
+{
+    MouseShown shown;
+    QVERIFY(shown.start());
+    shown.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    shown.window.findChild<QPushButton *>("pushButton_Device")->click();
+    QTRY_VERIFY(shown.page->ui->stackedWidget_KeyboardArea->isVisible());
+    Ui::DDevicePage *ui = shown.page->ui;
+    const auto centred = [ui] {
+        const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+        return ui->horizontalLayout_32->contentsMargins() == QMargins(left, 0, 9, 0)
+            && ui->horizontalLayout_35->contentsMargins() == QMargins(left, 0, 36, 0);
+    };
+    for (int wider : { 240, 480 }) {
+        const int before = ui->stackedWidget_KeyboardArea->width();
+        shown.window.resize(shown.window.width() + wider, shown.window.height());
+        QTRY_VERIFY(ui->stackedWidget_KeyboardArea->width() != before);
+        QTRY_VERIFY(centred());
+    }
 }
 
 QTEST_MAIN(tst_MouseControl)

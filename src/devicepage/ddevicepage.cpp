@@ -527,6 +527,8 @@ void DDevicePage::showPageNotice(const QString &text)
 void DDevicePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The on-board key rows stay centred on the keyboard area.
+    updateOnboardMargins();
 }
 
 void DDevicePage::changeEvent(QEvent *event)
