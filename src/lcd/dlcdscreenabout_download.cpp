@@ -142,7 +142,9 @@ void DLcdScreenAbout::onBackDealAfterImageGif(QList<QPixmap> pixmapList)
         tile->setRatio(m_lcdRatio);
         tile->setFrameImage(pixmapList.at(i), tr("Frame %1").arg(i + 1));
         m_gifFrameLayout->insertWidget(m_gifFrameLayout->count() - 1, tile);
+        tile->show(); // at once: a queued show left the new row squeezed until the next relayout
     }
+    m_gifFrameLayout->activate();
 }
 
 void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
