@@ -10,3 +10,7 @@ set_target_properties(tst_onboardconfig PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJEC
 # clearing layers, the FN1 key and the factory restore on emulated keyboards.
 zevrin_add_test(tst_onboardoperations tst_onboardoperations.cpp hidtestsupport.h)
 set_target_properties(tst_onboardoperations PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+
+# A download to an on-board keyboard without widgets: entries, reports, plan and run.
+zevrin_add_layer_test(tst_onboarddownload tst_onboarddownload.cpp)
+target_link_libraries(tst_onboarddownload PRIVATE zevrin_onboard_core)

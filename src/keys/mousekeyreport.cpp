@@ -104,18 +104,7 @@ QByteArray parameterBytes(KeyOperateType type, const customKeyInfo &item)
 // The mouse's code of a macro event; 0 when the event names no button the mouse knows.
 unsigned char eventCode(const macroEventInfo &event)
 {
-    if (std::strstr(event.type, "key"))
-        return low8(keyAssignment::decimalNumber(event.keyCode));
-    if (!std::strstr(event.type, "mouse"))
-        return 0;
-    const QByteArray code(event.keyCode);
-    if (code == "513" || code == "514")
-        return 1;
-    if (code == "519" || code == "520")
-        return 4;
-    if (code == "516" || code == "517")
-        return 2;
-    return 0;
+    return static_cast<unsigned char>(std::max(macroEventCode(event), 0));
 }
 
 // The macro's table (function type, seven parameter bytes, events) cut into data packets, then the end packet.
@@ -170,6 +159,22 @@ unsigned char multimediaDeviceCode(int value)
 unsigned char mouseDeviceCode(int value)
 {
     return value >= 0 && value < static_cast<int>(kMouseCodes.size()) ? kMouseCodes[value] : 0;
+}
+
+int macroEventCode(const macroEventInfo &event)
+{
+    if (std::strstr(event.type, "key"))
+        return low8(keyAssignment::decimalNumber(event.keyCode));
+    if (!std::strstr(event.type, "mouse"))
+        return -1;
+    const QByteArray code(event.keyCode);
+    if (code == "513" || code == "514")
+        return 1;
+    if (code == "519" || code == "520")
+        return 4;
+    if (code == "516" || code == "517")
+        return 2;
+    return -1;
 }
 
 QByteArray macroEventBytes(const QList<macroEventInfo> &events)

@@ -38,6 +38,9 @@ unsigned char mouseDeviceCode(int value);
 // low. A key event's code is its key code; a mouse button event's 1 left, 4 middle, 2 right, and 0 for any
 // other mouse event, so that every event keeps its four bytes. Delays beyond 65535 ms are sent as 65535.
 QByteArray macroEventBytes(const QList<macroEventInfo> &events);
+// The device code of one event as above; -1 for an event that is neither a key nor one of the three mouse
+// buttons (the on-board download sends such an event as zeros).
+int macroEventCode(const macroEventInfo &event);
 
 // What a save sends to the mouse.
 struct upload
