@@ -46,6 +46,7 @@ EmulatedDevice::CommandTable defaultEmulatedCommands(int deviceType)
     installMouseSettingCommands(table, deviceType);
     installLcdCommands(table, deviceType);
     installFirmwareCommands(table, deviceType);
+    installOnboardCommands(table, deviceType);
     return table;
 }
 

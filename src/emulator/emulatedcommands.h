@@ -53,6 +53,11 @@ void installLcdCommands(EmulatedDevice::CommandTable &table, int deviceType);
 // 0 to step 1.
 void installFirmwareCommands(EmulatedDevice::CommandTable &table, int deviceType);
 
+// The on-board memory of a keyboard: every key-data report 0x18 and macro-data report 0x19 is stored
+// (EmulatedDevice::onboardMemory) and echoed; after the last slot, in on-board mode, the download status
+// follows in a status report.
+void installOnboardCommands(EmulatedDevice::CommandTable &table, int deviceType);
+
 // The keyboard changed its light itself (its own keys): it reports the
 // twelve values (effect to on/off, bytes 6 to 17) with 0x07 for the keys or
 // 0x08 for the side light, and answers later queries with them.

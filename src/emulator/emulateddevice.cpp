@@ -10,6 +10,7 @@
 #include "emulator/emulatedcommands.h"
 #include "hid/hidcommands.h"
 #include "hid/lightreports.h"
+#include "keys/keylayout.h"
 
 namespace {
 // Reports kept for a handle nobody reads.
@@ -80,6 +81,17 @@ hidReport toReport(const QByteArray &bytes)
 }
 } // namespace
 
+// The keyboard's macro slots follow its key layout's device kind.
+static int onboardMacroSlotsOf(const QString &model)
+{
+    QByteArray text;
+    keyLayoutInfo layout;
+    if (!keylayout::isSafeModelName(model) || !keylayout::loadKeyboardInfo(model, false, QString(), &text)
+        || !keylayout::parseKeyboardInfo(text, model, 31, &layout))
+        return 10;
+    return layout.header.hidDeviceType == 3 ? 32 : 10;
+}
+
 EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int index)
 {
     EmulatedDeviceConfig config;
@@ -106,6 +118,7 @@ EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int in
     config.productId = ids.productId;
     config.identification = chipAndKind + ',' + model.toUtf8() + ",V1.0.3";
     config.buildDate = "Jul  5 2022,10:20:30";
+    config.onboardMacroSlots = config.type == 0 && config.servedModel.isEmpty() ? onboardMacroSlotsOf(model) : 10;
     config.serial
         = QCryptographicHash::hash(model.toLatin1() + QByteArray::number(index), QCryptographicHash::Md5).toHex();
     return config;
@@ -122,6 +135,7 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
     , m_commands(defaultEmulatedCommands(config.type))
 {
     m_clock.start();
+    m_onboardMemory.setSlotCount(config.onboardMacroSlots);
     if (config.type == 1) {
         // Around effects 0 Static to 8 Ripple, scroll and logo 0 Static to 3
         // DPI; four brightness levels, so five speed steps.
@@ -433,6 +447,42 @@ void EmulatedDevice::receiveMouseSetting(const hidReport &report)
     default:
         break;
     }
+}
+
+EmulatedOnboardMemory::Summary EmulatedDevice::onboardMemory() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_onboardMemory.summary();
+}
+
+void EmulatedDevice::receiveOnboardKeyData(const hidReport &report)
+{
+    QMutexLocker lock(&m_mutex);
+    m_onboardMemory.receiveKeyData(report);
+}
+
+bool EmulatedDevice::receiveOnboardMacroData(const hidReport &report)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_onboardMemory.receiveMacroData(report);
+}
+
+void EmulatedDevice::clearOnboardMemory()
+{
+    QMutexLocker lock(&m_mutex);
+    m_onboardMemory.clear();
+}
+
+void EmulatedDevice::setOnboardStatusReplies(const QList<int> &statuses)
+{
+    QMutexLocker lock(&m_mutex);
+    m_onboardStatusReplies = statuses;
+}
+
+int EmulatedDevice::takeOnboardStatusReply()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_onboardStatusReplies.isEmpty() ? 1 : m_onboardStatusReplies.takeFirst();
 }
 
 EmulatedCustomLight::Summary EmulatedDevice::customLight() const

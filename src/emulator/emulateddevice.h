@@ -22,6 +22,7 @@
 #include "emulator/emulatedlightframes.h"
 #include "emulator/emulatedmousekeys.h"
 #include "emulator/emulatedmousesettings.h"
+#include "emulator/emulatedonboard.h"
 #include "hid/hidreport.h"
 
 // How an emulated device's interface paths look: hidraw nodes (the interface
@@ -57,6 +58,7 @@ struct EmulatedDeviceConfig
     QByteArray buildDate; // second 0x0D reply text; empty: not sent
     EmulatedStatus status;
     QString servedModel; // a receiver's keyboard; empty for other devices
+    int onboardMacroSlots = 10; // 32 on the keyboards of the full on-board kind
 
     // BX410 is the mouse (0C45/A21C), "Dongle" the 2.4G receiver
     // (1FC9/E8D8, serving a BX427 that starts switched off), any other name
@@ -179,6 +181,15 @@ public:
     // The mouse's DPI table, light zones, polling rate and resets as its 0x41, 0x42, 0x46 and 0x14 left them.
     EmulatedMouseSettings::Summary mouseSettings() const;
     void receiveMouseSetting(const hidReport &report);
+    // The on-board memory as the 0x18 and 0x19 reports rebuilt it. After the last slot, while the handshakes
+    // say on-board mode (hostMode() 1), the keyboard reports its download status in byte 13 of a status
+    // report: the replies set here one download each, then 1.
+    EmulatedOnboardMemory::Summary onboardMemory() const;
+    void receiveOnboardKeyData(const hidReport &report);
+    bool receiveOnboardMacroData(const hidReport &report);
+    void clearOnboardMemory();
+    void setOnboardStatusReplies(const QList<int> &statuses);
+    int takeOnboardStatusReply();
     // The custom-light slots as the 0x09 packets rebuilt them.
     EmulatedCustomLight::Summary customLight() const;
     void receiveCustomLightPacket(const hidReport &packet);
@@ -256,6 +267,8 @@ private:
     EmulatedLightFrames m_lightFrames;
     EmulatedMouseKeys m_mouseKeys;
     EmulatedMouseSettings m_mouseSettings;
+    EmulatedOnboardMemory m_onboardMemory;
+    QList<int> m_onboardStatusReplies;
     EmulatedCustomLight m_customLight;
     EmulatedLcd m_lcd;
     EmulatedLcdFirmware m_lcdFirmware;
