@@ -1,7 +1,9 @@
 // Helpers shared by the device page's tests.
 #pragma once
 
+#include "app/ddatamanager.h"
 #include "keys/dkeyfunctionpage.h"
+#include "store/fixedtext.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,4 +26,19 @@ inline QWidget *ownWidget(QWidget *page, const QString &name)
 inline QString testTranslation()
 {
     return QString(ZEVRIN_TEST_BUILD_DATA_DIR) + "/translation/English.qm";
+}
+
+// Lists a model in the data manager as the built-in device list would, with a 600 x 240 picture, so that the
+// page shows it without the device list file.
+inline void listTestModel(const char *model, int keyNum)
+{
+    DDataManager *data = DDataManager::instance();
+    data->m_hidNameList << model;
+    hidListInfo info;
+    copyFixedText(info.hidName, model);
+    info.keyNum = keyNum;
+    info.SizeWidth = 600;
+    info.SizeHeight = 240;
+    data->m_hidListInfoMap.insert(model, info);
+    data->m_hidKeyNumMap.insert(model, keyNum);
 }

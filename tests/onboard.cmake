@@ -14,3 +14,7 @@ set_target_properties(tst_onboardoperations PROPERTIES AUTOUIC_SEARCH_PATHS ${PR
 # A download to an on-board keyboard without widgets: entries, reports, plan and run.
 zevrin_add_layer_test(tst_onboarddownload tst_onboarddownload.cpp)
 target_link_libraries(tst_onboarddownload PRIVATE zevrin_onboard_core)
+
+# The device page's download to emulated on-board keyboards.
+zevrin_add_test(tst_onboarddownloadpage tst_onboarddownloadpage.cpp)
+set_target_properties(tst_onboarddownloadpage PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

@@ -922,9 +922,9 @@ void tst_KeyAssignmentDriver::cancelShowsDefault()
     QCOMPARE(selectedButtons(page), QStringList { "toolButton_Default" });
 }
 
-// Macro 3 edited: the copy of it is replaced where a key of the current
-// configuration plays it, and only there; a name that is not Latin-1 stays
-// whole.
+// Macro 3 edited: the copy of it is replaced where a key plays it, in the
+// current profile or, in on-board mode, in every configuration of the three
+// layers, and only there; a name that is not Latin-1 stays whole.
 void tst_KeyAssignmentDriver::macroCopiesRebound()
 {
     DDevicePage *page = m_page;
@@ -960,12 +960,26 @@ void tst_KeyAssignmentDriver::macroCopiesRebound()
     QVERIFY(fileBytes(page->m_profileXmlPath).contains(name.toUtf8()));
     QCOMPARE(boundKey(m_layers[0]), QByteArray("9")); // on-board layers wait for on-board mode
 
+    // Configuration 2 of the FN1 layer plays it too, configuration 3 of the default layer does not.
+    QVERIFY(m_store->createProfile(m_layers[1].constData(), "2", "Profile2", "", "", 0));
+    QVERIFY(m_store->addBindMacro(m_layers[1].constData(), "2", { stale }, "3", "old"));
+    writeItem(m_layers[1], "2", 6, "1", "1", "3");
+    QVERIFY(m_store->createProfile(m_layers[0].constData(), "3", "Profile3", "", "", 0));
+    QVERIFY(m_store->addBindMacro(m_layers[0].constData(), "3", { stale }, "3", "old"));
+    const auto boundKeyIn = [&](const QByteArray &file, const char *config) {
+        QList<macroEventInfo> events;
+        m_store->getBindMacroEvents(file.constData(), config, "3", events);
+        return events.size() == 1 ? QByteArray(events.first().keyCode) : QByteArray("?");
+    };
+
     page->m_selModeIndex = 1;
     emit page->sigMacroListHaveChangedSendToDevice("3", name);
     QCOMPARE(boundKey(m_layers[0]), QByteArray("4"));
-    QCOMPARE(boundKey(m_layers[1]), QByteArray("9")); // no key of that layer plays it
+    QCOMPARE(boundKey(m_layers[1]), QByteArray("9")); // no key of that configuration plays it
     QCOMPARE(boundKey(m_layers[2]), QByteArray("4"));
     QVERIFY(fileBytes(m_layers[2]).contains(name.toUtf8()));
+    QCOMPARE(boundKeyIn(m_layers[1], "2"), QByteArray("4")); // not the current configuration, refreshed all the same
+    QCOMPARE(boundKeyIn(m_layers[0], "3"), QByteArray("9"));
 }
 
 QTEST_MAIN(tst_KeyAssignmentDriver)

@@ -7,6 +7,7 @@
 #include "app/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepagetestsupport.h"
 #include "devicepage/mousekeyuploader.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
@@ -99,16 +100,8 @@ void tst_MouseKeyUpload::initTestCase()
     quietHidLog();
     DDataManager *data = DDataManager::instance();
     QVERIFY(data->m_userConfigDir.startsWith(m_home.path()));
-    for (const auto &model : { std::make_pair("BX427", 104), std::make_pair("BX410", 0) }) {
-        data->m_hidNameList << model.first;
-        hidListInfo info;
-        copyFixedText(info.hidName, model.first);
-        info.keyNum = model.second;
-        info.SizeWidth = 600;
-        info.SizeHeight = 240;
-        data->m_hidListInfoMap.insert(model.first, info);
-        data->m_hidKeyNumMap.insert(model.first, model.second);
-    }
+    listTestModel("BX427", 104);
+    listTestModel("BX410", 0);
     DDevicePage::setLinkWaitMs(5000);
 }
 

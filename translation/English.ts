@@ -1218,6 +1218,39 @@
     <message>
         <source>Restore the factory settings successful</source>
         <translation>Restore the factory settings successful</translation>
+        <source>Too many macro keys, at most %1</source>
+        <translation>Too many macro keys, at most %1</translation>
+    </message>
+    <message>
+        <source>Macro %1 is too long for the keyboard</source>
+        <translation>Macro %1 is too long for the keyboard</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Download config successful</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Download config failed, Please try again</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>Sniper</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
     </message>
 </context>
 <context>

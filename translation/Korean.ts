@@ -1218,6 +1218,20 @@
     <message>
         <source>Restore the factory settings successful</source>
         <translation>공장 설정 복원 성공</translation>
+        <source>Too many macro keys, at most %1</source>
+        <translation>매크로 키가 너무 많습니다. 최대 %1개</translation>
+    </message>
+    <message>
+        <source>Macro %1 is too long for the keyboard</source>
+        <translation>매크로 %1이(가) 키보드에 비해 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>구성 다운로드 성공</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>구성 다운로드 실패, 다시 시도하세요</translation>
     </message>
 </context>
 <context>

@@ -1218,6 +1218,20 @@
     <message>
         <source>Restore the factory settings successful</source>
         <translation>恢复出厂设置成功</translation>
+        <source>Too many macro keys, at most %1</source>
+        <translation>宏按键过多，最多 %1 个</translation>
+    </message>
+    <message>
+        <source>Macro %1 is too long for the keyboard</source>
+        <translation>宏 %1 太长，键盘无法保存</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>配置下载成功</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>配置下载失败，请重试</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 #include "lighting/keyboardlightview.h"
+#include "onboard/onboarddownload.h"
 #include "store/macrorecords.h"
 #include "store/profilerecords.h"
 
@@ -78,6 +79,7 @@ class lightDealMain;
 class mouseKeyUploader;
 class mouseLightDealMain;
 class onboardProfileMenuToolWidget;
+class onboardDownloader;
 class profileListItem;
 class xmlInterface;
 
@@ -726,4 +728,15 @@ private:
     bool prepareOnboardFiles();
     QString shownDeviceFolder();
     void useOnboardFiles(const QString &folder);
+
+    // The on-board download: what it sends to and the run itself.
+    onboardDownload::source onboardDownloadSource() const;
+    int sendOnboardReport(const QByteArray &report);
+    void onOnboardDownloadFinished(bool ok);
+    void setOnboardDownloadControlsEnabled(bool enabled);
+    bool isOnboardDownloadReply() const;
+    onboardDownloader *m_onboardDownloader = nullptr;
+    QPointer<MainHidInterFace> m_onboardDownloadChannel;
+    QPointer<DDeviceKeyboardLink> m_onboardDownloadLink;
+    QMetaObject::Connection m_onboardDownloadGone;
 };

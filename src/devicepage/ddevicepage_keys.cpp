@@ -67,9 +67,17 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         rebindMacroCopy(m_profileXmlPath, profileIndexText(), index, name, events);
         return;
     }
-    const QByteArray config = QByteArray::number(m_onboardConfigIndex);
-    for (int layer = 0; layer <= 2; ++layer)
-        rebindMacroCopy(onboardLayerPath(layer), config, index, name, events);
+    // Every configuration keeps its own copy, and any of them may be downloaded next: a copy refreshed in
+    // the current one only would send an outdated macro from the others.
+    for (int layer = 0; layer <= 2; ++layer) {
+        const QByteArray path = onboardLayerPath(layer);
+        if (path.isEmpty())
+            continue;
+        indexNameList configs;
+        m_xmlInterface->getProfileList(path.constData(), configs);
+        for (const auto &config : qAsConst(configs))
+            rebindMacroCopy(path, config.first, index, name, events);
+    }
 }
 
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)

@@ -464,21 +464,6 @@ void DDevicePage::handKeyToEventEditor(int keyDec)
     }
 }
 
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    m_isOnboard0x19Acked = true;
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    m_isOnboard0x18Acked = true;
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    m_onboardDownloadStatus = statusNun;
-}
-
 void DDevicePage::onCurIndexChangedOn_board(int selIndex)
 {
     m_onboardKeyDec = -1;
@@ -523,5 +508,3 @@ void DDevicePage::updateOnboardKeyboard()
             showOnboardCaption(key, item);
     }
 }
-
-void DDevicePage::on_toolButton_OnboardDownload_clicked() { }

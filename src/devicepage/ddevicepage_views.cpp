@@ -157,7 +157,7 @@ void DDevicePage::showFirstDevice()
 // receiver. Ignored while a device loads (no switch inside a switch).
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    if (isOpeningLinks())
+    if (isOpeningLinks() || m_isOnboardDownloading)
         return;
     showHomePageDevice(hidPath, 1);
 }
@@ -195,7 +195,7 @@ void DDevicePage::showHomePageDevice(const QString &hidPath, int connectFrom)
 // shown device and for a receiver (which has nothing to show).
 void DDevicePage::onDeviceItemPressed()
 {
-    if (isOpeningLinks())
+    if (isOpeningLinks() || m_isOnboardDownloading)
         return;
     auto *pressed = qobject_cast<DDeviceListItem *>(sender());
     if (!pressed)
