@@ -36,6 +36,9 @@ private slots:
     void customLightSlots_data();
     void customLightSlots();
     void reportsLightChanges();
+    void onboardMemory_data();
+    void onboardMemory();
+    void onboardStatusAfterLastSlot();
 };
 
 // The program starts with these devices instead of the real ones; a name
@@ -277,6 +280,102 @@ void tst_Emulator::reportsLightChanges()
     reportCustomLightSlot(*device, 1);
     const QByteArray slot = readReport(*handle, 1000);
     QCOMPARE(slot.left(3), QByteArray::fromHex("010901"));
+}
+
+namespace {
+QByteArray onboardReport(int command, int byte2, int byte4, int length, char fill = 7)
+{
+    QByteArray report(64, '\0');
+    report[0] = 0x01;
+    report[1] = char(command);
+    report[2] = char(byte2);
+    report[4] = char(byte4);
+    report[5] = char(length);
+    for (int i = 0; i < length && 6 + i < 64; ++i)
+        report[6 + i] = fill;
+    return report;
+}
+} // namespace
+
+void tst_Emulator::onboardMemory_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QList<QByteArray>>("reports");
+    QTest::addColumn<int>("faults");
+    QTest::addColumn<int>("layer0Bytes");
+    QTest::addColumn<int>("storedSlots");
+
+    const QByteArray full = onboardReport(0x18, 0, 0, 56);
+    QTest::newRow("layer in two packets") << "BX404"
+                                          << QList<QByteArray> { full, onboardReport(0x18, 0, 1, 12) } << 0 << 68 << 0;
+    QTest::newRow("packet skipped") << "BX404" << QList<QByteArray> { full, onboardReport(0x18, 0, 2, 56) } << 1
+                                    << 56 + 112 << 0;
+    QTest::newRow("after a short packet")
+        << "BX404" << QList<QByteArray> { onboardReport(0x18, 0, 0, 8), onboardReport(0x18, 0, 1, 8) } << 1 << 64 << 0;
+    QTest::newRow("odd length") << "BX404" << QList<QByteArray> { onboardReport(0x18, 0, 0, 6) } << 1 << 0 << 0;
+    QTest::newRow("layer code 2") << "BX415" << QList<QByteArray> { onboardReport(0x18, 2, 0, 56) } << 1 << 0 << 0;
+    QList<QByteArray> slot;
+    for (int sub = 0; sub < 5; ++sub)
+        slot << onboardReport(0x19, 31, sub, sub < 4 ? 58 : 24);
+    QTest::newRow("slot 31 of 32") << "BX415" << slot << 0 << 0 << 1;
+    QTest::newRow("slot 31 of 10") << "BX404" << slot << 5 << 0 << 0;
+    QList<QByteArray> shuffled = slot;
+    shuffled.swapItemsAt(1, 2);
+    QTest::newRow("sub-packets out of order") << "BX415" << shuffled << 3 << 0 << 1;
+    QList<QByteArray> cut = slot;
+    cut[4] = onboardReport(0x19, 31, 4, 58);
+    QTest::newRow("last sub-packet too long") << "BX415" << cut << 1 << 0 << 1;
+}
+
+// The key-data and macro-data reports rebuild the keyboard's layers and slots; whatever does not add up is
+// recorded. A factory restore (0x14, byte 6 = 1) forgets it all.
+void tst_Emulator::onboardMemory()
+{
+    QFETCH(QString, model);
+    QFETCH(QList<QByteArray>, reports);
+    QFETCH(int, faults);
+    QFETCH(int, layer0Bytes);
+    QFETCH(int, storedSlots);
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel(model);
+    auto handle = layer.open(device->vendorPath());
+    for (const QByteArray &report : reports)
+        writeReport(*handle, report);
+    EmulatedOnboardMemory::Summary memory = device->onboardMemory();
+    QCOMPARE(memory.slotCount, model == "BX415" ? 32 : 10);
+    QCOMPARE(memory.faults.size(), faults);
+    QCOMPARE(memory.layers.value(0).size(), layer0Bytes);
+    QCOMPARE(memory.macroSlots.size(), storedSlots);
+    QCOMPARE(device->receivedCount(), reports.size());
+    int echoed = 0;
+    while (!readReport(*handle).isEmpty())
+        ++echoed;
+    QCOMPARE(echoed, reports.size()); // each echoed; no status outside on-board mode
+
+    writeReport(*handle, report64({ 0x01, 0x14, 0, 0, 0, 0, 1 }));
+    memory = device->onboardMemory();
+    QVERIFY(memory.layers.isEmpty() && memory.macroSlots.isEmpty() && memory.faults.isEmpty());
+}
+
+// After the last slot, in on-board mode, the keyboard reports its download status: as set, then 1.
+void tst_Emulator::onboardStatusAfterLastSlot()
+{
+    EmulatedHidLayer layer;
+    const auto device = layer.addModel("BX404");
+    auto handle = layer.open(device->vendorPath());
+    writeReport(*handle, report64({ 0x01, 0x01, 0, 0, 0, 1, 1 })); // a handshake in on-board mode
+    QVERIFY(!readReport(*handle).isEmpty());
+    device->setOnboardStatusReplies({ 2 });
+    for (int expected : { 2, 1 }) {
+        for (int sub = 0; sub < 5; ++sub)
+            writeReport(*handle, onboardReport(0x19, 9, sub, sub < 4 ? 58 : 24));
+        QByteArray last;
+        for (QByteArray report = readReport(*handle); !report.isEmpty(); report = readReport(*handle))
+            last = report;
+        QCOMPARE(int(last.at(1)), 0x01);
+        QVERIFY(last.at(5) != 0);
+        QCOMPARE(int(last.at(13)), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Emulator)

@@ -17,7 +17,8 @@ void installChannelCommands(EmulatedDevice::CommandTable &table, int deviceType)
 
 // The device side of the link's greeting and queries: the date and time 0x25
 // (kept as the device's clock) and, on keyboards, the LCD settings query
-// 0x21 and the special key's mode 0x14 (kept). The key, consumer and mouse
+// 0x21 and the special key's mode 0x14 (kept; a factory restore, byte 6 = 1,
+// clears the on-board memory). The key, consumer and mouse
 // answers (0x04, 0x05, 0x06, 0x13, 0x40) need no reply: the recorded reports
 // are what the device would use.
 void installLinkCommands(EmulatedDevice::CommandTable &table, int deviceType);

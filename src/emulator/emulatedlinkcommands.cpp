@@ -23,8 +23,10 @@ void takeSpecialKeyMode(EmulatedDevice &device, const hidReport &request)
 {
     if (request[6] == 0)
         device.setSpecialKeyMode(request[13]);
-    else if (request[6] == 1 && request[5] == 0)
+    else if (request[6] == 1 && request[5] == 0) {
         device.noteFactoryRestore();
+        device.clearOnboardMemory(); // the downloaded layers and macros are gone too
+    }
 }
 } // namespace
 
