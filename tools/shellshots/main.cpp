@@ -6,6 +6,7 @@
 // frame), the software key effects on two emulated keyboards, the profile
 // panel and devices that come and go (a receiver's keyboard charging, lost
 // and back; all unplugged), the mouse's button labels, DPI levels and rate,
+// an on-board download to an emulated keyboard
 // and the device firmware upgrade window before, during and after an
 // upgrade, into PNG files, to look at the shell as a user sees it: the
 // program's font and the language stored for the user. Uses a temporary
@@ -86,6 +87,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -155,13 +157,14 @@ void showListed(DMainWidget &window)
     listed.wait(10000);
 }
 
-// Runs body on the main window, in the first theme, once it lists an
-// emulated BX427 and BX410.
-void withEmulatedWindow(const std::function<void(DMainWidget &)> &body)
+// Runs body on the main window, in the first theme, once it lists the
+// emulated models (a BX427 and a BX410 unless told otherwise).
+void withEmulatedWindow(
+    const std::function<void(DMainWidget &)> &body, const QStringList &models = { "BX427", "BX410" })
 {
     EmulatedHidLayer layer;
-    layer.addModel("BX427");
-    layer.addModel("BX410");
+    for (const QString &model : models)
+        layer.addModel(model);
     HidLayer::setInstance(&layer);
     {
         DDataManager::instance()->loadTheme(0);
@@ -1021,6 +1024,62 @@ void renderKeyEventPages(const QString &out)
         }
     }
 }
+// An on-board download to an emulated BX415 from the whole window: a macro
+// bound to a key of the default layer, the window while the download runs
+// (caught in the pause after the key data) and
+// once the keyboard has stored it, in two themes.
+void renderOnboardDownload(const QString &out)
+{
+    withEmulatedWindow(
+        [&](DMainWidget &window) {
+            window.findChild<QPushButton *>("pushButton_Device")->click();
+            DDevicePage *page = window.devicePage();
+            for (auto it = page->m_hidStructInfoMap.cbegin(); it != page->m_hidStructInfoMap.cend(); ++it)
+                if (QByteArray(it->hidName) == "BX415")
+                    page->onHomePageDeviceItemClicked(it.key());
+            page->findChild<QPushButton *>("pushButton_OnboardMode")->click();
+            if (!page->m_onboardPage || page->m_onboardPage->m_keyButtonList.size() < 2) {
+                std::fprintf(stderr, "on-board mode did not open\n");
+                return;
+            }
+            xmlInterface &store = *page->m_xmlInterface;
+            const QByteArray layer = page->m_onboardDefaultXmlPath;
+            QList<macroEventInfo> events;
+            for (int i = 0; i < 8; ++i) {
+                macroEventInfo event {};
+                copyFixedText(event.mark, "00000000000000a1");
+                copyFixedText(event.delay, "30");
+                copyFixedText(event.type, "key");
+                copyFixedText(event.keyCode, QByteArray::number(4 + i / 2).constData());
+                copyFixedText(event.operateExplain, i % 2 ? "up" : "down");
+                events << event;
+            }
+            const int key = page->m_onboardPage->m_keyButtonList.at(1)->m_keyDec;
+            store.replaceCustomKeyInfo(layer.constData(), "1", QByteArray::number(key).constData(), "Q", "1", "1",
+                "1", "1");
+            store.replaceBindMacro(layer.constData(), "1", events, "1", "Reload");
+            page->onCurIndexChangedOn_board(0);
+            page->findChild<QToolButton *>("toolButton_OnboardDownload")->click();
+            // The pause after the key data holds the progress still for a moment.
+            if (!QTest::qWaitFor(
+                [page] {
+                    const QString text = page->findChild<QLabel *>("label_LogMsg")->text();
+                    return text.startsWith("Write ") && text.endsWith('%');
+                },
+                10000))
+                std::fprintf(stderr, "the download showed no progress\n");
+            save(window, out, "onboard_downloading");
+            if (!QTest::qWaitFor([page] { return !page->m_isOnboardDownloading; }, 20000))
+                std::fprintf(stderr, "the download did not end\n");
+            save(window, out, "onboard_downloaded");
+            DDataManager::instance()->loadTheme(1);
+            QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 1));
+            save(window, out, "onboard_downloaded_light");
+            DDataManager::instance()->loadTheme(0);
+            QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 0));
+        },
+        { "BX415", "BX410" });
+}
 } // namespace
 
 // On-board mode of a full on-board keyboard (BX415, on its default and FN
@@ -1140,5 +1199,6 @@ int main(int argc, char **argv)
     renderMacroRecording(out, linguist, language);
     renderOnboardMode(out);
     renderLcdDialog(out, linguist, language);
+    renderOnboardDownload(out);
     return 0;
 }
