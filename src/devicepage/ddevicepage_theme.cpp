@@ -220,6 +220,9 @@ void DDevicePage::changAppTheme()
         oneColour("QWidget#scrollAreaWidgetContents", t.DeviceListAreaDefaultBgColor));
     ui->label_currentProfileName->setStyleSheet(
         QString("QLabel#label_currentProfileName{color: rgb(%1);}").arg(t.TextDefaultColor));
+    // The on-board download's progress, readable on light themes too.
+    ui->label_LogMsg->setStyleSheet(
+        QString("QLabel{color:rgb(%1); font-weight:75; font-size:12pt;}").arg(t.TextDefaultColor));
     bold.setPointSize(12);
     ui->label_currentProfileName->setFont(bold);
 
