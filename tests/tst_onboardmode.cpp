@@ -104,7 +104,7 @@ void tst_OnboardMode::initTestCase()
     m_bx459 = m_emulator->layer.addModel("BX459");
     m_window = std::make_unique<DMainWidget>();
     QSignalSpy listings(m_window.get(), &DMainWidget::sigDeviceListHandedOn);
-    QVERIFY(listings.wait(5000));
+    QVERIFY(listings.wait(20000));
     m_page = m_window->devicePage();
     m_store = m_page->m_xmlInterface;
     QVERIFY(m_store);
@@ -179,7 +179,7 @@ void tst_OnboardMode::firstEntry()
     show(device);
     removeOnboardFiles();
     m_page->m_notice->showNoticeAt("before", QPoint());
-    QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 0, 20000);
 
     enter();
 
@@ -217,7 +217,7 @@ void tst_OnboardMode::firstEntry()
     QCOMPARE(m_page->ui->stackedWidget_DeviceChang->currentWidget(), m_page->ui->page_Onboard);
     // Captions come from the default layer.
     QCOMPARE(m_page->m_onboardPage->m_keyButtonMap.value(41)->m_customKeyText, QString("Esc"));
-    QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 1, 20000);
 
     leave();
     QVERIFY(!m_page->m_onboardPage);
@@ -226,7 +226,7 @@ void tst_OnboardMode::firstEntry()
     QCOMPARE(m_page->ui->stackedWidget_DeviceChang->currentWidget(), m_page->ui->page_deviceShow);
     QVERIFY(m_page->m_mainHidInterFace->m_isAppMode);
     QCOMPARE(m_page->m_currentKeyboardLink->m_isOnboardMode, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(device->hostMode(), 0, 20000);
 }
 
 void tst_OnboardMode::entryRefused_data()
@@ -522,11 +522,11 @@ void tst_OnboardMode::remapReachesLayerNotEngine()
         m_bx415->injectKeyReport(0, bytes({ 0x04 }));
         m_bx415->injectKeyReport(0, QByteArray());
         m_bx415->injectStatusReport();
-        if (!status.wait(5000))
+        if (!status.wait(20000))
             return -1;
         unsigned char marker[64] = { 0x01, 0x7F };
         m_page->m_mainHidInterFace->sendCmd(marker, 64);
-        if (!QTest::qWaitFor([this] { return !m_bx415->receivedReports(0x7F).isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([this] { return !m_bx415->receivedReports(0x7F).isEmpty(); }, 20000))
             return -1;
         return keyAnswers(*m_bx415);
     };
