@@ -1216,8 +1216,6 @@
         <translation>Restore the factory settings failed</translation>
     </message>
     <message>
-        <source>Restore the factory settings successful</source>
-        <translation>Restore the factory settings successful</translation>
         <source>Too many macro keys, at most %1</source>
         <translation>Too many macro keys, at most %1</translation>
     </message>
@@ -1233,24 +1231,9 @@
         <source>Download config failed, Please try again</source>
         <translation>Download config failed, Please try again</translation>
     </message>
-</context>
-<context>
-    <name>DDpiConfigListItem</name>
     <message>
-        <source>Sniper</source>
-        <translation>Sniper</translation>
-    </message>
-    <message>
-        <source>X:</source>
-        <translation>X:</translation>
-    </message>
-    <message>
-        <source>Y:</source>
-        <translation>Y:</translation>
-    </message>
-    <message>
-        <source>X/Y:</source>
-        <translation>X/Y:</translation>
+        <source>Restore the factory settings successful</source>
+        <translation>Restore the factory settings successful</translation>
     </message>
 </context>
 <context>
@@ -2984,33 +2967,6 @@
     </message>
 </context>
 <context>
-    <name>LcdFirmwareUpgrade</name>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Upgrade successful</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Upgrade failed</translation>
-    </message>
-    <message>
-        <source>Latest version, no update required</source>
-        <translation>Latest version, no update required</translation>
-    </message>
-    <message>
-        <source>No firmware for this model</source>
-        <translation>No firmware for this model</translation>
-    </message>
-    <message>
-        <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>Is not support firmware upgrade in 2.4G mode</translation>
-    </message>
-    <message>
-        <source>Failed to start the upgrade, Please try again</source>
-        <translation>Failed to start the upgrade, Please try again</translation>
-    </message>
-</context>
-<context>
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
@@ -3035,6 +2991,33 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>LcdFirmwareUpgrade</name>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Upgrade successful</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>Latest version, no update required</source>
+        <translation>Latest version, no update required</translation>
+    </message>
+    <message>
+        <source>No firmware for this model</source>
+        <translation>No firmware for this model</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>Is not support firmware upgrade in 2.4G mode</translation>
+    </message>
+    <message>
+        <source>Failed to start the upgrade, Please try again</source>
+        <translation>Failed to start the upgrade, Please try again</translation>
     </message>
 </context>
 <context>

@@ -1216,8 +1216,6 @@
         <translation>공장 설정 복원 실패</translation>
     </message>
     <message>
-        <source>Restore the factory settings successful</source>
-        <translation>공장 설정 복원 성공</translation>
         <source>Too many macro keys, at most %1</source>
         <translation>매크로 키가 너무 많습니다. 최대 %1개</translation>
     </message>
@@ -1232,6 +1230,10 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>구성 다운로드 실패, 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>공장 설정 복원 성공</translation>
     </message>
 </context>
 <context>
@@ -2965,33 +2967,6 @@
     </message>
 </context>
 <context>
-    <name>LcdFirmwareUpgrade</name>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>업그레이드 성공</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>업그레이드 실패</translation>
-    </message>
-    <message>
-        <source>Latest version, no update required</source>
-        <translation>최신 버전입니다. 업데이트가 필요하지 않습니다</translation>
-    </message>
-    <message>
-        <source>No firmware for this model</source>
-        <translation>이 모델용 펌웨어가 없습니다</translation>
-    </message>
-    <message>
-        <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>2.4G 모드에서는 펌웨어 업그레이드를 지원하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Failed to start the upgrade, Please try again</source>
-        <translation>업그레이드를 시작하지 못했습니다. 다시 시도하세요</translation>
-    </message>
-</context>
-<context>
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
@@ -3016,6 +2991,33 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>LcdFirmwareUpgrade</name>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>업그레이드 성공</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>Latest version, no update required</source>
+        <translation>최신 버전입니다. 업데이트가 필요하지 않습니다</translation>
+    </message>
+    <message>
+        <source>No firmware for this model</source>
+        <translation>이 모델용 펌웨어가 없습니다</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>2.4G 모드에서는 펌웨어 업그레이드를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Failed to start the upgrade, Please try again</source>
+        <translation>업그레이드를 시작하지 못했습니다. 다시 시도하세요</translation>
     </message>
 </context>
 <context>

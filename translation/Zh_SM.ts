@@ -1216,8 +1216,6 @@
         <translation>恢复出厂设置失败</translation>
     </message>
     <message>
-        <source>Restore the factory settings successful</source>
-        <translation>恢复出厂设置成功</translation>
         <source>Too many macro keys, at most %1</source>
         <translation>宏按键过多，最多 %1 个</translation>
     </message>
@@ -1232,6 +1230,10 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>配置下载失败，请重试</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>恢复出厂设置成功</translation>
     </message>
 </context>
 <context>
@@ -2965,33 +2967,6 @@
     </message>
 </context>
 <context>
-    <name>LcdFirmwareUpgrade</name>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>升级成功</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>升级失败</translation>
-    </message>
-    <message>
-        <source>Latest version, no update required</source>
-        <translation>已是最新版本，无需升级</translation>
-    </message>
-    <message>
-        <source>No firmware for this model</source>
-        <translation>此型号没有固件</translation>
-    </message>
-    <message>
-        <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>2.4G模式下不支持固件升级</translation>
-    </message>
-    <message>
-        <source>Failed to start the upgrade, Please try again</source>
-        <translation>启动升级失败，请重试</translation>
-    </message>
-</context>
-<context>
     <name>DmouseConfigView</name>
     <message>
         <source>Enable X/Y</source>
@@ -3016,6 +2991,33 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>LcdFirmwareUpgrade</name>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Latest version, no update required</source>
+        <translation>已是最新版本，无需升级</translation>
+    </message>
+    <message>
+        <source>No firmware for this model</source>
+        <translation>此型号没有固件</translation>
+    </message>
+    <message>
+        <source>Is not support firmware upgrade in 2.4G mode</source>
+        <translation>2.4G模式下不支持固件升级</translation>
+    </message>
+    <message>
+        <source>Failed to start the upgrade, Please try again</source>
+        <translation>启动升级失败，请重试</translation>
     </message>
 </context>
 <context>
