@@ -323,7 +323,7 @@ void DmouseConfigView::showSelectColor(const QColor &color)
         ui->lineEdit_B->setText(QString::number(color.blue()));
     }
     ui->frame_SelectColor->setStyleSheet(QString("\tQFrame#frame_SelectColor\t{\t\tborder-radius:3px;\t\tborder: 1px "
-                                                 "solid rgb(230, 230, 230, 128);\t\tbackground-color: rgb(%1, %2, "
+                                                 "solid rgba(230, 230, 230, 128);\t\tbackground-color: rgb(%1, %2, "
                                                  "%3);\t}\t")
                                              .arg(color.red())
                                              .arg(color.green())
