@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 
 #include "benchstats.h"
+#include "lcdbenchrig.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidcommands.h"
 #include "hid/hidtimings.h"
@@ -31,39 +32,6 @@ double cpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// An emulated BX326 behind an open channel whose 0x23 replies reach the
-// sender, as the LCD dialog relays them.
-struct Rig
-{
-    Rig()
-    {
-        HidTimings timings;
-        timings.handshakeMs = 60000;
-        setHidTimings(timings);
-        HidLayer::setInstance(&layer);
-        device = layer.addModel("BX326");
-        channel = std::make_unique<MainHidInterFace>(1, "BX326");
-        QObject::connect(channel.get(), &MainHidInterFace::sigHidDataArrived, &sender,
-            [this](const QByteArray &data, int, int) {
-                if (quint8(data[1]) == kCmdLcdScreen23)
-                    sender.onReply(quint8(data[2]));
-            });
-        channel->openHid(device->vendorPath());
-        channel->start();
-        sender.setChannel(channel.get());
-    }
-    ~Rig()
-    {
-        channel.reset();
-        HidLayer::setInstance(nullptr);
-        setHidTimings(HidTimings());
-    }
-    EmulatedHidLayer layer;
-    std::shared_ptr<EmulatedDevice> device;
-    std::unique_ptr<MainHidInterFace> channel;
-    LcdAckSender sender;
-};
-
 QByteArray image()
 {
     QByteArray bytes(kLcdFirmwareBytes, Qt::Uninitialized);
@@ -74,7 +42,7 @@ QByteArray image()
 
 void BM_LcdFirmwareStream(benchmark::State &state)
 {
-    Rig rig;
+    LcdBenchRig rig(kCmdLcdScreen23);
     const QByteArray bytes = image();
     std::vector<double> roundTrips;
     double cpu = 0;

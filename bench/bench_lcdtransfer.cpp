@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 
 #include "benchstats.h"
+#include "lcdbenchrig.h"
 #include "emulator/emulatedhidlayer.h"
 #include "hid/hidcommands.h"
 #include "hid/hidtimings.h"
@@ -26,39 +27,6 @@
 namespace {
 using Clock = benchstats::Clock;
 using benchstats::processCpuSeconds;
-
-// An emulated keyboard with a screen behind an open, running channel whose
-// 0x24 replies reach the sender, as the LCD dialog relays them.
-struct Rig
-{
-    Rig()
-    {
-        HidTimings timings;
-        timings.handshakeMs = 60000;
-        setHidTimings(timings);
-        HidLayer::setInstance(&layer);
-        device = layer.addModel("BX326");
-        channel = std::make_unique<MainHidInterFace>(1, "BX326");
-        QObject::connect(channel.get(), &MainHidInterFace::sigHidDataArrived, &sender,
-            [this](const QByteArray &data, int, int) {
-                if (quint8(data[1]) == kCmdLcdScreen24)
-                    sender.onReply(quint8(data[2]));
-            });
-        channel->openHid(device->vendorPath());
-        channel->start();
-        sender.setChannel(channel.get());
-    }
-    ~Rig()
-    {
-        channel.reset();
-        HidLayer::setInstance(nullptr);
-        setHidTimings(HidTimings());
-    }
-    EmulatedHidLayer layer;
-    std::shared_ptr<EmulatedDevice> device;
-    std::unique_ptr<MainHidInterFace> channel;
-    LcdAckSender sender;
-};
 
 QByteArray pictureStream()
 {
@@ -71,7 +39,7 @@ QByteArray pictureStream()
 
 void BM_PictureDownload(benchmark::State &state)
 {
-    Rig rig;
+    LcdBenchRig rig(kCmdLcdScreen24);
     const QByteArray stream = pictureStream();
     const int packets = lcdPacketCount(stream.size());
     std::vector<double> roundTrips;

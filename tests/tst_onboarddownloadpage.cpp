@@ -404,7 +404,7 @@ void tst_OnboardDownloadPage::unplugMidDownload()
     QVERIFY(waitForEnd(5000));
     QCOMPARE(m_page->m_notice->text(), QString("Download config failed, Please try again"));
     const int received = m_device->receivedCount();
-    QTest::qWait(0); // nothing is waited for: only the events already queued run
+    QCoreApplication::processEvents(); // nothing is waited for: only the events already queued run
     QCOMPARE(m_device->receivedCount(), received);
 }
 
