@@ -1,7 +1,16 @@
 // Helpers shared by the tests of on-board mode and its operations.
 #pragma once
 
+#include "devicepage/ddevicepage.h"
+#include "emulator/emulateddevice.h"
+#include "hid/mainhidinterface.h"
 #include "store/xmlinterface.h"
+#include "ui_ddevicepage.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
 
 #include <QFile>
 #include <QString>
@@ -9,6 +18,25 @@
 #include <QTemporaryDir>
 
 namespace onboardTest {
+
+// Back to app mode, checked.
+inline void leaveOnboard(DDevicePage *page)
+{
+    page->ui->pushButton_AppMode->click();
+    QCOMPARE(page->m_selModeIndex, 0);
+}
+
+// Shows the device on the page with its channel open, leaving on-board mode
+// first so that every test starts from the same state.
+inline void showDevice(DDevicePage *page, const std::shared_ptr<EmulatedDevice> &device)
+{
+    if (page->m_selModeIndex == 1)
+        leaveOnboard(page);
+    if (QString::fromLatin1(page->m_currentHidStructInfo.hidName) != device->model())
+        page->onHomePageDeviceItemClicked(device->vendorPath());
+    QCOMPARE(QString::fromLatin1(page->m_currentHidStructInfo.hidName), device->model());
+    QVERIFY(page->m_mainHidInterFace && page->m_mainHidInterFace->m_isOpen);
+}
 
 // The configuration list, then the default, FN1 and FN layer files, as the
 // device's folder names them.

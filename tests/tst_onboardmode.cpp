@@ -129,12 +129,7 @@ void tst_OnboardMode::init()
 
 void tst_OnboardMode::show(const Device &device)
 {
-    if (m_page->m_selModeIndex == 1)
-        leave();
-    if (QString::fromLatin1(m_page->m_currentHidStructInfo.hidName) != device->model())
-        m_page->onHomePageDeviceItemClicked(device->vendorPath());
-    QCOMPARE(QString::fromLatin1(m_page->m_currentHidStructInfo.hidName), device->model());
-    QVERIFY(m_page->m_mainHidInterFace && m_page->m_mainHidInterFace->m_isOpen);
+    onboardTest::showDevice(m_page, device);
 }
 
 void tst_OnboardMode::enter()
@@ -144,8 +139,7 @@ void tst_OnboardMode::enter()
 
 void tst_OnboardMode::leave()
 {
-    m_page->ui->pushButton_AppMode->click();
-    QCOMPARE(m_page->m_selModeIndex, 0);
+    onboardTest::leaveOnboard(m_page);
 }
 
 QString tst_OnboardMode::folder() const

@@ -158,12 +158,7 @@ void tst_OnboardOperations::init()
 
 void tst_OnboardOperations::show(const Device &device)
 {
-    if (m_page->m_selModeIndex == 1)
-        leave();
-    if (QString::fromLatin1(m_page->m_currentHidStructInfo.hidName) != device->model())
-        m_page->onHomePageDeviceItemClicked(device->vendorPath());
-    QCOMPARE(QString::fromLatin1(m_page->m_currentHidStructInfo.hidName), device->model());
-    QVERIFY(m_page->m_mainHidInterFace && m_page->m_mainHidInterFace->m_isOpen);
+    onboardTest::showDevice(m_page, device);
 }
 
 void tst_OnboardOperations::enter()
@@ -174,8 +169,7 @@ void tst_OnboardOperations::enter()
 
 void tst_OnboardOperations::leave()
 {
-    m_page->ui->pushButton_AppMode->click();
-    QCOMPARE(m_page->m_selModeIndex, 0);
+    onboardTest::leaveOnboard(m_page);
 }
 
 void tst_OnboardOperations::choose(int menu, const char *entry)
