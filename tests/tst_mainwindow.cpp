@@ -521,7 +521,8 @@ void tst_MainWindow::edgeDragResizes()
     DMainWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.setGeometry(50, 50, 1300, 730);
+    // 15 px above the minimum, which the screen's free area may lower.
+    window.setGeometry(50, 50, 1300, window.minimumHeight() + 15);
     const QRect before = window.geometry();
 
     // Right edge: hover sets the zone, a drag outward widens the window.
@@ -595,6 +596,11 @@ void tst_MainWindow::minimumSize_data()
     QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1280, 715);
     QTest::newRow("1921 wide") << QSize(1921, 1080) << QSize(1550, 850);
     QTest::newRow("1081 high") << QSize(1920, 1081) << QSize(1550, 850);
+    // Never more than the room between the panels: the window can always be
+    // made to fit.
+    QTest::newRow("1280 x 720 with a 30 px panel") << QSize(1280, 690) << QSize(1280, 690);
+    QTest::newRow("panel on the left") << QSize(1216, 800) << QSize(1216, 715);
+    QTest::newRow("small screen") << QSize(1024, 600) << QSize(1024, 600);
 }
 
 void tst_MainWindow::minimumSize()

@@ -16,6 +16,8 @@ private slots:
     void resize();
     void startPosition_data();
     void startPosition();
+    void startGeometry_data();
+    void startGeometry();
     void captureKeyCodes_data();
     void captureKeyCodes();
     void captureMouseCodes_data();
@@ -101,6 +103,30 @@ void tst_MainWindowLogic::startPosition()
     QFETCH(QPoint, position);
     const QPoint at = ::startPosition(available, window);
     QCOMPARE(at, position);
+    QVERIFY(available.contains(at));
+}
+
+void tst_MainWindowLogic::startGeometry_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("room to spare: the window's own size")
+        << QRect(0, 0, 1920, 1040) << QSize(1280, 715) << QRect(320, 142, 1280, 715);
+    // The bottom 25 px used to lie under the panel of a 1280 x 720 screen.
+    QTest::newRow("1280 x 720 with a panel at the bottom")
+        << QRect(0, 0, 1280, 690) << QSize(1280, 715) << QRect(0, 0, 1280, 690);
+    QTest::newRow("panel on top") << QRect(0, 27, 1280, 693) << QSize(1280, 715) << QRect(0, 27, 1280, 693);
+    QTest::newRow("panel on the left") << QRect(64, 0, 1216, 800) << QSize(1280, 715) << QRect(64, 22, 1216, 715);
+}
+
+void tst_MainWindowLogic::startGeometry()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, window);
+    QFETCH(QRect, geometry);
+    const QRect at = ::startGeometry(available, window);
+    QCOMPARE(at, geometry);
     QVERIFY(available.contains(at));
 }
 

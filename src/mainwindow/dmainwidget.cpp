@@ -107,11 +107,13 @@ void DMainWidget::setStartListingDelayMs(int ms)
     g_startListingDelayMs = ms;
 }
 
+// Never more than the screen's available area: a window that cannot be made
+// smaller than the room between the panels keeps its bottom under one.
 QSize DMainWidget::minimumSizeFor(const QSize &availableScreen)
 {
-    if (availableScreen.width() > 1920 || availableScreen.height() > 1080)
-        return QSize(1550, 850);
-    return QSize(1280, 715);
+    const QSize wanted = availableScreen.width() > 1920 || availableScreen.height() > 1080 ? QSize(1550, 850)
+                                                                                            : QSize(1280, 715);
+    return availableScreen.isEmpty() ? wanted : wanted.boundedTo(availableScreen);
 }
 
 void DMainWidget::applyMinimumSizeAndCentre()
@@ -121,7 +123,7 @@ void DMainWidget::applyMinimumSizeAndCentre()
         return;
     const QRect available = screen->availableGeometry();
     setMinimumSize(minimumSizeFor(available.size()));
-    move(startPosition(available, size()));
+    setGeometry(startGeometry(available, size().expandedTo(minimumSize())));
 }
 
 void DMainWidget::readBuiltInDefaults()
@@ -378,7 +380,8 @@ void DMainWidget::stopRecording()
 void DMainWidget::restoreShow()
 {
     qDebug() << "----------------------------------*** Restore MainWidget Show ***--------------------------------";
-    setMinimumSize(1280, 715);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
     show();
 }
 

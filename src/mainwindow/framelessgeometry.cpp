@@ -107,3 +107,9 @@ QPoint startPosition(const QRect &available, const QSize &window)
     return QPoint(place(available.x(), available.width(), window.width(), 0),
         place(available.y(), available.height(), window.height(), 40));
 }
+
+QRect startGeometry(const QRect &available, const QSize &window)
+{
+    const QSize size = window.boundedTo(available.size());
+    return QRect(startPosition(available, size), size);
+}

@@ -33,3 +33,7 @@ QRect resizedWindowRect(const QRect &window, int zone, const QPoint &p, const QS
 // left of the area, since the title bar holds the window buttons and the
 // window system does not move a frameless window back into reach.
 QPoint startPosition(const QRect &available, const QSize &window);
+// The window's first geometry on a screen's available area: its size, cut
+// to the area where it is larger, at startPosition(), so no edge lies under
+// a panel.
+QRect startGeometry(const QRect &available, const QSize &window);
