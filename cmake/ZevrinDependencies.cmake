@@ -10,6 +10,15 @@ if(NOT Qt5_FOUND)
     message(FATAL_ERROR "Qt 5.15 (Core, Gui, Widgets, Network, Test) not found: install the Debian package 'qtbase5-dev'")
 endif()
 
+# On X11 the pop-ups and dialogs are see-through only while a compositing
+# manager runs, which Qt X11 Extras reports.
+if(UNIX AND NOT APPLE)
+    find_package(Qt5X11Extras 5.15 QUIET)
+    if(NOT Qt5X11Extras_FOUND)
+        message(FATAL_ERROR "Qt 5 X11 Extras not found: install the Debian package 'libqt5x11extras5-dev'")
+    endif()
+endif()
+
 find_package(Qt5LinguistTools QUIET)
 if(NOT Qt5LinguistTools_FOUND)
     message(FATAL_ERROR "Qt 5 lrelease not found: install the Debian packages 'qttools5-dev-tools' and 'qttools5-dev'")

@@ -4,8 +4,9 @@
 set -e
 # fonts-wqy-microhei: a stock system has no font with Chinese or Korean
 # glyphs, and those translations would show as boxes. ccache keeps rebuilds
-# of a growing program fast.
-PACKAGES="cmake g++ make pkg-config python3 ccache qtbase5-dev qttools5-dev-tools qttools5-dev \
+# of a growing program fast. libqt5x11extras5-dev tells whether a
+# compositing manager runs, without which see-through windows show black.
+PACKAGES="cmake g++ make pkg-config python3 ccache qtbase5-dev qttools5-dev-tools qttools5-dev libqt5x11extras5-dev \
 libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev \
 fonts-dejavu-core fonts-wqy-microhei xvfb xauth"
 missing=""

@@ -117,6 +117,8 @@ private slots:
     void keyTool();
     void keyToolLightModeOpensNothing();
     void keyToolNeverOutlivesItsKey();
+    void keyToolLeavesTheKeyInSight_data();
+    void keyToolLeavesTheKeyInSight();
 
 private:
     std::unique_ptr<keyboardPage> picture(const QString &model);
@@ -564,6 +566,38 @@ void tst_KeyboardPage::keyToolLightModeOpensNothing()
     leave(key);
     QCOMPARE(openKeyTools(), 1); // the light settings close nothing either
     f.picture.hideKeyTool();
+}
+
+void tst_KeyboardPage::keyToolLeavesTheKeyInSight_data()
+{
+    QTest::addColumn<int>("pictureTop");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("room above the key") << 400 << true;
+    QTest::newRow("key at the top of the screen") << 0 << false;
+}
+
+// The pop-up points at the key from above, or from below where the screen
+// ends above it; it never covers the key or takes focus.
+void tst_KeyboardPage::keyToolLeavesTheKeyInSight()
+{
+    QFETCH(int, pictureTop);
+    QFETCH(bool, above);
+    ToolFixture f;
+    f.picture.move(100, pictureTop);
+    f.picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.picture));
+    keyboardButCustom *key = f.picture.m_keyButtonMap.value(58);
+    QVERIFY(key);
+    hover(key);
+    ArrowWidget *tool = f.picture.m_currentKeyTool;
+    QVERIFY(tool && tool->isVisible());
+    const QRect keyRect(key->mapToGlobal(QPoint(0, 0)), key->size());
+    QVERIFY2(!tool->geometry().intersects(keyRect),
+        qPrintable(QString("%1,%2 %3x%4").arg(tool->x()).arg(tool->y()).arg(tool->width()).arg(tool->height())));
+    QCOMPARE(tool->direction(), above ? 1 : 0);
+    QCOMPARE(tool->geometry().center().y() < keyRect.center().y(), above);
+    QCOMPARE(tool->kind(), ArrowWidget::Balloon);
+    leave(key);
 }
 
 void tst_KeyboardPage::keyToolNeverOutlivesItsKey()

@@ -39,7 +39,7 @@ void DDevicePage::showOnboardMenu(QWidget *button, onboardProfileMenuToolWidget 
         m_onboardMenuArrow->hide();
         m_onboardMenuArrow->deleteLater();
     }
-    m_onboardMenuArrow = new ArrowWidget(0, this);
+    m_onboardMenuArrow = new ArrowWidget(0, this, ArrowWidget::Menu);
     m_arrowWidget = m_onboardMenuArrow;
     m_onboardMenuArrow->setSize(200, height);
     m_onboardMenuArrow->setStartPos(93);
@@ -47,7 +47,6 @@ void DDevicePage::showOnboardMenu(QWidget *button, onboardProfileMenuToolWidget 
     const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     m_onboardMenuArrow->move(tip - QPoint(100, 13));
     m_onboardMenuArrow->show();
-    m_onboardMenuArrow->activateWindow();
 }
 
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()

@@ -3,6 +3,7 @@
 #include "ui_dtipinfodia.h"
 
 #include "app/ddatamanager.h"
+#include "widgets/seethrough.h"
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)
     : QDialog(parent)
@@ -11,7 +12,7 @@ DTipInfoDia::DTipInfoDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(450, 180);
-    setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough::apply(this);
 }
 
 DTipInfoDia::~DTipInfoDia()

@@ -69,7 +69,7 @@ void profileListItem::on_pushButton_ProfileOperate_clicked()
         connect(m_menu, &proFileOperateMenuToolWidget::sigCloseMenuWidow, this, &profileListItem::onCloseMenuWidow);
         connect(m_menu, &proFileOperateMenuToolWidget::sigProfileExport, this, &profileListItem::onProfileExport);
         connect(m_menu, &proFileOperateMenuToolWidget::sigProfileDelete, this, &profileListItem::onProfileDelete);
-        m_arrowWidget = new ArrowWidget(0, this);
+        m_arrowWidget = new ArrowWidget(0, this, ArrowWidget::Menu);
         m_arrowWidget->setSize(200, 120);
         m_arrowWidget->setStartPos(93);
         m_arrowWidget->setCenterWidget(m_menu);
@@ -78,7 +78,6 @@ void profileListItem::on_pushButton_ProfileOperate_clicked()
     const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 15));
     m_arrowWidget->move(tip.x() - 100, tip.y() - 10);
     m_arrowWidget->show();
-    m_arrowWidget->activateWindow();
 }
 
 void profileListItem::onCloseMenuWidow()

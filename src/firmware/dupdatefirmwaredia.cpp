@@ -9,6 +9,7 @@
 #include "updatefirmwareinfoitem.h"
 #include "widgets/cbnotice.h"
 #include "widgets/rowlistlayout.h"
+#include "widgets/seethrough.h"
 #include "widgets/themecolorparse.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(730, 460);
-    setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough::apply(this, themecolor::opaque(DDataManager::instance()->m_themeColor.MainWidgetBorderColor));
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(16);

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -305,13 +306,16 @@ void keyboardPage::onCustomButMouseEnter()
     content->setKeyInfo(m_model, code, key->keyCharacter().remove('"'));
     content->setWindowOpacity(1.0);
 
-    auto *tool = new ArrowWidget(1, nullptr);
-    tool->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Above the key when the screen has room there, else below it: never on it.
+    const QPoint p = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+    const QScreen *screen = key->screen();
+    const int aboveTop = p.y() - key->height() - 120;
+    const bool above = !screen || aboveTop >= screen->availableGeometry().top();
+    auto *tool = new ArrowWidget(above ? 1 : 0, nullptr);
     tool->setSize(230, 120);
     tool->setStartPos(108);
     tool->setCenterWidget(content);
-    const QPoint p = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    tool->move(p.x() - 115, p.y() - key->height() - 120);
+    tool->move(p.x() - 115, above ? aboveTop : p.y());
     tool->show();
     m_currentKeyTool = tool;
     m_keyToolList.append(tool);

@@ -11,6 +11,7 @@
 #include "lighting/basiccolorarea.h"
 #include "lighting/slidertoolarea.h"
 #include "widgets/cbnotice.h"
+#include "widgets/seethrough.h"
 #include "widgets/userprompt.h"
 
 #include <QButtonGroup>
@@ -69,7 +70,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(850, 480);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough::apply(this, QColor(20, 20, 20));
 
     m_imageType = 0;
     m_notice = new CbNotice(this);

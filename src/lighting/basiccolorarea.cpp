@@ -252,7 +252,7 @@ void BasicColorArea::onBasicColorItemMouseRightButtonPress()
 
     auto *tool = new deleteBasicColorItemTool;
     connect(tool, &deleteBasicColorItemTool::sigDeleteBasicColor, this, &BasicColorArea::onDeleteBasicColor);
-    auto *popup = new ArrowWidget(1);
+    auto *popup = new ArrowWidget(1, nullptr, ArrowWidget::Menu);
     popup->setSize(60, 60);
     popup->setStartPos(23);
     popup->setCenterWidget(tool);
@@ -262,7 +262,6 @@ void BasicColorArea::onBasicColorItemMouseRightButtonPress()
     const QPoint anchor = item->mapToGlobal(QPoint(8, 16));
     popup->move(anchor.x() - 32, anchor.y() - 76);
     popup->show();
-    popup->activateWindow();
 }
 
 void BasicColorArea::onDeleteBasicColor()

@@ -90,7 +90,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
         connect(menu, &macroMenuToolWidget::sigMacroExport, this, &DMacroListItem::onMacroExport);
         connect(menu, &macroMenuToolWidget::sigMacroDelete, this, &DMacroListItem::onMacroDelete);
         connect(menu, &macroMenuToolWidget::sigMacroModifyNanme, this, &DMacroListItem::onMacroModifyNanme);
-        m_arrowWidget = new ArrowWidget(0, this);
+        m_arrowWidget = new ArrowWidget(0, this, ArrowWidget::Menu);
         m_arrowWidget->setSize(200, 150);
         m_arrowWidget->setStartPos(93);
         m_arrowWidget->setCenterWidget(menu);
@@ -99,7 +99,6 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     m_arrowWidget->move(tip.x() - 100, tip.y() - 20);
     m_arrowWidget->show();
-    m_arrowWidget->activateWindow();
 }
 
 void DMacroListItem::onCloseMenuWidow()

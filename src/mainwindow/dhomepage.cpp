@@ -149,7 +149,7 @@ void DHomePage::showQrPopup(QPushButton *button, const QString &picture)
 {
     if (!m_arrowWidget) {
         m_qrcodeShowTool = new QRcodeShowTool(this);
-        m_arrowWidget = new ArrowWidget(1, this);
+        m_arrowWidget = new ArrowWidget(1, this, ArrowWidget::Menu);
         m_arrowWidget->setSize(200, 200);
         m_arrowWidget->setStartPos(93);
         m_arrowWidget->setCenterWidget(m_qrcodeShowTool);
@@ -158,7 +158,6 @@ void DHomePage::showQrPopup(QPushButton *button, const QString &picture)
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 5));
     m_arrowWidget->move(anchor.x() - 100, anchor.y() - button->height() - 195);
     m_arrowWidget->show();
-    m_arrowWidget->activateWindow();
 }
 
 void DHomePage::onLickActivited(QString str)

@@ -15,6 +15,7 @@
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/guiresources.h"
+#include "widgets/seethrough.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -50,7 +51,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->setupUi(this);
     ui->stackedWidget->setCurrentIndex(1);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    seeThrough::apply(this);
     applyMinimumSizeAndCentre();
 
     for (QWidget *tracked : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),

@@ -8,6 +8,8 @@
 #include "macro/dmacropage.h"
 #include "mainwindow/builtindefaults.h"
 #include "mainwindow/dhomepage.h"
+#include "widgets/seethrough.h"
+#include "widgets/themecolorparse.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -104,6 +106,7 @@ void DMainWidget::changAppTheme(int themeIndex)
 {
     DDataManager *data = DDataManager::instance();
     const ThemeColor theme = data->m_themeColor;
+    seeThrough::apply(this, themecolor::opaque(theme.MainWidgetBorderColor));
     QSettings defaults(builtindefaults::path(), QSettings::IniFormat);
     defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
     data->m_useLocalFont = defaults.value("UseLocalFont/useFontStatus", false).toBool();

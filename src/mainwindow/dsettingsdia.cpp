@@ -9,6 +9,8 @@
 #include "widgets/autostart.h"
 #include "widgets/cbnotice.h"
 #include "widgets/guiresources.h"
+#include "widgets/seethrough.h"
+#include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -64,7 +66,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(700, 460);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
 
     ui->frame_CompanyLogo->installEventFilter(this);
     const QString logoStyle = QString("QFrame{border-image: url(%1);}").arg(kLogoPicture);
@@ -425,6 +426,7 @@ void DSettingsDia::changAppTheme()
 {
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
     m_notice->followTheme(theme);
+    seeThrough::apply(this, themecolor::opaque(theme.MainWidgetBorderColor));
 
     ui->frame_16->setStyleSheet(
         QString("QFrame#frame_16{border:1px solid rgb(%1); border-radius:12px;}").arg(theme.MainWidgetBorderColor));
