@@ -278,11 +278,12 @@ void tst_DevicePageTheme::selectorColours()
 void tst_DevicePageTheme::toastAndBattery()
 {
     DDataManager::instance()->m_themeColor.AllBgColor = "10,20,30,40";
-    DDataManager::instance()->m_themeColor.TextCheckedColor = "50,60,70,80";
+    // An accent that reads on the background (an unreadable one gives way).
+    DDataManager::instance()->m_themeColor.TextCheckedColor = "200,210,220,80";
     DDevicePage page;
     page.changAppTheme();
     QCOMPARE(page.m_notice->backgroundColor(), QColor(10, 20, 30, 200));
-    QCOMPARE(page.m_notice->textColor(), QColor(50, 60, 70, 255));
+    QCOMPARE(page.m_notice->textColor(), QColor(200, 210, 220, 255));
     QCOMPARE(page.m_notice->font().pixelSize(), 14);
     QCOMPARE(page.m_notice->font().family(), QString("Fixture Sans"));
     QCOMPARE(page.ui->label_Tip->font().pointSize(), 22);

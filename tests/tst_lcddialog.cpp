@@ -362,6 +362,15 @@ void tst_LcdDialog::pictureIsRebuiltOnTheScreen()
 
     QVERIFY(invoke(dialog, "on_pushButton_DownloadImage_clicked"));
     QCOMPARE(dialog->m_notice->text(), QString("Lcd image downloaded successfully"));
+    // The notice leaves the colour swatches and the buttons in sight.
+    const QRect notice = dialog->m_notice->geometry();
+    QVERIFY(!dialog->findChildren<BasicColorItem *>().isEmpty());
+    for (const QWidget *control : dialog->findChildren<QWidget *>()) {
+        if ((qobject_cast<const BasicColorItem *>(control) || qobject_cast<const QAbstractButton *>(control))
+            && control->isVisibleTo(dialog))
+            QVERIFY2(!notice.intersects(QRect(control->mapTo(dialog, QPoint(0, 0)), control->size())),
+                qPrintable(control->objectName()));
+    }
     const EmulatedLcd::Summary screen = rig.device->lcdScreen();
     QCOMPARE(screen.faults, QStringList());
     QCOMPARE(screen.streams.size(), 1);

@@ -98,6 +98,7 @@ class tst_macrolist : public QObject
 private slots:
     void add_data();
     void add();
+    void addNoticeLeavesTheEmptyListReadable();
     void exportThenImport();
     void importNames_data();
     void importNames();
@@ -144,6 +145,25 @@ void tst_macrolist::add()
     QVERIFY(rig.fileMacros().contains(added));
     QCOMPARE(rig.names(), rig.fileMacros());
     QCOMPARE(rig.shownMacro().value(0).toString(), rig.fileMacros().first().section(':', 0, 0));
+}
+
+// The notice of a new macro stands off the "Record is empty" text and the
+// page's controls: it never hides what the user reads or needs next.
+void tst_macrolist::addNoticeLeavesTheEmptyListReadable()
+{
+    listRig rig({});
+    QVERIFY(rig.ok);
+    rig.click("pushButton_Add");
+    QCOMPARE(rig.notice(), QString("Add macro successful"));
+    auto *empty = rig.page.findChild<QLabel *>("label_14");
+    QVERIFY(empty && empty->isVisibleTo(&rig.page));
+    const CbNotice *notice = rig.page.findChild<CbNotice *>();
+    QVERIFY(!notice->geometry().intersects(QRect(empty->mapTo(&rig.page, QPoint(0, 0)), empty->size())));
+    for (const QAbstractButton *button : rig.page.findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(&rig.page) && button->window() == &rig.page)
+            QVERIFY2(!notice->geometry().intersects(QRect(button->mapTo(&rig.page, QPoint(0, 0)), button->size())),
+                qPrintable(button->objectName()));
+    }
 }
 
 void tst_macrolist::exportThenImport()

@@ -5,6 +5,7 @@
 #include "macrotestsupport.h"
 #include "mainwindow/dsettingsdia.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/cbnotice.h"
 #include "widgets/seethrough.h"
 
 #include <QApplication>
@@ -215,7 +216,7 @@ void tst_PopupFocus::dialogsSeeThroughOnlyWhenComposited_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("composited");
-    for (const char *window : { "tip dialog", "settings dialog" }) {
+    for (const char *window : { "tip dialog", "settings dialog", "notice without parent" }) {
         QTest::newRow(qPrintable(QString("%1, no compositor").arg(window))) << QString(window) << false;
         QTest::newRow(qPrintable(QString("%1, compositor").arg(window))) << QString(window) << true;
     }
@@ -232,8 +233,10 @@ void tst_PopupFocus::dialogsSeeThroughOnlyWhenComposited()
     QScopedPointer<QWidget> widget;
     if (window == "tip dialog")
         widget.reset(new DTipInfoDia);
-    else
+    else if (window == "settings dialog")
         widget.reset(new DSettingsDia);
+    else
+        widget.reset(new CbNotice);
     QVERIFY(widget->isWindow());
     QCOMPARE(widget->testAttribute(Qt::WA_TranslucentBackground), composited);
     QCOMPARE(widget->autoFillBackground(), !composited);

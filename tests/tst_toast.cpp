@@ -1,11 +1,19 @@
 // Tests of the toast notices.
+#include "app/ddatamanager.h"
+#include "testsupport.h"
 #include "widgets/cbgraphicsnotice.h"
 #include "widgets/cbnotice.h"
+#include "widgets/seethrough.h"
+#include "widgets/themecolorparse.h"
+
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -28,6 +36,21 @@ QPropertyAnimation *animationOf(CbNotice &notice)
 {
     return notice.findChild<QPropertyAnimation *>();
 }
+
+// Contrast ratio of two opaque colours, as the web's accessibility rules count it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 } // namespace
 
 class tst_Toast : public QObject
@@ -47,6 +70,15 @@ private slots:
     void cornerRadius();
     void paintsColours();
     void graphicsNotice();
+    void staysOffWhatTheWindowShows_data();
+    void staysOffWhatTheWindowShows();
+    void twoNoticesNeverOverlap();
+    void readableInEveryTheme_data();
+    void readableInEveryTheme();
+
+private:
+    // The notices read the theme: the data manager's folders go to a temporary place.
+    ScopedDataHome m_home;
 };
 
 void tst_Toast::sizeAndPosition_data()
@@ -88,7 +120,8 @@ void tst_Toast::defaultCentreOfParentlessNotice()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(notice.defaultCenter(), QPoint(screen.x() + screen.width() / 2, screen.y() + 2 * screen.height() / 3));
     QVERIFY(notice.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(notice.testAttribute(Qt::WA_TranslucentBackground));
+    // See-through only where the desktop composites windows (never offscreen).
+    QCOMPARE(notice.testAttribute(Qt::WA_TranslucentBackground), seeThrough::isComposited());
 }
 
 void tst_Toast::animationTiming_data()
@@ -247,6 +280,81 @@ void tst_Toast::graphicsNotice()
     QVERIFY(notice->isVisible());
     QVERIFY(finished.wait(5000));
     QVERIFY(!notice->isVisible());
+}
+
+void tst_Toast::staysOffWhatTheWindowShows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("control");
+    // The parent is 700 x 460; the notice is asked to stand at its centre.
+    QTest::newRow("a text at the centre") << "label" << QRect(250, 215, 200, 30);
+    QTest::newRow("a button at the centre") << "button" << QRect(300, 200, 100, 60);
+    QTest::newRow("a tall text across the middle") << "label" << QRect(200, 100, 300, 260);
+}
+
+// A notice asked to stand on a text or a control moves up or down off it and
+// stays inside its window; an empty label (a picture, a spacer) is no obstacle.
+void tst_Toast::staysOffWhatTheWindowShows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, control);
+    QWidget parent;
+    parent.resize(700, 460);
+    QWidget *shown = kind == "label" ? static_cast<QWidget *>(new QLabel("Record is empty", &parent))
+                                     : new QPushButton("Record", &parent);
+    shown->setGeometry(control);
+    auto *picture = new QLabel(&parent);
+    picture->setGeometry(0, 0, 700, 460);
+    picture->lower();
+    CbNotice notice(&parent);
+    notice.showNoticeAt("Add macro successful", QPoint(350, 230));
+    QVERIFY(!notice.geometry().intersects(control));
+    QVERIFY(parent.rect().contains(notice.geometry()));
+    QCOMPARE(notice.x() + notice.width() / 2, 350);
+}
+
+// Notices of one window stack rather than stand on each other.
+void tst_Toast::twoNoticesNeverOverlap()
+{
+    QWidget window;
+    window.resize(700, 460);
+    auto *page = new QWidget(&window);
+    page->setGeometry(0, 0, 700, 460);
+    CbNotice first(&window);
+    CbNotice second(page);
+    first.showNoticeAt("Record is empty", QPoint(350, 230));
+    second.showNoticeAt("Add macro successful", QPoint(350, 230));
+    QVERIFY(!first.isHidden() && !second.isHidden());
+    const QRect other(page->mapTo(&window, second.pos()), second.size());
+    QVERIFY(!first.geometry().intersects(other));
+}
+
+void tst_Toast::readableInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("black") << 0;
+    QTest::newRow("light") << 1;
+    QTest::newRow("blue") << 2;
+    QTest::newRow("pink") << 3;
+    QTest::newRow("other") << 4;
+}
+
+// A notice starts in the theme's colours and its text reads on its box in
+// every theme, whether the window recolours it or not (the LCD dialog does not).
+void tst_Toast::readableInEveryTheme()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::instance();
+    data->loadTheme(theme);
+    const QColor box = themecolor::opaque(data->m_themeColor.AllBgColor);
+    QWidget parent;
+    CbNotice fresh(&parent);
+    QCOMPARE(fresh.backgroundColor(), themecolor::withAlpha(data->m_themeColor.AllBgColor, 200));
+    QVERIFY2(contrast(fresh.textColor(), box) >= 4.5, qPrintable(fresh.textColor().name()));
+    CbNotice recoloured(&parent);
+    recoloured.followTheme(data->m_themeColor);
+    QCOMPARE(recoloured.textColor(), fresh.textColor());
+    data->loadTheme(0);
 }
 
 QTEST_MAIN(tst_Toast)

@@ -4,6 +4,7 @@
 #include "cbnoticeinterface.h"
 
 #include <QColor>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -14,9 +15,12 @@ class QPropertyAnimation;
 
 // The toast notice: one line of text in a rounded translucent box, fully
 // visible for the hold time, fading out over the last second, then hidden.
-// A press hides it at once. Owned by its parent window, which places it with
-// showNoticeAt in its own coordinates; without a parent it is a frameless
-// tool window placed in screen coordinates. GUI thread only.
+// A press hides it at once; it never takes focus. Owned by its parent window,
+// which asks for a centre with showNoticeAt in its own coordinates; the box
+// stands as near to it as it can without covering a control, a text or
+// another notice of the same window. Without a parent it is a frameless tool
+// window placed in screen coordinates. It starts in the theme's colours.
+// GUI thread only.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
@@ -30,8 +34,12 @@ public:
 
     void setFontPixelSize(int px);
     // The theme's look: its background at alpha 200 (whatever alpha the
-    // theme gives), its accent colour for the text, its font at 14 px.
+    // theme gives), its font at 14 px, and for the text its accent colour,
+    // or its text colour, white or black where the accent does not read.
     void followTheme(const ThemeColor &theme);
+    // The first of the candidates that reads on the background (contrast
+    // ratio of 4.5 or more), else the one that reads best.
+    static QColor readableOn(const QColor &background, const QList<QColor> &candidates);
     void setTextColor(QColor color);
     void setBackgroundColor(QColor color);
     void setFadeTime(int ms);
@@ -63,6 +71,10 @@ protected:
 
 private:
     void placeAt(QPoint center);
+    // Where a box of the notice's size centred near center covers the least
+    // of what the window shows, in the parent's coordinates.
+    QPoint freeCenterNear(QPoint center) const;
+    void applyThemeColours(const ThemeColor &theme);
     void startShowSequence();
 
     int m_noticeHeight = 40;
