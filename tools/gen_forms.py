@@ -357,7 +357,7 @@ def key_page():
     frame_3 = W("QFrame", "frame_3",
                 V(close_bar("frame_15", "pushButton_CloseKeyCustom", fh=25), stack("stackedWidget_Customize", *pages),
                   spacing=0, margins=(0, 0, 0, 15)),
-                minw=200, styled=True)
+                fw=200, styled=True)
     return W("QWidget", "page_CustomKey", H(frame_2, frame_3, spacing=0, margins=0))
 
 
@@ -585,7 +585,7 @@ def device_page():
     side_panel = W("QFrame", "frame_Custom",
                    V(stack("stackedWidget_CustomAll", key_page(), led_page(), profile_page(), lineWidth=0, current=1),
                      spacing=0, margins=0),
-                   maxw=600)
+                   maxw=400)
     main_row = W("QFrame", "frame_11", H(side_bar(), side_panel, device_area(), name="horizontalLayout", spacing=0,
                                          margins=0))
     return W("QWidget", "DDevicePage", V(top_bar(), main_row, name="verticalLayout_5", spacing=6,

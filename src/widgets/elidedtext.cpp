@@ -87,7 +87,7 @@ ElidedText *ElidedText::of(const QWidget *widget)
     return widget ? widget->findChild<ElidedText *>(QStringLiteral("elidedText"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ElidedText::setText(QWidget *widget, const QString &text)
+void ElidedText::setText(QWidget *widget, const QString &text, Qt::TextElideMode mode)
 {
     if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget))
         return;
@@ -95,6 +95,8 @@ void ElidedText::setText(QWidget *widget, const QString &text)
     if (!elider)
         elider = new ElidedText(widget);
     elider->m_text = text;
+    elider->m_mode = mode;
+    elider->m_lastSet = elider->currentText();
     elider->refit();
     // Let a layout give the widget less room than its whole text needs.
     if (widget->minimumWidth() == 0)
@@ -127,13 +129,13 @@ int ElidedText::textRoom(const QWidget *widget)
     return widget ? widget->width() : 0;
 }
 
-QString ElidedText::shorten(const QFontMetrics &metrics, const QString &text, int room)
+QString ElidedText::shorten(const QFontMetrics &metrics, const QString &text, int room, Qt::TextElideMode mode)
 {
     // A label holds one line per paragraph: each is shortened on its own.
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (metrics.horizontalAdvance(line) > room) {
-            const QString elided = metrics.elidedText(line, Qt::ElideRight, room);
+            const QString elided = metrics.elidedText(line, mode, room);
             line = elided.isEmpty() ? kEllipsis : elided;
         }
     }
@@ -144,6 +146,10 @@ bool ElidedText::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_widget) {
         switch (event->type()) {
+        case QEvent::Paint:
+            if (currentText() != m_lastSet)
+                refit();
+            break;
         case QEvent::Show:
         case QEvent::Resize:
         case QEvent::FontChange:
@@ -158,6 +164,15 @@ bool ElidedText::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+QString ElidedText::currentText() const
+{
+    if (auto *label = qobject_cast<const QLabel *>(m_widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(m_widget))
+        return button->text();
+    return QString();
+}
+
 void ElidedText::refit()
 {
     if (m_fitting)
@@ -165,19 +180,21 @@ void ElidedText::refit()
     m_fitting = true;
     auto *label = qobject_cast<QLabel *>(m_widget);
     auto *button = qobject_cast<QAbstractButton *>(m_widget);
+    if (!m_lastSet.isNull() && currentText() != m_lastSet)
+        m_text = currentText(); // given by other means since the last fit
     const QFontMetrics metrics(m_widget->font());
     const QString caption = button ? buttonCaption(m_text) : m_text;
     QString shown = caption;
     // A widget not on screen has no room yet: it holds the whole text until it is shown.
-    if (m_widget->isVisible() && (!label || showsPlainLine(label))) {
-        shown = shorten(metrics, caption, textRoom(m_widget));
-    }
+    if (m_widget->isVisible() && (!label || showsPlainLine(label)))
+        shown = shorten(metrics, caption, textRoom(m_widget), m_mode);
     m_elided = shown != caption;
-    if (label) {
-        if (label->text() != shown)
-            label->setText(shown);
-    } else if (button && button->text() != asButtonText(shown)) {
-        button->setText(asButtonText(shown));
+    m_lastSet = label ? shown : (m_elided ? asButtonText(shown) : m_text);
+    if (currentText() != m_lastSet) {
+        if (label)
+            label->setText(m_lastSet);
+        else if (button)
+            button->setText(m_lastSet);
     }
     // A tool tip of the widget's own that already holds the whole text stays.
     if (m_elided && !m_tipIsOurs && !m_widget->toolTip().contains(caption)) {

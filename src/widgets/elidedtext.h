@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <Qt>
 
 class QFontMetrics;
 class QWidget;
@@ -13,8 +14,7 @@ class QWidget;
 // widget's tool tip while it is shortened. The widget may then be laid out
 // narrower than its text: its minimum width becomes that of the ellipsis.
 // The helper is a child of the widget and goes with it; calling setText
-// again replaces the text. A text set on the widget by other means is not
-// watched: set it through here.
+// again replaces the text.
 class ElidedText : public QObject
 {
     Q_OBJECT
@@ -23,7 +23,9 @@ public:
     // button's text is written as QAbstractButton::setText takes it ("&&"
     // for an ampersand); a label's as plain text, one line per paragraph
     // (rich text and word-wrapped labels are shown as given).
-    static void setText(QWidget *widget, const QString &text);
+    // A text the widget is given later by other means (a retranslation)
+    // takes the place of this one when the widget is next painted.
+    static void setText(QWidget *widget, const QString &text, Qt::TextElideMode mode = Qt::ElideRight);
     // The whole text given through setText, or the widget's own text (a
     // button's as drawn, without mnemonic marks).
     static QString fullText(const QWidget *widget);
@@ -34,7 +36,8 @@ public:
     // The text shortened on the right to room pixels in the font, line by
     // line; unchanged when it fits. Widgets that paint their own caption use
     // it too.
-    static QString shorten(const QFontMetrics &metrics, const QString &text, int room);
+    static QString shorten(
+        const QFontMetrics &metrics, const QString &text, int room, Qt::TextElideMode mode = Qt::ElideRight);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,9 +46,12 @@ private:
     explicit ElidedText(QWidget *widget);
     static ElidedText *of(const QWidget *widget);
     void refit();
+    QString currentText() const;
 
     QWidget *m_widget;
     QString m_text;
+    QString m_lastSet;
+    Qt::TextElideMode m_mode = Qt::ElideRight;
     QString m_ownToolTip;
     bool m_elided = false;
     bool m_tipIsOurs = false;
