@@ -4,6 +4,7 @@
 #include "ui_ddpiconfiglistitem.h"
 
 #include "app/ddatamanager.h"
+#include "widgets/elidedtext.h"
 #include "widgets/themecolorparse.h"
 
 #include <QLabel>
@@ -49,8 +50,18 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     for (QLabel *caption :
         { ui->label_XCaption, ui->label_X, ui->label_YCaption, ui->label_Y, ui->label_XYCaption, ui->label_XandY })
         caption->setStyleSheet(captionStyle(m_textColor));
-    if (index == 6)
+    if (index == 6) {
         ui->label_Sniper->setStyleSheet(captionStyle(m_selectedTextColor));
+        // Its column is at most 40 pixels wide: a longer translation is
+        // shortened, whole in the tool tip.
+        QLabel *sniper = ui->label_Sniper;
+        sniper->ensurePolished();
+        const QString whole = sniper->text();
+        const QString shown
+            = ElidedText::shorten(sniper->fontMetrics(), whole, ui->stackedWidget_Select->maximumWidth());
+        sniper->setText(shown);
+        sniper->setToolTip(shown != whole ? whole : QString());
+    }
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()
