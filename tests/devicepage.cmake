@@ -32,3 +32,10 @@ zevrin_add_test(tst_keyeventpages tst_keyeventpages.cpp hidtestsupport.h)
 # The device page's mouse controls: zone links and effects, button clicks.
 zevrin_add_test(tst_mousecontrol tst_mousecontrol.cpp hidtestsupport.h)
 set_target_properties(tst_mousecontrol PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+
+# Every text of the device page, the macro page, the settings and LCD dialogs
+# fits its widget, in English, Simplified Chinese and Korean.
+zevrin_add_test(tst_textfits tst_textfits.cpp textfitsupport.h hidtestsupport.h)
+set_target_properties(tst_textfits PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+# Three languages, each through every page: more than the usual time.
+set_tests_properties(tst_textfits PROPERTIES TIMEOUT 900)

@@ -1,12 +1,17 @@
 // Tests of the common widgets: pop-ups, veils, moving text, buttons.
 #include "mainwindow/mainmenutoolwidget.h"
 #include "widgets/maskform.h"
+#include "widgets/elidedtext.h"
 #include "widgets/maskwidget.h"
 #include "widgets/textmovewidget.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,6 +50,8 @@ private slots:
     void maskWidgetFollowsNamedDialogs();
     void menuPressSignals_data();
     void menuPressSignals();
+    void elidedTextFollowsRoom_data();
+    void elidedTextFollowsRoom();
 };
 
 void tst_CommonWidgets::bounceRange_data()
@@ -239,6 +246,60 @@ void tst_CommonWidgets::menuPressSignals()
     QCOMPARE(closeMenu.count(), 1);
     QTest::mouseRelease(entry, Qt::LeftButton);
     QCOMPARE(closeMenu.count(), 1);
+}
+
+void tst_CommonWidgets::elidedTextFollowsRoom_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("label") << "label";
+    QTest::newRow("check box") << "check box";
+    QTest::newRow("radio button") << "radio button";
+    QTest::newRow("push button") << "push button";
+}
+
+// A text wider than its widget shows shortened with an ellipsis and whole as
+// the tool tip, re-shortened as the widget narrows and whole again once it
+// has room; a tool tip of the widget's own comes back.
+void tst_CommonWidgets::elidedTextFollowsRoom()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    QWidget *widget = nullptr;
+    if (kind == "label")
+        widget = new QLabel;
+    else if (kind == "check box")
+        widget = new QCheckBox;
+    else if (kind == "radio button")
+        widget = new QRadioButton;
+    else
+        widget = new QPushButton;
+    layout->addWidget(widget);
+    widget->setToolTip("own tip");
+    const QString text = "Mouse left side key-Back and more";
+    ElidedText::setText(widget, text);
+    window.resize(60, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto shown = [widget] {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        return button ? QString(button->text()).replace("&&", "&") : qobject_cast<QLabel *>(widget)->text();
+    };
+    QTRY_VERIFY2(shown().endsWith(QChar(0x2026)), qPrintable(shown()));
+    QVERIFY(ElidedText::isElided(widget));
+    QVERIFY(widget->fontMetrics().horizontalAdvance(shown()) <= ElidedText::textRoom(widget));
+    QCOMPARE(widget->toolTip(), text);
+    QCOMPARE(ElidedText::fullText(widget), text);
+
+    const QString narrow = shown();
+    window.resize(window.width() + 30, 40);
+    QTRY_VERIFY(shown().size() > narrow.size());
+
+    window.resize(widget->fontMetrics().horizontalAdvance(text) + 200, 40);
+    QTRY_COMPARE(shown(), text);
+    QVERIFY(!ElidedText::isElided(widget));
+    QCOMPARE(widget->toolTip(), QString("own tip"));
 }
 
 QTEST_MAIN(tst_CommonWidgets)

@@ -17,6 +17,8 @@ private slots:
     void names_data();
     void names();
     void elision();
+    void namesFitEntry_data();
+    void namesFitEntry();
     void pressesEmitOnce();
 
 private:
@@ -30,6 +32,8 @@ void tst_DeviceListItem::initTestCase()
     data->m_hidLikeNameMap.insert("BX427", "Vanta TKL");
     data->m_hidProductNameMap.insert("BX404", "Kaltrosen");
     data->m_hidLikeNameMap.insert("BX404", "");
+    data->m_hidProductNameMap.insert("BX326", "BX326");
+    data->m_hidLikeNameMap.insert("BX326", "Keyboard with LCD Screen");
 }
 
 void tst_DeviceListItem::names_data()
@@ -81,6 +85,32 @@ void tst_DeviceListItem::elision()
     QVERIFY(metrics.horizontalAdvance(text) <= DDeviceListItem::kNameWidth);
     QVERIFY(item.findChild<QLabel *>("label_DeviceName")->toolTip().endsWith(name));
     Q_UNUSED(font)
+}
+
+void tst_DeviceListItem::namesFitEntry_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("short") << "BX427";
+    QTest::newRow("long display name") << "BX326";
+}
+
+// The strip scrolls, so an entry is as wide as its names: both show whole,
+// inside the entry, and the entry is never narrower than before.
+void tst_DeviceListItem::namesFitEntry()
+{
+    QFETCH(QString, model);
+    DDeviceListItem item;
+    item.setDeviceInfo(0, 0, "p", "", "", model, 0, "");
+    item.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&item));
+    QVERIFY(item.width() >= 190);
+    for (const char *name : { "label_ProductName", "label_DeviceName" }) {
+        const auto *label = item.findChild<QLabel *>(name);
+        QVERIFY(!label->text().endsWith(QChar(0x2026)));
+        QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+            qPrintable(QString("%1 \"%2\": %3 px").arg(name, label->text()).arg(label->width())));
+        QVERIFY(item.rect().contains(label->geometry().translated(label->parentWidget()->mapTo(&item, QPoint()))));
+    }
 }
 
 // A press beside the icon and a click on the icon each ask once; a double

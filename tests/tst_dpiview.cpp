@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +97,7 @@ private slots:
     void ringDuringPressSavedAtRelease();
     void addedColourStored();
     void rowsOnPanelColour();
+    void rowIndicatorsFit();
 
 private:
     ScopedDataHome m_home;
@@ -106,14 +109,15 @@ void tst_DpiView::rowShowsLevel_data()
     QTest::addColumn<int>("selectStatus");
     QTest::addColumn<bool>("sniper");
     QTest::addColumn<bool>("boxShown");
+    QTest::addColumn<bool>("boxEnabled");
     QTest::addColumn<bool>("boxChecked");
     QTest::addColumn<bool>("radioEnabled");
     QTest::addColumn<bool>("radioChecked");
-    // Level 3 is in use in every row.
-    QTest::newRow("enabled") << 2 << 1 << false << true << true << true << false;
-    QTest::newRow("disabled") << 2 << 0 << false << true << false << false << false;
-    QTest::newRow("in use") << 3 << 1 << false << false << true << true << true;
-    QTest::newRow("sniper") << 6 << 1 << true << true << true << true << false;
+    // Level 3 is in use in every row; its box stays in sight, locked.
+    QTest::newRow("enabled") << 2 << 1 << false << true << true << true << true << false;
+    QTest::newRow("disabled") << 2 << 0 << false << true << true << false << false << false;
+    QTest::newRow("in use") << 3 << 1 << false << true << false << true << true << true;
+    QTest::newRow("sniper") << 6 << 1 << true << true << true << true << true << false;
 }
 
 void tst_DpiView::rowShowsLevel()
@@ -122,6 +126,7 @@ void tst_DpiView::rowShowsLevel()
     QFETCH(int, selectStatus);
     QFETCH(bool, sniper);
     QFETCH(bool, boxShown);
+    QFETCH(bool, boxEnabled);
     QFETCH(bool, boxChecked);
     QFETCH(bool, radioEnabled);
     QFETCH(bool, radioChecked);
@@ -134,6 +139,7 @@ void tst_DpiView::rowShowsLevel()
     auto *box = row.findChild<QCheckBox *>("checkBox_Select");
     auto *radio = row.findChild<QRadioButton *>("radioButton_hasSet");
     QCOMPARE(!box->isHidden(), boxShown);
+    QCOMPARE(box->isEnabled(), boxEnabled);
     QCOMPARE(box->isChecked(), boxChecked);
     QCOMPARE(radio->isEnabled(), radioEnabled);
     QCOMPARE(radio->isChecked(), radioChecked);
@@ -346,6 +352,36 @@ void tst_DpiView::addedColourStored()
     QCOMPARE(QColor(colours.first().colorR, colours.first().colorG, colours.first().colorB), QColor(80, 200, 100));
 }
 
+// The enable box and the in-use button are 12 x 11: their indicators are
+// drawn whole inside them, not cut to a blob.
+void tst_DpiView::rowIndicatorsFit()
+{
+    DDpiConfigListItem row(2);
+    row.setDpiConfigInfo(makeLevel(2, 1, 0, 800, 800), 2);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const struct
+    {
+        const char *name;
+        QStyle::SubElement element;
+    } parts[] = { { "checkBox_Select", QStyle::SE_CheckBoxIndicator },
+        { "radioButton_hasSet", QStyle::SE_RadioButtonIndicator } };
+    for (const auto &part : parts) {
+        auto *button = row.findChild<QAbstractButton *>(part.name);
+        QVERIFY(button && button->isVisible());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(part.element, &option, button);
+        QVERIFY2(button->rect().contains(indicator),
+            qPrintable(QString("%1: indicator %2 x %3 in %4 x %5")
+                           .arg(part.name)
+                           .arg(indicator.width())
+                           .arg(indicator.height())
+                           .arg(button->width())
+                           .arg(button->height())));
+    }
+}
+
 // The rows sit on the panel's own colour: nothing under them paints the
 // toolkit's grey.
 void tst_DpiView::rowsOnPanelColour()
@@ -357,7 +393,8 @@ void tst_DpiView::rowsOnPanelColour()
     view.loadDpiConfig();
     QWidget *viewport = view.findChild<QScrollArea *>("scrollArea_2")->viewport();
     const QImage image = view.grab().toImage();
-    const QColor below = image.pixelColor(viewport->mapTo(&view, QPoint(viewport->width() - 4, viewport->height() - 2)));
+    const QColor below
+        = image.pixelColor(viewport->mapTo(&view, QPoint(viewport->width() - 4, viewport->height() - 2)));
     const QColor panel = themecolor::opaque(DDataManager::instance()->m_themeColor.DeviceBottomBgColor);
     QVERIFY2(qAbs(below.red() - panel.red()) <= 3 && qAbs(below.green() - panel.green()) <= 3,
         qPrintable(below.name() + " " + panel.name()));

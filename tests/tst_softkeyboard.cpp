@@ -1,8 +1,10 @@
 // Tests of the on-screen keyboard: the layouts it builds and names, the keys a click marks while a
 // combination is entered, and the looks of its key buttons.
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include "app/ddatamanager.h"
@@ -33,6 +35,8 @@ private slots:
     void altShowsShortNameReportsStored();
     void captionsShowAmpersands();
     void themeChangeKeepsSelectedLook();
+    void captionsReadable_data();
+    void captionsReadable();
 
 private:
     std::unique_ptr<ScopedDataHome> m_home;
@@ -239,14 +243,14 @@ void tst_SoftKeyboard::restoreOnLeave()
 {
     QFETCH(bool, restore);
     SoftKeyboardButCustom button(0);
-    button.setThemeColor("1,2,3", "9,9,9", "4,5,6");
+    button.setThemeColor("241,242,243", "9,9,9", "4,5,6");
     button.setKeyStatus(1);
     button.setRestoreOnLeave(restore);
     QVERIFY(button.styleSheet().contains("color:rgb(9,9,9)"));
     hover(&button, true);
     hover(&button, false);
     QCOMPARE(button.styleSheet().contains("color:rgb(9,9,9)"), !restore);
-    QCOMPARE(button.styleSheet().contains("color:rgb(1,2,3)"), restore);
+    QCOMPARE(button.styleSheet().contains("color:rgb(241,242,243)"), restore);
 }
 
 void tst_SoftKeyboard::rightPressSignalsOnlyOnLayoutKeys_data()
@@ -317,7 +321,76 @@ void tst_SoftKeyboard::themeChangeKeepsSelectedLook()
     QVERIFY(
         ctrl->styleSheet().contains(QStringLiteral("background-color:rgb(%1)").arg(light.DeviceSoftkeyboardButColor)));
     QVERIFY(page.m_keyButtonMap.value(4)->styleSheet().contains(
-        QStringLiteral("color:rgb(%1)").arg(light.DeviceSoftkeyboardButDefaultTextColor)));
+        QStringLiteral("color:rgb(%1)")
+            .arg(SoftKeyboardButCustom::readableCaptionColour(
+                light.DeviceSoftkeyboardButDefaultTextColor, light.DeviceSoftkeyboardButColor))));
+}
+
+void tst_SoftKeyboard::captionsReadable_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 5; ++theme)
+        QTest::newRow(qPrintable(QString("theme %1").arg(theme))) << theme;
+}
+
+namespace {
+double luminanceOf(const QColor &colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+QColor sheetColour(const QString &sheet, const QString &property)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(property) + ":rgb\\((\\d+),(\\d+),(\\d+)\\)");
+    const QRegularExpressionMatch match = pattern.match(QString(sheet).remove(' '));
+    return match.hasMatch() ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                            : QColor();
+}
+} // namespace
+
+// Every key of a full layout, in every theme: its caption stands out from
+// the key at 7:1 at least (or as far as black or white can), and shows whole or shortened with an ellipsis and
+// the whole caption as the tool tip, never cut at the key's edge.
+void tst_SoftKeyboard::captionsReadable()
+{
+    QFETCH(int, theme);
+    DDataManager::instance()->loadTheme(theme);
+    DSoftKeyboardPage page;
+    page.loadKeyboardInfo(QStringLiteral("BX441"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QStringList faults;
+    for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonMap)) {
+        key->ensurePolished();
+        const QColor text = sheetColour(key->styleSheet(), "color");
+        const QColor background = sheetColour(key->styleSheet(), "background-color");
+        const double ratio = (qMax(luminanceOf(text), luminanceOf(background)) + 0.05)
+            / (qMin(luminanceOf(text), luminanceOf(background)) + 0.05);
+        // 7:1, or as near as black or white come on a key colour that allows no more.
+        const auto against = [&background](double luminance) {
+            return (qMax(luminance, luminanceOf(background)) + 0.05)
+                / (qMin(luminance, luminanceOf(background)) + 0.05);
+        };
+        const double wanted = qMin(7.0, qMax(against(0.0), against(1.0)));
+        if (!text.isValid() || ratio < wanted - 0.01)
+            faults << QString("%1: contrast %2").arg(key->m_keyCharacter).arg(ratio, 0, 'f', 2);
+        const QString shown = QString(key->text()).replace("&&", "&");
+        if (shown.endsWith(QChar(0x2026))) {
+            if (key->toolTip().isEmpty())
+                faults << key->m_keyCharacter + ": shortened without a tool tip";
+        } else {
+            for (const QString &line : shown.split('\n'))
+                if (key->fontMetrics().horizontalAdvance(line) > key->width() - 2)
+                    faults
+                        << QString("%1: \"%2\" is wider than %3 px").arg(key->m_keyCharacter, line).arg(key->width());
+        }
+    }
+    DDataManager::instance()->loadTheme(0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QTEST_MAIN(tst_SoftKeyboard)

@@ -370,7 +370,7 @@ def led_page():
                        spacing=0, margins=0),
                      minh=50, styled=True, sheet="QFrame#frame_CustomLight{border:none;}" + CHECKBOX_SHEET)
     page_keyboard = W("QWidget", "page_KeyboardLed",
-                      V(W("QFrame", "frame_18", V(*keyboard, custom_light, VS(), spacing=0, margins=(0, 0, 0, 5)),
+                      V(W("QFrame", "frame_18", V(*keyboard, VS(), spacing=0, margins=(0, 0, 0, 5)),
                           fw=200, styled=True, lineWidth=0), spacing=0, margins=0))
     page_side = W("QWidget", "page_SideLed",
                   V(W("QFrame", "frame_20", V(*[selector(n, t, c) for n, t, c in SIDE_EFFECTS], VS(),
@@ -390,12 +390,15 @@ def led_page():
     frame_14 = W("QFrame", "frame_14",
                  V(tabs, stack("stackedWidget", page_keyboard, page_side, page_mouse), spacing=3, margins=0),
                  noframe=True, lineWidth=0)
+    # The custom light lists sit under the colour tools: below the effect
+    # buttons there is room for hardly one row at the smallest window.
     frame_16 = W("QFrame", "frame_16",
                  V(close_bar("frame_17", "pushButton_CloseLedCustom", fh=25),
                    W("QFrame", "frame_12",
                      V(stack("stackedWidget_CustomizeLight", W("QWidget", "page", V(margins=0)), W("QWidget", "page_2")),
                        spacing=0, margins=0),
                      noframe=True),
+                   custom_light,
                    spacing=0, margins=0),
                  fw=200, styled=True)
     return W("QWidget", "page_CustomLed", H(frame_14, frame_16, spacing=0, margins=0))

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QFontMetrics>
+#include <QLayout>
 
 DDeviceListItem::DDeviceListItem(QWidget *parent)
     : QWidget(parent)
@@ -15,7 +16,7 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     ui->frame->hide();
-    setFixedSize(190, 30);
+    setFixedSize(kMinimumWidth, 30);
 }
 
 DDeviceListItem::~DDeviceListItem()
@@ -68,6 +69,16 @@ void DDeviceListItem::setDeviceInfo(
     const QString tip = m_productName + ' ' + m_likeName;
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
+    fitWidth();
+}
+
+// The strip scrolls: an entry is as wide as its product and display names
+// need, so neither is cut by the entry's edge.
+void DDeviceListItem::fitWidth()
+{
+    ensurePolished();
+    layout()->activate();
+    setFixedWidth(qMax(kMinimumWidth, layout()->minimumSize().width() + 2 * kSidePadding));
 }
 
 void DDeviceListItem::setSelected(bool selected)
@@ -90,6 +101,7 @@ void DDeviceListItem::changAppTheme()
     nameFont.setPointSize(12);
     ui->label_ProductName->setFont(productFont);
     ui->label_DeviceName->setFont(nameFont);
+    fitWidth();
 }
 
 void DDeviceListItem::on_pushButton_DeviceLogo_clicked()

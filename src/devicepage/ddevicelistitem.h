@@ -17,7 +17,10 @@ class DDeviceListItem : public QWidget
     Q_OBJECT
 public:
     // Display names this wide or wider are shortened with an ellipsis.
-    static constexpr int kNameWidth = 150;
+    // Display names wider than this are shortened; the strip scrolls, so
+    // the entry grows to hold the rest.
+    static constexpr int kNameWidth = 260;
+    static constexpr int kMinimumWidth = 190;
 
     explicit DDeviceListItem(QWidget *parent = nullptr);
     ~DDeviceListItem() override;
@@ -49,4 +52,8 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    static constexpr int kSidePadding = 10;
+    void fitWidth();
 };

@@ -19,10 +19,12 @@
 #include "mouse/mouselightdealmain.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/elidedtext.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QMovie>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -163,6 +165,11 @@ void DDevicePage::createKeyPages()
             connect(page, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
                 &DDevicePage::onResetSoftKeyStatusToDefault);
         formPage->layout()->addWidget(page);
+        // The column is 200 wide: an option too long for it is shortened in
+        // the middle, so that options that differ only at the end ("key-Back",
+        // "key-Go") still read apart, and shows whole as its tool tip.
+        for (QRadioButton *option : page->template findChildren<QRadioButton *>())
+            ElidedText::setText(option, option->text(), Qt::ElideMiddle);
         return page;
     };
     m_resetDefaultPage = add(new DResetDefaultPage(ui->page_Default), ui->page_Default);

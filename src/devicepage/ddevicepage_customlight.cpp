@@ -27,6 +27,7 @@ constexpr int kUsingAlpha = 128;
 constexpr int kFnKeyCode = -10;
 constexpr int kQuoteKeyCode = 52;
 const QColor kBlankKey(0, 0, 0, 128);
+constexpr int kCustomLightStripMinimum = 50;
 
 bool isUsing(const DCustomLightListItem *row)
 {
@@ -153,6 +154,12 @@ void DDevicePage::loadCustomLightList()
         m_currentCustomLightItem = m_customLightItemList.first();
         m_currentCustomLightItem->setSelectStatus(1);
     }
+    // Every list in sight at once: the strip is as tall as its rows, so
+    // none is reached only by scrolling inside it.
+    int rowsHeight = 0;
+    for (const DCustomLightListItem *row : qAsConst(m_customLightItemList))
+        rowsHeight += qMax(row->minimumHeight(), row->sizeHint().height());
+    ui->frame_CustomLight->setMinimumHeight(qMax(kCustomLightStripMinimum, rowsHeight));
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
     // The picture is the working copy of the selected list, so it shows
     // that list's keys (which are the in-use list's whenever one is in use).

@@ -15,6 +15,8 @@ public:
 
     // Colours are theme texts "r,g,b"; the current state keeps its look in the new colours.
     void setThemeColor(const QString &textColor, const QString &highlightColor, const QString &keyColor);
+    // The theme's caption colour, or black or white where it would not stand out from the key.
+    static QString readableCaptionColour(const QString &textColor, const QString &keyColor);
     void setButtonSize(int width, int height);
     // Stores the caption unchanged; what the button shows may be shorter or escaped.
     void setKeyInfo(int keyDec, const QString &caption);
@@ -55,10 +57,12 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildPieces(const QString &text, const QString &highlight, const QString &background);
     void showLook(bool selected);
+    void showCaption(const QString &caption);
 
     QString m_normalText;
     QString m_onboardNormalText;
@@ -66,4 +70,6 @@ private:
     QString m_onboardSelectedText;
     QString m_background;
     QString m_onboardBackground;
+    QString m_shownCaption;
+    int m_captionPoints = 7;
 };

@@ -5,6 +5,7 @@
 #include "app/ddatamanager.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
+#include "widgets/elidedtext.h"
 
 #include <QMouseEvent>
 
@@ -41,7 +42,7 @@ void DCustomLightListItem::setCustomLightInfo(
     m_isUsing = isUsing;
     m_usingFlagIndex = usingFlagIndex;
     ui->checkBox->setChecked(isUsing == QLatin1String("Using"));
-    ui->label_CustomItemName->setText(name);
+    ElidedText::setText(ui->label_CustomItemName, name);
 }
 
 void DCustomLightListItem::setUsingChecked(bool checked)
@@ -130,7 +131,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameFailed();
         return;
     }
-    ui->label_CustomItemName->setText(name);
+    ElidedText::setText(ui->label_CustomItemName, name);
     m_customLightName = name;
     emit sigModifyCustomLightItemNameSuccess();
 }

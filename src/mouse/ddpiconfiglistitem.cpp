@@ -4,6 +4,7 @@
 #include "ui_ddpiconfiglistitem.h"
 
 #include "app/ddatamanager.h"
+#include "widgets/elidedtext.h"
 #include "widgets/themecolorparse.h"
 
 #include <QLabel>
@@ -12,15 +13,19 @@
 namespace {
 // A theme colour text ("r,g,b" or "r,g,b,a") as a sheet colour. The alpha is
 // written as a fraction: sheets read a bare alpha of 1 as opaque.
-QString sheetColour(const QString &text)
+QString sheetColour(const QColor &colour)
 {
-    const bool hasAlpha = text.count(',') >= 3;
-    const QColor colour = themecolor::withAlpha(text, hasAlpha ? text.section(',', 3, 3).trimmed().toInt() : 255);
     return QString("rgba(%1,%2,%3,%4)")
         .arg(colour.red())
         .arg(colour.green())
         .arg(colour.blue())
         .arg(colour.alphaF(), 0, 'f', 3);
+}
+
+QString sheetColour(const QString &text)
+{
+    const bool hasAlpha = text.count(',') >= 3;
+    return sheetColour(themecolor::withAlpha(text, hasAlpha ? text.section(',', 3, 3).trimmed().toInt() : 255));
 }
 } // namespace
 
@@ -41,16 +46,41 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     m_selectedTextColor = theme.TextCheckedColor;
     m_font = theme.TextFont;
     setItemSelected(false);
-    for (QLabel *caption : { ui->label_XCaption, ui->label_X, ui->label_YCaption, ui->label_Y, ui->label_XYCaption,
-             ui->label_XandY })
+    ui->page_Select->setStyleSheet(indicatorStyle());
+    for (QLabel *caption :
+        { ui->label_XCaption, ui->label_X, ui->label_YCaption, ui->label_Y, ui->label_XYCaption, ui->label_XandY })
         caption->setStyleSheet(captionStyle(m_textColor));
-    if (index == 6)
+    if (index == 6) {
         ui->label_Sniper->setStyleSheet(captionStyle(m_selectedTextColor));
+        // Its column is at most 40 pixels wide: a longer translation is
+        // shortened, whole in the tool tip.
+        QLabel *sniper = ui->label_Sniper;
+        sniper->ensurePolished();
+        const QString whole = sniper->text();
+        const QString shown
+            = ElidedText::shorten(sniper->fontMetrics(), whole, ui->stackedWidget_Select->maximumWidth());
+        sniper->setText(shown);
+        sniper->setToolTip(shown != whole ? whole : QString());
+    }
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()
 {
     delete ui;
+}
+
+// The enable box and the in-use button are 12 x 11: the style's own
+// indicators are larger and would be cut, so both are drawn to fit.
+QString DDpiConfigListItem::indicatorStyle() const
+{
+    return QString("QCheckBox::indicator{width:10px; height:10px;}"
+                   "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                   "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}"
+                   "QRadioButton::indicator{width:8px; height:8px; border-radius:5px; border:1px solid %1;}"
+                   "QRadioButton::indicator:checked{background-color:%2;}"
+                   "QRadioButton::indicator:disabled{border-color:%3;}")
+        .arg(sheetColour(m_textColor), sheetColour(m_selectedTextColor),
+            sheetColour(themecolor::withAlpha(m_textColor, 90)));
 }
 
 QString DDpiConfigListItem::captionStyle(const QString &color) const
@@ -86,8 +116,8 @@ void DDpiConfigListItem::setItemSelected(bool selected)
 {
     const QString captions = QString("QLabel{%1}").arg(captionStyle(selected ? m_selectedTextColor : m_textColor));
     if (selected) {
-        ui->frame_DpiMain->setStyleSheet(
-            QString("QFrame#frame_DpiMain{background-color:%1; border-radius:5px;}").arg(sheetColour(m_selectedBackground))
+        ui->frame_DpiMain->setStyleSheet(QString("QFrame#frame_DpiMain{background-color:%1; border-radius:5px;}")
+                                             .arg(sheetColour(m_selectedBackground))
             + captions);
     } else {
         ui->frame_DpiMain->setStyleSheet(QString("QFrame#frame_DpiMain{background-color:%1; border-radius:5px;}"
@@ -97,10 +127,12 @@ void DDpiConfigListItem::setItemSelected(bool selected)
     }
 }
 
+// The level in use keeps its enable box in sight, checked and locked: it
+// cannot be disabled, and the row still lines up with the others.
 void DDpiConfigListItem::setHasSet(bool on)
 {
     ui->radioButton_hasSet->setChecked(on);
-    ui->checkBox_Select->setHidden(on);
+    ui->checkBox_Select->setEnabled(!on);
 }
 
 void DDpiConfigListItem::setDpiValue(int dpi)

@@ -61,6 +61,7 @@ private slots:
 private:
     void styleSwatch();
     QString captionStyle(const QString &color) const;
+    QString indicatorStyle() const;
 
     Ui::DDpiConfigListItem *ui;
     const int m_index;

@@ -1,10 +1,16 @@
 // Row button of the device page's function lists.
 #include "custombutton.h"
 
+#include "elidedtext.h"
 #include "guiresources.h"
 
 #include <QPainter>
 #include <QPixmap>
+
+namespace {
+constexpr int kCaptionLeft = 43;
+constexpr int kCaptionRightMargin = 8;
+} // namespace
 
 CustomButton::CustomButton(QWidget *parent)
     : QToolButton(parent)
@@ -17,6 +23,7 @@ void CustomButton::setImageAndText(QString image, QString text)
 {
     m_imagePath = image;
     m_caption = text;
+    updateCaptionTip();
     update();
 }
 
@@ -42,6 +49,29 @@ void CustomButton::setThemeColor(QColor selectedBackground, QColor hoverBackgrou
     m_captionColor = captionColor;
     m_selectedCaptionColor = selectedCaptionColor;
     m_fontFamily = fontFamily;
+    updateCaptionTip();
+}
+
+QFont CustomButton::captionFont() const
+{
+    return QFont(m_fontFamily, 9, QFont::Bold);
+}
+
+int CustomButton::captionRoom() const
+{
+    return width() - kCaptionLeft - kCaptionRightMargin;
+}
+
+void CustomButton::updateCaptionTip()
+{
+    const bool elided = QFontMetrics(captionFont()).horizontalAdvance(m_caption) > captionRoom();
+    setToolTip(elided ? m_caption : QString());
+}
+
+void CustomButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    updateCaptionTip();
 }
 
 QString CustomButton::selectedImagePath(const QString &imagePath)
@@ -89,7 +119,8 @@ void CustomButton::paintEvent(QPaintEvent *)
     pen.setColor(m_selected ? m_selectedCaptionColor : m_captionColor);
     pen.setWidth(1);
     painter.setPen(pen);
-    QFont captionFont(m_fontFamily, 9, QFont::Bold);
-    painter.setFont(captionFont);
-    painter.drawText(QRect(43, 10, 140, 50), Qt::AlignLeft, m_caption);
+    const QFont font = captionFont();
+    painter.setFont(font);
+    painter.drawText(QRect(kCaptionLeft, 10, captionRoom(), 50), Qt::AlignLeft,
+        ElidedText::shorten(QFontMetrics(font), m_caption, captionRoom()));
 }

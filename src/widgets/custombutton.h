@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QToolButton>
 
@@ -32,6 +33,10 @@ public:
     QColor captionColor() const { return m_captionColor; }
     QColor selectedCaptionColor() const { return m_selectedCaptionColor; }
     QString fontFamily() const { return m_fontFamily; }
+    QFont captionFont() const;
+    // Width the caption has right of the picture; a longer caption is
+    // shortened with an ellipsis and shown whole as the tool tip.
+    int captionRoom() const;
     // The "Sel" twin of a picture path: the three characters before its last
     // "." become "Sel"; a path without room for them is its own twin.
     static QString selectedImagePath(const QString &imagePath);
@@ -40,8 +45,11 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateCaptionTip();
+
     int m_first = 0;
     int m_second = 0;
     QString m_imagePath = ":/images/device/defaultDef.png";

@@ -1,0 +1,209 @@
+// Texts that shorten themselves with an ellipsis to the room their label or button has.
+#include "elidedtext.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+const QString kEllipsis = QString(QChar(0x2026));
+
+// What a button shows of its text: "&&" is a plain "&", a single "&" marks the mnemonic and is not drawn.
+QString buttonCaption(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+QString asButtonText(QString caption)
+{
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+bool showsPlainLine(const QLabel *label)
+{
+    if (label->wordWrap())
+        return false;
+    return label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
+int labelRoom(const QLabel *label)
+{
+    int room = label->contentsRect().width() - 2 * label->margin();
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    return room - qMax(indent, 0);
+}
+
+int buttonRoom(const QAbstractButton *button)
+{
+    QStyle *style = button->style();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox *>(button))
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width() - iconRoom;
+    if (qobject_cast<const QRadioButton *>(button))
+        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width() - iconRoom;
+    if (qobject_cast<const QPushButton *>(button))
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - iconRoom;
+    int room = button->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (auto *tool = qobject_cast<const QToolButton *>(button))
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            room -= iconRoom;
+    return room;
+}
+} // namespace
+
+ElidedText::ElidedText(QWidget *widget)
+    : QObject(widget)
+    , m_widget(widget)
+{
+    setObjectName(QStringLiteral("elidedText"));
+    widget->installEventFilter(this);
+}
+
+ElidedText *ElidedText::of(const QWidget *widget)
+{
+    return widget ? widget->findChild<ElidedText *>(QStringLiteral("elidedText"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ElidedText::setText(QWidget *widget, const QString &text, Qt::TextElideMode mode)
+{
+    if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget))
+        return;
+    ElidedText *elider = of(widget);
+    if (!elider)
+        elider = new ElidedText(widget);
+    elider->m_text = text;
+    elider->m_mode = mode;
+    elider->m_lastSet = elider->currentText();
+    elider->refit();
+    // Let a layout give the widget less room than its whole text needs.
+    if (widget->minimumWidth() == 0)
+        widget->setMinimumWidth(widget->fontMetrics().horizontalAdvance(kEllipsis) + 1);
+}
+
+QString ElidedText::fullText(const QWidget *widget)
+{
+    if (const ElidedText *elider = of(widget))
+        return elider->m_text;
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return buttonCaption(button->text());
+    return QString();
+}
+
+bool ElidedText::isElided(const QWidget *widget)
+{
+    const ElidedText *elider = of(widget);
+    return elider && elider->m_elided;
+}
+
+int ElidedText::textRoom(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return labelRoom(label);
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return buttonRoom(button);
+    return widget ? widget->width() : 0;
+}
+
+QString ElidedText::shorten(const QFontMetrics &metrics, const QString &text, int room, Qt::TextElideMode mode)
+{
+    // A label holds one line per paragraph: each is shortened on its own.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > room) {
+            const QString elided = metrics.elidedText(line, mode, room);
+            line = elided.isEmpty() ? kEllipsis : elided;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool ElidedText::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_widget) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (currentText() != m_lastSet)
+                refit();
+            break;
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            refit();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString ElidedText::currentText() const
+{
+    if (auto *label = qobject_cast<const QLabel *>(m_widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(m_widget))
+        return button->text();
+    return QString();
+}
+
+void ElidedText::refit()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    auto *label = qobject_cast<QLabel *>(m_widget);
+    auto *button = qobject_cast<QAbstractButton *>(m_widget);
+    if (!m_lastSet.isNull() && currentText() != m_lastSet)
+        m_text = currentText(); // given by other means since the last fit
+    const QFontMetrics metrics(m_widget->font());
+    const QString caption = button ? buttonCaption(m_text) : m_text;
+    QString shown = caption;
+    // A widget not on screen has no room yet: it holds the whole text until it is shown.
+    if (m_widget->isVisible() && (!label || showsPlainLine(label)))
+        shown = shorten(metrics, caption, textRoom(m_widget), m_mode);
+    m_elided = shown != caption;
+    m_lastSet = label ? shown : (m_elided ? asButtonText(shown) : m_text);
+    if (currentText() != m_lastSet) {
+        if (label)
+            label->setText(m_lastSet);
+        else if (button)
+            button->setText(m_lastSet);
+    }
+    // A tool tip of the widget's own that already holds the whole text stays.
+    if (m_elided && !m_tipIsOurs && !m_widget->toolTip().contains(caption)) {
+        m_ownToolTip = m_widget->toolTip();
+        m_tipIsOurs = true;
+    }
+    if (m_tipIsOurs)
+        m_widget->setToolTip(m_elided ? caption : m_ownToolTip);
+    if (!m_elided)
+        m_tipIsOurs = false;
+    m_fitting = false;
+}
