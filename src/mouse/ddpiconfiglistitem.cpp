@@ -38,7 +38,10 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     m_hoverBackground = theme.DeviceMouseDpiConfigItemHoverColor;
     m_selectedBackground = theme.DeviceMouseDpiConfigItemSelectedColor;
     m_textColor = theme.TextDefaultColor;
-    m_selectedTextColor = theme.TextCheckedColor;
+    // The accent as text, readable on the panel and on the row's shades.
+    m_selectedTextColor = themecolor::readableText(theme.TextCheckedColor,
+        { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemSelectedColor,
+            theme.DeviceMouseDpiConfigItemHoverColor });
     m_font = theme.TextFont;
     setItemSelected(false);
     for (QLabel *caption : { ui->label_XCaption, ui->label_X, ui->label_YCaption, ui->label_Y, ui->label_XYCaption,
