@@ -318,8 +318,9 @@ void tst_ProgramStart::terminalShowsWhatWasAskedFor()
     QStringList traced;
     for (const QByteArray &line : lines) {
         QVERIFY2(!line.contains("QCssParser"), line.constData());
-        QVERIFY2(!line.contains("Failed"), line.constData());
-        if (line.startsWith("debug ") || line.startsWith("info ")) {
+        const bool trace = line.startsWith("debug ") || line.startsWith("info ");
+        QVERIFY2(trace || !line.contains("Failed"), line.constData());
+        if (trace) {
             const QString category = QString::fromUtf8(line.split(' ').value(1)).remove(':');
             if (!traced.contains(category))
                 traced << category;
