@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -94,6 +95,7 @@ private slots:
     void arrivalsAndRemovals_data();
     void arrivalsAndRemovals();
     void hotPlugDuringALinkWaitRunsAfterIt();
+    void arrivalTakesItsListedPlace();
     void departedDeviceStopsItsMacro_data();
     void departedDeviceStopsItsMacro();
     void upgradeSerialGoesToTheNewLinkOnce();
@@ -317,6 +319,27 @@ void tst_DeviceChanges::hotPlugDuringALinkWaitRunsAfterIt()
     QTRY_VERIFY(!m_page->m_keyboardLinkMap.contains(pathOf(mouse)));
     QVERIFY(m_page->m_keyboardLinkMap.value(pathOf(slow))->m_lightModeListReceived);
     QCOMPARE(m_page->m_deviceItemMap.keys(), QStringList({ pathOf(keyboard), pathOf(slow) }));
+}
+
+// A device plugged again goes where the listing puts it, not at the end of
+// the strip: the tabs keep their order.
+void tst_DeviceChanges::arrivalTakesItsListedPlace()
+{
+    Device keyboard = m_emulator->layer.addModel("BX427");
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ keyboard, mouse }));
+    m_emulator->layer.unplug(keyboard);
+    relist({ mouse }, false);
+    keyboard = m_emulator->layer.addModel("BX427");
+    relist({ keyboard, mouse }, true);
+
+    QStringList strip;
+    for (const DDeviceListItem *item : qAsConst(m_page->m_deviceItemList))
+        strip << item->m_hidPath;
+    QCOMPARE(strip, QStringList({ pathOf(keyboard), pathOf(mouse) }));
+    auto *layout = m_page->m_deviceListLayout;
+    QCOMPARE(layout->itemAt(0)->widget(), m_page->m_deviceItemMap.value(pathOf(keyboard)));
+    QCOMPARE(layout->itemAt(1)->widget(), m_page->m_deviceItemMap.value(pathOf(mouse)));
 }
 
 void tst_DeviceChanges::departedDeviceStopsItsMacro_data()

@@ -73,6 +73,8 @@ private slots:
     void removalListingRemovesEveryMissingDevice();
     void swapSeenByBothListings_data();
     void swapSeenByBothListings();
+    void replugKeepsTheOrderOfArrival_data();
+    void replugKeepsTheOrderOfArrival();
     void receiverRenamed();
     void listingRunsOnAWorker();
 
@@ -500,6 +502,40 @@ void tst_HidListing::swapSeenByBothListings()
     QCOMPARE(listedNames(*listing), QStringList { "BX390" });
     QCOMPARE(listing->m_hidPathList, QStringList { replacement->vendorPath() });
     QCOMPARE(listing->m_firmwareInfoMap.size(), 1);
+}
+
+void tst_HidListing::replugKeepsTheOrderOfArrival_data()
+{
+    QTest::addColumn<QStringList>("models"); // plugged in this order
+    QTest::addColumn<int>("replugged");
+    QTest::newRow("keyboard before mouse") << QStringList { "BX427", "BX410" } << 0;
+    QTest::newRow("mouse before keyboard") << QStringList { "BX410", "BX427" } << 0;
+    QTest::newRow("middle of three") << QStringList { "BX427", "BX390", "BX410" } << 1;
+}
+
+// A device plugged again comes back on a new path, which sorts after the
+// others; the list keeps it where it first arrived.
+void tst_HidListing::replugKeepsTheOrderOfArrival()
+{
+    QFETCH(QStringList, models);
+    QFETCH(int, replugged);
+    EmulatorScope emulator;
+    QList<std::shared_ptr<EmulatedDevice>> devices;
+    for (const QString &model : models)
+        devices << emulator.layer.addModel(model);
+    auto listing = makeListing();
+    listing->getHidList(MainHidInterFace::FullList);
+    QCOMPARE(listedNames(*listing), models);
+
+    emulator.layer.unplug(devices.at(replugged));
+    listing->getHidList(MainHidInterFace::RemoveList);
+    QStringList left = models;
+    left.removeAt(replugged);
+    QCOMPARE(listedNames(*listing), left);
+    const auto back = emulator.layer.addModel(models.at(replugged));
+    listing->getHidList(MainHidInterFace::InsertList);
+    QCOMPARE(listedNames(*listing), models);
+    QCOMPARE(QString(listing->m_hidStructInfoList.at(replugged).hidPath), back->vendorPath());
 }
 
 void tst_HidListing::receiverRenamed()

@@ -115,29 +115,43 @@ void tst_HomePage::init()
     m_urls.urls.clear();
 }
 
+// The tip page says what to do: a receiver alone waits for its keyboard to
+// be switched on; with nothing listed a device is missing or not readable.
 void tst_HomePage::tipPageOrTiles_data()
 {
     QTest::addColumn<QList<hidStructInfo>>("list");
     QTest::addColumn<bool>("tiles");
-    QTest::newRow("empty") << QList<hidStructInfo> {} << false;
-    QTest::newRow("receiver only") << QList<hidStructInfo> { device("/r", "Dongle") } << false;
-    QTest::newRow("two receivers") << QList<hidStructInfo> { device("/r1", "Dongle"), device("/r2", "Dongle") }
-                                   << false;
-    QTest::newRow("lower-case dongle is a device") << QList<hidStructInfo> { device("/r", "dongle") } << true;
+    QTest::addColumn<QString>("hint");
+    const QString noDevice = "udev rule";
+    const QString keyboardOff = "switch the keyboard on";
+    QTest::newRow("empty") << QList<hidStructInfo> {} << false << noDevice;
+    QTest::newRow("receiver only") << QList<hidStructInfo> { device("/r", "Dongle") } << false << keyboardOff;
+    QTest::newRow("two receivers") << QList<hidStructInfo> { device("/r1", "Dongle"), device("/r2", "Dongle") } << false
+                                   << keyboardOff;
+    QTest::newRow("lower-case dongle is a device")
+        << QList<hidStructInfo> { device("/r", "dongle") } << true << QString();
     QTest::newRow("keyboard and receiver")
-        << QList<hidStructInfo> { device("/k", "BX427"), device("/r", "Dongle") } << true;
+        << QList<hidStructInfo> { device("/k", "BX427"), device("/r", "Dongle") } << true << QString();
 }
 
 void tst_HomePage::tipPageOrTiles()
 {
     QFETCH(QList<hidStructInfo>, list);
     QFETCH(bool, tiles);
+    QFETCH(QString, hint);
     DHomePage page;
+    // A receiver's keyboard going off after no device at all changes the hint.
+    page.onHidDeviceListUpdateHome(tiles ? QList<hidStructInfo> { device("/r", "Dongle") } : QList<hidStructInfo> {});
     page.onHidDeviceListUpdateHome(list);
     auto *stack = page.findChild<QStackedWidget *>("stackedWidget");
     QCOMPARE(stack->currentWidget()->objectName(), tiles ? QString("page_DeviceListShow") : QString("page_TipShow"));
-    if (!tiles)
-        QCOMPARE(page.findChild<QLabel *>("label_Tip")->text(), QString("Device not connected"));
+    if (tiles)
+        return;
+    QCOMPARE(page.findChild<QLabel *>("label_Tip")->text(), QString("Device not connected"));
+    auto *hintLabel = page.findChild<QLabel *>("label_TipHint");
+    QVERIFY(hintLabel);
+    QVERIFY2(hintLabel->text().contains(hint), qPrintable(hintLabel->text()));
+    QVERIFY(!hintLabel->isHidden());
 }
 
 void tst_HomePage::spacerFrames_data()
@@ -330,6 +344,7 @@ void tst_HomePage::languageChangeKeepsPage()
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(page.findChild<QLabel *>("label_Tip")->text(), QString::fromUtf8("设备未连接"));
+    QVERIFY(page.findChild<QLabel *>("label_TipHint")->text().contains(QString::fromUtf8("udev 规则")));
     QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(), QString("page_TipShow"));
 }
 

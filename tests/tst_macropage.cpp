@@ -93,6 +93,7 @@ class tst_macropage : public QObject
 private slots:
     void stopAppendsToTheFile();
     void stopWithNothingRecorded();
+    void recordWithoutAMacroSaysSo();
     void failedSaveIsReported();
     void keysGoToTheDevicePageWhenHidden();
     void recordingStopsAtTheLimit();
@@ -158,6 +159,26 @@ void tst_macropage::stopWithNothingRecorded()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(shapeOf(rig.fileEvents()), QStringList({ "4 down", "4 up" }));
     QCOMPARE(rig.rows().size(), 2);
+}
+
+// With no macro chosen there is nothing to record into: the page says so
+// instead of ignoring the click.
+void tst_macropage::recordWithoutAMacroSaysSo()
+{
+    ScopedDataHome home;
+    QTemporaryDir dir;
+    xmlInterface store;
+    const QByteArray path = QFile::encodeName(dir.filePath("zevrinMacro.xml"));
+    QVERIFY(store.createXmlFile(path.constData()));
+    DMacroPage page;
+    page.setXmlPath(path.constData(), &store);
+    page.m_isMacroPageCurrent = true;
+    page.loadMacroList();
+    QSignalSpy capture(&page, &DMacroPage::sigStartRecordMacro);
+    QTest::mouseRelease(page.findChild<QFrame *>("frame_Record"), Qt::LeftButton);
+    QVERIFY(!page.m_isRecordMacro);
+    QCOMPARE(capture.size(), 0);
+    QCOMPARE(page.findChild<CbNotice *>()->text(), QString("Please select a macro first"));
 }
 
 void tst_macropage::failedSaveIsReported()

@@ -24,6 +24,8 @@ private slots:
     void startLanguage_data();
     void startLanguage();
     void emulatedDevicesEndToEnd();
+    void terminalShowsWhatWasAskedFor_data();
+    void terminalShowsWhatWasAskedFor();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_temp;
     QByteArray m_output;
+    QProcessEnvironment m_extraEnv; // for the next start()
 };
 
 void tst_ProgramStart::init()
@@ -43,6 +46,7 @@ void tst_ProgramStart::init()
     m_data = std::make_unique<QTemporaryDir>();
     m_temp = std::make_unique<QTemporaryDir>();
     m_output.clear();
+    m_extraEnv.clear();
 }
 
 void tst_ProgramStart::cleanup()
@@ -60,10 +64,15 @@ void tst_ProgramStart::start(QProcess &process, const QStringList &args, const Q
                              const QString &emulate, const QString &runtimeDir)
 {
     QProcessEnvironment env = testsupport::programEnvironment(m_data->path(), m_temp->path());
+    for (const QString &name : m_extraEnv.keys())
+        env.insert(name, m_extraEnv.value(name));
     if (!runtimeDir.isEmpty())
         env.insert("XDG_RUNTIME_DIR", runtimeDir);
     if (!emulate.isEmpty())
         env.insert("ZEVRIN_EMULATE", emulate);
+    // The instance lines these tests wait for are trace lines of the shell.
+    if (!env.contains("QT_LOGGING_RULES"))
+        env.insert("QT_LOGGING_RULES", "zevrin.mainwindow.debug=true");
     if (!locale.isEmpty()) {
         env.remove("LANGUAGE");
         env.remove("LC_MESSAGES");
@@ -272,6 +281,59 @@ void tst_ProgramStart::emulatedDevicesEndToEnd()
     QCOMPARE(second.exitCode(), 1);
     program.kill();
     program.waitForFinished();
+}
+
+void tst_ProgramStart::terminalShowsWhatWasAskedFor_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES, empty: unset
+    QTest::addColumn<QStringList>("shownTrace"); // categories whose trace reaches the terminal
+    QTest::newRow("as a user starts it") << QStringList() << QString() << QStringList();
+    QTest::newRow("--verbose") << QStringList { "--verbose" } << QString()
+                               << QStringList { "zevrin.hid", "zevrin.devicepage" };
+    QTest::newRow("one category by the rules")
+        << QStringList() << "zevrin.hid.debug=true" << QStringList { "zevrin.hid" };
+}
+
+// A user sees warnings and errors only: no trace line, no style sheet the
+// program wrote that Qt warns about, and no failed write to a device that
+// is gone when the program quits. The trace goes to the day log, and to the
+// terminal when asked for.
+void tst_ProgramStart::terminalShowsWhatWasAskedFor()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, rules);
+    QFETCH(QStringList, shownTrace);
+    m_extraEnv.insert("QT_MESSAGE_PATTERN", "%{type} %{category}: %{message}");
+    m_extraEnv.insert("QT_LOGGING_RULES", rules);
+    QProcess program;
+    start(program, args, QString(), "BX427,BX410");
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Opened BX410"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Opened BX427"), 30000);
+    program.terminate(); // quits in order: held keys released, channels closed
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QList<QByteArray> lines = program.readAll().split('\n');
+
+    QStringList traced;
+    for (const QByteArray &line : lines) {
+        QVERIFY2(!line.contains("QCssParser"), line.constData());
+        const bool trace = line.startsWith("debug ") || line.startsWith("info ");
+        QVERIFY2(trace || !line.contains("Failed"), line.constData());
+        if (trace) {
+            const QString category = QString::fromUtf8(line.split(' ').value(1)).remove(':');
+            if (!traced.contains(category))
+                traced << category;
+        }
+    }
+    for (const QString &category : traced)
+        QVERIFY2(category.startsWith("zevrin.") && (args.contains("--verbose") || shownTrace.contains(category)),
+            qPrintable(category));
+    for (const QString &category : shownTrace)
+        QVERIFY2(traced.contains(category), qPrintable(traced.join(' ')));
+    // The day log has the trace whatever the terminal showed.
+    QVERIFY(dayLog().contains("[debug zevrin.hid]"));
+    QVERIFY(dayLog().contains("[debug zevrin.devicepage]"));
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramStart)

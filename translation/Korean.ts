@@ -1305,6 +1305,14 @@
         <source>&lt;span style="font-family:'%3';font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
         <translation>&lt;span style="font-family:'%3';font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>The receiver is connected but its keyboard does not answer: switch the keyboard on.</source>
+        <translation>수신기는 연결되었지만 키보드가 응답하지 않습니다. 키보드를 켜세요.</translation>
+    </message>
+    <message>
+        <source>Connect a keyboard or mouse. If a connected device is not listed, install the udev rule described in the README.</source>
+        <translation>키보드나 마우스를 연결하세요. 연결된 장치가 목록에 없으면 README에 설명된 udev 규칙을 설치하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>

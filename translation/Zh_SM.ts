@@ -1305,6 +1305,14 @@
         <source>&lt;span style="font-family:'%3';font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
         <translation>&lt;span style="font-family:'%3';font-size:14pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:14pt; text-decoration:underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>The receiver is connected but its keyboard does not answer: switch the keyboard on.</source>
+        <translation>接收器已连接，但其键盘没有响应：请打开键盘。</translation>
+    </message>
+    <message>
+        <source>Connect a keyboard or mouse. If a connected device is not listed, install the udev rule described in the README.</source>
+        <translation>请连接键盘或鼠标。如果已连接的设备未列出，请安装 README 中所述的 udev 规则。</translation>
+    </message>
 </context>
 <context>
     <name>DHotKeyPage</name>

@@ -1,7 +1,9 @@
 // The data manager: per-user folders, settings flags, themes and fonts, device tables, day log.
 #include "ddatamanager.h"
 
+#include "logcategories.h"
 #include "logcollectclass.h"
+#include "messagelog.h"
 #include "resources.h"
 #include "store/storelog.h"
 
@@ -85,6 +87,7 @@ void DDataManager::openDayLog()
 {
     m_logCollect = new LogCollectClass(this);
     m_logCollect->openLogFile(QFile::encodeName(logDir()).constData(), 1);
+    messagelog::setDayLog(m_logCollect); // the program's trace lines go here from now on
     m_logCollect->writeLog(
         QString("********************--------------------Start collect log:%1")
             .arg(QDateTime::currentDateTime().toString("yyyy/MM/dd hh:mm:ss ddd"))
@@ -258,7 +261,7 @@ void DDataManager::setSupportHidList(const QList<supportHidInfo> &list)
 
 void DDataManager::printRunning() const
 {
-    qDebug() << "------------------------- *** App Runing *** ------------------------------";
+    qCDebug(lcApp) << "------------------------- *** App Runing *** ------------------------------";
 }
 
 QString DDataManager::getAppDirPath()

@@ -44,8 +44,15 @@ std::string LogCollectClass::formatLine(const std::tm &localTime, const char *te
     return line;
 }
 
+bool LogCollectClass::isEnabled() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_enabled;
+}
+
 int LogCollectClass::openLogFile(const char *folder, int enable)
 {
+    QMutexLocker lock(&m_mutex);
     if (enable == 0) {
         m_enabled = false;
         return 0;
@@ -65,6 +72,7 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
 
 void LogCollectClass::writeLog(const char *text)
 {
+    QMutexLocker lock(&m_mutex);
     if (!m_enabled || !m_file)
         return;
     std::fputs(formatLine(localNow(), text).c_str(), m_file);
@@ -73,6 +81,7 @@ void LogCollectClass::writeLog(const char *text)
 
 void LogCollectClass::writeText(const char *text)
 {
+    QMutexLocker lock(&m_mutex);
     if (!m_file || !text)
         return;
     std::fputs(text, m_file);

@@ -1,6 +1,7 @@
 // The day log the program writes its milestones to.
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 
 #include <cstdio>
@@ -10,7 +11,8 @@
 // The day log: one file per day in the log folder ("2026-1-5_Log.txt"),
 // one time-stamped line per milestone. Lines are flushed as they are
 // written, so a crash right after a line still leaves it on disk.
-// GUI thread only.
+// Created and opened in the GUI thread; lines may come from any thread (the
+// program's message handler writes trace lines of every thread).
 class LogCollectClass : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     // The text as it is, no time stamp, no line end.
     void writeText(const char *text);
 
-    bool isEnabled() const { return m_enabled; }
+    bool isEnabled() const;
 
     // "2026-1-5_Log.txt" for that local date.
     static std::string dayFileName(const std::tm &localDate);
@@ -36,6 +38,7 @@ public:
     static std::string formatLine(const std::tm &localTime, const char *text);
 
 private:
+    mutable QMutex m_mutex; // guards the two below
     bool m_enabled = false;
     FILE *m_file = nullptr;
 };

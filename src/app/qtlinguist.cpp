@@ -2,6 +2,7 @@
 #include "qtlinguist.h"
 
 #include "ddatamanager.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -23,7 +24,7 @@ void QtLinguist::initLanguageFiles()
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
         m_languageFiles.insert(languages.value(i), QString("%1.qm").arg(languages.key(i)));
-    qDebug() << "--------------------language mapCount:" << m_languageFiles.count();
+    qCDebug(lcApp) << "--------------------language mapCount:" << m_languageFiles.count();
 }
 
 int QtLinguist::getSystemLanguage() const

@@ -1,6 +1,8 @@
 // Signal handlers that hand SIGTERM, SIGINT and SIGHUP to the event loop.
 #include "quitsignals.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QSocketNotifier>
 
@@ -70,7 +72,7 @@ void QuitSignals::readPipe()
 {
     char byte = 0;
     while (::read(g_pipe[0], &byte, 1) == 1) {
-        qDebug() << "------------------ quit signal" << int(byte) << "received: quitting in order";
+        qCDebug(lcApp) << "------------------ quit signal" << int(byte) << "received: quitting in order";
         emit quitRequested(byte);
     }
 }

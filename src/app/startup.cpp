@@ -1,6 +1,8 @@
 // Process helpers of the start: shell commands, a detached restart, a debug log, the sleep guard.
 #include "startup.h"
 
+#include "logcategories.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QProcess>
@@ -8,20 +10,20 @@
 
 bool runShellCommand(const QString &command)
 {
-    qDebug() << "------------------batstring:" << command;
+    qCDebug(lcApp) << "------------------batstring:" << command;
     QProcess process;
     QStringList parts = QProcess::splitCommand(command);
     const QString program = parts.isEmpty() ? QString() : parts.takeFirst();
     process.start(program, parts, QIODevice::ReadWrite);
     const bool finished = process.waitForFinished(30000);
-    qDebug() << (finished ? "-------- Successful ---------" : "-------- Failed ---------");
-    qDebug() << "------------------ErrorInfo:" << process.errorString();
+    qCDebug(lcApp) << (finished ? "-------- Successful ---------" : "-------- Failed ---------");
+    qCDebug(lcApp) << "------------------ErrorInfo:" << process.errorString();
     return finished;
 }
 
 bool runForeignSystemCommand(const QString &command)
 {
-    qDebug() << "-------- not available on this platform, not started:" << command;
+    qCDebug(lcApp) << "-------- not available on this platform, not started:" << command;
     return false;
 }
 
@@ -44,6 +46,6 @@ void disableAppSleep()
 #ifdef Q_OS_MACOS
     runShellCommand("defaults write com.Bransovelt.Kaltrosen NSAppSleepDisabled -bool YES");
 #else
-    qDebug() << "-------- application sleep: nothing to turn off on this platform ---------";
+    qCDebug(lcApp) << "-------- application sleep: nothing to turn off on this platform ---------";
 #endif
 }

@@ -3,6 +3,7 @@
 #include "ui_ddevicelistitem.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -114,7 +115,7 @@ void DDeviceListItem::on_pushButton_DeviceLogo_clicked()
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    qDebug() << "----------------- *** mousePressEvent *** --------------";
+    qCDebug(lcDevicePage) << "----------------- *** mousePressEvent *** --------------";
     emit sigDeviceItemPressed();
 }
 

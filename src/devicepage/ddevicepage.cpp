@@ -4,6 +4,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/dtipinfodia.h"
@@ -319,8 +320,9 @@ void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
     }
     beginOpeningLinks();
     if (inserted) {
-        qDebug() << "------------------------------------------ ****************************** Keyboard [ Insert ] "
-                    "****************************** --------------------------------------------";
+        qCDebug(lcDevicePage)
+            << "------------------------------------------ ****************************** Keyboard [ Insert ] "
+               "****************************** --------------------------------------------";
         // Every new path, not only the first: two devices plugged within one
         // poll come in one listing.
         for (const QString &path : QStringList(m_hidPathList)) {
@@ -328,7 +330,7 @@ void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
                 addArrivedDevice(path);
         }
     } else {
-        qDebug() << kOutPutLine;
+        qCDebug(lcDevicePage) << kOutPutLine;
         for (const QString &path : QStringList(m_oldHidPathList)) {
             if (!m_hidPathList.contains(path))
                 dropDepartedDevice(path);
@@ -342,7 +344,7 @@ void DDevicePage::hidInsertOrOutPut(bool inserted, QString ignored)
 // other kind, or when the shown entry is a receiver's.
 void DDevicePage::addArrivedDevice(const QString &hidPath)
 {
-    qDebug() << "------------------------------------------ Insert---HidPath FindHidPath:" << hidPath;
+    qCDebug(lcDevicePage) << "------------------------------------------ Insert---HidPath FindHidPath:" << hidPath;
     m_oldHidPathList.append(hidPath);
     const hidStructInfo record = m_hidStructInfoMap.value(hidPath);
     DDeviceListItem *item = addDeviceItem(record);
@@ -363,7 +365,7 @@ void DDevicePage::addArrivedDevice(const QString &hidPath)
 void DDevicePage::dropDepartedDevice(const QString &hidPath)
 {
     m_oldHidPathList.removeAll(hidPath);
-    qDebug() << "------------------------------------------OutPut---HidPath FindHidPath:" << hidPath;
+    qCDebug(lcDevicePage) << "------------------------------------------OutPut---HidPath FindHidPath:" << hidPath;
     if (m_keyboardPage)
         m_keyboardPage->hideKeyTool();
     const bool shown = m_oldDeviceItem && m_oldDeviceItem->m_hidPath == hidPath;
@@ -371,21 +373,21 @@ void DDevicePage::dropDepartedDevice(const QString &hidPath)
     if (shown)
         emit sigUsbHidConnectIsInvalid();
     dropLink(hidPath);
-    qDebug() << kOutPutLine << "AAAA";
+    qCDebug(lcDevicePage) << kOutPutLine << "AAAA";
     const DDeviceListItem *item = m_deviceItemMap.value(hidPath);
     const int kind = item ? item->m_type : m_hidStructInfoMap.value(hidPath).type;
     if (!shown) {
-        qDebug() << kOutPutLine << "EEEE";
+        qCDebug(lcDevicePage) << kOutPutLine << "EEEE";
         removeDeviceItem(hidPath);
         m_hidStructInfoMap.remove(hidPath);
-        qDebug() << kOutPutLine << "FFF";
+        qCDebug(lcDevicePage) << kOutPutLine << "FFF";
         if (m_deviceItemMap.isEmpty())
             m_isDeviceListBuilt = m_isDeviceViewBuilt = false;
         leaveLightSyncIfLastOf(kind);
-        qDebug() << kOutPutLine << "HHHH";
+        qCDebug(lcDevicePage) << kOutPutLine << "HHHH";
         return;
     }
-    qDebug() << kOutPutLine << "BBBB";
+    qCDebug(lcDevicePage) << kOutPutLine << "BBBB";
     if (m_selectKeyButton) {
         m_selectKeyButton->setSelectStatus(false, true);
         m_selectKeyButton = nullptr;
@@ -399,14 +401,14 @@ void DDevicePage::dropDepartedDevice(const QString &hidPath)
     m_hidStructInfoMap.remove(hidPath);
     if (m_deviceItemMap.isEmpty())
         m_isDeviceListBuilt = m_isDeviceViewBuilt = false;
-    qDebug() << kOutPutLine << "CCCC";
+    qCDebug(lcDevicePage) << kOutPutLine << "CCCC";
     if (m_hidPathList.isEmpty()) {
         m_hidStructInfoList.clear();
         showTipWithoutDevice();
     } else {
         showSuccessorOfKind(kind);
     }
-    qDebug() << kOutPutLine << "DDDD";
+    qCDebug(lcDevicePage) << kOutPutLine << "DDDD";
 }
 
 // After the shown device left: the first device of its kind, else the first
@@ -441,7 +443,7 @@ void DDevicePage::leaveLightSyncIfLastOf(int kind)
 {
     const bool kindLeft = std::any_of(m_hidPathList.cbegin(), m_hidPathList.cend(),
         [&](const QString &path) { return m_hidStructInfoMap.value(path).type == kind; });
-    qDebug() << kOutPutLine << "GGG";
+    qCDebug(lcDevicePage) << kOutPutLine << "GGG";
     if (kindLeft)
         return;
     if (kind == 1) {

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QThread>
 
+#include "app/logcategories.h"
 #include "hid/lightreports.h"
 #include "keys/keyboardpage.h"
 #include "lighting/colorwheeltool.h"
@@ -228,7 +229,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing_)
     selectCustomLightRow(row);
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
     if (!isUsing_) {
-        qDebug() << "------------------------ *** isUsing == false *** ------------------------";
+        qCDebug(lcDevicePage) << "------------------------ *** isUsing == false *** ------------------------";
         const int oldSlot = row->m_usingFlagIndex;
         if (!storeCustomLightUsing(row, false, -1)) {
             row->setUsingChecked(true);
@@ -242,7 +243,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing_)
         return;
     }
 
-    qDebug() << "------------------------ *** isUsing == true *** ------------------------";
+    qCDebug(lcDevicePage) << "------------------------ *** isUsing == true *** ------------------------";
     QList<DCustomLightListItem *> used;
     DCustomLightListItem *inSlot0 = nullptr;
     DCustomLightListItem *inSlot1 = nullptr;
@@ -333,8 +334,8 @@ void DDevicePage::sendCustomLightColorData(int usingFlagIndex)
     // The keyboard takes the colours apart from the configuration.
     QThread::msleep(5);
     const colorInfoData colorData = m_colorWheelTool->m_colorInfoData;
-    qDebug() << "--------------------------------------- ************ colorData info [colorData.ledType]:"
-             << colorData.ledType;
+    qCDebug(lcDevicePage) << "--------------------------------------- ************ colorData info [colorData.ledType]:"
+                          << colorData.ledType;
     send0x07Cmd(colorData);
     m_colorWheelTool->storeLightConfig();
     m_keyboardLightUsingIndex = colorData.ledType;
@@ -365,9 +366,10 @@ void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
     }
     if (candidate == m_currentCustomLightItem)
         return;
-    qDebug() << "******************************************---------------------------------------- Custom "
-                "usingCustomIndex:"
-             << usingCustomIndex;
+    qCDebug(lcDevicePage)
+        << "******************************************---------------------------------------- Custom "
+           "usingCustomIndex:"
+        << usingCustomIndex;
     if (m_keyboardPage)
         m_keyboardPage->clearSelectKeyList();
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();

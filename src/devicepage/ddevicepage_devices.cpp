@@ -151,15 +151,24 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     return true;
 }
 
-// An entry of the strip, before the trailing spacer; a receiver's is hidden.
+// An entry of the strip, in the listing's order (before the trailing
+// spacer when the path is not listed); a receiver's is hidden.
 DDeviceListItem *DDevicePage::addDeviceItem(const hidStructInfo &info)
 {
     auto *item = new DDeviceListItem(ui->scrollAreaWidgetContents);
-    item->setDeviceInfo(info.vid, info.pid, recordText(info.hidPath), recordText(info.manufacturer),
-        recordText(info.product), recordText(info.hidName), info.type, recordText(info.idCode));
-    static_cast<QBoxLayout *>(m_deviceListLayout)->insertWidget(m_deviceListLayout->count() - 1, item);
+    const QString path = recordText(info.hidPath);
+    item->setDeviceInfo(info.vid, info.pid, path, recordText(info.manufacturer), recordText(info.product),
+        recordText(info.hidName), info.type, recordText(info.idCode));
+    const int listed = m_hidPathList.indexOf(path);
+    int position = 0;
+    for (const DDeviceListItem *entry : qAsConst(m_deviceItemList)) {
+        const int entryListed = m_hidPathList.indexOf(entry->m_hidPath);
+        if (listed < 0 || entryListed < 0 || entryListed < listed)
+            ++position;
+    }
+    static_cast<QBoxLayout *>(m_deviceListLayout)->insertWidget(position, item);
     connect(item, &DDeviceListItem::sigDeviceItemPressed, this, &DDevicePage::onDeviceItemPressed);
-    m_deviceItemList.append(item);
+    m_deviceItemList.insert(position, item);
     if (isReceiver(info))
         item->hide();
     return item;

@@ -3,6 +3,7 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "app/logcategories.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
 #include "devicepage/mousekeyuploader.h"
 #include "hid/linkreports.h"
@@ -46,8 +47,8 @@ bool hasOnboardForm(int selIndex)
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    qDebug() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
-             << " strMacroName:" << strMacroName;
+    qCDebug(lcDevicePage) << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
+                          << " strMacroName:" << strMacroName;
     if (!m_xmlInterface || (m_selModeIndex != 0 && m_selModeIndex != 1))
         return;
     const QByteArray index = strMacroIndex.toUtf8();
@@ -83,8 +84,8 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
 {
     Q_UNUSED(dataFrom)
-    qDebug() << "captured key" << keyCode << "flag" << flag << "tab" << m_stopPageIndexp << "focus"
-             << m_isChangKeyOrCombinationKeyFocusIn << "editor" << m_selectPage;
+    qCDebug(lcDevicePage) << "captured key" << keyCode << "flag" << flag << "tab" << m_stopPageIndexp << "focus"
+                          << m_isChangKeyOrCombinationKeyFocusIn << "editor" << m_selectPage;
     if ((m_stopPageIndexp == 0 || m_stopPageIndexp == 2) && flag != 0)
         routePickedKey(keyCode);
 }
@@ -124,7 +125,7 @@ void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
 
 void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
 {
-    qDebug() << "----------------- selModeIndex:" << selModeIndex;
+    qCDebug(lcDevicePage) << "----------------- selModeIndex:" << selModeIndex;
     if (!isChannelReady()) {
         showPageNotice(tr("Please open hid first!"));
         return;
@@ -185,7 +186,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
     m_customKeyCodeList.removeOne(QString::number(keyDec));
     button->setCustomKeyStatus(false);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
-        qDebug() << "------------------------ *** Into CustomList *** ------------------------";
+        qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
         refillCustomEventList();
     }
 }
@@ -370,7 +371,7 @@ void DDevicePage::openKeyEventEditor(int selIndex, const QByteArray &layerPath)
 // key clicks again and stops showing the light.
 void DDevicePage::showKeyEditorsTab()
 {
-    qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+    qCDebug(lcDevicePage) << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(true);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/lighteffects.h"
 #include "hid/lightreports.h"
@@ -117,8 +118,8 @@ bool isUpdateOnly(int lightConfigChangedFrom)
 
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
-    qDebug() << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
-                "-------------------------------------------";
+    qCDebug(lcDevicePage) << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                             "-------------------------------------------";
     if (!isShowingKeyboard())
         return;
     m_colorWheelTool->m_isSideLightSelected = selIndex != 0;
@@ -296,7 +297,8 @@ void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSe
 
 void DDevicePage::onSendSetKeyboardColorData()
 {
-    qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
+    qCDebug(lcDevicePage)
+        << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
     const colorInfoData color = m_colorWheelTool->m_colorInfoData;
     m_keyboardLightUsingIndex = color.ledType;
     if (color.ledType == kKeyboardEffectCustom) {
@@ -311,16 +313,18 @@ void DDevicePage::onSendSetKeyboardColorData()
 void DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
     if (sendReport(keyboardLightReport(colorData), "Write Led") >= 0)
-        qDebug() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
+        qCDebug(lcDevicePage)
+            << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void DDevicePage::onSendSetSideColorData()
 {
-    qDebug() << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
+    qCDebug(lcDevicePage) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
     const colorInfoData color = m_colorWheelTool->m_colorInfoData;
     m_sideLightUsingIndex = color.ledType;
     if (sendReport(sideLightReport(color), "Write Side Led") >= 0)
-        qDebug() << QString("USB serial port [Write Side Led] Successful ... ledType:%1").arg(color.ledType);
+        qCDebug(lcDevicePage)
+            << QString("USB serial port [Write Side Led] Successful ... ledType:%1").arg(color.ledType);
 }
 
 void DDevicePage::onSetLightEffectSuccessful()
@@ -397,7 +401,7 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         showPageNotice(tr("Operate failed"));
         return;
     }
-    qDebug() << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(light.ledType);
+    qCDebug(lcDevicePage) << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(light.ledType);
     m_lightOpenOrClose = newState;
     m_xmlInterface->setLightInfoOpenOrClose(path, profile.constData(), 0, usingIndex, newState);
     m_xmlInterface->setLightOpenOrClose(path, profile.constData(), newState);
@@ -414,7 +418,7 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
 // profile. Keyboards that do so show it at once on the light tab.
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    qDebug() << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    qCDebug(lcDevicePage) << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
     if (m_currentHidStructInfo.type != kKeyboardKind || m_hidDeviceType != kSelfReportingKeyboard || !m_isLightPageShown
         || !m_currentKeyboardLink)
         return;
@@ -435,7 +439,7 @@ void DDevicePage::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<Q
 
 void DDevicePage::onInitColorOver()
 {
-    qDebug() << "------------------- onInitColorOver ------------------";
+    qCDebug(lcDevicePage) << "------------------- onInitColorOver ------------------";
 }
 
 // ---- light synchronisation ----
@@ -443,7 +447,7 @@ void DDevicePage::onInitColorOver()
 void DDevicePage::onSendLight0x17Cmd()
 {
     if (sendReport(lightSyncReport(ui->checkBox_LightSynchronize->isChecked()), " Into Light Synchronous ") >= 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Successful ...";
+        qCDebug(lcDevicePage) << "USB serial port [ Into Light Synchronous ] Successful ...";
 }
 
 // The shown device gets its engine's frames while the box is checked; the

@@ -4,6 +4,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/dperformancepage.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
@@ -43,9 +44,10 @@ void DDevicePage::setDeviceViewsEnabled(bool enabled)
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
-    qDebug() << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- "
-                "001 connectFrom:"
-             << connectFrom;
+    qCDebug(lcDevicePage)
+        << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- "
+           "001 connectFrom:"
+        << connectFrom;
     if (!m_currentKeyboardLink)
         return;
     // The wait lets the device's lists arrive; meanwhile presses, tiles and
@@ -55,7 +57,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     waitForLightModeLists(m_currentKeyboardLink);
     m_isLoadingDevice = false;
     endOpeningLinks();
-    qDebug()
+    qCDebug(lcDevicePage)
         << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- 002";
     if (!m_currentKeyboardLink || !m_mainHidInterFace) {
         setDeviceViewsEnabled(false);
@@ -70,7 +72,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     setDeviceViewsEnabled(true);
-    qDebug() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
+    qCDebug(lcDevicePage) << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
     setUpShownDevice();
 
     const QFileInfo file(QString::fromLocal8Bit(profilePath));
@@ -220,13 +222,13 @@ void DDevicePage::loadKeyboard()
     loadKeyboardProfile(m_currentProfileIndex);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
         m_customEventListPage->loadCustomEventList(m_xmlInterface, path, m_currentProfileIndex, m_softKeyMap);
-    qDebug()
+    qCDebug(lcDevicePage)
         << "------------------------------------------------------------ *** Light 01 *** ------------------------";
     onCurIndexChangedMainPage(1);
-    qDebug()
+    qCDebug(lcDevicePage)
         << "------------------------------------------------------------ *** Light 02 *** ------------------------";
     onCurIndexChangedMainPage(0);
-    qDebug()
+    qCDebug(lcDevicePage)
         << "------------------------------------------------------------ *** Light 03 *** ------------------------";
 }
 

@@ -3,6 +3,7 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "app/logcategories.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/lightreports.h"
 #include "hid/mainhidinterface.h"
@@ -73,7 +74,8 @@ void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
 {
     const bool linked = ligetType == 1 ? m_isScrollLink : ligetType == 2 && m_isLogoLink;
     if (sendReport(mouseLightReport(ligetType, colorData, linked), "Write Mouse Light") >= 0)
-        qDebug() << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
+        qCDebug(lcDevicePage)
+            << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 // The around zone's effect buttons by effect id; the link reacts to presses
@@ -161,7 +163,7 @@ void DDevicePage::onMouseDpiInfoSet()
     m_xmlInterface->getDpiConfigList(m_profileXmlPath.constData(), index.constData(), levels);
     const int active = m_isSniperKeyActive ? 5 : usingIndex - 1;
     if (sendReport(mouseDpiReport(active, levels, m_dpiValueToCodeMap), "Write DPI") >= 0)
-        qDebug() << "USB serial port [Write DPI] Successful ...";
+        qCDebug(lcDevicePage) << "USB serial port [Write DPI] Successful ...";
     else
         qWarning() << "USB serial port [Write DPI] Failed ...";
 }
@@ -185,7 +187,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
     if (hasLoadedProfile())
         m_xmlInterface->setSettingFeature(m_profileXmlPath.constData(), profileIndexText().constData(), 0, index);
     if (sendReport(pollingRateReport(index), "Mouse RateReturn") >= 0)
-        qDebug() << "USB serial port [Mouse RateReturn] Successful ...";
+        qCDebug(lcDevicePage) << "USB serial port [Mouse RateReturn] Successful ...";
     else
         qWarning() << "USB serial port [Mouse RateReturn] Failed ...";
 }

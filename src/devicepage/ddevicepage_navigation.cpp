@@ -5,6 +5,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "keys/dcustomeventlistpage.h"
@@ -49,7 +50,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         return;
     }
     if (isShowingKeyboard() && selIndex == 2) {
-        qDebug() << "------------------------------------- LCD -----------------------------------------------";
+        qCDebug(lcDevicePage)
+            << "------------------------------------- LCD -----------------------------------------------";
         emit sigOpenLedScreen();
         return;
     }
@@ -337,7 +339,7 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 void DDevicePage::openProfileEditor()
 {
     ui->lightOperateFrame->hide();
-    qDebug() << "-------------- Label [profile name] Clicked ---------------";
+    qCDebug(lcDevicePage) << "-------------- Label [profile name] Clicked ---------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     m_stopPageIndexp = 2;

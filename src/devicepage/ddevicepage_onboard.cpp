@@ -3,6 +3,7 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "app/logcategories.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "keyitems.h"
@@ -71,7 +72,7 @@ void DDevicePage::onIntoOnboardDelay500MS()
 
 void DDevicePage::onProfileCreateNew()
 {
-    qDebug() << "------------ *** On-board [CreateNew] *** -------------";
+    qCDebug(lcDevicePage) << "------------ *** On-board [CreateNew] *** -------------";
     indexNameList list;
     m_xmlInterface->getMacroList(m_onboardListXmlPath.constData(), list);
     const int index = nextConfigIndex(list);
@@ -316,7 +317,7 @@ void DDevicePage::fillOnboardConfigCombo()
     combo->clear();
     m_onboardConfigMap.clear();
     for (const auto &entry : qAsConst(list)) {
-        qDebug() << "------------------------ *** index:" << entry.first << "  name:" << entry.second;
+        qCDebug(lcDevicePage) << "------------------------ *** index:" << entry.first << "  name:" << entry.second;
         const int index = entry.first.toInt();
         const QString name = QString::fromUtf8(entry.second);
         combo->addItem(QIcon(), name, index);
@@ -337,8 +338,8 @@ void DDevicePage::selectOnboardConfig(int comboIndex)
         return;
     m_onboardConfigName = combo->itemText(comboIndex);
     m_onboardConfigIndex = index;
-    qDebug() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
-             << m_onboardConfigName << "  currentOnboardProfileIndex:" << index;
+    qCDebug(lcDevicePage) << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
+                          << m_onboardConfigName << "  currentOnboardProfileIndex:" << index;
     const QByteArray config = QByteArray::number(index);
     if (!m_xmlInterface->findElement(m_onboardFNXmlPath.constData(), config.constData()))
         addOnboardFnConfig(index);
@@ -371,8 +372,8 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
 // for that key.
 void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
-    qDebug() << "------------------------------------------------------Mouse button press (Left) keyDec:" << keyDec
-             << " keyCharacter:" << keyCharacter;
+    qCDebug(lcDevicePage) << "------------------------------------------------------Mouse button press (Left) keyDec:"
+                          << keyDec << " keyCharacter:" << keyCharacter;
     m_onboardKeyDec = keyDec;
     m_onboardKeyCharacter = selectedKeyCaption(keyDec, keyCharacter);
     const QByteArray layerPath = onboardLayerPath(m_onboardLayer);
@@ -423,7 +424,7 @@ void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacte
 // takes it from all three; any other key only leaves the current layer.
 void DDevicePage::onEmptyForKey()
 {
-    qDebug() << "--------------------------- Menu [Empty key operate] ---------------------------";
+    qCDebug(lcDevicePage) << "--------------------------- Menu [Empty key operate] ---------------------------";
     const QByteArray current = onboardLayerPath(m_onboardLayer);
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
     const customKeyInfo item = keyItemOf(current, config, m_onboardKeyDec);

@@ -3,6 +3,7 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "app/logcategories.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
@@ -85,7 +86,7 @@ void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
 // configuration is left out; an import gives it the default content.
 void DDevicePage::onProfileExport()
 {
-    qDebug() << "------------ *** On-board [Export] *** -------------";
+    qCDebug(lcDevicePage) << "------------ *** On-board [Export] *** -------------";
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
     const exportResult result = exportToFolder(m_onboardConfigName, [this, &config](const char *target) {
         bool copied = true;
@@ -118,7 +119,7 @@ void DDevicePage::onProfileImport()
     m_xmlInterface->getProfileList(source.constData(), chosen);
     bool hasLayer[3] = {};
     for (const auto &entry : qAsConst(chosen)) {
-        qDebug() << " key:" << entry.first << " Value:" << entry.second;
+        qCDebug(lcDevicePage) << " key:" << entry.first << " Value:" << entry.second;
         if (entry.first == "1" || entry.first == "2" || entry.first == "3")
             hasLayer[entry.first.toInt() - 1] = true;
     }
@@ -187,7 +188,7 @@ void DDevicePage::onProfileDelete()
         showPageNotice(tr("Need keep at least one config"));
         return;
     }
-    qDebug() << "------------ *** On-board [Delete] *** -------------";
+    qCDebug(lcDevicePage) << "------------ *** On-board [Delete] *** -------------";
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
     if (!m_xmlInterface->deleteElement(m_onboardListXmlPath.constData(), config.constData())) {
         showPageNotice(tr("Operate failed"));
@@ -213,7 +214,7 @@ void DDevicePage::onProfileDelete()
 // goes; the name stays.
 void DDevicePage::onProfileRestore()
 {
-    qDebug() << "------------ *** On-board [Restore] *** -------------";
+    qCDebug(lcDevicePage) << "------------ *** On-board [Restore] *** -------------";
     const bool restored = deleteOnboardConfig(m_onboardConfigIndex) && addOnboardDefaultConfig(m_onboardConfigIndex);
     updateOnboardKeyboard();
     showPageNotice(restored ? tr("Restore config successful") : tr("Operate failed"));
@@ -221,7 +222,7 @@ void DDevicePage::onProfileRestore()
 
 void DDevicePage::onProfileModifyName()
 {
-    qDebug() << "------------ *** On-board [ModifyName] *** -------------";
+    qCDebug(lcDevicePage) << "------------ *** On-board [ModifyName] *** -------------";
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
     ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
 }

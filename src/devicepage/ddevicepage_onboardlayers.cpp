@@ -6,6 +6,7 @@
 #include "keyitems.h"
 #include "ui_ddevicepage.h"
 
+#include "app/logcategories.h"
 #include "keys/dkeyfunctionpage.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "onboard/donboardpage.h"
@@ -72,7 +73,7 @@ bool DDevicePage::setOnboardFastConfig(int type)
         m_xmlInterface->getProfileList(source.constData(), layouts);
     }
     for (const auto &layout : qAsConst(layouts))
-        qDebug() << " key:" << layout.first << " Value:" << layout.second;
+        qCDebug(lcDevicePage) << " key:" << layout.first << " Value:" << layout.second;
     bool replaced = false;
     if (current.isEmpty() || layouts.isEmpty()) {
         qWarning() << "no fast configuration" << fileName << "for layer" << m_onboardLayer << ": layer kept";
@@ -147,7 +148,7 @@ bool DDevicePage::deleteKeyItemIfPresent(const QByteArray &path, const QByteArra
 
 void DDevicePage::onConfigCleanLayer()
 {
-    qDebug() << "------------ *** On-board [CleanLayer] *** -------------";
+    qCDebug(lcDevicePage) << "------------ *** On-board [CleanLayer] *** -------------";
     bool keepFn1 = false;
     if (m_onboardNoticeEnabled)
         keepFn1 = userPrompt::question(this, tr("Tip"),

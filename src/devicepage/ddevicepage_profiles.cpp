@@ -5,6 +5,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/keyboardimagepage.h"
@@ -285,7 +286,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
     ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
-        qDebug() << "------------------------ *** Into CustomList *** ------------------------";
+        qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
         m_customEventListPage->loadCustomEventList(m_xmlInterface, path, profileIndex, m_softKeyMap);
     }
     const QList<DKeyFunctionPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage, m_multimediaPage,
@@ -620,7 +621,7 @@ void DDevicePage::on_pushButton_Import_clicked()
         return;
     }
     for (const auto &entry : qAsConst(chosen))
-        qDebug() << " key:" << entry.first << " Value:" << entry.second;
+        qCDebug(lcDevicePage) << " key:" << entry.first << " Value:" << entry.second;
     // The profile with the highest index is the one taken.
     const bool imported = !chosen.isEmpty()
         && m_xmlInterface->importElement(
@@ -646,7 +647,7 @@ void DDevicePage::on_pushButton_Add_clicked()
     }
     const QByteArray last = list.isEmpty() ? QByteArray("1") : list.last().first;
     if (!list.isEmpty())
-        qDebug() << " key:" << list.last().first << " Value:" << list.last().second;
+        qCDebug(lcDevicePage) << " key:" << list.last().first << " Value:" << list.last().second;
     const int profileIndex = last.toInt() + 1; // toInt gives 0 for an index that is not a number
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray name = QString("Profile%1").arg(profileIndex).toUtf8();
@@ -717,7 +718,7 @@ bool DDevicePage::resetCurrentProfileInStore(int deviceKind)
     // The question ran its own event loop: the device shown may have changed meanwhile.
     if (m_profileXmlPath != path)
         return false;
-    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    qCDebug(lcDevicePage) << "--------------------------- Reset Profile ----------------------------";
     if (!m_xmlInterface->resetProfile(path.constData(), profileIndexText().constData(), deviceKind)) {
         showPageNotice(tr("Reset the current profile failed"));
         return false;
@@ -742,8 +743,8 @@ bool DDevicePage::sendResetReport(unsigned char lengthByte)
     report[5] = lengthByte;
     report[6] = 0x01;
     const bool sent = sendReport(report, "Reset") >= 0;
-    qDebug() << (sent ? "---------- *** [Reset] Successful *** ---------- "
-                      : "---------- *** [Reset] Failed *** ----------");
+    qCDebug(lcDevicePage) << (sent ? "---------- *** [Reset] Successful *** ---------- "
+                                   : "---------- *** [Reset] Failed *** ----------");
     return sent;
 }
 

@@ -5,6 +5,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/ddevicelistitem.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidcommands.h"
@@ -179,9 +180,10 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
         [&](const QString &path) { return path != hidPath && canShowDevice(path); });
     if (other != m_hidPathList.cend()) {
         m_oldDeviceItem = nullptr;
-        qDebug() << "------------------------------------------ ****************************** [ m_oldDeviceItem = "
-                    "NULL  =>  0x01 2.4G] ****************************** -------------------------------------------- "
-                    "6666";
+        qCDebug(lcDevicePage)
+            << "------------------------------------------ ****************************** [ m_oldDeviceItem = "
+               "NULL  =>  0x01 2.4G] ****************************** -------------------------------------------- "
+               "6666";
         showHomePageDevice(*other, 1);
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     }
@@ -273,7 +275,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         qWarning() << "Identification names no listed model:" << strHidName;
         return;
     }
-    qDebug()
+    qCDebug(lcDevicePage)
         << "------------------------------------------ ****************************** [ onWaitForDataReturn_0x0d ] "
            "****************************** -------------------------------------------- 01234";
     setRecordText(record->hidName, strHidName);

@@ -38,6 +38,14 @@ QColor selectorShade(const QString &text, bool bgImages)
     return themecolor::withAlpha(text, bgImages ? text.section(',', 3, 3).trimmed().toInt() : 255);
 }
 
+// A hover shade: the colour's own red, green and blue at a fixed alpha (a
+// theme colour may carry an alpha of its own, which a sheet cannot take twice).
+QString hoverShade(const QString &colour)
+{
+    const QColor opaque = themecolor::opaque(colour);
+    return QString("rgba(%1,%2,%3,130)").arg(opaque.red()).arg(opaque.green()).arg(opaque.blue());
+}
+
 QString oneColour(const QString &selector, const QString &colour)
 {
     return QString("%1{background-color: rgb(%2);}").arg(selector, colour);
@@ -53,33 +61,34 @@ QString barButtonSheet(const ThemeColor &t)
 {
     return QString("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); background-color: rgb(%1);"
                    " color: rgb(%3); font: 75 12pt \"%5\";}"
-                   "QPushButton:hover{background-color: rgb(%2, 130);}"
+                   "QPushButton:hover{background-color: %6;}"
                    "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
                    "QPushButton::unchecked{color: rgb(%3); font: 75 12pt \"%5\";}"
                    "QPushButton::checked{color: rgb(%4); background-color: rgb(%2);}")
-        .arg(
-            t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+        .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont,
+            hoverShade(t.DeviceControlHoverColor));
 }
 
 QString framedButtonSheet(const ThemeColor &t, int radius)
 {
     return QString("QPushButton{border-radius:%7px; border: 1px solid rgb(%1); background-color: rgb(%2);"
                    " color: rgb(%4); font: 75 10pt \"%6\";}"
-                   "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
+                   "QPushButton:hover{background-color: %8; border: 1px solid rgb(%5);}"
                    "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5);}")
         .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
             t.TextCheckedColor, t.TextFont)
-        .arg(radius);
+        .arg(radius)
+        .arg(hoverShade(t.DeviceControlHoverColor));
 }
 
 QString roundedButtonSheet(const ThemeColor &t, const QString &selector)
 {
     return QString("%7{border-radius: 6px; border: 1px solid rgb(%2); background-color: rgb(%1); color: rgb(%3);"
                    " font: 75 10pt \"%6\";}"
-                   "%7:hover{background-color: rgb(%4, 130); border: 1px solid rgb(%5);}"
+                   "%7:hover{background-color: %8; border: 1px solid rgb(%5);}"
                    "%7:pressed{color: rgb(%5); background-color: rgb(%4); border: 1px solid rgb(%5);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor, t.DeviceControlHoverColor,
-            t.TextCheckedColor, t.TextFont, selector);
+            t.TextCheckedColor, t.TextFont, selector, hoverShade(t.DeviceControlHoverColor));
 }
 
 QString comboBoxSheet(const ThemeColor &t)
@@ -246,6 +255,10 @@ void DDevicePage::changAppTheme()
     bold.setPointSize(10);
     ui->label_Mode->setFont(bold);
 
+    // The bottom panel (key, light and mouse tools) is a framed panel in the
+    // form only for its layout; its native 1-px raised border drew a light
+    // line around it.
+    ui->frame_6->setStyleSheet(QStringLiteral("QFrame#frame_6{border: none;}"));
     const QString barButtons = barButtonSheet(t);
     ui->frame_19->setStyleSheet(barButtons);
     ui->lightOperateFrame->setStyleSheet(
@@ -298,6 +311,16 @@ void DDevicePage::changAppTheme()
     ui->frame_26->setStyleSheet(framedButtonSheet(t, 8));
     for (QWidget *bar : { ui->frame_7, ui->frame_ModeSelect, ui->frame_Onboard })
         bar->setStyleSheet(barButtons);
+    // The on-board help is a "?" in a ring of the text colour, readable on
+    // the device bar's colour in every theme (a fixed dark picture was not).
+    ui->toolButton_Explain->setText(QStringLiteral("?"));
+    ui->toolButton_Explain->setStyleSheet(
+        QString("QToolButton#toolButton_Explain{border-image: none; background: transparent; color: rgb(%1);"
+                " border: 1px solid rgb(%1); border-radius: 7px; font: bold 9px \"%3\"; padding: 0px;}"
+                "QToolButton#toolButton_Explain:hover{color: rgb(%2); border-color: rgb(%2);}")
+            .arg(themecolor::readableText(t.TextDefaultColor, { t.DeviceListAreaDefaultBgColor }),
+                themecolor::readableText(t.TextCheckedColor, { t.DeviceListAreaDefaultBgColor }),
+                t.TextFont));
     ui->comboBox_OnboardProfile->setStyleSheet(comboBoxSheet(t));
     ui->pushButton_Fn1Key->setStyleSheet(roundedButtonSheet(t, "QPushButton"));
     ui->toolButton_OnboardDownload->setStyleSheet(roundedButtonSheet(t, "QToolButton"));

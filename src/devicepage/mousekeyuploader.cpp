@@ -3,6 +3,7 @@
 
 #include <QDebug>
 
+#include "app/logcategories.h"
 #include "hid/mainhidinterface.h"
 
 mouseKeyUploader::mouseKeyUploader(bool &replied, ShownChannel shownChannel, QObject *parent)
@@ -73,7 +74,7 @@ void mouseKeyUploader::run()
             upload.allQueued = false;
             qWarning() << "USB serial port [Mouse 0x47] Failed ...";
         } else {
-            qDebug() << "USB serial port [Mouse 0x47] Successful ...";
+            qCDebug(lcDevicePage) << "USB serial port [Mouse 0x47] Successful ...";
         }
     }
     m_running = false;

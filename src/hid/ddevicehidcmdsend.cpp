@@ -34,7 +34,12 @@ bool DDeviceHidCmdSend::send(unsigned char command, unsigned char sub, unsigned 
             static_cast<size_t>(std::min(payloadSize, kHidReportSize - kHidPayloadOffset)));
     if (m_hidInterFace && m_hidInterFace->sendCmd(report.data(), kHidReportSize) >= 0)
         return true;
-    qCWarning(lcHid).noquote() << failureLine;
+    // A device that is gone (unplugged, or its channel closed at quit while
+    // players release their keys) is no fault worth a warning.
+    if (!m_hidInterFace || !m_hidInterFace->m_isOpen)
+        qCDebug(lcHid).noquote() << failureLine << "(the device is gone)";
+    else
+        qCWarning(lcHid).noquote() << failureLine;
     return false;
 }
 

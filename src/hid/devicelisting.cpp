@@ -3,6 +3,7 @@
 #include "devicelisting.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QThread>
 
@@ -105,6 +106,7 @@ void hidDeviceListing::listDevices(int mode, const QList<supportHidInfo> &suppor
         m_hidStructInfoMap.clear();
         m_buildDateMap.clear();
         m_hidFirmwareInfoMap.clear();
+        m_pathRank.clear();
     }
     const QStringList present = matchSupportedDevices(mode, supported);
     QStringList settled;
@@ -176,6 +178,11 @@ bool hidDeviceListing::identifyPath(const QString &path)
     }
     setRecordText(record->hidName, model);
     setRecordText(record->idCode, idCode);
+    if (!m_pathRank.contains(path)) {
+        if (!m_arrivalKeys.contains(model))
+            m_arrivalKeys.append(model);
+        m_pathRank.insert(path, m_arrivalKeys.indexOf(model));
+    }
     return true;
 }
 
@@ -184,6 +191,7 @@ void hidDeviceListing::forgetPath(const QString &path)
     m_hidStructInfoMap.remove(path);
     m_buildDateMap.remove(path);
     m_hidFirmwareInfoMap.remove(path);
+    m_pathRank.remove(path);
 }
 
 void hidDeviceListing::dropVanishedPaths(const QStringList &present)
@@ -199,6 +207,12 @@ void hidDeviceListing::dropVanishedPaths(const QStringList &present)
 void hidDeviceListing::rebuildLists()
 {
     m_hidStructInfoList = m_hidStructInfoMap.values();
+    // Paths sort by how the system numbers them, which changes with every
+    // replug; devices of the same kind keep their path order among themselves.
+    std::stable_sort(
+        m_hidStructInfoList.begin(), m_hidStructInfoList.end(), [this](const hidStructInfo &a, const hidStructInfo &b) {
+            return m_pathRank.value(recordText(a.hidPath), INT_MAX) < m_pathRank.value(recordText(b.hidPath), INT_MAX);
+        });
     m_hidFirmwareInfoList = m_hidFirmwareInfoMap.values();
     m_firmwareInfoMap.clear();
     for (const hidBuildDateInfo &date : qAsConst(m_buildDateMap))

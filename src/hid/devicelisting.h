@@ -45,7 +45,7 @@ public:
     // at the next listing).
     void renameDevice(const QString &hidPath, const QString &hidName);
 
-    QList<hidStructInfo> m_hidStructInfoList; // last listing, in path order
+    QList<hidStructInfo> m_hidStructInfoList; // last listing, in order of arrival (see m_arrivalKeys)
     QList<hidFirmwareInfo> m_hidFirmwareInfoList; // identifications, in path order
     QStringList m_hidPathList; // paths the last listing settled
     QMap<QString, hidStructInfo> m_hidStructInfoMap;
@@ -54,6 +54,12 @@ public:
     QMap<QString, hidBuildDateInfo> m_buildDateMap;
     QMap<QString, hidFirmwareInfo> m_hidFirmwareInfoMap;
     QStringList m_hidNameList; // the known model names
+    // The model of every device identified since the program started, in
+    // order of first arrival: a device unplugged and plugged again takes its
+    // old place in the list whatever path (or, on another port, id) it comes
+    // back on.
+    QStringList m_arrivalKeys;
+    QMap<QString, int> m_pathRank; // listed path -> its place in m_arrivalKeys
 
 protected:
     // The HID layer the listing talks through; null when the library could

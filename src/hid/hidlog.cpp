@@ -1,4 +1,4 @@
 // The logging category of device communication.
 #include "hidlog.h"
 
-Q_LOGGING_CATEGORY(lcHid, "zevrin.hid")
+Q_LOGGING_CATEGORY(lcHid, "zevrin.hid", QtInfoMsg)

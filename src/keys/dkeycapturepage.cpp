@@ -2,6 +2,7 @@
 #include "dkeycapturepage.h"
 
 #include "app/ddatamanager.h"
+#include "keys/keyslog.h"
 #include "keys/macrocapture.h"
 
 #include <QDebug>
@@ -54,12 +55,12 @@ bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
     const QString line = QStringLiteral("------------------------------ %1 [%2] --------------------------");
     switch (event->type()) {
     case QEvent::FocusIn:
-        qDebug().noquote() << line.arg(m_logName, QStringLiteral("FocusIn"));
+        qCDebug(lcKeys).noquote() << line.arg(m_logName, QStringLiteral("FocusIn"));
         m_isKeyEditFocus = true;
         emit sigChangKeyOrCombinationKeyFocusIn(true);
         break;
     case QEvent::FocusOut:
-        qDebug().noquote() << line.arg(m_logName, QStringLiteral("FocusOut"));
+        qCDebug(lcKeys).noquote() << line.arg(m_logName, QStringLiteral("FocusOut"));
         m_isKeyEditFocus = false;
         emit sigChangKeyOrCombinationKeyFocusIn(false);
         break;
@@ -70,10 +71,10 @@ bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
             break;
         const bool press = event->type() == QEvent::KeyPress;
         const char *flag = press ? "Press" : "Release";
-        qDebug() << "----------  vkCode:" << key->nativeVirtualKey() << " modCode:" << key->nativeModifiers()
-                 << " keyDec:" << key->key() << " flag:" << flag;
+        qCDebug(lcKeys) << "----------  vkCode:" << key->nativeVirtualKey() << " modCode:" << key->nativeModifiers()
+                        << " keyDec:" << key->key() << " flag:" << flag;
         const int virtualKey = macrocapture::keyCode(key->key());
-        qDebug() << "---------- lastKeyDec:" << virtualKey << " flag:" << flag;
+        qCDebug(lcKeys) << "---------- lastKeyDec:" << virtualKey << " flag:" << flag;
         if (press && m_qtDecToDecMap.contains(virtualKey))
             takeKey(m_qtDecToDecMap.value(virtualKey));
         break;

@@ -3,6 +3,7 @@
 #include "ui_dkeycombinationpage.h"
 
 #include "keys/keyassignmenttexts.h"
+#include "keys/keyslog.h"
 #include "store/profilerecords.h"
 
 #include <QDebug>
@@ -67,7 +68,7 @@ void DKeyCombinationPage::setCombinationKey(int keyDec)
         emit sigSoftKeyboardClickedKeyReset();
         return;
     }
-    qDebug() << "--------------------------charDec:" << keyDec << " SpeciaKeyDec:" << bit;
+    qCDebug(lcKeys) << "--------------------------charDec:" << keyDec << " SpeciaKeyDec:" << bit;
     if (!isModifier(keyDec)) {
         takeNormalKey(keyDec);
         return;
@@ -77,7 +78,7 @@ void DKeyCombinationPage::setCombinationKey(int keyDec)
         return;
     }
     m_SpeciaKeyDec |= bit;
-    qDebug() << "---- KeyCombinationPag => Read usb info data[5]) charDec:" << bit;
+    qCDebug(lcKeys) << "---- KeyCombinationPag => Read usb info data[5]) charDec:" << bit;
     appendName(QString::fromLatin1(modifierKeys[size_t(keyDec - firstModifierKeyCode)].name));
 }
 
@@ -89,7 +90,7 @@ void DKeyCombinationPage::takeNormalKey(int keyDec)
         return;
     const QString name = m_keyNameMap.value(keyDec);
     m_NormalKeyDec = keyDec;
-    qDebug() << "---- KeyCombinationPag => Read usb info data[8]) strKeyChar:" << name;
+    qCDebug(lcKeys) << "---- KeyCombinationPag => Read usb info data[8]) strKeyChar:" << name;
     appendName(name);
     m_captionCount = 0;
     m_captionList.clear();

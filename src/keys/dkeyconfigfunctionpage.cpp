@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "app/ddatamanager.h"
+#include "keys/keyslog.h"
 
 namespace {
 constexpr int kKeep = keyEventOption::kKeep;
@@ -187,7 +188,8 @@ void DKeyConfigFunctionPage::changAppTheme()
 {
     DKeyEventPage::changAppTheme();
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
-    qDebug().noquote() << "-------------------------- ABC colorInfoStu.strTextCheckedColor:" << theme.TextCheckedColor;
+    qCDebug(lcKeys).noquote() << "-------------------------- ABC colorInfoStu.strTextCheckedColor:"
+                              << theme.TextCheckedColor;
     m_pressingTime->setStyleSheet(
         QStringLiteral("QLineEdit{color:rgb(%1); border:1px solid rgb(%1); background-color:rgb(%2);"
                        " font: bold 10pt \"%4\";}"

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "keys/keyslog.h"
 #include "store/profilerecords.h"
 #include "widgets/userprompt.h"
 
@@ -30,7 +31,7 @@ void DKeyWithAppPage::loadCustomKeyInfo()
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    qDebug() << "--------------- selectAppPath -----------------";
+    qCDebug(lcKeys) << "--------------- selectAppPath -----------------";
 #ifdef Q_OS_WIN
     const QString filter = tr("App(*.exe)");
 #else

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QEvent>
 
+#include "keys/keyslog.h"
 #include "store/profilerecords.h"
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
@@ -66,9 +67,9 @@ void DKeyWithTextPage::okClicked()
 bool DKeyWithTextPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->textEdit_keyText && event->type() == QEvent::FocusIn)
-        qDebug() << "------------------------------ KeyWithText [FocusIn] --------------------------";
+        qCDebug(lcKeys) << "------------------------------ KeyWithText [FocusIn] --------------------------";
     else if (watched == ui->textEdit_keyText && event->type() == QEvent::FocusOut)
-        qDebug() << "------------------------------ KeyWithText [FocusOut] --------------------------";
+        qCDebug(lcKeys) << "------------------------------ KeyWithText [FocusOut] --------------------------";
     return DKeyFunctionPage::eventFilter(watched, event);
 }
 

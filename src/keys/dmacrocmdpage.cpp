@@ -10,6 +10,7 @@
 
 #include "app/ddatamanager.h"
 #include "keys/keyoptiongroup.h"
+#include "keys/keyslog.h"
 #include "store/macrorecords.h"
 #include "store/profilerecords.h"
 #include "store/xmlinterface.h"
@@ -101,7 +102,7 @@ void DMacroCmdPage::onPlayTypeClicked(int playType)
 
 void DMacroCmdPage::onRepeatEdited(const QString &text)
 {
-    qDebug().noquote() << "--------------- lineEdit_playMany ----------------- textChanged:" << text;
+    qCDebug(lcKeys).noquote() << "--------------- lineEdit_playMany ----------------- textChanged:" << text;
     if (isOnboardMode())
         okClicked();
 }
@@ -109,8 +110,8 @@ void DMacroCmdPage::onRepeatEdited(const QString &text)
 void DMacroCmdPage::onMacroChosen(int entry)
 {
     m_macroIndex = ui->comboBox_Macro->itemData(entry).toInt();
-    qDebug().noquote() << "--------------- Macro playWhellKeyPress ----------------- arg1:"
-                       << ui->comboBox_Macro->itemText(entry) << "  macroIndex:" << m_macroIndex;
+    qCDebug(lcKeys).noquote() << "--------------- Macro playWhellKeyPress ----------------- arg1:"
+                              << ui->comboBox_Macro->itemText(entry) << "  macroIndex:" << m_macroIndex;
     if (isOnboardMode())
         okClicked();
 }

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "keys/keyslog.h"
 #include "store/profilerecords.h"
 #include "store/xmlinterface.h"
 
@@ -31,7 +32,7 @@ void DResetDefaultPage::setKeyInfo(int keyDec, const QString &keyCharacter)
 // that plays a missing copy.
 void DResetDefaultPage::okClicked()
 {
-    qDebug() << "--------------- keyDefault -----------------";
+    qCDebug(lcKeys) << "--------------- keyDefault -----------------";
     if (m_keyDec == -1)
         return;
     customKeyInfo info;

@@ -3,6 +3,7 @@
 
 #include "app/ddatamanager.h"
 #include "keys/keylayout.h"
+#include "keys/keyslog.h"
 #include "keys/softkeyboardbutcustom.h"
 
 #include <QDebug>
@@ -100,7 +101,7 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString &model)
         button->setKeyInfo(key.dec, caption);
         button->show();
         if (key.dec == 36)
-            qDebug() << "------------------------------------------ Soft strChar:" << caption;
+            qCDebug(lcKeys) << "------------------------------------------ Soft strChar:" << caption;
         m_keyNameMap.insert(key.dec, caption);
         m_keyButtonMap.insert(key.dec, button);
         connect(button, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);

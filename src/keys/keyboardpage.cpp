@@ -4,6 +4,7 @@
 #include "app/ddatamanager.h"
 #include "keys/dragshowarea.h"
 #include "keys/keyboardkeytool.h"
+#include "keys/keyslog.h"
 #include "keys/sidelightbuttoncustom.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/themecolorparse.h"
@@ -94,7 +95,7 @@ void keyboardPage::loadKeyboardInfo(const QString &model)
 {
     // The keys of a first layout would stay under those of a second one.
     if (m_loaded) {
-        qDebug().noquote() << "------------------------ keyboard layout already loaded:" << m_model;
+        qCDebug(lcKeys).noquote() << "------------------------ keyboard layout already loaded:" << m_model;
         return;
     }
     const DDataManager *data = DDataManager::instance();
@@ -376,8 +377,8 @@ void keyboardPage::onKeyButtonClicked_Special()
 void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
 {
     unmarkPicks();
-    qDebug().noquote() << "-------------------------------- startX:" << startX << " startY:" << startY
-                       << " endX:" << endX << " endY:" << endY;
+    qCDebug(lcKeys).noquote() << "-------------------------------- startX:" << startX << " startY:" << startY
+                              << " endX:" << endX << " endY:" << endY;
     m_selectKeyList.clear();
     const int left = qMin(startX, endX), right = qMax(startX, endX);
     const int top = qMin(startY, endY), bottom = qMax(startY, endY);

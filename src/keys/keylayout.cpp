@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "keys/keyslog.h"
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initKeyLayoutResources()
 {
@@ -193,8 +195,8 @@ bool readLayoutFile(const QString &path, QByteArray *text)
     initKeyLayoutResources();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
-        qDebug().noquote() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------"
-                           << (path.isEmpty() ? QStringLiteral("(model name refused)") : path);
+        qCDebug(lcKeys).noquote() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------"
+                                  << (path.isEmpty() ? QStringLiteral("(model name refused)") : path);
         return false;
     }
     *text = file.read(kMaxFileSize);

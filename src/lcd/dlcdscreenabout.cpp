@@ -31,7 +31,7 @@
 #include <QVBoxLayout>
 
 namespace {
-Q_LOGGING_CATEGORY(lcLcd, "zevrin.lcd")
+Q_LOGGING_CATEGORY(lcLcd, "zevrin.lcd", QtInfoMsg)
 
 constexpr int kProductWaitMs = 800;
 // A screen whose shape the crop editor and previews cannot show is refused.

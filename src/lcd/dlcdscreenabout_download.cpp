@@ -20,7 +20,7 @@
 #include <QStackedWidget>
 
 namespace {
-Q_LOGGING_CATEGORY(lcLcdDownload, "zevrin.lcd.download")
+Q_LOGGING_CATEGORY(lcLcdDownload, "zevrin.lcd.download", QtInfoMsg)
 }
 
 void DLcdScreenAbout::showTargets(bool picture)

@@ -1,7 +1,9 @@
 // The LCD dialog's form: its widgets, fixed dark colours and texts.
 #include "dlcdscreenabout.h"
 
+#include "app/ddatamanager.h"
 #include "lighting/basiccolorarea.h"
+#include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -19,7 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
-// The dialog keeps these colours whatever the program's theme.
+// The dialog keeps these dark colours whatever the program's theme, but
+// takes the theme's accent (%1) for its hovered buttons and progress, with
+// a text colour readable on it (%2).
 const char kFormStyle[] = R"(
 #frame_16 { border: 1px solid rgb(20, 20, 20); border-radius: 12px; background: transparent; }
 #frame_Title { background-color: rgb(35, 35, 35); border-top-left-radius: 12px; border-top-right-radius: 12px; }
@@ -42,10 +46,10 @@ QPushButton#pushButton_LcdFirmwareUpgrade {
 }
 QPushButton#pushButton_OpenPicture:hover, QPushButton#pushButton_OpenGif:hover,
 QPushButton#pushButton_DownloadImage:hover, QPushButton#pushButton_LcdFirmwareUpgrade:hover {
-    background-color: rgb(255, 49, 53); border-color: rgb(255, 49, 53);
+    color: rgb(%2); background-color: rgb(%1); border-color: rgb(%1);
 }
 QProgressBar { background-color: rgb(50, 50, 50); border: none; border-radius: 4px; }
-QProgressBar::chunk { background-color: rgb(255, 49, 53); border-radius: 4px; }
+QProgressBar::chunk { background-color: rgb(%1); border-radius: 4px; }
 QLineEdit { color: rgb(220, 220, 220); background-color: rgb(50, 50, 50); border: 1px solid rgb(70, 70, 70);
     border-radius: 3px; padding: 1px 3px; }
 QScrollBar:horizontal { height: 5px; background: rgb(45, 45, 45); border: none; }
@@ -259,7 +263,10 @@ void DLcdScreenAboutForm::setupUi(QDialog *dialog)
     right->addWidget(frame_LcdFirmwareUpgrade);
     body->addWidget(frame_Right);
 
-    dialog->setStyleSheet(QLatin1String(kFormStyle));
+    const QColor accent = themecolor::opaque(DDataManager::instance()->m_themeColor.AllThemeColor);
+    const QColor onAccent = themecolor::readableOn(QColor(220, 220, 220), { accent });
+    const auto rgb = [](const QColor &c) { return QString("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue()); };
+    dialog->setStyleSheet(QString::fromLatin1(kFormStyle).arg(rgb(accent), rgb(onAccent)));
     retranslateUi(dialog);
 }
 

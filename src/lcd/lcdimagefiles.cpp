@@ -9,7 +9,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcLcdFiles, "zevrin.lcd.files")
+Q_LOGGING_CATEGORY(lcLcdFiles, "zevrin.lcd.files", QtInfoMsg)
 
 const char kStagingName[] = ".incoming";
 

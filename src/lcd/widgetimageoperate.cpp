@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 namespace {
-Q_LOGGING_CATEGORY(lcCrop, "zevrin.lcd.crop")
+Q_LOGGING_CATEGORY(lcCrop, "zevrin.lcd.crop", QtInfoMsg)
 
 const char kDefaultImage[] = ":/images/LcdDefaultImage.png";
 constexpr int kCropHeight = 150;

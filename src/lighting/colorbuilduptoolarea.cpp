@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "app/logcategories.h"
+
 namespace {
 constexpr int kMarkerY = 12;
 
@@ -56,7 +58,7 @@ void ColorBuildUpSlider::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit sigSelectSliderStatus(true);
     else if (event->button() == Qt::RightButton)
-        qDebug() << "---------- RightButton ADD ---------";
+        qCDebug(lcLighting) << "---------- RightButton ADD ---------";
 }
 
 void ColorBuildUpSlider::mouseReleaseEvent(QMouseEvent *)
@@ -67,7 +69,7 @@ void ColorBuildUpSlider::mouseReleaseEvent(QMouseEvent *)
 ColorBuildUpToolArea::ColorBuildUpToolArea(QWidget *parent)
     : QWidget(parent)
 {
-    qDebug() << "--------------------- ColorBuildUpToolArea init OVER -----------------------";
+    qCDebug(lcLighting) << "--------------------- ColorBuildUpToolArea init OVER -----------------------";
 }
 
 void ColorBuildUpToolArea::setColorList(const QList<colorBuildUpInfo> &stops, int count)
@@ -126,12 +128,12 @@ void ColorBuildUpToolArea::mouseMoveEvent(QMouseEvent *event)
 void ColorBuildUpToolArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
-        qDebug() << "---------- RightButton ---------";
+        qCDebug(lcLighting) << "---------- RightButton ---------";
 }
 
 void ColorBuildUpToolArea::wheelEvent(QWheelEvent *event)
 {
-    qDebug() << "--------------------wheelEvent degrees:" << event->angleDelta().y();
+    qCDebug(lcLighting) << "--------------------wheelEvent degrees:" << event->angleDelta().y();
 }
 
 void ColorBuildUpToolArea::paintEvent(QPaintEvent *)

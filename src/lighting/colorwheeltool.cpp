@@ -4,6 +4,7 @@
 #include "ui_colorwheeltool.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "lightpanelrows.h"
 #include "slidertoolarea.h"
 #include "store/lightconfigrecord.h"
@@ -59,8 +60,8 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     installEventFilter(this);
 
     emit sigInitColorOver();
-    qDebug() << "------------------------------------------- [ ColorWheelTool Init OVER ] "
-                "-------------------------------------------------";
+    qCDebug(lcLighting) << "------------------------------------------- [ ColorWheelTool Init OVER ] "
+                           "-------------------------------------------------";
     m_themeCheckedColor = DDataManager::instance()->m_themeColor.TextCheckedColor;
 }
 
@@ -148,14 +149,15 @@ void ColorWheelTool::setCurrentProfile(const QByteArray &profileXmlPath, xmlInte
 
 void ColorWheelTool::setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    qDebug() << "-------------------- *** setSpeedAndBrightnessMaxNum [Keyboard] *** -------------------";
+    qCDebug(lcLighting) << "-------------------- *** setSpeedAndBrightnessMaxNum [Keyboard] *** -------------------";
     m_speedMax[0] = speedMax;
     m_brightnessMax[0] = brightnessMax;
 }
 
 void ColorWheelTool::setSideLightSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    qDebug() << "-------------------- *** setSideLightSpeedAndBrightnessMaxNum [Side] *** -------------------";
+    qCDebug(lcLighting)
+        << "-------------------- *** setSideLightSpeedAndBrightnessMaxNum [Side] *** -------------------";
     m_speedMax[1] = speedMax;
     m_brightnessMax[1] = brightnessMax;
     emit sigSendKeyboardAndSideLightSpeedAndBrightness(m_speedMax[0], m_brightnessMax[0], speedMax, brightnessMax);
@@ -373,7 +375,7 @@ void ColorWheelTool::emitSelection(int zone, int ledType)
 
 void ColorWheelTool::onCurIndexChanged_LedDirection(int selIndex)
 {
-    qDebug() << "----------------selIndex:" << selIndex;
+    qCDebug(lcLighting) << "----------------selIndex:" << selIndex;
     m_ledDirection = selIndex;
     for (QAbstractButton *button : m_directionGroup->buttons())
         button->setChecked(m_directionGroup->id(button) == selIndex);
@@ -384,14 +386,14 @@ void ColorWheelTool::onUpdataColorBuildUp(QList<double>, QList<QColor>) { }
 
 void ColorWheelTool::onBrightnessSliderValueChanged(int valueBrightness)
 {
-    qDebug() << "------------------------------------valueBrightness:" << valueBrightness;
+    qCDebug(lcLighting) << "------------------------------------valueBrightness:" << valueBrightness;
     m_ledBrightness = valueBrightness;
     applyLightConfigChange(2);
 }
 
 void ColorWheelTool::onSpeedSliderValueChanged(int valueSpeed)
 {
-    qDebug() << "------------------------------------valueSpeed:" << valueSpeed;
+    qCDebug(lcLighting) << "------------------------------------valueSpeed:" << valueSpeed;
     m_ledSpeed = valueSpeed;
     applyLightConfigChange(3);
 }
@@ -416,11 +418,11 @@ void ColorWheelTool::applyLightConfigChange(int code)
         && m_xmlInterface->hasLightInfo(
             m_profileXmlPath.constData(), profileText().constData(), m_ledSelMode, m_ledType);
     if (!isHave) {
-        qDebug() << "------------------- isHave == false ------------------ m_ledType:" << m_ledType;
+        qCDebug(lcLighting) << "------------------- isHave == false ------------------ m_ledType:" << m_ledType;
         return;
     }
-    qDebug() << "------------------- isHave == true ------------------ m_ledSelMode" << m_ledSelMode
-             << " m_ledType:" << m_ledType;
+    qCDebug(lcLighting) << "------------------- isHave == true ------------------ m_ledSelMode" << m_ledSelMode
+                        << " m_ledType:" << m_ledType;
     m_xmlInterface->setLightInfo(
         m_profileXmlPath.constData(), profileText().constData(), m_ledSelMode, m_ledType, m_colorInfoData);
 }
@@ -491,7 +493,7 @@ void ColorWheelTool::on_pushButton_OK_clicked()
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()
 {
-    qDebug() << "------------------- Cancel ------------------";
+    qCDebug(lcLighting) << "------------------- Cancel ------------------";
     emit sigLightCancelSettings(m_ledSelMode);
 }
 

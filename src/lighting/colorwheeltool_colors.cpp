@@ -5,6 +5,7 @@
 
 #include "basiccolorarea.h"
 #include "colortoolmath.h"
+#include "app/logcategories.h"
 #include "store/xmlinterface.h"
 #include "svcolorarea.h"
 
@@ -57,7 +58,7 @@ void ColorWheelTool::setTargetColor(const QColor &color)
 
 void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
 {
-    qDebug() << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
+    qCDebug(lcLighting) << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
     m_colorTarget = selIndex;
     m_editColor = selIndex != 0 ? m_ledBgColor : m_ledModeColor;
     styleColorButton(selIndex != 0 ? 1 : 0, m_editColor);
@@ -71,7 +72,7 @@ void ColorWheelTool::onGetHexRGB(QString) { }
 void ColorWheelTool::onGetRGB(int r, int g, int b)
 {
     m_editColor = QColor(r, g, b);
-    qDebug() << "----------------onGetRGB --->>> r:" << r << "  g:" << g << "  b:" << b;
+    qCDebug(lcLighting) << "----------------onGetRGB --->>> r:" << r << "  g:" << g << "  b:" << b;
     showEditValues(m_editColor);
     setTargetColor(m_editColor);
 }
@@ -145,21 +146,21 @@ void ColorWheelTool::on_lineEdit_B_textChanged(QString arg1)
 
 void ColorWheelTool::onRedValueChangedSlot(int redNum)
 {
-    qDebug() << "------------------- *** redNum:" << redNum;
+    qCDebug(lcLighting) << "------------------- *** redNum:" << redNum;
     m_isColorFromEdits = true;
     onColorItemSelcSignal(QColor(redNum, editValue(ui->lineEdit_G), editValue(ui->lineEdit_B), 255));
 }
 
 void ColorWheelTool::onGreenValueChangedSlot(int greenNum)
 {
-    qDebug() << "------------------- *** greenNum:" << greenNum;
+    qCDebug(lcLighting) << "------------------- *** greenNum:" << greenNum;
     m_isColorFromEdits = true;
     onColorItemSelcSignal(QColor(editValue(ui->lineEdit_R), greenNum, editValue(ui->lineEdit_B), 255));
 }
 
 void ColorWheelTool::onBlueValueChangedSlot(int blueNum)
 {
-    qDebug() << "------------------- *** blueNum:" << blueNum;
+    qCDebug(lcLighting) << "------------------- *** blueNum:" << blueNum;
     m_isColorFromEdits = true;
     onColorItemSelcSignal(QColor(editValue(ui->lineEdit_R), editValue(ui->lineEdit_G), blueNum, 255));
 }

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QStringList>
 
+#include "app/logcategories.h"
 #include "hid/hidcommands.h"
 #include "hid/lighteffects.h"
 #include "hid/lightreports.h"
@@ -299,7 +300,7 @@ void keyLightEngine::initMusicalRhythm(int keyCount, int bands, double minimum, 
     }
     while (column < kColumns)
         m_musicColumnBand.insert(column++, 0);
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(lcLighting) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 // ---- key presses ----
@@ -380,7 +381,8 @@ void keyLightEngine::speedRespondPress()
             if (m_keyRunInfo.isFullColor)
                 setCellColor(k, lightColorTable::speedRespondColorList[static_cast<std::size_t>(b)].toColor());
         }
-        qDebug() << "------------------***responesRowCnt:" << n << "  temp:" << row << "  colorAlpha:" << alpha;
+        qCDebug(lcLighting) << "------------------***responesRowCnt:" << n << "  temp:" << row
+                            << "  colorAlpha:" << alpha;
     }
 }
 
@@ -931,7 +933,7 @@ void keyLightEngine::onDviceUpdateAllKeyColorSendKeyboardHid()
     m_isFrameSending = true;
     const std::vector<hidReport> frame = packFrame(m_deviceModelName, m_keyColorMatrix, m_sideColorList);
     if (m_hidInterFace && m_hidInterFace->sendLightFrame(frame) < 0)
-        qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [Write keyboard Color] Failed ...";
     m_isFrameSending = false;
 }
 
@@ -941,9 +943,10 @@ void keyLightEngine::onSendLightSynchronize0x17Cmd()
         return;
     hidReport report = lightSyncReport(m_isLightSynchronize);
     if (m_hidInterFace->sendCmd(report.data(), kHidReportSize) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [ Into Light Synchronous ] Failed ...";
     else
-        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
+        qCDebug(lcLighting)
+            << "------------------------------ *** USB serial port [ Into Light Synchronous ] Successful ...";
 }
 
 void keyLightEngine::clearLed_WaveFullColor_TabSaveUpdateAll()

@@ -120,6 +120,8 @@ void DMacroPage::startOrStopRecordMacro()
         stopRecording();
     else if (m_curMacroItem)
         startRecording();
+    else
+        showNotice(tr("Please select a macro first")); // a recording needs a macro to fill
 }
 
 void DMacroPage::startRecording()

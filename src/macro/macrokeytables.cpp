@@ -2,6 +2,7 @@
 #include "macrokeytables.h"
 
 #include "keys/keylayout.h"
+#include "macro/macrolog.h"
 
 #include <QDebug>
 
@@ -36,9 +37,9 @@ bool macroKeyTables::loadBuiltIn(const QString &fileName)
     if (!keylayout::loadBuiltInFile(fileName, &text)) // logs the missing file
         return false;
     if (!loadText(text)) {
-        qDebug() << "macro key tables:" << fileName << "does not parse";
+        qCDebug(lcMacro) << "macro key tables:" << fileName << "does not parse";
         return false;
     }
-    qDebug() << "----------------------- *** Load Over *** ------------------------";
+    qCDebug(lcMacro) << "----------------------- *** Load Over *** ------------------------";
     return true;
 }

@@ -1,6 +1,7 @@
 // The capture of one macro recording.
 #include "macrorecorder.h"
 
+#include "macro/macrolog.h"
 #include "store/fixedtext.h"
 
 #include <QDebug>
@@ -94,7 +95,7 @@ void macroRecorder::setDelayRule(DelayRule rule, int fixedDelay)
 macroRecorder::Result macroRecorder::keyPress(int dec, const QString &caption)
 {
     if (dec < 0) {
-        qDebug() << "macro recording: a key without a device code is not recorded";
+        qCDebug(lcMacro) << "macro recording: a key without a device code is not recorded";
         return Dropped;
     }
     return press("key", dec, caption, dec);

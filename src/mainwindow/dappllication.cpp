@@ -1,6 +1,7 @@
 // The application object: font, translation, single instance, orderly quit.
 #include "dappllication.h"
 
+#include "app/logcategories.h"
 #include "app/qtlinguist.h"
 #include "app/quitsignals.h"
 #include "mainwindow/dloginwidget.h"
@@ -121,7 +122,7 @@ void DAppllication::initLocalConnection()
     m_localServer = nullptr;
     m_raiseWidget = nullptr;
     m_serverName = instanceFolder() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    qDebug() << "------------------ local server name:" << m_serverName;
+    qCDebug(lcShell) << "------------------ local server name:" << m_serverName;
     m_instanceLock = std::make_unique<QLockFile>(m_serverName + ".lock");
     // Never stale by age: only a lock whose process is gone is taken over.
     m_instanceLock->setStaleLockTime(0);
@@ -180,7 +181,7 @@ void DAppllication::initLocalServer()
     // left by an instance that was killed.
     QLocalServer::removeServer(m_serverName);
     if (m_localServer->listen(m_serverName)) {
-        qDebug() << "------------------ listening as the first instance";
+        qCDebug(lcShell) << "------------------ listening as the first instance";
         return;
     }
     qWarning() << "------------------ single-instance server not listening:" << m_localServer->errorString();
@@ -202,7 +203,7 @@ void DAppllication::newLocalConnection()
         socket->abort();
         socket->deleteLater();
     });
-    qDebug() << "------------------ second start: raising the main window";
+    qCDebug(lcShell) << "------------------ second start: raising the main window";
     raiseMainWindow();
 }
 

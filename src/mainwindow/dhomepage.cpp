@@ -46,6 +46,7 @@ DHomePage::DHomePage(QWidget *parent)
     connect(m_homeDeviceListWidget, &DHomeDeviceListWidget::sigHidStructInfoListWidget, this, &DHomePage::sigHomePage);
     connect(this, &DHomePage::sigHidDeviceListUpdateHome, this, &DHomePage::onHidDeviceListUpdateHome);
     readDefaults();
+    setTipHint();
 }
 
 DHomePage::~DHomePage()
@@ -106,6 +107,8 @@ void DHomePage::showDeviceList(QList<hidStructInfo> list)
             ++receivers;
     const int devices = list.size() - receivers;
     if (devices <= 0) {
+        m_receiverWithoutKeyboard = receivers > 0;
+        setTipHint();
         ui->stackedWidget->setCurrentWidget(ui->page_TipShow);
         return;
     }
@@ -116,6 +119,16 @@ void DHomePage::showDeviceList(QList<hidStructInfo> list)
     ui->frame_Right->setVisible(devices == 1);
     ui->stackedWidget->setCurrentWidget(ui->page_DeviceListShow);
     m_homeDeviceListWidget->setHidStructInfoList(list);
+}
+
+// A receiver listed alone means its keyboard is off or out of range; with
+// nothing listed at all the device may be there but not readable by this user.
+void DHomePage::setTipHint()
+{
+    ui->label_TipHint->setText(m_receiverWithoutKeyboard
+            ? tr("The receiver is connected but its keyboard does not answer: switch the keyboard on.")
+            : tr("Connect a keyboard or mouse. If a connected device is not listed, install the udev rule "
+                 "described in the README."));
 }
 
 void DHomePage::on_pushButton_Zevrin_clicked()
@@ -207,11 +220,16 @@ void DHomePage::changAppTheme()
     QFont tipFont = DDataManager::instance()->getFont(0);
     tipFont.setPointSize(22);
     ui->label_Tip->setFont(tipFont);
+    ui->label_TipHint->setStyleSheet(QString("QLabel#label_TipHint{color:rgb(%1);}").arg(theme.TextDefaultColor));
+    QFont hintFont = DDataManager::instance()->getFont(1);
+    hintFont.setPointSize(12);
+    ui->label_TipHint->setFont(hintFont);
     setLinkTexts();
 }
 
 void DHomePage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setTipHint();
     setLinkTexts();
 }

@@ -62,11 +62,13 @@ protected:
 private:
     void readDefaults();
     void setLinkTexts();
+    void setTipHint();
     QString linkText(const QString &link) const;
     void showQrPopup(QPushButton *button, const QString &picture);
 
     Ui::DHomePage *ui;
     QList<hidStructInfo> m_hidStructInfoList;
+    bool m_receiverWithoutKeyboard = false; // what the tip page's hint says
     DHomeDeviceListWidget *m_homeDeviceListWidget = nullptr;
     // One pop-up and content, made on the first QR click and reused.
     ArrowWidget *m_arrowWidget = nullptr;

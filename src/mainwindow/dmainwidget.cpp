@@ -4,6 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/gethidlistthread.h"
 #include "hid/mainhidinterface.h"
@@ -89,7 +90,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     data->writeLog("********************--------------------END DMainWidget INIT:" + logTime());
 
     onChangAppTheme(QSettings(m_settingsPath, QSettings::IniFormat).value("Theme/selectThemeIndex", 0).toInt());
-    qDebug() << "----------------------------------*** Zevrin Runing ***--------------------------------";
+    qCDebug(lcShell) << "----------------------------------*** Zevrin Runing ***--------------------------------";
     QTimer::singleShot(g_startListingDelayMs, Qt::PreciseTimer, this, &DMainWidget::onGetHidList);
 }
 
@@ -193,7 +194,7 @@ void DMainWidget::readDeviceLists()
     if (!tempFolder.isEmpty())
         QDir(tempFolder).removeRecursively();
     data->setSupportHidList(supported);
-    qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
+    qCDebug(lcShell) << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
 void DMainWidget::writeSettingsDefaults()
@@ -338,11 +339,11 @@ void DMainWidget::on_pushButton_Close_clicked()
     stopRecording();
     const QSettings settings(m_settingsPath, QSettings::IniFormat);
     if (settings.contains("CloseToTray/isCloseToTray") && settings.value("CloseToTray/isCloseToTray").toBool()) {
-        qDebug() << "----------------------------- is_closeToTray == true ----------------------------------";
+        qCDebug(lcShell) << "----------------------------- is_closeToTray == true ----------------------------------";
         hideToTray();
         return;
     }
-    qDebug() << "----------------------------- is_closeToTray == false ----------------------------------";
+    qCDebug(lcShell) << "----------------------------- is_closeToTray == false ----------------------------------";
     shutDown();
 }
 
@@ -380,7 +381,8 @@ void DMainWidget::stopRecording()
 
 void DMainWidget::restoreShow()
 {
-    qDebug() << "----------------------------------*** Restore MainWidget Show ***--------------------------------";
+    qCDebug(lcShell)
+        << "----------------------------------*** Restore MainWidget Show ***--------------------------------";
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
     show();
@@ -433,5 +435,5 @@ void DMainWidget::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    qDebug() << "----------------------------------*** Main window shown ***--------------------------------";
+    qCDebug(lcShell) << "----------------------------------*** Main window shown ***--------------------------------";
 }

@@ -3,6 +3,7 @@
 #include "dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/ddevicepage.h"
 #include "firmware/dupdatefirmwaredia.h"
 #include "hid/mainhidinterface.h"
@@ -31,13 +32,13 @@ void DMainWidget::onHidConnectNum(int num)
 
 void DMainWidget::onInsetOneDevice()
 {
-    qDebug() << "------------------------ *** Insert one Hid *** ------------------------";
+    qCDebug(lcShell) << "------------------------ *** Insert one Hid *** ------------------------";
     runHotPlugListing(MainHidInterFace::InsertList);
 }
 
 void DMainWidget::onRemoveOneDevice()
 {
-    qDebug() << "------------------------ *** Remove one Hid *** ------------------------";
+    qCDebug(lcShell) << "------------------------ *** Remove one Hid *** ------------------------";
     runHotPlugListing(MainHidInterFace::RemoveList);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui_dmainwidget.h"
 
+#include "app/logcategories.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/framelessgeometry.h"
 #include "keys/macrocapture.h"
@@ -126,14 +127,14 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 
 void DMainWidget::onStartRecordMacro(int EventStatus)
 {
-    qDebug() << "------------------ *** Start Record *** -----------------EventStatus:" << EventStatus;
+    qCDebug(lcShell) << "------------------ *** Start Record *** -----------------EventStatus:" << EventStatus;
     m_pressedKeyList.clear();
     m_captureState = EventStatus;
 }
 
 void DMainWidget::onStopRecordMacro()
 {
-    qDebug() << "------------------ *** Stop Record *** -----------------";
+    qCDebug(lcShell) << "------------------ *** Stop Record *** -----------------";
     m_pressedKeyList.clear();
     m_captureState = 0;
 }
@@ -172,10 +173,10 @@ void DMainWidget::onEventFilterKeyboardRecviveStream(int vkCode, int modCode, in
 void DMainWidget::captureKey(int vkCode, int modCode, int keyDec, int flag)
 {
     const char *word = flag == 1 ? "Press" : "Release";
-    qDebug() << "----------  vkCode:" << vkCode << " modCode:" << modCode << " keyDec:" << keyDec << " flag:" << word
-             << " m_modCode_Press:" << m_modCodePress;
+    qCDebug(lcShell) << "----------  vkCode:" << vkCode << " modCode:" << modCode << " keyDec:" << keyDec
+                     << " flag:" << word << " m_modCode_Press:" << m_modCodePress;
     const int code = macrocapture::keyCode(keyDec);
-    qDebug() << "---------- lastKeyDec:" << code << " flag:" << word;
+    qCDebug(lcShell) << "---------- lastKeyDec:" << code << " flag:" << word;
     m_macroPage->onKeyboardRecviveStream(code, 0, flag, flag);
 }
 
@@ -186,9 +187,9 @@ void DMainWidget::captureMouse(QMouseEvent *event, bool press)
     const macrocapture::MouseCode mouse = macrocapture::mouseCode(event->button(), press);
     const QString line = QString("---------- *** Mouse %1 [%2] *** ------------").arg(mouse.name, press ? "Press" : "Release");
     if (mouse.code == 0)
-        qDebug().noquote() << line + "event->button():" << int(event->button());
+        qCDebug(lcShell).noquote() << line + "event->button():" << int(event->button());
     else
-        qDebug().noquote() << line;
+        qCDebug(lcShell).noquote() << line;
     m_macroPage->onMouseRecviveStream(0, mouse.code, 1);
 }
 
@@ -198,7 +199,7 @@ void DMainWidget::scaleChildren(QWidget *parent, double factor)
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget)
             continue;
-        qDebug() << widget->width() << widget->height();
+        qCDebug(lcShell) << widget->width() << widget->height();
         widget->setGeometry(int(widget->x() * factor), int(widget->y() * factor), int(widget->width() * factor),
                             int(widget->height() * factor));
         scaleChildren(widget, factor);

@@ -4,6 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "devicepage/ddevicepage.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/builtindefaults.h"
@@ -87,9 +88,9 @@ void DMainWidget::onHomePageDeviceItemClick(QString hidPath)
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
     const auto stamp = [](const char *label) {
-        qDebug() << label << QDateTime::currentMSecsSinceEpoch();
+        qCDebug(lcShell) << label << QDateTime::currentMSecsSinceEpoch();
     };
-    qDebug() << "------------------------selThemeIndex:" << themeIndex;
+    qCDebug(lcShell) << "------------------------selThemeIndex:" << themeIndex;
     stamp("---------- Theme ----------BBB111:");
     changAppTheme(themeIndex);
     stamp("---------- Theme ----------BBB222:");
@@ -99,7 +100,7 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     stamp("---------- Theme ----------BBB444:");
     m_devicePage->changAppTheme();
     stamp("---------- Theme ----------BBB555:");
-    qDebug() << "";
+    qCDebug(lcShell) << "";
 }
 
 void DMainWidget::changAppTheme(int themeIndex)

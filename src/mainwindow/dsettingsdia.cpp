@@ -3,6 +3,7 @@
 #include "ui_dsettingsdia.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "builtindefaults.h"
 #include "firmware/dfirwareinfoshow.h"
 #include "mainwindow/dappllication.h"
@@ -320,7 +321,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(int index)
     if (index < 0)
         return;
     const int language = ui->comboBox_Language->itemData(index).toInt();
-    qDebug() << "----------------------------------------Language:" << language;
+    qCDebug(lcShell) << "----------------------------------------Language:" << language;
     if (!loadLanguage(language)) {
         DDataManager::instance()->writeLog(QString("Language %1 could not be loaded").arg(language));
         const QSignalBlocker block(ui->comboBox_Language);
@@ -347,14 +348,14 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    qDebug() << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
+    qCDebug(lcShell) << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
     const int themeIndex = ui->comboBox_Theme->itemData(index).toInt();
     if (!writeSetting("Theme", "selectThemeIndex", themeIndex))
         showDialogNotice(tr("Set config failed"));
     m_themeIndex = themeIndex;
     DDataManager::instance()->loadTheme(m_themeIndex);
     changAppTheme();
-    qDebug() << "---------- Theme ----------AAA222:" << QDateTime::currentMSecsSinceEpoch();
+    qCDebug(lcShell) << "---------- Theme ----------AAA222:" << QDateTime::currentMSecsSinceEpoch();
     emit sigChangAppTheme(m_themeIndex);
 }
 
@@ -410,7 +411,7 @@ void DSettingsDia::setFirmwareInfoMap(const firmwareInfoMap &map)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qDebug() << "--------------------------- None of them ------------------------";
+    qCDebug(lcShell) << "--------------------------- None of them ------------------------";
     showDialogNotice(tr("No upgradeable devices found"));
 }
 
@@ -493,8 +494,8 @@ void DSettingsDia::applyControlStyles()
     const QString buttonStyle
         = QString("QPushButton{border-radius:8px; border:1px solid rgb(%1); background-color:rgb(%2);"
                   " color:rgb(%4); font: bold 10pt \"%6\";}"
-                  "QPushButton:hover{background-color:rgb(%3, 130); border:1px solid rgb(%5);}"
-                  "QPushButton:pressed{background-color:rgb(%3, 130); color:rgb(%5); border:1px solid rgb(%5);}")
+                  "QPushButton:hover{background-color:rgba(%3, 130); border:1px solid rgb(%5);}"
+                  "QPushButton:pressed{background-color:rgba(%3, 130); color:rgb(%5); border:1px solid rgb(%5);}")
               .arg(theme.SettingsControlBorderColor, theme.SettingsControlDefaultColor,
                   theme.SettingsControlHoverBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
     for (QPushButton *button : { ui->pushButton_CheckUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,

@@ -43,7 +43,10 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     m_hoverBackground = theme.DeviceMouseDpiConfigItemHoverColor;
     m_selectedBackground = theme.DeviceMouseDpiConfigItemSelectedColor;
     m_textColor = theme.TextDefaultColor;
-    m_selectedTextColor = theme.TextCheckedColor;
+    // The accent as text, readable on the panel and on the row's shades.
+    m_selectedTextColor = themecolor::readableText(theme.TextCheckedColor,
+        { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemSelectedColor,
+            theme.DeviceMouseDpiConfigItemHoverColor });
     m_font = theme.TextFont;
     setItemSelected(false);
     ui->page_Select->setStyleSheet(indicatorStyle());
@@ -114,7 +117,11 @@ void DDpiConfigListItem::setXYMode(int mode)
 
 void DDpiConfigListItem::setItemSelected(bool selected)
 {
-    const QString captions = QString("QLabel{%1}").arg(captionStyle(selected ? m_selectedTextColor : m_textColor));
+    QString captions = QString("QLabel{%1}").arg(captionStyle(selected ? m_selectedTextColor : m_textColor));
+    // The sniper level's caption keeps the accent: the rule above would
+    // otherwise win over the label's own sheet.
+    if (m_index == 6)
+        captions += QString("QLabel#label_Sniper{%1}").arg(captionStyle(m_selectedTextColor));
     if (selected) {
         ui->frame_DpiMain->setStyleSheet(QString("QFrame#frame_DpiMain{background-color:%1; border-radius:5px;}")
                                              .arg(sheetColour(m_selectedBackground))

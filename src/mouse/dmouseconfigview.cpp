@@ -368,7 +368,10 @@ void DmouseConfigView::changAppTheme()
         QString("QFrame#frame_DpiColor{border:none; border-left:1px solid rgb(%1);}").arg(theme.DeviceControlDefaultColor));
     ui->frame_BottomXY->setStyleSheet(QString("QFrame#frame_BottomXY{border:none; border-top:1px solid rgb(%1);}"
                                               "QLabel{color:rgb(%2); font-weight:75; font-size:8pt; font-family:'%3';}")
-                                          .arg(theme.DeviceControlDefaultColor, theme.TextCheckedColor, font));
+                                          .arg(theme.DeviceControlDefaultColor,
+                                              themecolor::readableText(theme.TextCheckedColor,
+                                                  { theme.DeviceBottomBgColor }),
+                                              font));
     ui->frame_9->setStyleSheet(
         QString("QLabel{color:rgb(%1); font-weight:75; font-size:11pt; font-family:'%3';}"
                 "QLineEdit{color:rgb(%1); border:1px solid rgb(%1); background-color:rgb(%2); font-weight:75; "

@@ -4,6 +4,7 @@
 #include "ui_dmouseperformanceview.h"
 
 #include "app/ddatamanager.h"
+#include "app/logcategories.h"
 #include "widgets/themestyles.h"
 
 #include <QDebug>
@@ -46,19 +47,19 @@ int DMousePerformanceView::mouseRateNumIndex() const
 void DMousePerformanceView::onValueChanged(int valueNum)
 {
     emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
-    qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
+    qCDebug(lcMouse) << "-----------------------ui->horizontalSlider_RateReturn->value[Change]:" << valueNum;
 }
 
 void DMousePerformanceView::onSliderPressed()
 {
-    qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Press]:"
-             << ui->horizontalSlider_RateReturn->value();
+    qCDebug(lcMouse) << "-----------------------ui->horizontalSlider_RateReturn->value[Press]:"
+                     << ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::onSliderReleased()
 {
-    qDebug() << "-----------------------ui->horizontalSlider_RateReturn->value[Release]:"
-             << ui->horizontalSlider_RateReturn->value();
+    qCDebug(lcMouse) << "-----------------------ui->horizontalSlider_RateReturn->value[Release]:"
+                     << ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
@@ -70,7 +71,7 @@ void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
 // command, and waiting for one would freeze the window.
 void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
 {
-    qDebug() << "No mouse settings of the desktop to open";
+    qCDebug(lcMouse) << "No mouse settings of the desktop to open";
 }
 
 void DMousePerformanceView::updataAllUI()

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/logcategories.h"
 #include "keys/keylayout.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -108,8 +109,8 @@ bool loadMouseInfo(const QString &model, QByteArray *text)
         = keylayout::isSafeModelName(model) ? QStringLiteral(":/images/configDir/") + fileName(model) : QString();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
-        qDebug().noquote() << "------------------------ loadMouseInfo => fp == NULL -------------------------"
-                           << (path.isEmpty() ? QStringLiteral("(model name refused)") : path);
+        qCDebug(lcMouse).noquote() << "------------------------ loadMouseInfo => fp == NULL -------------------------"
+                                   << (path.isEmpty() ? QStringLiteral("(model name refused)") : path);
         return false;
     }
     *text = file.read(kMaxFileSize);
@@ -143,7 +144,7 @@ bool parseMouseInfo(const QByteArray &text, mouseLayoutInfo *layout)
                return true;
            });
     if (!read) {
-        qDebug() << "------------------------ loadMouseInfo => a key is missing or of the wrong type";
+        qCDebug(lcMouse) << "------------------------ loadMouseInfo => a key is missing or of the wrong type";
         return false;
     }
     *layout = result;

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include "app/logcategories.h"
 #include "hid/hidcommands.h"
 #include "hid/mainhidinterface.h"
 #include "lighting/lightsteps.h"
@@ -330,7 +331,7 @@ void mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid()
     for (int i = 0; i < kLedCount; ++i)
         leds[i] = frameColor(i);
     if (m_hidInterFace && m_hidInterFace->sendLightFrame({ packFrame(leds) }) < 0)
-        qDebug() << "USB serial port [Write mouse Color] Failed ...";
+        qCDebug(lcMouse) << "USB serial port [Write mouse Color] Failed ...";
     m_isFrameSending = false;
 }
 
@@ -341,10 +342,10 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
     const unsigned char on = m_isLightSynchronize ? 1 : 0;
     unsigned char report[kHidReportSize] = { kReportIdDefault, kCmdLightSync, 0, 0, 0, 0x01, on };
     if (!on)
-        qDebug() << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
-                    "------------------------------";
+        qCDebug(lcMouse) << "------------------------------ *** [ Into Mouse Light Synchronous 0x17 buf[6]=0x00 ] *** "
+                            "------------------------------";
     if (m_hidInterFace->sendCmd(report, kHidReportSize) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(lcMouse) << "USB serial port [ Into Light Synchronous ] Failed ...";
 }
 
 void mouseLightDealMain::clearLedColor()

@@ -3,6 +3,8 @@
 
 #include <QDebug>
 
+#include "onboard/onboardlog.h"
+
 onboardDownloader::onboardDownloader(QObject *parent)
     : QObject(parent)
 {
@@ -15,7 +17,7 @@ void onboardDownloader::start(const onboardDownload::plan &plan, bool awaitStatu
 {
     if (isRunning())
         return;
-    qDebug() << "-------------------------- *** Start Onboard Download *** --------------------------";
+    qCDebug(lcOnboard) << "-------------------------- *** Start Onboard Download *** --------------------------";
     m_plan = plan;
     m_awaitStatus = awaitStatus;
     m_send = std::move(send);
@@ -27,7 +29,7 @@ void onboardDownloader::abort()
 {
     if (!isRunning())
         return;
-    qDebug() << "-------------------------- *** Onboard Download [Stopped] *** --------------------------";
+    qCDebug(lcOnboard) << "-------------------------- *** Onboard Download [Stopped] *** --------------------------";
     end(false);
 }
 
@@ -35,8 +37,9 @@ void onboardDownloader::onMacroDataAcked()
 {
     if (!isRunning())
         return;
-    qDebug() << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
-             << m_macroCounter;
+    qCDebug(lcOnboard)
+        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
+        << m_macroCounter;
     m_isAcked = true;
     if (m_phase == AwaitAck) {
         m_timer.stop();
@@ -52,11 +55,11 @@ void onboardDownloader::onStatus(int status)
 {
     if (!isRunning())
         return;
-    qDebug() << "";
-    qDebug() << "-------------------------- *** Onboard Download Status *** -------------------------- [ 1 "
-                "Successful / 2 Failed ] statusNun:"
-             << status;
-    qDebug() << "";
+    qCDebug(lcOnboard) << "";
+    qCDebug(lcOnboard) << "-------------------------- *** Onboard Download Status *** -------------------------- [ 1 "
+                          "Successful / 2 Failed ] statusNun:"
+                       << status;
+    qCDebug(lcOnboard) << "";
     m_status = status;
     if (m_phase == AwaitStatus) {
         m_timer.stop();
@@ -84,7 +87,8 @@ void onboardDownloader::run()
         const onboardDownload::plan::step &step = m_plan.steps.at(m_next);
         if (step.kind == onboardDownload::plan::Pause) {
             ++m_next;
-            qDebug() << "-------------------- ****** Download Over [ Default & FN1 & FN ] ****** --------------------";
+            qCDebug(lcOnboard)
+                << "-------------------- ****** Download Over [ Default & FN1 & FN ] ****** --------------------";
             m_phase = Pausing;
             m_timer.start(m_timings.pauseMs);
             return;
@@ -99,13 +103,13 @@ void onboardDownloader::run()
         if (step.kind == onboardDownload::plan::MacroData) {
             sendMacroData(step.report);
         } else if (send(step.report)) {
-            qDebug() << "USB serial port [Write  Onboard-data] Successful ... dataPkNum:"
-                     << static_cast<int>(static_cast<unsigned char>(step.report.at(4)));
+            qCDebug(lcOnboard) << "USB serial port [Write  Onboard-data] Successful ... dataPkNum:"
+                               << static_cast<int>(static_cast<unsigned char>(step.report.at(4)));
         }
     }
     if (m_phase != Sending)
         return;
-    qDebug() << "-------------------------- *** End Onboard Download *** --------------------------";
+    qCDebug(lcOnboard) << "-------------------------- *** End Onboard Download *** --------------------------";
     if (m_isAcked) {
         attemptOver(true);
         return;
@@ -135,10 +139,11 @@ void onboardDownloader::sendMacroData(const QByteArray &report)
     m_lastMacroReport = report;
     m_isAcked = false;
     ++m_macroCounter;
-    qDebug() << "-------------------------- *** Onboard Download [Write 0x19 Send data] *** --------------------------"
-             << m_macroCounter;
+    qCDebug(lcOnboard)
+        << "-------------------------- *** Onboard Download [Write 0x19 Send data] *** --------------------------"
+        << m_macroCounter;
     if (send(report))
-        qDebug() << "USB serial port [Write Macro-data list] Successful ...";
+        qCDebug(lcOnboard) << "USB serial port [Write Macro-data list] Successful ...";
 }
 
 void onboardDownloader::onTimer()
@@ -153,7 +158,8 @@ void onboardDownloader::onTimer()
         ackWindowOver();
         break;
     case AwaitStatus:
-        qDebug() << "-------------------------- *** Onboard Download [No status] *** --------------------------";
+        qCDebug(lcOnboard)
+            << "-------------------------- *** Onboard Download [No status] *** --------------------------";
         attemptOver(false);
         break;
     default:
@@ -165,14 +171,15 @@ void onboardDownloader::ackWindowOver()
 {
     ++m_misses;
     if (m_misses >= m_timings.maxWaits) {
-        qDebug() << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
+        qCDebug(lcOnboard) << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
         emit macroDataFailed();
         attemptOver(false);
         return;
     }
-    qDebug() << "-------------------------- *** Onboard Download [Retry] *** -------------------------- PkgNum:"
-             << static_cast<int>(static_cast<unsigned char>(m_lastMacroReport.at(2)))
-             << "  index:" << static_cast<int>(static_cast<unsigned char>(m_lastMacroReport.at(4)));
+    qCDebug(lcOnboard)
+        << "-------------------------- *** Onboard Download [Retry] *** -------------------------- PkgNum:"
+        << static_cast<int>(static_cast<unsigned char>(m_lastMacroReport.at(2)))
+        << "  index:" << static_cast<int>(static_cast<unsigned char>(m_lastMacroReport.at(4)));
     if (m_send(m_lastMacroReport) < 0) {
         qWarning() << "USB serial port [Write keyboard Macro-data list] Failed: the channel refused it, download ended";
         end(false);
@@ -201,7 +208,8 @@ void onboardDownloader::attemptOver(bool ok)
         return;
     }
     if (m_awaitStatus && m_attempt == 0) {
-        qDebug() << "-------------------------- *** Onboard Download [Try again] *** --------------------------";
+        qCDebug(lcOnboard)
+            << "-------------------------- *** Onboard Download [Try again] *** --------------------------";
         m_timer.stop();
         m_attempt = 1;
         startAttempt();

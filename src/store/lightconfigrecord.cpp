@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include "store/xmlinterface.h"
+#include "storelog.h"
 
 namespace lightConfigRecord {
 
@@ -63,7 +64,7 @@ bool store(xmlInterface &xml, const char *path, const char *profile, const color
         ? xml.setLightInfo(path, profile, zone, record.ledType, record)
         : xml.addLightInfo(path, profile, record);
     if (saved)
-        qDebug() << "------------------- Light Config Save OK ------------------";
+        qCDebug(lcStore) << "------------------- Light Config Save OK ------------------";
     return saved;
 }
 

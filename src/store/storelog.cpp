@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QString>
 
+Q_LOGGING_CATEGORY(lcStore, "zevrin.store", QtInfoMsg)
+
 namespace {
 std::atomic<StoreLogSink> g_sink { nullptr };
 }

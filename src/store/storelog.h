@@ -4,7 +4,12 @@
 // Where the store's log lines go: the console always, and a sink the program
 // installs (the day log) when there is one.
 
+#include <QLoggingCategory>
+
 class QString;
+
+// Trace lines of the store ("zevrin.store"), debug off until asked for.
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 // Receives one line of the store. Called on whichever thread the store runs
 // on: a sink that is not thread-safe hands the line over to its own thread.

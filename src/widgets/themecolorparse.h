@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 // Theme colour texts are "r,g,b" or "r,g,b,a" (ThemeColor). These turn one
@@ -19,4 +20,16 @@ QString thinScrollBarSheet(const QString &pageColour);
 // through. Sheets read a bare alpha of 1 as the fraction 1.0, opaque black,
 // so it is written as a fraction.
 QString clearBackground();
+
+// The WCAG contrast ratio of two opaque colours, 1 (same) to 21 (black on
+// white). Texts need 4.5, large or bold texts of 14 pt and more 3.
+double contrastRatio(const QColor &first, const QColor &second);
+// The text colour itself when it reaches the ratio on every background;
+// otherwise the text colour moved towards white or black (whichever the
+// backgrounds leave more room for) just far enough. Themes pick accent
+// colours for borders and fills; a text in the accent colour goes through
+// here so that it stays readable in every theme.
+QColor readableOn(const QColor &text, const QList<QColor> &backgrounds, double minimum = 4.5);
+// The same on theme colour texts, as an "r,g,b" text for style sheets.
+QString readableText(const QString &text, const QStringList &backgrounds, double minimum = 4.5);
 } // namespace themecolor

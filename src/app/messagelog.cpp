@@ -1,0 +1,127 @@
+// Where the program's log messages go: the terminal, the day log, or both.
+#include "messagelog.h"
+
+#include "logcollectclass.h"
+
+#include <atomic>
+#include <cstring>
+
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+
+namespace {
+std::atomic<LogCollectClass *> g_dayLog { nullptr };
+std::atomic<bool> g_verbose { false };
+std::atomic<bool> g_installed { false };
+QtMessageHandler g_terminal = nullptr; // set once, before the handler runs
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+
+// The program's categories whose trace lines the logging rules turned on;
+// the filter writes it (under Qt's registry lock), the handler reads it
+// from any thread.
+QMutex g_askedMutex;
+QSet<QByteArray> g_asked;
+
+bool isTrace(QtMsgType type)
+{
+    return type == QtDebugMsg || type == QtInfoMsg;
+}
+
+bool isProgramCategory(const char *category)
+{
+    return category && std::strncmp(category, "zevrin.", 7) == 0;
+}
+
+bool isOwnCategory(const char *category)
+{
+    return !category || std::strcmp(category, "default") == 0 || isProgramCategory(category);
+}
+
+bool traceAsked(const char *category)
+{
+    if (g_verbose.load())
+        return true;
+    if (!isProgramCategory(category))
+        return false;
+    QMutexLocker lock(&g_askedMutex);
+    return g_asked.contains(QByteArray(category));
+}
+
+// The program's categories start with their debug lines off, so what is on
+// after the rules was asked for; then they are all turned on for the day log.
+void filterCategory(QLoggingCategory *category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (!isProgramCategory(category->categoryName()))
+        return;
+    {
+        QMutexLocker lock(&g_askedMutex);
+        if (category->isDebugEnabled())
+            g_asked.insert(QByteArray(category->categoryName()));
+        else
+            g_asked.remove(QByteArray(category->categoryName()));
+    }
+    category->setEnabled(QtDebugMsg, true);
+    category->setEnabled(QtInfoMsg, true);
+}
+
+const char *typeWord(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return "debug";
+    case QtInfoMsg:
+        return "info";
+    case QtWarningMsg:
+        return "warning";
+    case QtCriticalMsg:
+        return "critical";
+    case QtFatalMsg:
+        return "fatal";
+    }
+    return "message";
+}
+
+void route(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (LogCollectClass *log = g_dayLog.load()) {
+        const QString line = QString("[%1 %2] %3")
+                                 .arg(QLatin1String(typeWord(type)),
+                                     QLatin1String(context.category ? context.category : "default"), text);
+        log->writeLog(line.toLocal8Bit().constData());
+    }
+    if (g_terminal && messagelog::showsOnTerminal(type, context.category, traceAsked(context.category)))
+        g_terminal(type, context, text);
+}
+} // namespace
+
+namespace messagelog {
+
+void install(bool verbose)
+{
+    g_verbose.store(verbose);
+    if (g_installed.exchange(true))
+        return;
+    g_terminal = qInstallMessageHandler(route);
+    g_previousFilter = QLoggingCategory::installFilter(filterCategory);
+}
+
+void setDayLog(LogCollectClass *log)
+{
+    g_dayLog.store(log);
+}
+
+bool showsOnTerminal(QtMsgType type, const char *category, bool traceAsked)
+{
+    return !isTrace(type) || traceAsked || !isOwnCategory(category);
+}
+
+bool verboseRequested(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("--verbose"));
+}
+
+} // namespace messagelog

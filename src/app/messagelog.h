@@ -1,0 +1,31 @@
+// Where the program's log messages go: the terminal, the day log, or both.
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+class LogCollectClass;
+
+// Once installed, every message of the process passes here, from any
+// thread. Warnings and worse reach the terminal (through Qt's own handler,
+// so QT_MESSAGE_PATTERN still applies). Trace lines (debug and info) of the
+// program's own categories ("zevrin.*", and plain qDebug) reach the
+// terminal only when asked for: all of them with the --verbose option, a
+// category's with QT_LOGGING_RULES turning its debug lines on (for example
+// "zevrin.hid.debug=true" or "zevrin.*.debug=true"). Trace lines of Qt's
+// own categories show when the rules turn them on, as usual. The day log
+// receives every message, the program's trace lines included.
+namespace messagelog {
+// Installs the handler and the category filter for the rest of the
+// process; verbose puts all trace lines on the terminal. Installing again
+// only changes verbose.
+void install(bool verbose);
+// The day log that receives the lines from now on; null stops them. The log
+// must stay until it is replaced (the program's never goes).
+void setDayLog(LogCollectClass *log);
+// Whether a message is shown on the terminal; traceAsked: the trace lines
+// of its category were asked for.
+bool showsOnTerminal(QtMsgType type, const char *category, bool traceAsked);
+// "--verbose" among the program's arguments.
+bool verboseRequested(const QStringList &arguments);
+} // namespace messagelog
