@@ -56,14 +56,8 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     if (index == 6) {
         ui->label_Sniper->setStyleSheet(captionStyle(m_selectedTextColor));
         // Its column is at most 40 pixels wide: a longer translation is
-        // shortened, whole in the tool tip.
-        QLabel *sniper = ui->label_Sniper;
-        sniper->ensurePolished();
-        const QString whole = sniper->text();
-        const QString shown
-            = ElidedText::shorten(sniper->fontMetrics(), whole, ui->stackedWidget_Select->maximumWidth());
-        sniper->setText(shown);
-        sniper->setToolTip(shown != whole ? whole : QString());
+        // shortened, whole in the tool tip, also after a language change.
+        ElidedText::setText(ui->label_Sniper, ui->label_Sniper->text());
     }
 }
 
