@@ -360,9 +360,17 @@ void tst_MainWindow::dialogsShareOneOverlay()
     QVERIFY(invoke(&window, "on_pushButton_Setting_clicked"));
     closeWhenShown([](QWidget *dialog) { qobject_cast<DLcdScreenAbout *>(dialog)->closeWindowForThis(); });
     QVERIFY(invoke(&window, "onOpenLedScreen"));
+    QVERIFY(!overlays.last()->isVisible());
+    // Escape ends either dialog without its close button: the overlay goes too.
+    closeWhenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QVERIFY(invoke(&window, "on_pushButton_Setting_clicked"));
+    QVERIFY(!overlays.last()->isVisible());
+    closeWhenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QVERIFY(invoke(&window, "onOpenLedScreen"));
 
-    QCOMPARE(overlays.size(), 2);
-    QCOMPARE(overlays[0], overlays[1]);
+    QCOMPARE(overlays.size(), 4);
+    for (QWidget *overlay : overlays)
+        QCOMPARE(overlay, overlays[0]);
     QVERIFY(!overlays[0]->isVisible());
 }
 

@@ -251,6 +251,9 @@ void DMainWidget::on_pushButton_Setting_clicked()
     dialog->move(pos() + QPoint((width() - dialog->width()) / 2, (height() - dialog->height()) / 2));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
+    // Escape or the window manager's close button end the dialog without its
+    // close signal: the overlay must not stay over the window either way.
+    onSettingsWindowClose();
 }
 
 void DMainWidget::onSettingsWindowClose()
@@ -278,6 +281,8 @@ void DMainWidget::onOpenLedScreen()
     if (dialog)
         dialog->deleteLater();
     m_lcdScreen = nullptr;
+    if (m_maskWidget)
+        m_maskWidget->hide();
 }
 
 void DMainWidget::onInitUiIsOver_LCD()
