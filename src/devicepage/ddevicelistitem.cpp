@@ -3,6 +3,7 @@
 #include "ui_ddevicelistitem.h"
 
 #include "app/ddatamanager.h"
+#include "widgets/plaintooltip.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -65,7 +66,7 @@ void DDeviceListItem::setDeviceInfo(
         m_isElided = true;
     }
     ui->label_DeviceName->setText(shown);
-    const QString tip = m_productName + ' ' + m_likeName;
+    const QString tip = plainToolTip(m_productName + ' ' + m_likeName);
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
 }
