@@ -4,3 +4,6 @@ zevrin_add_layer_test(tst_daylog tst_daylog.cpp)
 zevrin_add_layer_test(tst_linguist tst_linguist.cpp)
 zevrin_add_test(tst_application tst_application.cpp)
 zevrin_add_layer_test(tst_programstart tst_programstart.cpp)
+# Plays another local user who listens on the instance socket.
+target_link_libraries(tst_programstart PRIVATE Qt5::Network)
+zevrin_add_layer_test(tst_instancefolder tst_instancefolder.cpp)

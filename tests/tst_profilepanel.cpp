@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -49,6 +51,14 @@ void doubleClick(QWidget *widget)
     QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(widget, &twice);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// What a label draws: rich text is what the toolkit makes of markup.
+QString shown(const QLabel *label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
 }
 
 QByteArray fileBytes(const QString &path)
@@ -196,6 +206,7 @@ private slots:
     void unreadableFile();
     void withoutChannel_data();
     void withoutChannel();
+    void namesShownAsWritten();
 
 private:
     ScopedDataHome m_home;
@@ -730,6 +741,31 @@ void tst_ProfilePanel::withoutChannel()
     QCOMPARE(panel.toast(), QString("Please open hid first!"));
     QCOMPARE(fileBytes(panel.path()), before);
     QVERIFY(panel.prompts.asked().isEmpty());
+}
+
+// Names from the file and names the user types are shown as written, never as markup: the rows, the
+// current profile's label and the device's name above the picture.
+void tst_ProfilePanel::namesShownAsWritten()
+{
+    Panel panel;
+    QMap<QString, QString> &likeNames = DDataManager::instance()->m_hidLikeNameMap;
+    const QString listedName = likeNames.value("BX427");
+    likeNames.insert("BX427", "Vanta <b>TKL</b>");
+    const bool started = panel.start();
+    likeNames.insert("BX427", listedName);
+    QVERIFY(started);
+    QVERIFY(panel.write({ { "1", "<img src=x>" }, { "2", "Two" } }, 2));
+    panel.open();
+    panel.setEditorName("a<b>c");
+    panel.page->ui->pushButton_OK->click();
+    QCOMPARE(panel.toast(), QString("Modify profile info successful"));
+
+    QStringList rows;
+    for (profileListItem *row : panel.page->m_profileItemList)
+        rows << shown(row->findChild<QLabel *>("label_ProfileName"));
+    QCOMPARE(rows, (QStringList { "<img src=x>", "a<b>c" }));
+    QCOMPARE(shown(panel.page->ui->label_currentProfileName), QString("a<b>c"));
+    QCOMPARE(shown(panel.page->ui->label_DeviceName), QString("Vanta <b>TKL</b>"));
 }
 
 QTEST_MAIN(tst_ProfilePanel)

@@ -1,8 +1,14 @@
 // Tests that start the real program: single instance, quit, day log.
 #include "testsupport.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QSettings>
 #include <QProcess>
 #include <QtTest>
@@ -21,6 +27,8 @@ private slots:
     void staleSocketDoesNotBlockNextStart();
     void twoStartsAtOnceOneRuns();
     void otherRuntimeFolderRunsItsOwn();
+    void foreignInstanceFolderIsPassedOver_data();
+    void foreignInstanceFolderIsPassedOver();
     void startLanguage_data();
     void startLanguage();
     void emulatedDevicesEndToEnd();
@@ -38,7 +46,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_temp;
     QByteArray m_output;
-    QProcessEnvironment m_extraEnv; // for the next start()
+    // Changes to the program's environment for the current test.
+    QProcessEnvironment m_extraEnv;
+    QStringList m_removedEnv;
 };
 
 void tst_ProgramStart::init()
@@ -47,6 +57,7 @@ void tst_ProgramStart::init()
     m_temp = std::make_unique<QTemporaryDir>();
     m_output.clear();
     m_extraEnv.clear();
+    m_removedEnv.clear();
 }
 
 void tst_ProgramStart::cleanup()
@@ -64,10 +75,11 @@ void tst_ProgramStart::start(QProcess &process, const QStringList &args, const Q
                              const QString &emulate, const QString &runtimeDir)
 {
     QProcessEnvironment env = testsupport::programEnvironment(m_data->path(), m_temp->path());
-    for (const QString &name : m_extraEnv.keys())
-        env.insert(name, m_extraEnv.value(name));
     if (!runtimeDir.isEmpty())
         env.insert("XDG_RUNTIME_DIR", runtimeDir);
+    for (const QString &name : qAsConst(m_removedEnv))
+        env.remove(name);
+    env.insert(m_extraEnv);
     if (!emulate.isEmpty())
         env.insert("ZEVRIN_EMULATE", emulate);
     // The instance lines these tests wait for are trace lines of the shell.
@@ -210,6 +222,57 @@ void tst_ProgramStart::otherRuntimeFolderRunsItsOwn()
         process->kill();
         process->waitForFinished();
     }
+}
+
+void tst_ProgramStart::foreignInstanceFolderIsPassedOver_data()
+{
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("open to all") << false;
+    QTest::newRow("another user's") << true;
+}
+
+// Without a runtime folder (su, ssh, cron) the program keeps its lock and
+// socket in a folder of its own in the temporary folder. Another local user
+// who made that folder first, holds the lock in it and listens on the
+// socket name must neither keep the program from starting nor receive its
+// argument: the program runs from a private folder in its own home.
+void tst_ProgramStart::foreignInstanceFolderIsPassedOver()
+{
+    QFETCH(bool, otherOwner);
+    if (::geteuid() != 0)
+        QSKIP("handing folders to another user needs root");
+    constexpr uid_t otherUser = 65534;
+    const QString ownName = QString("zevrin-%1").arg(::getuid());
+    const QString exeName = QFileInfo(testsupport::programPath()).fileName();
+    // The other user takes every private-looking name of this user there.
+    const passwd *me = ::getpwuid(::geteuid());
+    QVERIFY(me);
+    const QString qtRuntimeName = m_temp->path() + "/runtime-" + QFile::decodeName(me->pw_name);
+    QVERIFY(QDir().mkdir(qtRuntimeName));
+    QCOMPARE(::chown(QFile::encodeName(qtRuntimeName).constData(), otherUser, otherUser), 0);
+    const QString foreign = m_temp->path() + "/" + ownName;
+    QVERIFY(QDir().mkdir(foreign));
+    QCOMPARE(::chmod(QFile::encodeName(foreign).constData(), 0777), 0);
+    QLockFile lock(foreign + "/" + exeName + ".lock");
+    QVERIFY(lock.tryLock(0));
+    QLocalServer trap;
+    QVERIFY(trap.listen(foreign + "/" + exeName));
+    if (otherOwner)
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), otherUser, otherUser), 0);
+
+    QTemporaryDir home;
+    m_removedEnv << "XDG_RUNTIME_DIR";
+    m_extraEnv.insert("HOME", home.path());
+    QProcess program;
+    start(program, {"secret-argument"});
+    QByteArray output;
+    QVERIFY2(waitOutput(program, output, "listening as the first instance"), output.constData());
+    QVERIFY2(output.contains(QFile::encodeName(foreign) + " not used"), output.constData());
+    QVERIFY(QFileInfo::exists(home.path() + "/.cache/" + ownName + "/" + exeName));
+    QVERIFY(!trap.waitForNewConnection(0));
+    QVERIFY(!trap.hasPendingConnections());
+    program.kill();
+    program.waitForFinished();
 }
 
 void tst_ProgramStart::startLanguage_data()

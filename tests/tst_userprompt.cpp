@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,6 +47,7 @@ private slots:
     void dialogStartsOnDesktop();
     void questionBox_data();
     void questionBox();
+    void questionShowsNamesAsWritten();
 
 private:
     QTemporaryDir *m_home = nullptr;
@@ -159,6 +163,24 @@ void tst_UserPrompt::questionBox()
     QCOMPARE(userPrompt::question(nullptr, "Tip", "Reset?", "Oui", "Non"), yes);
     captions.sort();
     QCOMPARE(captions, (QStringList { "Non", "Oui" }));
+}
+
+// Questions name files, profiles and programs that others may have named:
+// the box shows them as written, not as markup.
+void tst_UserPrompt::questionShowsNamesAsWritten()
+{
+    const QString text = "<img src=x> a<b>c.xml already exists. Replace it?";
+    QString shown;
+    whenDialogShows([&shown](QWidget *dialog) {
+        if (auto *label = dialog->findChild<QLabel *>("qt_msgbox_label")) {
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            shown = rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(userPrompt::question(nullptr, "Tip", text, "Yes", "No"), false);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(tst_UserPrompt)

@@ -48,8 +48,8 @@ def row():
                  V(caption("label", "Like name:"), caption("label_2", "Current version:"),
                    name="verticalLayout_2", spacing=3, margins=(0, 9, 0, 9)), styled=True),
                W("QFrame", "frame_2",
-                 V(W("QLabel", "label_HidLikeName", minw=165, text="Default LikeName"),
-                   W("QLabel", "label_OldVer", text="V1.00.00"),
+                 V(W("QLabel", "label_HidLikeName", minw=165, text="Default LikeName", plain=True),
+                   W("QLabel", "label_OldVer", text="V1.00.00", plain=True),
                    name="verticalLayout_3", spacing=3, margins=(0, D, 0, D)), styled=True),
                name="horizontalLayout_3", spacing=2, margins=0),
              styled=True)
@@ -63,7 +63,7 @@ def row():
                    V(caption("label_3", "Upgrade progress:"), caption("label_5", "New version:"),
                      name="verticalLayout_4", spacing=3, margins=(0, 9, 0, 9)), styled=True),
                  W("QFrame", "frame_4",
-                   V(progress, W("QLabel", "label_NewVer", text="V1.00.11"),
+                   V(progress, W("QLabel", "label_NewVer", text="V1.00.11", plain=True),
                      name="verticalLayout_5", spacing=3, margins=(0, 9, 0, 6)), styled=True),
                  name="horizontalLayout_7", spacing=2, margins=0),
                minw=300, styled=True)

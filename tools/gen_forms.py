@@ -141,6 +141,9 @@ def widget_props(el, w):
     for key in ("toolTip", "windowTitle", "text", "placeholderText"):
         if key in p:
             prop(el, key, "string", p.pop(key))
+    # A label that shows names from files, devices or the user: never read as markup.
+    if p.pop("plain", False):
+        prop(el, "textFormat", "enum", "Qt::PlainText")
     if "sheet" in p:
         prop(el, "styleSheet", "sheet", p.pop("sheet"))
     if p.pop("styled", False):
@@ -270,7 +273,7 @@ def dots_button(name, size):
 
 def top_bar():
     config = W("QFrame", "frame_ConfigSelect",
-               H(W("QLabel", "label_currentProfileName", text="Profile 1", align="center"),
+               H(W("QLabel", "label_currentProfileName", text="Profile 1", plain=True, align="center"),
                  W("QPushButton", "pushButton_MoreOperate", minh=30, maxw=40, text="",
                    sheet="QPushButton{border-image:url(:/images/publicIco/dianDef.png);}"),
                  margins=(9, 0, 9, 0)),
@@ -459,8 +462,8 @@ def header_frame():
                      spacing=3, margins=(3, 0, D, 0))),
                  spacing=3, margins=(3, 0, 0, 0)))
     return W("QFrame", "frame_9",
-             H(HS(), W("QLabel", "label_ProductName", text="Product"),
-               W("QLabel", "label_DeviceName", text="Keyboard Name", align="center"), HS(), status, margins=0),
+             H(HS(), W("QLabel", "label_ProductName", text="Product", plain=True),
+               W("QLabel", "label_DeviceName", text="Keyboard Name", plain=True, align="center"), HS(), status, margins=0),
              fh=45, styled=True)
 
 
@@ -651,7 +654,7 @@ def profile_row():
     operate = W("QPushButton", "pushButton_ProfileOperate", minsize=(30, 35), maxw=35, text="",
                 sheet=image_sheet("QPushButton", "publicIco/dianDef.png", "publicIco/dianSel.png"))
     frame = W("QFrame", "frame",
-              H(W("QLabel", "label_ProfileName", maxw=140, text="Profile01"), HS(), operate,
+              H(W("QLabel", "label_ProfileName", maxw=140, text="Profile01", plain=True), HS(), operate,
                 name="horizontalLayout_2", spacing=6, margins=(10, 3, 3, 3)),
               styled=True)
     return W("QWidget", "profileListItem", H(frame, name="horizontalLayout", spacing=6, margins=0),

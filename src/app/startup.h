@@ -1,4 +1,5 @@
-// Process helpers of the start: shell commands, a detached restart, a debug log, the sleep guard.
+// Process helpers of the start: shell commands, a detached restart, a debug log, the sleep guard,
+// the private folder of the single-instance guard.
 #pragma once
 
 #include <QString>
@@ -18,3 +19,16 @@ void writeDebugLog(const QString &text);
 // streams light frames. Only macOS has such a sleep; elsewhere this logs
 // that nothing is needed and returns.
 void disableAppSleep();
+
+// Makes `path` a folder that only this user can enter, or says why it cannot
+// be one. A missing folder is created with mode 0700 in one step; an existing
+// one is taken only when it is a real folder (not a link) owned by this user
+// that grants nothing to anyone else: another local user could otherwise
+// hold the instance lock or listen on its socket. Nothing of a refused folder
+// is changed. `why` (may be null) receives the reason of a refusal.
+bool usePrivateFolder(const QString &path, QString *why = nullptr);
+// The folder of the single-instance lock and socket: XDG_RUNTIME_DIR, else
+// "zevrin-<uid>" in the temporary folder, else ".cache/zevrin-<uid>" in the
+// user's own home; the first that usePrivateFolder accepts. Every folder
+// passed over is logged with the reason. Empty when none can be used.
+QString singleInstanceFolder();

@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/logcategories.h"
+#include "widgets/plaintooltip.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -67,7 +68,7 @@ void DDeviceListItem::setDeviceInfo(
         m_isElided = true;
     }
     ui->label_DeviceName->setText(shown);
-    const QString tip = m_productName + ' ' + m_likeName;
+    const QString tip = plainToolTip(m_productName + ' ' + m_likeName);
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
     fitWidth();

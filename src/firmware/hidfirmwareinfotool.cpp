@@ -14,6 +14,7 @@ HidFirmwareInfoTool::HidFirmwareInfoTool(QWidget *parent)
     for (QLabel *label : { m_upperLabel, m_lowerLabel }) {
         label->setFixedHeight(60);
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText); // the device's own texts
         label->setStyleSheet(style);
     }
     auto *layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "hid/hidreport.h"
 #include "hid/mainhidinterface.h"
 #include "store/recordtext.h"
+#include "widgets/plaintooltip.h"
 #include "widgets/themestyles.h"
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
@@ -79,7 +80,7 @@ void UpdateFirmwareInfoItem::setInfo(DDeviceKeyboardLink *link, hidFirmwareInfo 
     const QString product = data->m_hidProductNameMap.value(m_strHidName);
     const QString likeName = data->m_hidLikeNameMap.value(m_strHidName);
     ui->label_HidLikeName->setText(product.isEmpty() ? likeName : product + ' ' + likeName);
-    ui->label_HidLikeName->setToolTip(ui->label_HidLikeName->text());
+    ui->label_HidLikeName->setToolTip(plainToolTip(ui->label_HidLikeName->text()));
     ui->label_OldVer->setText(recordText(info.version));
     ui->label_NewVer->setText(m_strNewVersion);
 }

@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "keys/keyassignmenttexts.h"
+#include "widgets/plaintooltip.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -48,7 +49,7 @@ void DCustomEventListItem::showInCell(QLabel *label, const QString &text, int wi
 {
     m_isElided = false;
     label->setText(elidedText(label->font(), text, width));
-    label->setToolTip(m_isElided ? text : QString());
+    label->setToolTip(m_isElided ? plainToolTip(text) : QString());
 }
 
 QString DCustomEventListItem::elidedText(QFont font, QString text, int width)

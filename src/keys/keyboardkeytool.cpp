@@ -18,6 +18,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, int pointSize)
     label->setObjectName(QLatin1String(name));
     label->setFixedSize(200, 34);
     label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText); // captions and assignments from files and the user
     label->setStyleSheet(QStringLiteral("QLabel{color:rgb(245, 245, 245); font-weight:75; font-size:%1pt;"
                                         " font-family:\"微软雅黑\";}")
                              .arg(pointSize));

@@ -4,6 +4,7 @@
 #include "app/logcategories.h"
 #include "app/qtlinguist.h"
 #include "app/quitsignals.h"
+#include "app/startup.h"
 #include "mainwindow/dloginwidget.h"
 #include "mainwindow/dmainwidget.h"
 
@@ -20,8 +21,6 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace {
 const char *const kLanguageKey = "Language/selectLanguageIndex";
@@ -105,15 +104,7 @@ int DAppllication::storedLanguage()
 
 QString DAppllication::instanceFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime;
-    // A runtime folder owned by someone else is refused by Qt; a private
-    // folder of our own in the temporary folder stands in.
-    const QString fallback = QDir::tempPath() + QString("/zevrin-%1").arg(::getuid());
-    QDir().mkpath(fallback);
-    QFile::setPermissions(fallback, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return fallback;
+    return singleInstanceFolder();
 }
 
 void DAppllication::initLocalConnection()
@@ -121,7 +112,13 @@ void DAppllication::initLocalConnection()
     m_isRunning = false;
     m_localServer = nullptr;
     m_raiseWidget = nullptr;
-    m_serverName = instanceFolder() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString folder = instanceFolder();
+    if (folder.isEmpty()) {
+        // Better two windows than a lock or a socket that another user can reach.
+        qWarning() << "------------------ no private folder: running without the single-instance guard";
+        return;
+    }
+    m_serverName = folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     qCDebug(lcShell) << "------------------ local server name:" << m_serverName;
     m_instanceLock = std::make_unique<QLockFile>(m_serverName + ".lock");
     // Never stale by age: only a lock whose process is gone is taken over.

@@ -31,7 +31,8 @@ public:
     bool isRunning() const { return m_isRunning; }
     DMainWidget *mainWindow() const { return m_mainWidget; }
     // The folder of the single-instance lock and socket: the user's runtime
-    // folder (XDG_RUNTIME_DIR).
+    // folder (XDG_RUNTIME_DIR), else a private folder of the user's own
+    // (singleInstanceFolder); empty when there is none.
     static QString instanceFolder();
     // The program's font, set on the whole application before any window.
     static QFont programFont(QFont font);

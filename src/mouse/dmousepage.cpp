@@ -8,6 +8,7 @@
 #include "keys/keylayout.h"
 #include "store/macrorecords.h"
 #include "store/xmlinterface.h"
+#include "widgets/plaintooltip.h"
 #include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
@@ -196,7 +197,7 @@ void DMousePage::setKeyInfo(int keyCode, customKeyInfo info)
     if (slot < 0)
         return;
     if (slot > 0)
-        m_labels[slot]->setToolTip(text);
+        m_labels[slot]->setToolTip(plainToolTip(text));
     m_labels[slot]->setText(elided);
 }
 

@@ -301,6 +301,7 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
         auto *label = new QLabel(text, this);
         label->setFixedSize(200, 34);
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText); // captions and assignments from files and the user
         label->setStyleSheet(QStringLiteral("color: rgb(245, 245, 245); font: 75 %1pt \"微软雅黑\";").arg(points));
         layout->addWidget(label, 0, Qt::AlignCenter);
         return label;

@@ -25,6 +25,8 @@ bool askWithMessageBox(
     QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    // Questions name files, profiles and programs: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     if (!yesText.isEmpty())
         box.button(QMessageBox::Yes)->setText(yesText);
     if (!noText.isEmpty())
