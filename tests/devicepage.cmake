@@ -19,6 +19,9 @@ set_target_properties(tst_devicepagetheme PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJ
 # The profile panel and its operations against emulated devices.
 zevrin_add_test(tst_profilepanel tst_profilepanel.cpp hidtestsupport.h)
 set_target_properties(tst_profilepanel PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+# Profile import of hostile files and of keys that start programs.
+zevrin_add_test(tst_profileimport tst_profileimport.cpp hidtestsupport.h)
+set_target_properties(tst_profileimport PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
 
 # The key-assignment driver of the device page against emulated devices.
 zevrin_add_test(tst_keyassignmentdriver tst_keyassignmentdriver.cpp hidtestsupport.h)

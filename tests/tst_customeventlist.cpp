@@ -54,6 +54,8 @@ private slots:
     void elision();
     void cellsElideWithTooltip();
     void rowPressReloadingTheList();
+    void keyItemsBeyondTheKeys_data();
+    void keyItemsBeyondTheKeys();
 
 private:
     void save(int key, const char *keyChar, const char *type, const char *value);
@@ -204,6 +206,41 @@ void tst_CustomEventList::rowPressReloadingTheList()
     QCOMPARE(clicks.first().at(1).toString(), QString("Caps"));
     QTRY_VERIFY(before.isNull());
     QCOMPARE(rowTexts(list), (QStringList { "A | B", "Caps | Disable" }));
+}
+
+void tst_CustomEventList::keyItemsBeyondTheKeys_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("one per key of the grid") << 133 << 133;
+    QTest::newRow("one more") << 134 << 133;
+    QTest::newRow("40,000") << 40000 << 133;
+}
+
+// A profile edited by hand with more key items than a keyboard has keys shows
+// rows for as many items as there are keys, and says so in a log line:
+// one row widget per item would hold the window for minutes.
+void tst_CustomEventList::keyItemsBeyondTheKeys()
+{
+    QFETCH(int, items);
+    QFETCH(int, shown);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                      "<config index=\"1\" name=\"Big\" proFileAppName=\"\" proFileAppIco=\"\">\n<macro>\n";
+    for (int i = 0; i < items; ++i)
+        text += "<item keyCode=\"" + QByteArray::number(1000 + i)
+            + "\" keyChar=\"K\" operateType=\"5\" repeatNum=\"1\" mode=\"1\" Value=\"0\" />\n";
+    text += "</macro>\n</config>\n</Parameters>\n";
+    QFile file(QFile::decodeName(m_path));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+    if (items > shown)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QString("holds %1 key items; the list shows the first %2").arg(items).arg(shown)));
+    DCustomEventListPage list;
+    load(list);
+    QCOMPARE(rows(list).size(), shown);
+    QCOMPARE(DCustomEventListPage::kMaxKeyItems, 133);
 }
 
 QTEST_MAIN(tst_CustomEventList)

@@ -110,6 +110,9 @@ private slots:
     void editsNeedAChosenRow();
     void failedWritesShowTheFile_data();
     void failedWritesShowTheFile();
+    void handEditedMacroWithinBounds_data();
+    void handEditedMacroWithinBounds();
+    void editKeepsTheEventsPastTheRows();
 };
 
 void tst_macroediting::insert_data()
@@ -424,6 +427,94 @@ void tst_macroediting::failedWritesShowTheFile()
     QCOMPARE(changed.size(), 0);
     QTRY_COMPARE(rig.rowTexts(), texts);
     QCOMPARE(rig.total(), 210);
+}
+
+namespace {
+// A macro file of one macro with the given presses of key A, each press's
+// down delay given, its up delay 1.
+QByteArray handEditedMacro(const QList<QByteArray> &downDelays)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                      "<macro index=\"1\" name=\"Edited\">\n";
+    text.reserve(downDelays.size() * 230);
+    for (int i = 0; i < downDelays.size(); ++i) {
+        const QByteArray mark = QByteArray::number(i).rightJustified(16, '0');
+        const QByteArray head = "<item mark=\"" + mark + "\" delay=\"";
+        text += head + downDelays.at(i) + "\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\" />\n";
+        text += head + "1\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\" />\n";
+    }
+    return text + "</macro>\n</Parameters>\n";
+}
+
+QList<QByteArray> repeated(int count, const QByteArray &delay)
+{
+    QList<QByteArray> delays;
+    for (int i = 0; i < count; ++i)
+        delays << delay;
+    return delays;
+}
+} // namespace
+
+void tst_macroediting::handEditedMacroWithinBounds_data()
+{
+    QTest::addColumn<QList<QByteArray>>("downDelays");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("firstDelay");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("100,000 events") << repeated(50000, "1") << 40 << "1"
+                                    << "40 MS"
+                                    << "holds 100000 events; the page shows the first 40";
+    // Past INT_MAX in sum, and each past the delay fields' range.
+    QTest::newRow("delays of 2,000,000,000") << repeated(4, "2000000000") << 8 << "65535"
+                                             << "262144 MS"
+                                             << "has 4 delays outside 0 to 65535";
+    QTest::newRow("delay past 64 bits") << QList<QByteArray>({ "99999999999999999999999" }) << 2 << "65535"
+                                        << "65536 MS"
+                                        << "has 1 delays outside";
+    QTest::newRow("negative and text delays") << QList<QByteArray>({ "-7", "soon" }) << 4 << "0"
+                                              << "2 MS"
+                                              << "has 2 delays outside";
+}
+
+// A macro file edited by hand beyond what a recording or an import makes is
+// shown within those bounds, with a log line, and its total delay is summed
+// without overflow.
+void tst_macroediting::handEditedMacroWithinBounds()
+{
+    QFETCH(QList<QByteArray>, downDelays);
+    QFETCH(int, rows);
+    QFETCH(QString, firstDelay);
+    QFETCH(QString, total);
+    QFETCH(QString, log);
+    macroPageRig rig;
+    QVERIFY(writeBytes(QFile::decodeName(rig.path), handEditedMacro(downDelays)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(log)));
+    rig.open();
+    QCOMPARE(rig.rows().size(), rows);
+    QCOMPARE(rig.rows().first()->delay(), firstDelay);
+    QCOMPARE(rig.page.findChild<QLabel *>("label_TotalTime")->text(), total);
+}
+
+// An edit of a macro shown only in part writes back the events past the
+// rows as they were: nothing of the file is lost.
+void tst_macroediting::editKeepsTheEventsPastTheRows()
+{
+    macroPageRig rig;
+    QVERIFY(writeBytes(QFile::decodeName(rig.path), handEditedMacro(repeated(25, "3"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds 50 events"));
+    rig.open();
+    QCOMPARE(rig.rows().size(), 40);
+    QTest::mousePress(rig.rows().at(0), Qt::LeftButton);
+    rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->setText("9");
+    rig.click("pushButton_ModifyMacro");
+    QCOMPARE(rig.notice(), QString("Modify successful"));
+    QList<macroEventInfo> events;
+    rig.store.getMacroEvents(rig.path.constData(), "1", events);
+    QCOMPARE(events.size(), 50);
+    QCOMPARE(QByteArray(events.at(0).delay), QByteArray("9"));
+    QCOMPARE(QByteArray(events.at(49).mark), QByteArray::number(24).rightJustified(16, '0'));
+    QCOMPARE(QByteArray(events.at(49).operateExplain), QByteArray("up"));
 }
 
 QTEST_MAIN(tst_macroediting)

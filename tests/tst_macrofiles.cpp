@@ -16,6 +16,8 @@ indexNameList macrosWith(const QList<int> &indexes)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(macroFiles::importFault)
+
 class tst_macrofiles : public QObject
 {
     Q_OBJECT
@@ -110,51 +112,112 @@ void tst_macrofiles::exportName()
 
 void tst_macrofiles::importCheck_data()
 {
+    using F = macroFiles::importFault;
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<macroFiles::importFault>("fault");
     QTest::addColumn<int>("events");
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
     const QByteArray tail = "</Parameters>\n";
-    const auto item = [](const char *mark, const char *delay, const char *type, const char *code, const char *op) {
-        return QByteArray("<item mark=\"") + mark + "\" delay=\"" + delay + "\" type=\"" + type + "\" keyCode=\""
-            + code + "\" codeName=\"A\" operateExplain=\"" + op + "\" />\n";
+    const auto item = [](const QByteArray &mark, const char *delay, const char *type, const char *code, const char *op,
+                          const QByteArray &name = "A") {
+        return "<item mark=\"" + mark + "\" delay=\"" + delay + "\" type=\"" + type + "\" keyCode=\"" + code
+            + "\" codeName=\"" + name + "\" operateExplain=\"" + op + "\" />\n";
+    };
+    const auto macroOf = [&](const QByteArray &items) {
+        return head + "<macro index=\"1\" name=\"x\">\n" + items + "</macro>\n" + tail;
     };
     const QByteArray press = item("m1", "0", "key", "4", "down") + item("m1", "65535", "key", "4", "up");
     const QByteArray macro = "<macro index=\"1\" name=\"x\">\n" + press + "</macro>\n";
-    QTest::newRow("good") << head + macro + tail << true << 2;
-    QTest::newRow("empty macro") << head + "<macro index=\"1\" name=\"x\" />\n" + tail << true << 0;
-    QTest::newRow("highest of two")
-        << head + "<macro index=\"7\" name=\"y\">\n" + press + "</macro>\n"
-            + "<macro index=\"2\" name=\"x\">\n" + item("m2", "0", "mouse", "513", "down") + "</macro>\n" + tail
-        << true << 2;
-    QTest::newRow("not XML") << QByteArray("Fire!\n") << false << 0;
-    QTest::newRow("no macro") << head + tail << false << 0;
-    QTest::newRow("element without index") << head + "<macro name=\"x\">\n" + press + "</macro>\n" + tail << false
-                                           << 0;
-    QTest::newRow("unpaired mark")
-        << head + "<macro index=\"1\" name=\"x\">\n" + item("m1", "0", "key", "4", "down") + "</macro>\n" + tail
-        << false << 0;
-    QTest::newRow("up before down") << head + "<macro index=\"1\" name=\"x\">\n" + item("m1", "0", "key", "4", "up")
-            + item("m1", "0", "key", "4", "down") + "</macro>\n" + tail
-                                    << false << 0;
-    QTest::newRow("delay 70000") << head + "<macro index=\"1\" name=\"x\">\n" + item("m1", "70000", "key", "4", "down")
-            + item("m1", "0", "key", "4", "up") + "</macro>\n" + tail
-                                 << false << 0;
-    QTest::newRow("negative delay") << head + "<macro index=\"1\" name=\"x\">\n" + item("m1", "-5", "key", "4", "down")
-            + item("m1", "0", "key", "4", "up") + "</macro>\n" + tail
-                                    << false << 0;
-    QTest::newRow("code x") << head + "<macro index=\"1\" name=\"x\">\n" + item("m1", "0", "key", "x", "down")
-            + item("m1", "0", "key", "x", "up") + "</macro>\n" + tail
-                            << false << 0;
-    QTest::newRow("other type") << head + "<macro index=\"1\" name=\"x\">\n" + item("m1", "0", "delay", "4", "down")
-            + item("m1", "0", "delay", "4", "up") + "</macro>\n" + tail
-                                << false << 0;
+    QTest::newRow("good") << head + macro + tail << F::None << 2;
+    QTest::newRow("empty macro") << head + "<macro index=\"1\" name=\"x\" />\n" + tail << F::None << 0;
+    QTest::newRow("highest of two") << head + "<macro index=\"7\" name=\"y\">\n" + press + "</macro>\n"
+            + "<macro index=\"2\" name=\"x\">\n" + item("m2", "0", "mouse", "513", "down") + "</macro>\n"
+            + tail << F::None << 2;
+    QTest::newRow("not XML") << QByteArray("Fire!\n") << F::NotAMacro << 0;
+    QTest::newRow("no macro") << head + tail << F::NotAMacro << 0;
+    QTest::newRow("element without index")
+        << head + "<macro name=\"x\">\n" + press + "</macro>\n" + tail << F::NotAMacro << 0;
+    QTest::newRow("unpaired mark") << macroOf(item("m1", "0", "key", "4", "down")) << F::NotAMacro << 0;
+    QTest::newRow("up before down") << macroOf(item("m1", "0", "key", "4", "up") + item("m1", "0", "key", "4", "down"))
+                                    << F::NotAMacro << 0;
+    QTest::newRow("delay 70000") << macroOf(item("m1", "70000", "key", "4", "down") + item("m1", "0", "key", "4", "up"))
+                                 << F::NotAMacro << 0;
+    QTest::newRow("negative delay") << macroOf(item("m1", "-5", "key", "4", "down") + item("m1", "0", "key", "4", "up"))
+                                    << F::NotAMacro << 0;
+    QTest::newRow("code x") << macroOf(item("m1", "0", "key", "x", "down") + item("m1", "0", "key", "x", "up"))
+                            << F::NotAMacro << 0;
+    QTest::newRow("other type") << macroOf(item("m1", "0", "delay", "4", "down") + item("m1", "0", "delay", "4", "up"))
+                                << F::NotAMacro << 0;
+    // Codes: a key is one byte; a mouse event one of the six button messages, a press's on its down.
+    QTest::newRow("key code 255") << macroOf(
+        item("m1", "0", "key", "255", "down") + item("m1", "0", "key", "255", "up"))
+                                  << F::None << 2;
+    QTest::newRow("key code 256") << macroOf(
+        item("m1", "0", "key", "256", "down") + item("m1", "0", "key", "256", "up"))
+                                  << F::NotAMacro << 0;
+    QTest::newRow("key code -1") << macroOf(item("m1", "0", "key", "-1", "down") + item("m1", "0", "key", "-1", "up"))
+                                 << F::NotAMacro << 0;
+    QTest::newRow("middle button") << macroOf(
+        item("m1", "0", "mouse", "519", "down") + item("m1", "0", "mouse", "520", "up"))
+                                   << F::None << 2;
+    QTest::newRow("mouse message 522") << macroOf(
+        item("m1", "0", "mouse", "522", "down") + item("m1", "0", "mouse", "523", "up"))
+                                       << F::NotAMacro << 0;
+    QTest::newRow("mouse up message on a down")
+        << macroOf(item("m1", "0", "mouse", "514", "down") + item("m1", "0", "mouse", "514", "up")) << F::NotAMacro
+        << 0;
+    QTest::newRow("mouse code 4") << macroOf(
+        item("m1", "0", "mouse", "4", "down") + item("m1", "0", "mouse", "4", "up"))
+                                  << F::NotAMacro << 0;
+    // Length: what the page records, 40 events of 20 presses.
+    QByteArray presses;
+    for (int i = 0; i < 20; ++i)
+        presses += item("m" + QByteArray::number(i), "1", "key", "4", "down")
+            + item("m" + QByteArray::number(i), "1", "key", "4", "up");
+    QTest::newRow("40 events") << macroOf(presses) << F::None << 40;
+    QTest::newRow("42 events") << macroOf(
+        presses + item("mx", "1", "key", "4", "down") + item("mx", "1", "key", "4", "up"))
+                               << F::TooManyEvents << 0;
+    // Root and element: a profile file, or any other XML, is no macro file.
+    QTest::newRow("foreign root")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<html>\n<macro index=\"1\" name=\"x\">\n") + press
+            + "</macro>\n</html>\n"
+        << F::NotAMacro << 0;
+    QTest::newRow("profile file") << head + "<config index=\"1\" name=\"x\">\n" + press + "</config>\n" + tail
+                                  << F::NotAMacro << 0;
+    // Text: only UTF-8 reaches the macro file.
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Parameters profileIndex=\"1\">\n"
+                              "<macro index=\"1\" name=\"x\">\n"
+        + item("m1", "0", "key", "4", "down", "\xC4") + item("m1", "0", "key", "4", "up", "\xC4") + "</macro>\n" + tail;
+    QTest::newRow("declared ISO-8859-1") << latin1 << F::NotUtf8 << 0;
+    QByteArray latin1Ascii = macroOf(press);
+    latin1Ascii.replace("UTF-8", "latin1");
+    QTest::newRow("declared latin1, ASCII only") << latin1Ascii << F::NotUtf8 << 0;
+    QTest::newRow("invalid byte") << macroOf(
+        item("m1", "0", "key", "4", "down", "A\xFF") + item("m1", "0", "key", "4", "up"))
+                                  << F::NotUtf8 << 0;
+    QTest::newRow("lone lead byte") << macroOf(
+        item("m1", "0", "key", "4", "down", "\xC3") + item("m1", "0", "key", "4", "up"))
+                                    << F::NotUtf8 << 0;
+    QTest::newRow("overlong slash") << macroOf(
+        item("m1", "0", "key", "4", "down", "\xC0\xAF") + item("m1", "0", "key", "4", "up"))
+                                    << F::NotUtf8 << 0;
+    QTest::newRow("surrogate") << macroOf(
+        item("m1", "0", "key", "4", "down", "\xED\xA0\x80") + item("m1", "0", "key", "4", "up"))
+                               << F::NotUtf8 << 0;
+    QTest::newRow("cut at the end") << macroOf(press) + "\xE2\x82" << F::NotUtf8 << 0;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0?\0x\0m\0l\0", 12) << F::NotUtf8 << 0;
+    QTest::newRow("UTF-8 with BOM and captions") << "\xEF\xBB\xBF"
+            + macroOf(item("m1", "0", "key", "4", "down", "\xC3\x84\xE2\x82\xAC\xF0\x9F\x98\x80")
+                + item("m1", "0", "key", "4", "up"))
+                                                 << F::None << 2;
+    QTest::newRow("no declaration") << macroOf(press).mid(head.indexOf("<Parameters")) << F::None << 2;
 }
 
 void tst_macrofiles::importCheck()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, accepted);
+    QFETCH(macroFiles::importFault, fault);
     QFETCH(int, events);
     ScopedDataHome home;
     QTemporaryDir dir;
@@ -163,8 +226,8 @@ void tst_macrofiles::importCheck()
     xmlInterface store;
     QList<macroEventInfo> read = { storetest::makeEvent("keep", "1", "key", "4", "A", "down") };
     QString why;
-    QCOMPARE(macroFiles::readImport(store, QFile::encodeName(path), read, &why), accepted);
-    if (accepted) {
+    QCOMPARE(int(macroFiles::readImport(store, path, read, &why)), int(fault));
+    if (fault == macroFiles::importFault::None) {
         QCOMPARE(read.size(), events);
     } else {
         QVERIFY(!why.isEmpty());

@@ -238,26 +238,56 @@ void tst_macrolist::importNames()
 void tst_macrolist::importRefusesBadFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
     const QByteArray open = "<macro index=\"1\" name=\"x\">\n";
     const QByteArray close = "</macro>\n</Parameters>\n";
-    const QByteArray up
-        = "<item mark=\"m\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"up\" />\n";
-    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n");
-    QTest::newRow("no macro") << head + "</Parameters>\n";
-    QTest::newRow("unpaired mark") << head + open + up + close;
+    const auto item = [](const QByteArray &mark, const char *op, const QByteArray &name = "A") {
+        return "<item mark=\"" + mark + "\" delay=\"0\" type=\"key\" keyCode=\"4\" codeName=\"" + name
+            + "\" operateExplain=\"" + op + "\" />\n";
+    };
+    const QByteArray up = item("m", "up");
+    const QString failed = "Import macro failed";
+    const QString notUtf8 = "Import macro failed: the file is not UTF-8 text";
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n") << notUtf8;
+    QTest::newRow("not XML") << QByteArray("Fire!\n") << failed;
+    QTest::newRow("no macro") << head + "</Parameters>\n" << failed;
+    QTest::newRow("unpaired mark") << head + open + up + close << failed;
     QTest::newRow("delay 70000") << head + open
             + "<item mark=\"m\" delay=\"70000\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\" />\n"
-            + up + close;
+            + up + close << failed;
     QTest::newRow("code x") << head + open
             + "<item mark=\"m\" delay=\"0\" type=\"key\" keyCode=\"x\" codeName=\"A\" operateExplain=\"down\" />\n" + up
-            + close;
+            + close << failed;
+    QTest::newRow("mouse message 600") << head + open
+            + "<item mark=\"m\" delay=\"0\" type=\"mouse\" keyCode=\"600\" codeName=\"A\" operateExplain=\"down\" />\n"
+            + "<item mark=\"m\" delay=\"0\" type=\"mouse\" keyCode=\"601\" codeName=\"A\" operateExplain=\"up\" />\n"
+            + close << failed;
+    QTest::newRow("foreign root") << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<svg>\n" + open + item("m", "down")
+            + up
+            + "</macro>\n</svg>\n" << failed;
+    QTest::newRow("declared ISO-8859-1")
+        << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Parameters profileIndex=\"1\">\n" + open
+            + item("m", "down", QByteArray(40, '\xC4')) + item("m", "up", QByteArray(40, '\xC4')) + close
+        << notUtf8;
+    QTest::newRow("invalid bytes") << head + open + item("m", "down", "\xC4\xC4\xFF") + up + close << notUtf8;
+    // A file of 100,000 events, made here: far more than the page and the devices hold.
+    QByteArray events;
+    events.reserve(100000 * 110);
+    for (int i = 0; i < 50000; ++i) {
+        const QByteArray mark = QByteArray::number(i).rightJustified(16, '0');
+        events += item(mark, "down") + item(mark, "up");
+    }
+    QTest::newRow("100,000 events") << head + open + events + close
+                                    << "Import macro failed: the macro has more than 40 events";
 }
 
-// A file the page cannot play adds nothing: the macro file stays as it was.
+// A file the page cannot play, or that would carry other than UTF-8 text into the macro file, adds nothing:
+// the macro file stays as it was, and the message says why.
 void tst_macrolist::importRefusesBadFiles()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     listRig rig({ { 1, "One" } });
     QVERIFY(rig.ok);
     QTemporaryDir folder;
@@ -266,7 +296,7 @@ void tst_macrolist::importRefusesBadFiles()
     userPromptScript prompts;
     prompts.answerPath(folder.filePath("bad.xml"));
     rig.page.findChild<QPushButton *>("pushButton_Import")->click();
-    QCOMPARE(rig.notice(), QString("Import macro failed"));
+    QCOMPARE(rig.notice(), message);
     QCOMPARE(rig.bytes(), before);
     QCOMPARE(rig.names(), QStringList({ "1:One" }));
 }

@@ -1235,6 +1235,22 @@
         <source>Restore the factory settings successful</source>
         <translation>Restore the factory settings successful</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is not UTF-8 text</source>
+        <translation>Import profile failed: the file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the profile has more than %1 key items</source>
+        <translation>Import profile failed: the profile has more than %1 key items</translation>
+    </message>
+    <message>
+        <source>Keys of this profile start programs:
+%1
+Import these keys too? With No the profile is imported without them.</source>
+        <translation>Keys of this profile start programs:
+%1
+Import these keys too? With No the profile is imported without them.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2135,6 +2151,14 @@
     <message>
         <source>Macro name is too long</source>
         <translation>Macro name is too long</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file is not UTF-8 text</source>
+        <translation>Import macro failed: the file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the macro has more than %1 events</source>
+        <translation>Import macro failed: the macro has more than %1 events</translation>
     </message>
 </context>
 <context>

@@ -1235,6 +1235,22 @@
         <source>Restore the factory settings successful</source>
         <translation>공장 설정 복원 성공</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is not UTF-8 text</source>
+        <translation>프로필 가져오기 실패: 파일이 UTF-8 텍스트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the profile has more than %1 key items</source>
+        <translation>프로필 가져오기 실패: 프로필의 키 설정이 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>Keys of this profile start programs:
+%1
+Import these keys too? With No the profile is imported without them.</source>
+        <translation>이 프로필의 키가 프로그램을 실행합니다:
+%1
+이 키도 가져오시겠습니까? 아니요를 선택하면 이 키 없이 프로필을 가져옵니다.</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2135,6 +2151,14 @@
     <message>
         <source>Macro name is too long</source>
         <translation>매크로 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file is not UTF-8 text</source>
+        <translation>매크로 가져오기 실패: 파일이 UTF-8 텍스트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the macro has more than %1 events</source>
+        <translation>매크로 가져오기 실패: 매크로의 이벤트가 %1개를 넘습니다</translation>
     </message>
 </context>
 <context>

@@ -1235,6 +1235,22 @@
         <source>Restore the factory settings successful</source>
         <translation>恢复出厂设置成功</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is not UTF-8 text</source>
+        <translation>导入配置失败：文件不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the profile has more than %1 key items</source>
+        <translation>导入配置失败：配置的按键设置超过 %1 个</translation>
+    </message>
+    <message>
+        <source>Keys of this profile start programs:
+%1
+Import these keys too? With No the profile is imported without them.</source>
+        <translation>此配置中的按键会启动程序：
+%1
+是否也导入这些按键？选择“否”将导入不含这些按键的配置。</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2135,6 +2151,14 @@
     <message>
         <source>Macro name is too long</source>
         <translation>宏名称过长</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the file is not UTF-8 text</source>
+        <translation>导入宏失败：文件不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>Import macro failed: the macro has more than %1 events</source>
+        <translation>导入宏失败：宏的事件超过 %1 个</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/importtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 #include "widgets/userprompt.h"
@@ -604,6 +605,9 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
     onProfileItemMouseClicked(QString::fromLatin1(list.first().first), QString::fromUtf8(list.first().second));
 }
 
+// The chosen file is checked before anything of it is copied: UTF-8 text, a profile file's root, no more key
+// items than a profile has keys. Key items that start a program are copied only when the user agrees, naming
+// each program: a profile from someone else must not bind a key to a program unasked.
 void DDevicePage::on_pushButton_Import_clicked()
 {
     if (!canWriteProfiles())
@@ -611,6 +615,12 @@ void DDevicePage::on_pushButton_Import_clicked()
     const QString file = userPrompt::openFile(this, tr("Open profile file"), tr("Profile files(*.xml)"), m_desktopPath);
     if (file.isEmpty()) {
         showPageNotice(tr("Please select import file first"));
+        return;
+    }
+    QString why;
+    if (importText::check(file, &why) != importText::Fault::None) {
+        qWarning().noquote() << "profile import: refused" << file << "-" << why;
+        showPageNotice(tr("Import profile failed: the file is not UTF-8 text"));
         return;
     }
     const QByteArray source = QFile::encodeName(file);
@@ -623,9 +633,38 @@ void DDevicePage::on_pushButton_Import_clicked()
     for (const auto &entry : qAsConst(chosen))
         qCDebug(lcDevicePage) << " key:" << entry.first << " Value:" << entry.second;
     // The profile with the highest index is the one taken.
-    const bool imported = !chosen.isEmpty()
-        && m_xmlInterface->importElement(
-            m_profileXmlPath.constData(), source.constData(), chosen.last().first.constData());
+    const QByteArray key = chosen.isEmpty() ? QByteArray() : chosen.last().first;
+    const QByteArray root = m_xmlInterface->getRootName(source.constData());
+    const QByteArray element = key.isEmpty() ? QByteArray() : m_xmlInterface->getElementName(source.constData(), key);
+    if (root != "Parameters" || element != "config") {
+        qWarning().noquote() << "profile import: refused" << file << "- root" << root << "holding" << element
+                             << "is not a profile file";
+        showPageNotice(tr("Import profile failed"));
+        return;
+    }
+    const int keyItems = m_xmlInterface->getKeyItemCount(source.constData(), key.constData());
+    if (keyItems > DCustomEventListPage::kMaxKeyItems) {
+        qWarning().noquote() << "profile import: refused" << file << "-" << keyItems << "key items";
+        showPageNotice(tr("Import profile failed: the profile has more than %1 key items")
+                           .arg(DCustomEventListPage::kMaxKeyItems));
+        return;
+    }
+    QStringList programs;
+    for (const QByteArray &program : m_xmlInterface->getProfilePrograms(source.constData(), key.constData())) {
+        const QString path = QString::fromUtf8(program);
+        if (!programs.contains(path))
+            programs.append(path);
+    }
+    const bool withoutPrograms = !programs.isEmpty()
+        && !userPrompt::question(this, tr("Tip"),
+            tr("Keys of this profile start programs:\n%1\nImport these keys too? With No the profile is imported "
+               "without them.")
+                .arg(programs.join(QLatin1Char('\n'))),
+            tr("Yes"), tr("No"));
+    if (withoutPrograms)
+        qDebug().noquote() << "profile import: without the keys that start" << programs.join(QStringLiteral(", "));
+    const bool imported = m_xmlInterface->importProfile(
+        m_profileXmlPath.constData(), source.constData(), key.constData(), withoutPrograms);
     rebuildProfileList(1);
     showPageNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }

@@ -44,7 +44,7 @@ void DCustomEventListPage::loadCustomEventList(
         &DCustomEventListPage::sigCustomEventItemMouseClicked);
     connect(m_customEventWidget, &DCustomEventWidget::sigCustomEventListIsEmpty, this,
         &DCustomEventListPage::onCustomEventListIsEmpty);
-    m_customEventWidget->loadCustomEventList(store, profilePath, profileIndex, keyNameMap);
+    m_customEventWidget->loadCustomEventList(store, profilePath, profileIndex, keyNameMap, kMaxKeyItems);
 }
 
 void DCustomEventListPage::onCustomEventListIsEmpty()

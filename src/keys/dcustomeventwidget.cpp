@@ -7,6 +7,7 @@
 #include "store/xmlinterface.h"
 #include "widgets/flowlayout.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,7 +28,7 @@ DCustomEventWidget::~DCustomEventWidget()
 }
 
 void DCustomEventWidget::loadCustomEventList(
-    xmlInterface *store, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap)
+    xmlInterface *store, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap, int maxRows)
 {
     m_keyNameMap = keyNameMap;
     if (!store || !profilePath || !QFileInfo(QFile::decodeName(profilePath)).isFile())
@@ -38,6 +39,11 @@ void DCustomEventWidget::loadCustomEventList(
     if (codes.isEmpty()) {
         emit sigCustomEventListIsEmpty();
         return;
+    }
+    if (codes.size() > maxRows) {
+        qWarning().noquote() << "custom-event list: profile" << profileIndex << "of" << QFile::decodeName(profilePath)
+                             << "holds" << codes.size() << "key items; the list shows the first" << maxRows;
+        codes.erase(codes.begin() + qMax(0, maxRows), codes.end());
     }
     for (const QByteArray &codeText : qAsConst(codes)) {
         // Written back in plain decimal: a code stored another way (leading

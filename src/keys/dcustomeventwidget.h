@@ -21,10 +21,11 @@ public:
     explicit DCustomEventWidget(QWidget *parent = nullptr);
     ~DCustomEventWidget() override;
 
-    // Adds a row per key item of the profile; an empty profile emits
-    // sigCustomEventListIsEmpty(), a missing file adds nothing.
+    // Adds a row per key item of the profile, for the first maxRows items;
+    // an empty profile emits sigCustomEventListIsEmpty(), a missing file adds
+    // nothing.
     void loadCustomEventList(
-        xmlInterface *store, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap);
+        xmlInterface *store, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap, int maxRows);
     void addCustomEventItem(customKeyInfo info);
 
     FlowLayout *m_flowLayout = nullptr; // owned by the widget

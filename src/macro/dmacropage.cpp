@@ -6,6 +6,7 @@
 #include "macro/dcatchkeyandmouseitem.h"
 #include "macro/dmacrolistitem.h"
 #include "macro/macrokeytables.h"
+#include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/cbnotice.h"
 
@@ -269,7 +270,7 @@ void DMacroPage::addCatchEvent(const macroEventInfo &event)
 
 DCatchKeyAndMouseItem *DMacroPage::addRow(const macroEventInfo &event)
 {
-    m_totalDelayTime += QByteArray(event.delay).toInt();
+    m_totalDelayTime += QByteArray(event.delay).toLongLong();
     return insertCatchEvent(event, m_catchListLayout->count() - 1);
 }
 
@@ -281,6 +282,7 @@ void DMacroPage::clearRows()
         row->deleteLater();
     }
     m_CatchKeyAndMouseItemList.clear();
+    m_hiddenEvents.clear();
     m_selectCatchItem = nullptr;
     m_totalDelayTime = 0;
     ui->label_TotalTime->setText(QStringLiteral("0 MS"));
@@ -314,11 +316,31 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         return;
     }
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-    for (const macroEventInfo &event : qAsConst(events)) {
+    // A file edited by hand is shown within what the page records and an
+    // import takes: no more rows than a recording makes, no delay beyond the
+    // delay fields' range.
+    if (events.size() > macroRecorder::kMaxRows) {
+        qWarning().noquote() << "macro" << strMacroIndex << "holds" << events.size()
+                             << "events; the page shows the first" << macroRecorder::kMaxRows;
+        m_hiddenEvents = events.mid(macroRecorder::kMaxRows);
+        events.erase(events.begin() + macroRecorder::kMaxRows, events.end());
+    }
+    int clamped = 0;
+    for (macroEventInfo &event : events) {
+        bool number = false;
+        const qlonglong delay = QByteArray(event.delay).trimmed().toLongLong(&number);
+        const qlonglong bounded = number ? qBound<qlonglong>(0, delay, macroRecorder::kMaxDelay) : 0;
+        if (!number || bounded != delay) {
+            ++clamped;
+            copyFixedText(event.delay, QByteArray::number(bounded).constData());
+        }
         if (QByteArray(event.operateExplain) == "down")
             ++m_recordMacroListDownOperateNum;
         addRow(event);
     }
+    if (clamped > 0)
+        qWarning().noquote() << "macro" << strMacroIndex << "has" << clamped << "delays outside 0 to"
+                             << macroRecorder::kMaxDelay << "ms; they are shown within it";
     ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
 }
 

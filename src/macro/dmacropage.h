@@ -136,6 +136,9 @@ private:
     QList<DMacroListItem *> m_macroListItemList;
     DMacroListItem *m_curMacroItem = nullptr;
     QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
+    // Events of the shown macro past the rows the page shows (a hand-edited
+    // file); an edit writes them back behind the rows, so none is lost.
+    QList<macroEventInfo> m_hiddenEvents;
     DCatchKeyAndMouseItem *m_selectCatchItem = nullptr;
     QString m_curMacroIndex;
     QString m_curMacroName;
@@ -143,7 +146,8 @@ private:
     QString m_selectOperateExplain;
     int m_selectIsUp = 0;
     int m_selectEventIndex = 0;
-    int m_totalDelayTime = 0;
+    // Summed wide: a hand-edited file may hold any number of any delays.
+    qint64 m_totalDelayTime = 0;
     int m_recordMacroListDownOperateNum = 0;
     bool m_isSelectFirstMacro = false;
     bool m_isEventSelected = false;

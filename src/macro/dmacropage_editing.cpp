@@ -64,6 +64,7 @@ DCatchKeyAndMouseItem *DMacroPage::rowAt(int position) const
     return qobject_cast<DCatchKeyAndMouseItem *>(m_catchListLayout->itemAt(position)->widget());
 }
 
+// The rows in order, then the events of the macro past them that are not shown.
 QList<macroEventInfo> DMacroPage::rowEvents() const
 {
     QList<macroEventInfo> events;
@@ -72,7 +73,7 @@ QList<macroEventInfo> DMacroPage::rowEvents() const
             events << makeEvent(row->mark(), row->delay(), row->type(), row->keyCode(), row->codeName(),
                 row->operateExplain());
     }
-    return events;
+    return events + m_hiddenEvents;
 }
 
 DCatchKeyAndMouseItem *DMacroPage::insertCatchEvent(const macroEventInfo &event, int position)
@@ -96,7 +97,7 @@ void DMacroPage::removeRow(DCatchKeyAndMouseItem *row)
     m_CatchKeyAndMouseItemList.removeOne(row);
     if (row == m_selectCatchItem)
         m_selectCatchItem = nullptr;
-    m_totalDelayTime -= row->delay().toInt();
+    m_totalDelayTime -= row->delay().toLongLong();
     row->hide();
     row->deleteLater();
 }
@@ -209,7 +210,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         showEditFailed();
         return;
     }
-    m_totalDelayTime += delay - chosen->delay().toInt();
+    m_totalDelayTime += delay - chosen->delay().toLongLong();
     ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
     for (const auto &[row, at] : { std::pair(chosen, chosenAt), std::pair(partner, partnerAt) }) {
         if (at < 0)

@@ -88,7 +88,8 @@ void DMacroPage::on_pushButton_Add_clicked()
 }
 
 // The file is read and checked before anything is added: a file that is no
-// macro file, or whose events would not play, adds nothing.
+// UTF-8 macro file, holds a macro longer than the page and the devices take,
+// or whose events would not play, adds nothing.
 void DMacroPage::on_pushButton_Import_clicked()
 {
     if (m_isRecordMacro || !m_xmlInterface)
@@ -99,9 +100,15 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     QList<macroEventInfo> events;
     QString why;
-    if (!macroFiles::readImport(*m_xmlInterface, QFile::encodeName(file), events, &why)) {
+    const macroFiles::importFault fault = macroFiles::readImport(*m_xmlInterface, file, events, &why);
+    if (fault != macroFiles::importFault::None) {
         qWarning() << "macro import: refused" << file << "-" << why;
-        showNotice(tr("Import macro failed"));
+        if (fault == macroFiles::importFault::NotUtf8)
+            showNotice(tr("Import macro failed: the file is not UTF-8 text"));
+        else if (fault == macroFiles::importFault::TooManyEvents)
+            showNotice(tr("Import macro failed: the macro has more than %1 events").arg(macroFiles::kMaxImportEvents));
+        else
+            showNotice(tr("Import macro failed"));
         return;
     }
     indexNameList macros;

@@ -1,6 +1,9 @@
 // Rules of the macro list and of macro files: numbering, names, import checks.
 #include "macrofiles.h"
 
+#include "store/importtext.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -40,6 +43,13 @@ QString checkEvents(const QList<macroEventInfo> &events)
             return QStringLiteral("an event of type \"%1\"").arg(QString::fromLatin1(type));
         if (!isNumber(event.keyCode, true))
             return QStringLiteral("a code \"%1\"").arg(QString::fromLatin1(event.keyCode));
+        const int code = QByteArray(event.keyCode).toInt();
+        // Key codes are one byte on every device; a mouse event is one of the
+        // three buttons' press or release messages.
+        const bool mouseDown = code == 513 || code == 516 || code == 519;
+        const bool mouseUp = code == 514 || code == 517 || code == 520;
+        if (type == "key" ? (code < 0 || code > 255) : operate == "down" ? !mouseDown : !mouseUp)
+            return QStringLiteral("a %1 code %2").arg(QString::fromLatin1(type)).arg(code);
         if (!isNumber(event.delay, false) || QByteArray(event.delay).toInt() > 65535)
             return QStringLiteral("a delay \"%1\"").arg(QString::fromLatin1(event.delay));
         if (mark.isEmpty())
@@ -107,25 +117,43 @@ QString exportFileName(const QString &macroName)
     return name + QStringLiteral(".xml");
 }
 
-bool readImport(xmlInterface &store, const QByteArray &path, QList<macroEventInfo> &events, QString *why)
+importFault readImport(xmlInterface &store, const QString &path, QList<macroEventInfo> &events, QString *why)
 {
-    indexNameList macros;
-    store.getMacroList(path.constData(), macros);
-    if (macros.isEmpty() || !store.findElement(path.constData(), macros.last().first.constData())) {
+    QString fault;
+    if (importText::check(path, &fault) != importText::Fault::None) {
         if (why)
-            *why = QStringLiteral("no macro (or not a macro file)");
-        return false;
+            *why = fault;
+        return importFault::NotUtf8;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    indexNameList macros;
+    store.getMacroList(file.constData(), macros);
+    const QByteArray root = store.getRootName(file.constData());
+    const QByteArray element
+        = macros.isEmpty() ? QByteArray() : store.getElementName(file.constData(), macros.last().first.constData());
+    if (root != "Parameters" || element != "macro") {
+        if (why)
+            *why = root.isEmpty()   ? QStringLiteral("not an XML file")
+                : element.isEmpty() ? QStringLiteral("no macro")
+                                    : QStringLiteral("a <%1> root holding <%2>, not a macro file")
+                                          .arg(QString::fromUtf8(root), QString::fromUtf8(element));
+        return importFault::NotAMacro;
     }
     QList<macroEventInfo> read;
-    store.getMacroEvents(path.constData(), macros.last().first.constData(), read);
-    const QString fault = checkEvents(read);
+    store.getMacroEvents(file.constData(), macros.last().first.constData(), read);
+    if (read.size() > kMaxImportEvents) {
+        if (why)
+            *why = QStringLiteral("%1 events, more than %2").arg(read.size()).arg(kMaxImportEvents);
+        return importFault::TooManyEvents;
+    }
+    fault = checkEvents(read);
     if (!fault.isEmpty()) {
         if (why)
             *why = fault;
-        return false;
+        return importFault::NotAMacro;
     }
     events = read;
-    return true;
+    return importFault::None;
 }
 
 } // namespace macroFiles

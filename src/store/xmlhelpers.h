@@ -103,6 +103,14 @@ inline int intAttributeOr(const TiXmlElement *element, const char *name, int fal
     return value ? toInt(value) : fallback;
 }
 
+// Whether a key item starts a program when its key is pressed: its
+// operateType reads, as the key-function engine reads it, as 8.
+inline bool startsProgram(const TiXmlElement *item)
+{
+    const char *type = item->Attribute("operateType");
+    return type && toInt(type) == 8;
+}
+
 // Reads a macro's events: one record per child element, in order, each field
 // from the attribute of its name (empty when absent).
 void appendEvents(const TiXmlElement *macro, QList<macroEventInfo> &events);

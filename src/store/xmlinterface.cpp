@@ -3,6 +3,7 @@
 #include "xmlinterface.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "xmlhelpers.h"
@@ -61,10 +62,11 @@ std::shared_ptr<const TiXmlElement> findTopLevel(const char *path, const char *k
 
 enum class copyIndex { Keep, Set, Next };
 
-// Appends a deep copy of the source's element to the target's root. The
-// source is read from its current snapshot and never written.
+// Appends a deep copy of the source's element to the target's root, after
+// trim (when given) took out of the copy what must not travel. The source is
+// read from its current snapshot and never written.
 bool copyBetweenFiles(const char *targetPath, const char *sourcePath, const char *key, const char *operation,
-    copyIndex rule, int newIndex)
+    copyIndex rule, int newIndex, const std::function<void(TiXmlElement *)> &trim = {})
 {
     const std::shared_ptr<const TiXmlElement> source = findTopLevel(sourcePath, key);
     if (!source)
@@ -73,6 +75,8 @@ bool copyBetweenFiles(const char *targetPath, const char *sourcePath, const char
         TiXmlNode *copy = source->Clone();
         if (!copy)
             return false;
+        if (trim)
+            trim(copy->ToElement());
         if (rule == copyIndex::Next)
             copy->ToElement()->SetAttribute("index", nextImportIndex(root));
         else if (rule == copyIndex::Set)
@@ -159,6 +163,23 @@ bool xmlInterface::exportElement(
 bool xmlInterface::importElement(const char *targetPath, const char *sourcePath, const char *key)
 {
     return copyBetweenFiles(targetPath, sourcePath, key, "importElement", copyIndex::Next, 0);
+}
+
+bool xmlInterface::importProfile(const char *targetPath, const char *sourcePath, const char *key, bool withoutPrograms)
+{
+    if (!withoutPrograms)
+        return importElement(targetPath, sourcePath, key);
+    return copyBetweenFiles(targetPath, sourcePath, key, "importProfile", copyIndex::Next, 0, [](TiXmlElement *config) {
+        for (TiXmlElement *keys = config->FirstChildElement("macro"); keys; keys = keys->NextSiblingElement("macro")) {
+            TiXmlElement *item = keys->FirstChildElement();
+            while (item) {
+                TiXmlElement *next = item->NextSiblingElement();
+                if (startsProgram(item))
+                    keys->RemoveChild(item);
+                item = next;
+            }
+        }
+    });
 }
 
 bool xmlInterface::copyElementWithIndex(const char *targetPath, int newIndex, const char *sourcePath, const char *key)

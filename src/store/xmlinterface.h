@@ -252,6 +252,22 @@ public:
     void readHidList(const char *path, QList<hidListInfo> &list);
     void readHidListSupport(const char *path, QList<supportHidInfo> &list);
 
+    // --- Files offered for import --------------------------------------------
+
+    // The element name of the root; empty when the file is missing or unusable.
+    QByteArray getRootName(const char *path);
+    // The element name of the top-level element whose index is key; empty when none.
+    QByteArray getElementName(const char *path, const char *key);
+    // The key items of the profile, in all of its `macro` elements.
+    int getKeyItemCount(const char *path, const char *profileIndex);
+    // The Value (the program's path) of every key item of the profile that
+    // starts a program (operateType 8), in file order, in all of its `macro`
+    // elements.
+    QList<QByteArray> getProfilePrograms(const char *path, const char *profileIndex);
+    // As importElement for a profile; withoutPrograms leaves the key items
+    // that start a program out of the copy.
+    bool importProfile(const char *targetPath, const char *sourcePath, const char *key, bool withoutPrograms);
+
     // --- Forms of the callers that carry a text the store does not need ------
 
     bool deleteElement(const char *path, const char *key, const char * /*name*/) { return deleteElement(path, key); }

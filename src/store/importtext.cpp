@@ -1,0 +1,62 @@
+// The check that a file offered for import holds UTF-8 text before the store reads it.
+#include "importtext.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace importText {
+
+namespace {
+// Beyond this the store refuses the file as too large; no need to read it.
+constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
+
+// The encoding the XML declaration names, or an empty text when it names none.
+QByteArray declaredEncoding(const QByteArray &text)
+{
+    if (!text.startsWith("<?xml"))
+        return QByteArray();
+    const int end = text.indexOf("?>");
+    if (end < 0)
+        return QByteArray();
+    static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.left(end)));
+    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+}
+} // namespace
+
+Fault check(const QString &path, QString *why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
+        return Fault::None;
+    QByteArray text = file.readAll();
+    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")
+        || text.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
+        if (why)
+            *why = QStringLiteral("it is UTF-16 or UTF-32 text");
+        return Fault::OtherEncoding;
+    }
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    const QByteArray declared = declaredEncoding(text);
+    const QByteArray lower = declared.toLower();
+    if (!declared.isEmpty() && lower != "utf-8" && lower != "utf8") {
+        if (why)
+            *why = QStringLiteral("it declares the encoding %1").arg(QString::fromLatin1(declared));
+        return Fault::OtherEncoding;
+    }
+    // The toolkit's decoder counts stray, overlong and surrogate sequences as
+    // invalid and keeps a sequence cut at the end as remaining.
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(106)->toUnicode(text.constData(), text.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        if (why)
+            *why = QStringLiteral("it holds bytes that are not UTF-8");
+        return Fault::InvalidUtf8;
+    }
+    return Fault::None;
+}
+
+} // namespace importText

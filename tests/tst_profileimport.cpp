@@ -1,0 +1,240 @@
+// Importing a profile file against an emulated keyboard: files that are not UTF-8 text, not profile files
+// or larger than a keyboard's keys are refused, keys that start programs come only when the user agrees, and a
+// profile of too many key items still leaves the keyboard answered.
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "hidtestsupport.h"
+#include "keys/dcustomeventlistpage.h"
+#include "mainwindow/dmainwidget.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+#include "ui_ddevicepage.h"
+#include "widgets/cbnotice.h"
+#include "widgets/userprompt.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main window with an emulated keyboard, shown with its profile panel.
+struct Panel
+{
+    EmulatorScope emulator;
+    std::shared_ptr<EmulatedDevice> keyboard = emulator.layer.addModel("BX427");
+    DMainWidget window;
+    DDevicePage *page = window.devicePage();
+    xmlInterface *store = nullptr;
+    userPromptScript prompts;
+    QTemporaryDir folder;
+
+    // Shows the keyboard; its first load has written its profile file anew.
+    bool start()
+    {
+        QDir(DDataManager::instance()->m_userConfigDir).removeRecursively();
+        QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+        if (!listings.wait(5000))
+            return false;
+        page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+        store = page->m_xmlInterface;
+        return page->m_mainHidInterFace && store && QFileInfo(path()).isFile();
+    }
+    QString path() const { return QFile::decodeName(page->m_profileXmlPath); }
+    const char *cpath() const { return page->m_profileXmlPath.constData(); }
+    void open() { QTest::mouseClick(page->ui->label_currentProfileName, Qt::LeftButton); }
+    QList<QPair<QByteArray, QByteArray>> profiles() const
+    {
+        indexNameList list;
+        store->getProfileList(cpath(), list);
+        QList<QPair<QByteArray, QByteArray>> out;
+        for (const auto &entry : list)
+            out.append(entry);
+        return out;
+    }
+    QString toast() const { return page->m_notice->text(); }
+};
+} // namespace
+
+class tst_ProfileImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void importRefusesHostileFiles_data();
+    void importRefusesHostileFiles();
+    void importAsksForPrograms_data();
+    void importAsksForPrograms();
+    void profileOfManyKeyItemsStillAnswersKeys();
+
+private:
+    ScopedDataHome m_home;
+};
+
+void tst_ProfileImport::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    DMainWidget::setStartListingDelayMs(0);
+    DDevicePage::setLinkWaitMs(300);
+    quietHidLog();
+}
+
+namespace {
+const QByteArray kProfileHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
+
+QByteArray keyItem(int keyCode, const QByteArray &type, const QByteArray &value, const QByteArray &caption = "K")
+{
+    return "<item keyCode=\"" + QByteArray::number(keyCode) + "\" keyChar=\"" + caption + "\" operateType=\"" + type
+        + "\" repeatNum=\"1\" mode=\"1\" Value=\"" + value + "\" />\n";
+}
+
+// A profile file of one profile named name holding these key items, under the given declaration and root.
+QByteArray profileFile(const QByteArray &items, const QByteArray &name = "Shared",
+    const QByteArray &head = kProfileHead, const QByteArray &tail = "</Parameters>\n")
+{
+    return head + "<config index=\"1\" name=\"" + name + "\" proFileAppName=\"\" proFileAppIco=\"\">\n<macro>\n" + items
+        + "</macro>\n</config>\n" + tail;
+}
+
+// Waits until the keyboard got a key report holding usage.
+bool keyAnswered(EmulatedDevice &keyboard, unsigned char usage)
+{
+    return QTest::qWaitFor([&] {
+        for (const QByteArray &report : keyboard.receivedReports(0x04))
+            if (report.mid(6, 8).contains(char(usage)))
+                return true;
+        return false;
+    });
+}
+} // namespace
+
+void tst_ProfileImport::importRefusesHostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("toast");
+    const QString notUtf8 = "Import profile failed: the file is not UTF-8 text";
+    QTest::newRow("declared ISO-8859-1") << profileFile(keyItem(4, "6", QByteArray(40, '\xC4')), "\xC4rger",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Parameters profileIndex=\"1\">\n")
+                                         << notUtf8;
+    QTest::newRow("invalid bytes") << profileFile(keyItem(4, "6", "ok"), "Bad\xFF\xFEName") << notUtf8;
+    QTest::newRow("cut character") << profileFile(keyItem(4, "6", "\xC3")) << notUtf8;
+    QTest::newRow("foreign root") << profileFile(
+        keyItem(4, "0", "5"), "Shared", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<html>\n", "</html>\n")
+                                  << "Import profile failed";
+    QTest::newRow("macro file") << kProfileHead + "<macro index=\"1\" name=\"M\" />\n</Parameters>\n"
+                                << "Import profile failed";
+    QByteArray many;
+    many.reserve(40000 * 90);
+    for (int i = 0; i < 40000; ++i)
+        many += keyItem(1000 + i, "5", "0");
+    QTest::newRow("40,000 key items") << profileFile(many)
+                                      << "Import profile failed: the profile has more than 133 key items";
+}
+
+// A file that would carry other than UTF-8 text, that is no profile file, or that holds more key items than a
+// keyboard has keys adds nothing: the device's file stays byte for byte, and the keyboard still answers keys.
+void tst_ProfileImport::importRefusesHostileFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, toast);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.store->addCustomKeyInfo(panel.cpath(), "1", "30", "1", "0", "1", "1", "5"));
+    const QString file = panel.folder.filePath("shared.xml");
+    QVERIFY(writeFile(file, content));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerPath(file);
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    QCOMPARE(panel.toast(), toast);
+    QCOMPARE(fileBytes(panel.path()), before);
+    QVERIFY(panel.prompts.askedKinds() == QList<userPrompt::Kind>({ userPrompt::Kind::OpenFile }));
+    panel.keyboard->injectKeyReport(0, QByteArray(1, char(0x1e)));
+    panel.keyboard->injectKeyReport(0, QByteArray());
+    QVERIFY(keyAnswered(*panel.keyboard, 0x05));
+}
+
+void tst_ProfileImport::importAsksForPrograms_data()
+{
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QList<bool>>("answers"); // none when no question is due
+    QTest::addColumn<QStringList>("importedKeys");
+    const QByteArray programs = keyItem(4, "8", "/usr/bin/xcalc") + keyItem(6, "0", "5")
+        + keyItem(7, "08", "/home/someone/run me.sh") + keyItem(8, "8", "/usr/bin/xcalc");
+    QTest::newRow("Yes keeps them") << programs << QList<bool> { true } << QStringList { "4", "6", "7", "8" };
+    QTest::newRow("No leaves them out") << programs << QList<bool> { false } << QStringList { "6" };
+    QTest::newRow("no program, no question")
+        << keyItem(4, "0", "5") + keyItem(5, "6", "hello") << QList<bool> {} << QStringList { "4", "5" };
+}
+
+// A shared profile that binds keys to programs is imported with those keys only when the user agrees to the
+// question that names each program; No imports the rest of the profile.
+void tst_ProfileImport::importAsksForPrograms()
+{
+    QFETCH(QByteArray, items);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, importedKeys);
+    Panel panel;
+    QVERIFY(panel.start());
+    const QString file = panel.folder.filePath("shared.xml");
+    QVERIFY(writeFile(file, profileFile(items)));
+    panel.prompts.answerPath(file);
+    for (bool yes : answers)
+        panel.prompts.answerYes(yes);
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    QCOMPARE(panel.toast(), QString("Import profile successful"));
+    const QList<userPrompt::Request> asked = panel.prompts.asked();
+    QCOMPARE(asked.size(), 1 + answers.size());
+    if (!answers.isEmpty()) {
+        const QString question = asked.last().filter;
+        QCOMPARE(asked.last().kind, userPrompt::Kind::Question);
+        QVERIFY2(
+            question.contains("/usr/bin/xcalc") && question.contains("/home/someone/run me.sh"), qPrintable(question));
+        QCOMPARE(question.count("/usr/bin/xcalc"), 1);
+    }
+    QCOMPARE(panel.profiles().last(), qMakePair(QByteArray("2"), QByteArray("Shared")));
+    QList<QByteArray> keys;
+    panel.store->getCustomKeyList(panel.cpath(), "2", keys);
+    QStringList got;
+    for (const QByteArray &key : keys)
+        got << QString::fromLatin1(key);
+    QCOMPARE(got, importedKeys);
+}
+
+// A profile file edited by hand to hold 40,000 key items is loaded within the keys a keyboard has: the page
+// shows it, and the keyboard's keys are still answered.
+void tst_ProfileImport::profileOfManyKeyItemsStillAnswersKeys()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QByteArray items = keyItem(30, "0", "5", "1");
+    items.reserve(40000 * 90);
+    for (int i = 0; i < 40000; ++i)
+        items += keyItem(1000 + i, "5", "0");
+    QVERIFY(writeFile(panel.path(), profileFile(items, "Profile1")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds 40001 key items; the list shows the first 133"));
+    panel.page->ui->stackedWidget_Tool->setCurrentWidget(panel.page->ui->page_CustomList);
+    panel.page->loadKeyboardProfile(1);
+    panel.keyboard->injectKeyReport(0, QByteArray(1, char(0x1e)));
+    panel.keyboard->injectKeyReport(0, QByteArray());
+    QVERIFY(keyAnswered(*panel.keyboard, 0x05));
+}
+
+QTEST_MAIN(tst_ProfileImport)
+#include "tst_profileimport.moc"
