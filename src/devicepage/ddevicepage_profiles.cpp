@@ -662,7 +662,7 @@ void DDevicePage::on_pushButton_Import_clicked()
                 .arg(programs.join(QLatin1Char('\n'))),
             tr("Yes"), tr("No"));
     if (withoutPrograms)
-        qDebug().noquote() << "profile import: without the keys that start" << programs.join(QStringLiteral(", "));
+        qCDebug(lcDevicePage).noquote() << "profile import: without the keys that start" << programs.join(QStringLiteral(", "));
     const bool imported = m_xmlInterface->importProfile(
         m_profileXmlPath.constData(), source.constData(), key.constData(), withoutPrograms);
     rebuildProfileList(1);
