@@ -14,6 +14,7 @@
 
 #include <QtGlobal>
 
+#include "fixedtext.h"
 #include "storelog.h"
 
 namespace {
@@ -104,6 +105,13 @@ bool hasParsableShape(FILE *file, int64_t size, QString *error)
     std::string text(static_cast<std::size_t>(std::max<int64_t>(size, 0)), '\0');
     text.resize(std::fread(&text[0], 1, text.size(), file));
     std::rewind(file);
+    // TinyXML does not check the bytes: a lone lead byte before a quote
+    // swallows the quote and the rest of the file reads as something else.
+    if (!isValidUtf8(text.data(), text.size())) {
+        if (error)
+            *error = QStringLiteral("it is not valid UTF-8");
+        return false;
+    }
     if (elementDepth(text, kMaxXmlDepth) > kMaxXmlDepth) {
         if (error)
             *error = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxXmlDepth);

@@ -37,7 +37,7 @@ struct xmlFileStamp
 enum class xmlLoadResult {
     Loaded, // parsed whole, with a root element
     Missing, // no file at the path
-    Unusable, // unreadable, empty, without a root, not well-formed, too large or nested too deep
+    Unusable, // unreadable, empty, without a root, not UTF-8, not well-formed, too large or nested too deep
 };
 
 // Parsed XML files shared between the GUI thread and the macro player
