@@ -4,6 +4,7 @@
 // files while the GUI thread saves.
 #include "store/recordtext.h"
 #include "store/storelog.h"
+#include "store/unreadablefiles.h"
 #include "store/xmldocumentcache.h"
 #include "store/xmlfilewriter.h"
 #include "store/xmlinterface.h"
@@ -158,6 +159,7 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
 void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
 {
     QFETCH(QByteArray, content);
+    unreadableFiles::instance().forgetForTests();
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath("zevrinProFile.xml"), content));
     const QByteArray path = pathIn(dir, "zevrinProFile.xml");
@@ -187,6 +189,8 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
     const QString log = storeLines();
     QVERIFY2(log.contains(QString("%1 cannot be read").arg(QFile::decodeName(path))), qPrintable(log.right(500)));
     QVERIFY(log.contains("addCustomKeyInfo refused to change it"));
+    // Told to the user once, however often it was read.
+    QCOMPARE(unreadableFiles::instance().takeNew(), QStringList { QFile::decodeName(path) });
 }
 
 // The nesting count is no parser: comments, declarations, self-closing

@@ -2171,6 +2171,22 @@
         <source>Quit(&amp;Q)</source>
         <translation>Quit(&amp;Q)</translation>
     </message>
+    <message>
+        <source>This file could not be read. What it holds is not shown, and the file is left as it is:</source>
+        <translation>This file could not be read. What it holds is not shown, and the file is left as it is:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. What they hold is not shown, and the files are left as they are:</source>
+        <translation>These files could not be read. What they hold is not shown, and the files are left as they are:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>File cannot be read</source>
+        <translation>File cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -2171,6 +2171,22 @@
         <source>Quit(&amp;Q)</source>
         <translation>종료(&amp;Q)</translation>
     </message>
+    <message>
+        <source>This file could not be read. What it holds is not shown, and the file is left as it is:</source>
+        <translation>이 파일을 읽을 수 없습니다. 파일의 내용은 표시되지 않으며, 파일은 그대로 유지됩니다:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. What they hold is not shown, and the files are left as they are:</source>
+        <translation>다음 파일을 읽을 수 없습니다. 파일의 내용은 표시되지 않으며, 파일은 그대로 유지됩니다:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>File cannot be read</source>
+        <translation>파일을 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -12,10 +12,12 @@
 
 #include <tinyxml.h>
 
+#include <QFile>
 #include <QtGlobal>
 
 #include "fixedtext.h"
 #include "storelog.h"
+#include "unreadablefiles.h"
 
 namespace {
 std::atomic<uint64_t> g_parses { 0 };
@@ -144,6 +146,14 @@ xmlDocumentCache &xmlDocumentCache::instance()
 }
 
 xmlLoadResult xmlDocumentCache::load(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error)
+{
+    const xmlLoadResult result = parse(path, doc, stamp, error);
+    if (result == xmlLoadResult::Unusable)
+        unreadableFiles::instance().report(QFile::decodeName(path));
+    return result;
+}
+
+xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error)
 {
     if (!path || !*path)
         return xmlLoadResult::Missing;

@@ -67,9 +67,12 @@ public:
     // Parses a file into doc. stamp gets the identity of the very file that
     // was read (taken from the open file, so a rename during the read cannot
     // pair old content with a new stamp); error says why a file is unusable.
+    // An unusable file is reported to unreadableFiles, for the user.
     static xmlLoadResult load(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);
 
 private:
+    static xmlLoadResult parse(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);
+
     struct Entry
     {
         std::string path;
