@@ -165,6 +165,8 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
     const QByteArray path = pathIn(dir, "zevrinProFile.xml");
     const QByteArray source = copyFixture(dir, "index_vs_name.xml");
     xmlInterface store;
+    QVERIFY(!store.isReadable(path));
+    QVERIFY(store.isReadable(source));
 
     QVERIFY(!store.setProfileIndex(path, 3));
     QVERIFY(!store.createProfile(path, "6", "Profile6", "", "", 0));

@@ -1235,6 +1235,10 @@
         <source>Restore the factory settings successful</source>
         <translation>Restore the factory settings successful</translation>
     </message>
+    <message>
+        <source>Layer file %1 cannot be read; nothing was downloaded</source>
+        <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2620,6 +2624,10 @@
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <source>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</source>
+        <translation>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</translation>
     </message>
 </context>
 <context>

@@ -1235,6 +1235,10 @@
         <source>Restore the factory settings successful</source>
         <translation>공장 설정 복원 성공</translation>
     </message>
+    <message>
+        <source>Layer file %1 cannot be read; nothing was downloaded</source>
+        <translation>레이어 파일 %1을(를) 읽을 수 없어 아무것도 다운로드하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2620,6 +2624,10 @@
     <message>
         <source>Default</source>
         <translation>기본</translation>
+    </message>
+    <message>
+        <source>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</source>
+        <translation>이 레이어 파일을 읽을 수 없어 키가 비어 있는 것으로 표시됩니다. 파일은 그대로 유지되며, 읽을 수 있을 때까지 다운로드가 거부됩니다:</translation>
     </message>
 </context>
 <context>

@@ -1235,6 +1235,10 @@
         <source>Restore the factory settings successful</source>
         <translation>恢复出厂设置成功</translation>
     </message>
+    <message>
+        <source>Layer file %1 cannot be read; nothing was downloaded</source>
+        <translation>无法读取层文件 %1，未下载任何内容</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2620,6 +2624,10 @@
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</source>
+        <translation>无法读取此层文件，因此其按键显示为空白。文件保持原样，在能够读取之前将拒绝下载：</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,9 @@ public:
     // Replaces whatever is at path with the declaration and an empty
     // `Parameters` root whose profileIndex is 1.
     bool createXmlFile(const char *path);
+    // True when a file is at path and the store can read it: false for a
+    // missing file and for one that readers treat as empty.
+    bool isReadable(const char *path);
     // The root's profileIndex; 1 when the file or the attribute is missing.
     int getProfileIndex(const char *path);
     bool setProfileIndex(const char *path, int value);
