@@ -69,6 +69,7 @@ DMainWidget::DMainWidget(QWidget *parent)
         watched->installEventFilter(this);
     setWindowButtonIcons(false);
 
+    removeLeftoverTemporaries();
     watchUnreadableFiles();
     readBuiltInDefaults();
     createMacroFile();

@@ -130,6 +130,7 @@ protected:
 
 private:
     void applyMinimumSizeAndCentre();
+    void removeLeftoverTemporaries();
     void watchUnreadableFiles();
     void readBuiltInDefaults();
     void createMacroFile();

@@ -1,7 +1,8 @@
-// The main window's notice of per-user files that cannot be read.
+// The main window's care of the per-user files: stale temporaries at start, unreadable files told to the user.
 #include "dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/staletemporaries.h"
 #include "store/unreadablefiles.h"
 
 #include <QDir>
@@ -17,6 +18,16 @@ bool isInside(const QString &path, const QString &folder)
     return QDir::cleanPath(path).startsWith(root);
 }
 } // namespace
+
+// The constructor runs in the first instance only, before anything is saved:
+// a temporary copy found now was left by a save that a kill cut short.
+void DMainWidget::removeLeftoverTemporaries()
+{
+    DDataManager *data = DDataManager::instance();
+    const QStringList removed = removeStaleTemporaries(data->m_appDataDir);
+    for (const QString &path : removed)
+        data->writeLog("Removed the temporary copy left by an interrupted save: " + path);
+}
 
 void DMainWidget::watchUnreadableFiles()
 {
