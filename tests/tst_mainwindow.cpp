@@ -11,6 +11,7 @@
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/framelessgeometry.h"
+#include "store/unreadablefiles.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/flowlayout.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -63,6 +65,7 @@ private slots:
     void quitEndsInOrder_data();
     void quitEndsInOrder();
     void quitDuringLinkWaitFollowsIt();
+    void unreadableFilesAreToldOnce();
 
 private:
     static bool invoke(QObject *object, const char *slot, QGenericArgument a = QGenericArgument(),
@@ -691,6 +694,56 @@ void tst_MainWindow::quitDuringLinkWaitFollowsIt()
     const int stopped = text.indexOf("*** Stop collect log:");
     QVERIFY2(opened >= 0 && stopped > opened, text.constData());
     QVERIFY(text.mid(opened).contains("light-mode lists not received"));
+}
+
+// The store reads a file it cannot parse as empty: the user is told which
+// file, once, in a notice that stays until closed and does not hold up the
+// window. The file stays as it was. A broken file outside the user's folders
+// (one picked for an import) is the importing page's to report.
+void tst_MainWindow::unreadableFilesAreToldOnce()
+{
+    unreadableFiles::instance().forgetForTests();
+    const QString macroPath = DDataManager::instance()->m_userConfigDir + "/zevrinMacro.xml";
+    const QByteArray damaged
+        = "<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n<macro index=\"1\" name=\"Ke";
+    QVERIFY(QDir().mkpath(DDataManager::instance()->m_userConfigDir));
+    const auto writeFile = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(writeFile(macroPath, damaged));
+    const auto restore = qScopeGuard([&macroPath] {
+        QFile::remove(macroPath);
+        unreadableFiles::instance().forgetForTests();
+    });
+
+    EmulatorScope emulator;
+    DMainWidget window;
+    QTRY_VERIFY(window.findChild<QMessageBox *>("unreadableFilesNotice"));
+    auto *notice = window.findChild<QMessageBox *>("unreadableFilesNotice");
+    QVERIFY2(notice->text().contains(QDir::toNativeSeparators(macroPath)), qPrintable(notice->text()));
+    QCOMPARE(notice->textFormat(), Qt::PlainText);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    notice->close();
+    QTRY_VERIFY(!window.findChild<QMessageBox *>("unreadableFilesNotice"));
+
+    QTemporaryDir elsewhere;
+    const QString picked = elsewhere.filePath("import.xml");
+    QVERIFY(writeFile(picked, damaged));
+    QSignalSpy reports(&unreadableFiles::instance(), &unreadableFiles::fileReported);
+    xmlInterface store;
+    indexNameList list;
+    store.getMacroList(QFile::encodeName(macroPath), list);
+    QVERIFY(!store.addMacro(QFile::encodeName(macroPath), "2", "Macro2"));
+    store.getMacroList(QFile::encodeName(picked), list);
+    QCOMPARE(reports.count(), 1); // the picked file; the macro file was told already
+    QCoreApplication::processEvents(); // delivers the queued report
+    QVERIFY(!window.findChild<QMessageBox *>("unreadableFilesNotice"));
+    QFile file(macroPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -1,5 +1,7 @@
 // The device page's download to emulated on-board keyboards: what reaches the keyboard's memory, the
 // acknowledgement and status waits, failures, refusals and what the page shows and locks meanwhile.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -87,6 +89,8 @@ private slots:
     void controlsLockedWhileRunning();
     void refusals_data();
     void refusals();
+    void damagedLayerIsNamedAndNotSent_data();
+    void damagedLayerIsNamedAndNotSent();
 
 private:
     // Shows the first device on a fresh page and puts it into on-board mode on configuration 1, whose layers
@@ -487,6 +491,68 @@ void tst_OnboardDownloadPage::refusals()
     }
     QCOMPARE(m_device->receivedReports(0x18).size(), 0);
     QCOMPARE(m_device->receivedReports(0x19).size(), 0);
+}
+
+void tst_OnboardDownloadPage::damagedLayerIsNamedAndNotSent_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("layer");
+    QTest::newRow("default layer of a full keyboard") << "BX415" << 0;
+    QTest::newRow("FN layer of a full keyboard") << "BX415" << 2;
+    QTest::newRow("FN1 layer of a small keyboard") << "BX404" << 1;
+}
+
+// A layer file cut short (a crash, a full disk) reads as empty. Shown, every
+// key would look free; sent, every key of the keyboard would lose its
+// function. The layout names the file instead, and Download sends nothing:
+// the keyboard keeps what the last download gave it.
+void tst_OnboardDownloadPage::damagedLayerIsNamedAndNotSent()
+{
+    QFETCH(QString, model);
+    QFETCH(int, layer);
+    QVERIFY(open({ m_emulator->layer.addModel(model) }));
+    const QList<int> codes = layoutCodes();
+    const int key = *std::find_if(codes.begin(), codes.end(), [](int code) { return code > 0; });
+    for (int l = 0; l < (model == "BX415" ? 3 : 2); ++l)
+        QVERIFY(addItem(l, key, "0", "5"));
+    download();
+    QVERIFY(waitForEnd());
+    QCOMPARE(m_page->m_notice->text(), QString("Download config successful"));
+    const EmulatedOnboardMemory::Summary before = m_device->onboardMemory();
+    QVERIFY(!before.layers.isEmpty());
+
+    const QString path = QFile::decodeName(layerPath(layer));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll().left(int(file.size() / 2));
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(damaged) == damaged.size());
+    file.close();
+
+    // Entering on-board mode shows the default layer; the others by their buttons.
+    m_page->onCurIndexChangedSelMode(0);
+    QVERIFY(enterOnboard());
+    m_page->onCurIndexChangedOn_board(layer);
+    QVERIFY2(m_page->m_onboardPage->unreadableLayerNotice().contains(QDir::toNativeSeparators(path)),
+        qPrintable(m_page->m_onboardPage->unreadableLayerNotice()));
+    m_page->onCurIndexChangedOn_board(layer == 0 ? 1 : 0);
+    QCOMPARE(m_page->m_onboardPage->unreadableLayerNotice(), QString());
+    QCOMPARE(m_page->m_onboardPage->m_keyButtonMap.value(key)->m_operateType, 0);
+
+    download();
+    QCOMPARE(m_page->m_notice->text(),
+        QString("Layer file %1 cannot be read; nothing was downloaded").arg(QFileInfo(path).fileName()));
+    QVERIFY(!m_page->m_isOnboardDownloading);
+    unsigned char marker[64] = { 0x01, 0x7E };
+    QCOMPARE(m_page->m_mainHidInterFace->sendCmd(marker, 64), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->receivedReports(0x7E).size(), 1, 5000);
+    QCOMPARE(m_device->receivedReports(0x18).size(), 0);
+    QCOMPARE(m_device->receivedReports(0x19).size(), 0);
+    QCOMPARE(m_device->onboardMemory().layers, before.layers);
+    QCOMPARE(m_device->onboardMemory().macroSlots, before.macroSlots);
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), damaged);
 }
 
 QTEST_MAIN(tst_OnboardDownloadPage)

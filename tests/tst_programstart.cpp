@@ -34,6 +34,7 @@ private slots:
     void emulatedDevicesEndToEnd();
     void terminalShowsWhatWasAskedFor_data();
     void terminalShowsWhatWasAskedFor();
+    void staleTemporariesGoAtNextStart();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -397,6 +398,53 @@ void tst_ProgramStart::terminalShowsWhatWasAskedFor()
     // The day log has the trace whatever the terminal showed.
     QVERIFY(dayLog().contains("[debug zevrin.hid]"));
     QVERIFY(dayLog().contains("[debug zevrin.devicepage]"));
+}
+
+namespace {
+bool plant(const QString &path, const QByteArray &content = "left by a save")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+} // namespace
+
+// A kill at a save's rename leaves its temporary copy. The next first
+// instance removes the copies of the program's own files, in every per-user
+// folder; other files, and what a second start finds, stay.
+void tst_ProgramStart::staleTemporariesGoAtNextStart()
+{
+    const QString config = m_data->path() + "/Kaltrosen/Zevrin/UserConfig";
+    const QString device = config + "/BX427/0123456789";
+    const QStringList stale { config + "/ZevrinConfig.ini.Ab3xYz", config + "/zevrinMacro.xml.q1W2e3",
+        device + "/zevrinProFile.xml.XyZ123", device + "/OnboardDefaultProFile.xml.aaaaaa",
+        device + "/zevrinOnboardProFile.xml.0Zz9Q8" };
+    const QStringList kept { config + "/notes.txt.Ab3xYz", device + "/zevrinProFile.xml.bak",
+        device + "/zevrinProFile.xml", device + "/zevrinProFile.xml.Ab3xY", device + "/xzevrinMacro.xml.Ab3xYz" };
+    for (const QString &path : stale + kept)
+        QVERIFY(plant(path));
+
+    QProcess first;
+    start(first);
+    QVERIFY(waitListening(first));
+    for (const QString &path : stale)
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(path), qPrintable(path), 10000);
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dayLog().contains("Removed the temporary copy left by an interrupted save: " + stale.first().toUtf8()), 10000);
+
+    // What the running instance may be writing right now is not the second
+    // start's to remove.
+    const QString writing = device + "/zevrinProFile.xml.Qw3rTy";
+    QVERIFY(plant(writing));
+    QProcess second;
+    start(second);
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(QFileInfo::exists(writing));
+    first.kill();
+    first.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramStart)

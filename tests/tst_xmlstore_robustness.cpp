@@ -2,7 +2,9 @@
 // back, saves are atomic and report failure, over-long attributes are cut to
 // their fields, long paths work, and readers on other threads see whole
 // files while the GUI thread saves.
+#include "store/recordtext.h"
 #include "store/storelog.h"
+#include "store/unreadablefiles.h"
 #include "store/xmldocumentcache.h"
 #include "store/xmlfilewriter.h"
 #include "store/xmlinterface.h"
@@ -76,6 +78,12 @@ private slots:
     void overLongAttributesAreCut_data();
     void overLongAttributesAreCut();
     void unterminatedRecordFieldsStayInTheirField();
+    void cutsEndBetweenCharacters_data();
+    void cutsEndBetweenCharacters();
+    void longMultiByteCaptionsSurviveARoundTrip_data();
+    void longMultiByteCaptionsSurviveARoundTrip();
+    void documentsThatCannotBeReadBackAreNotSaved_data();
+    void documentsThatCannotBeReadBackAreNotSaved();
     void longPathsWork();
     void readersOnOtherThreadsSeeWholeFiles();
     void changesMadeOutsideTheStoreAreSeen();
@@ -127,6 +135,16 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
         "<config index=\"5\" name=\"A\"><macro></config></macro>\n</Parameters>\n");
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("not XML") << QByteArray("\x00\x01garbage\xff", 11);
+    // TinyXML takes the quote after the lead byte as part of the character
+    // and reads the rest of the file as something else.
+    QTest::newRow("a lone UTF-8 lead byte in a name")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n"
+                      "<config index=\"5\" name=\"A\xC3\" proFileAppName=\"\" proFileAppIco=\"\" />\n"
+                      "<config index=\"6\" name=\"B\" proFileAppName=\"\" proFileAppIco=\"\" />\n</Parameters>\n");
+    QTest::newRow("Latin-1 bytes in a file that declares it")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Parameters profileIndex=\"1\">\n"
+                      "<config index=\"5\" name=\"Gr\xFC\xDF\" proFileAppName=\"\" proFileAppIco=\"\" />\n"
+                      "</Parameters>\n");
     // TinyXML would recurse once per level and overflow the stack.
     QTest::newRow("nested 100000 levels deep")
         << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">")
@@ -141,11 +159,14 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
 void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
 {
     QFETCH(QByteArray, content);
+    unreadableFiles::instance().forgetForTests();
     QTemporaryDir dir;
     QVERIFY(writeBytes(dir.filePath("zevrinProFile.xml"), content));
     const QByteArray path = pathIn(dir, "zevrinProFile.xml");
     const QByteArray source = copyFixture(dir, "index_vs_name.xml");
     xmlInterface store;
+    QVERIFY(!store.isReadable(path));
+    QVERIFY(store.isReadable(source));
 
     QVERIFY(!store.setProfileIndex(path, 3));
     QVERIFY(!store.createProfile(path, "6", "Profile6", "", "", 0));
@@ -170,6 +191,8 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten()
     const QString log = storeLines();
     QVERIFY2(log.contains(QString("%1 cannot be read").arg(QFile::decodeName(path))), qPrintable(log.right(500)));
     QVERIFY(log.contains("addCustomKeyInfo refused to change it"));
+    // Told to the user once, however often it was read.
+    QCOMPARE(unreadableFiles::instance().takeNew(), QStringList { QFile::decodeName(path) });
 }
 
 // The nesting count is no parser: comments, declarations, self-closing
@@ -355,6 +378,115 @@ void tst_XmlStoreRobustness::unterminatedRecordFieldsStayInTheirField()
     const TiXmlElement *item = doc.RootElement()->FirstChildElement()->FirstChildElement();
     QCOMPARE(QByteArray(item->Attribute("mark")), QByteArray(sizeof event.mark, 'm'));
     QCOMPARE(QByteArray(item->Attribute("delay")), QByteArray("10"));
+}
+
+void tst_XmlStoreRobustness::cutsEndBetweenCharacters_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray umlauts = QString(40, QChar(0xC4)).toUtf8(); // "Ä", two bytes each
+    QTest::newRow("two-byte character across the end") << umlauts << 64 << umlauts.left(62);
+    QTest::newRow("two-byte characters that fit") << umlauts << 63 << umlauts.left(62);
+    QTest::newRow("three-byte character across the end")
+        << QString(50, QChar(0x20AC)).toUtf8() << 128 << QString(42, QChar(0x20AC)).toUtf8();
+    const QByteArray emoji = QString::fromUtf8("\xF0\x9F\x8E\xB9").toUtf8().repeated(5);
+    QTest::newRow("four-byte character across the end") << emoji << 8 << emoji.left(4);
+    QTest::newRow("one character that never fits") << emoji << 4 << QByteArray();
+    QTest::newRow("ASCII") << QByteArray(70, 'a') << 64 << QByteArray(63, 'a');
+    QTest::newRow("short text") << QByteArray("\xC3\x84x") << 64 << QByteArray("\xC3\x84x");
+}
+
+// Every record field of the store is filled here: a field cut inside a
+// character holds a lone lead byte, which the next save writes to the file.
+void tst_XmlStoreRobustness::cutsEndBetweenCharacters()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, size);
+    QFETCH(QByteArray, expected);
+    QByteArray field(size, 'x');
+    copyFixedText(field.data(), std::size_t(size), text.constData());
+    QCOMPARE(QByteArray(field.constData()), expected);
+    QCOMPARE(utf8Fitting(QString::fromUtf8(text), std::size_t(size)), expected);
+}
+
+void tst_XmlStoreRobustness::longMultiByteCaptionsSurviveARoundTrip_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("40 two-byte A-umlauts in a 64-byte field") << QString(40, QChar(0xC4)) << QString(31, QChar(0xC4));
+    QTest::newRow("30 three-byte euro signs in a 64-byte field")
+        << QString(30, QChar(0x20AC)) << QString(21, QChar(0x20AC));
+}
+
+// A macro's events are read into records and written back whenever the page
+// changes the macro: what comes back is the caption cut to its field, and
+// the file still reads, with every macro in it.
+void tst_XmlStoreRobustness::longMultiByteCaptionsSurviveARoundTrip()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, kept);
+    QTemporaryDir dir;
+    const QByteArray path = pathIn(dir, "zevrinMacro.xml");
+    const QByteArray eventXml = "<item mark=\"aaaaaaaaaaaaaaaa\" delay=\"10\" type=\"key\" keyCode=\"4\" codeName=\""
+        + caption.toUtf8() + "\" operateExplain=\"down\" />";
+    QVERIFY(writeBytes(QFile::decodeName(path),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n<macro index=\"1\" "
+        "name=\"Long\">"
+            + eventXml + "</macro>\n<macro index=\"2\" name=\"Other\" />\n</Parameters>\n"));
+    xmlInterface store;
+    QList<macroEventInfo> events;
+    store.getMacroEvents(path, "1", events);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(QString::fromUtf8(events.first().codeName), kept);
+
+    QVERIFY(store.replaceMacroEvents(path, "1", events));
+    const QByteArray saved = readBytes(QFile::decodeName(path));
+    QVERIFY(isValidUtf8(saved.constData(), std::size_t(saved.size())));
+    QVERIFY(store.addMacro(path, "3", "Third"));
+    indexNameList list;
+    store.getMacroList(path, list);
+    QCOMPARE(list.size(), 3);
+    events.clear();
+    store.getMacroEvents(path, "1", events);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(QString::fromUtf8(events.first().codeName), kept);
+}
+
+void tst_XmlStoreRobustness::documentsThatCannotBeReadBackAreNotSaved_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("lone lead byte") << QByteArray("Ab\xC3");
+    QTest::newRow("lead byte before a quote") << QByteArray("\xC3\"");
+    QTest::newRow("stray continuation byte") << QByteArray("\x84x");
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+    QTest::newRow("Latin-1") << QByteArray("Gr\xFC\xDF");
+}
+
+// Writers take bytes as they come. A value that is not UTF-8 would make the
+// whole file unreadable at the next read, so the save is refused: the caller
+// hears of it, the old file stays byte for byte and nothing is left beside it.
+void tst_XmlStoreRobustness::documentsThatCannotBeReadBackAreNotSaved()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir dir;
+    const QByteArray path = copyFixture(dir, "index_vs_name.xml", "zevrinProFile.xml");
+    const QByteArray before = readBytes(QFile::decodeName(path));
+    xmlInterface store;
+
+    QVERIFY(!store.setProfileInfo(path, "2", name, "", ""));
+    QVERIFY(!store.renameElement(path, "2", name));
+    QVERIFY(!store.replaceCustomKeyInfo(path, "2", "4", name, "0", "1", "1", "4"));
+    QCOMPARE(readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(storeLines().contains("would not be valid UTF-8"));
+
+    proFileInfo header;
+    store.getProfileInfo(path, "2", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Second"));
+    QVERIFY(store.setProfileInfo(path, "2", "Gr\xC3\xBC\xC3\x9F", "", ""));
 }
 
 void tst_XmlStoreRobustness::longPathsWork()

@@ -1251,6 +1251,10 @@ Import these keys too? With No the profile is imported without them.</source>
 %1
 Import these keys too? With No the profile is imported without them.</translation>
     </message>
+    <message>
+        <source>Layer file %1 cannot be read; nothing was downloaded</source>
+        <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2203,6 +2207,22 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Quit(&amp;Q)</source>
         <translation>Quit(&amp;Q)</translation>
     </message>
+    <message>
+        <source>This file could not be read. What it holds is not shown, and the file is left as it is:</source>
+        <translation>This file could not be read. What it holds is not shown, and the file is left as it is:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. What they hold is not shown, and the files are left as they are:</source>
+        <translation>These files could not be read. What they hold is not shown, and the files are left as they are:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>File cannot be read</source>
+        <translation>File cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2636,6 +2656,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <source>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</source>
+        <translation>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</translation>
     </message>
 </context>
 <context>

@@ -1251,6 +1251,10 @@ Import these keys too? With No the profile is imported without them.</source>
 %1
 이 키도 가져오시겠습니까? 아니요를 선택하면 이 키 없이 프로필을 가져옵니다.</translation>
     </message>
+    <message>
+        <source>Layer file %1 cannot be read; nothing was downloaded</source>
+        <translation>레이어 파일 %1을(를) 읽을 수 없어 아무것도 다운로드하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2203,6 +2207,22 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Quit(&amp;Q)</source>
         <translation>종료(&amp;Q)</translation>
     </message>
+    <message>
+        <source>This file could not be read. What it holds is not shown, and the file is left as it is:</source>
+        <translation>이 파일을 읽을 수 없습니다. 파일의 내용은 표시되지 않으며, 파일은 그대로 유지됩니다:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. What they hold is not shown, and the files are left as they are:</source>
+        <translation>다음 파일을 읽을 수 없습니다. 파일의 내용은 표시되지 않으며, 파일은 그대로 유지됩니다:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>File cannot be read</source>
+        <translation>파일을 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2636,6 +2656,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Default</source>
         <translation>기본</translation>
+    </message>
+    <message>
+        <source>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</source>
+        <translation>이 레이어 파일을 읽을 수 없어 키가 비어 있는 것으로 표시됩니다. 파일은 그대로 유지되며, 읽을 수 있을 때까지 다운로드가 거부됩니다:</translation>
     </message>
 </context>
 <context>

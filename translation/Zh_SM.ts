@@ -1251,6 +1251,10 @@ Import these keys too? With No the profile is imported without them.</source>
 %1
 是否也导入这些按键？选择“否”将导入不含这些按键的配置。</translation>
     </message>
+    <message>
+        <source>Layer file %1 cannot be read; nothing was downloaded</source>
+        <translation>无法读取层文件 %1，未下载任何内容</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2203,6 +2207,22 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Quit(&amp;Q)</source>
         <translation>退出(&amp;Q)</translation>
     </message>
+    <message>
+        <source>This file could not be read. What it holds is not shown, and the file is left as it is:</source>
+        <translation>无法读取此文件。文件中的内容不会显示，文件本身保持原样：</translation>
+    </message>
+    <message>
+        <source>These files could not be read. What they hold is not shown, and the files are left as they are:</source>
+        <translation>无法读取以下文件。文件中的内容不会显示，文件本身保持原样：</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>File cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2636,6 +2656,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>This layer file cannot be read, so its keys are shown blank. The file is left as it is, and Download is refused until it can be read:</source>
+        <translation>无法读取此层文件，因此其按键显示为空白。文件保持原样，在能够读取之前将拒绝下载：</translation>
     </message>
 </context>
 <context>

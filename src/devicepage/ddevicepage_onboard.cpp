@@ -496,7 +496,15 @@ void DDevicePage::updateOnboardKeyboard()
     m_onboardPage->clearSelectKey();
     m_onboardPage->resetAllKeyText(1);
     const QByteArray path = onboardLayerPath(m_onboardLayer);
-    if (path.isEmpty() || !m_xmlInterface)
+    if (path.isEmpty() || !m_xmlInterface) {
+        m_onboardPage->showUnreadableLayer(QString());
+        return;
+    }
+    // A damaged layer reads as empty: without the notice every key would
+    // look unassigned, and a download would wipe the keyboard's keys.
+    const bool unreadable = !m_xmlInterface->isReadable(path.constData()) && isFile(path);
+    m_onboardPage->showUnreadableLayer(unreadable ? QFile::decodeName(path) : QString());
+    if (unreadable)
         return;
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
     QList<QByteArray> codes;

@@ -11,6 +11,7 @@
 #include "widgets/cbnotice.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -26,6 +27,16 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
         return;
     }
     const onboardDownload::source from = onboardDownloadSource();
+    // A layer file the store cannot read gives a layer of empty keys: sent,
+    // it would leave the keyboard without a working key.
+    for (const QByteArray &path : from.layerPaths) {
+        if (m_xmlInterface->isReadable(path.constData()))
+            continue;
+        const QString file = QFileInfo(QFile::decodeName(path)).fileName();
+        qWarning() << "on-board download refused: the layer file" << path << "cannot be read";
+        showPageNotice(tr("Layer file %1 cannot be read; nothing was downloaded").arg(file));
+        return;
+    }
     const onboardDownload::plan plan = onboardDownload::buildPlan(from, *m_xmlInterface);
     for (const QString &fault : plan.faults)
         qWarning() << "on-board download: sent as zeros:" << fault;

@@ -17,12 +17,12 @@ macroEventInfo makeEvent(const QString &mark, const QString &delay, const QStrin
     const QString &codeName, const QString &operate)
 {
     macroEventInfo event;
-    copyFixedText(event.mark, mark.toLatin1().constData());
-    copyFixedText(event.delay, delay.toLatin1().constData());
-    copyFixedText(event.type, type.toLatin1().constData());
-    copyFixedText(event.keyCode, keyCode.toLatin1().constData());
+    copyFixedText(event.mark, mark.toUtf8().constData());
+    copyFixedText(event.delay, delay.toUtf8().constData());
+    copyFixedText(event.type, type.toUtf8().constData());
+    copyFixedText(event.keyCode, keyCode.toUtf8().constData());
     copyFixedText(event.codeName, codeName.toUtf8().constData());
-    copyFixedText(event.operateExplain, operate.toLatin1().constData());
+    copyFixedText(event.operateExplain, operate.toUtf8().constData());
     return event;
 }
 

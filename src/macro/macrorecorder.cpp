@@ -3,6 +3,7 @@
 
 #include "macro/macrolog.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -34,16 +35,6 @@ const mouseButtonCodes *buttonOf(int message)
             return &button;
     }
     return nullptr;
-}
-
-// A caption longer than its field is cut at a character boundary, so the
-// file never holds half a UTF-8 sequence.
-QByteArray fitCaption(const QString &caption, size_t size)
-{
-    QByteArray cut = caption.toUtf8().left(int(size) - 1);
-    while (!cut.isEmpty() && QString::fromUtf8(cut).toUtf8() != cut)
-        cut.chop(1);
-    return cut;
 }
 
 macroRecorder::Clock monotonicClock()
@@ -170,7 +161,7 @@ void macroRecorder::append(
     copyFixedText(event.delay, QByteArray::number(delay).constData());
     copyFixedText(event.type, type);
     copyFixedText(event.keyCode, QByteArray::number(code).constData());
-    copyFixedText(event.codeName, fitCaption(caption, sizeof event.codeName).constData());
+    setRecordText(event.codeName, caption);
     copyFixedText(event.operateExplain, operate);
     m_events.append(event);
     ++m_rows;

@@ -71,6 +71,8 @@ DMainWidget::DMainWidget(QWidget *parent)
         watched->installEventFilter(this);
     setWindowButtonIcons(false);
 
+    removeLeftoverTemporaries();
+    watchUnreadableFiles();
     readBuiltInDefaults();
     createMacroFile();
     readDeviceLists();

@@ -118,6 +118,7 @@ private slots:
     void on_pushButton_Setting_clicked();
     void onGetHidListSuccessful();
     void onFirmwareUpgradeCheck();
+    void showUnreadableFiles();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -129,6 +130,8 @@ protected:
 
 private:
     void applyMinimumSizeAndCentre();
+    void removeLeftoverTemporaries();
+    void watchUnreadableFiles();
     void readBuiltInDefaults();
     void createMacroFile();
     void readDeviceLists();

@@ -10,6 +10,7 @@
 
 #include "app/logcategories.h"
 #include "keys/keylayout.h"
+#include "store/fixedtext.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initMouseLayoutResources()
@@ -56,7 +57,7 @@ bool readButton(const cJSON *entry, mouseButtonInfo *b)
     const cJSON *caption = cJSON_GetObjectItem(entry, "Character");
     if (!cJSON_IsString(caption))
         return false;
-    qstrncpy(b->Character, caption->valuestring, sizeof b->Character);
+    copyFixedText(b->Character, caption->valuestring);
     return true;
 }
 

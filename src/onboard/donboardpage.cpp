@@ -7,6 +7,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/guiresources.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -196,6 +197,40 @@ void DOnboardPage::resetAllKeyText(int mode)
         else if (mode == 0)
             key->setCustomKeyInfo(key->m_operateType, key->m_mode, key->m_keyCharacter);
     }
+}
+
+// The notice covers the keys: a key edited there would be saved into a file
+// that the store refuses to change.
+void DOnboardPage::showUnreadableLayer(const QString &path)
+{
+    if (path.isEmpty()) {
+        if (m_unreadableLabel)
+            m_unreadableLabel->hide();
+        return;
+    }
+    if (!m_unreadableLabel) {
+        m_unreadableLabel = new QLabel(this);
+        m_unreadableLabel->setObjectName(QStringLiteral("label_UnreadableLayer"));
+        m_unreadableLabel->setTextFormat(Qt::PlainText);
+        m_unreadableLabel->setWordWrap(true);
+        m_unreadableLabel->setAlignment(Qt::AlignCenter);
+        m_unreadableLabel->setMargin(16);
+        m_unreadableLabel->setStyleSheet(
+            QStringLiteral("QLabel#label_UnreadableLayer{border-radius: 8px; background-color: rgba(25, 25, 25, 230);"
+                           " color: rgb(%1); font: 12pt \"%2\";}")
+                .arg(m_selectColor, m_fontFamily));
+    }
+    m_unreadableLabel->setText(tr("This layer file cannot be read, so its keys are shown blank. The file is left as "
+                                  "it is, and Download is refused until it can be read:")
+        + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    m_unreadableLabel->setGeometry(rect());
+    m_unreadableLabel->raise();
+    m_unreadableLabel->show();
+}
+
+QString DOnboardPage::unreadableLayerNotice() const
+{
+    return m_unreadableLabel && !m_unreadableLabel->isHidden() ? m_unreadableLabel->text() : QString();
 }
 
 void DOnboardPage::onCustomButMouseEnter()

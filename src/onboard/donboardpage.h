@@ -34,6 +34,11 @@ public:
     void resetAllKeyText(int mode);
     void clearSelectKey();
     void changAppTheme();
+    // Names a layer file that cannot be read over the keys, which then show
+    // blank; an empty path takes the notice away.
+    void showUnreadableLayer(const QString &path);
+    // The notice's text while it is shown; empty otherwise.
+    QString unreadableLayerNotice() const;
 
     static QString getOperateTypeText(int operateType);
     static QSize pageSize(const QString &model);
@@ -72,6 +77,7 @@ private:
     void removeKeys();
 
     QFrame *m_frameBg = nullptr;
+    QLabel *m_unreadableLabel = nullptr;
     // The pop-up has no parent (it floats over the page); the pointer lets
     // the page delete it on leave and with itself without a dangling copy.
     QPointer<ArrowWidget> m_keyToolWidget;

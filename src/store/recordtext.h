@@ -25,12 +25,8 @@ inline QByteArray utf8Fitting(const QString &text, std::size_t size)
     QByteArray bytes = text.toUtf8();
     if (size == 0)
         return QByteArray();
-    if (bytes.size() >= int(size)) {
-        int cut = int(size) - 1;
-        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-        bytes.truncate(cut);
-    }
+    if (bytes.size() >= int(size))
+        bytes.truncate(int(utf8CutLength(bytes.constData(), size - 1)));
     return bytes;
 }
 

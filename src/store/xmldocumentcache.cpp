@@ -12,9 +12,12 @@
 
 #include <tinyxml.h>
 
+#include <QFile>
 #include <QtGlobal>
 
+#include "fixedtext.h"
 #include "storelog.h"
+#include "unreadablefiles.h"
 
 namespace {
 std::atomic<uint64_t> g_parses { 0 };
@@ -104,6 +107,13 @@ bool hasParsableShape(FILE *file, int64_t size, QString *error)
     std::string text(static_cast<std::size_t>(std::max<int64_t>(size, 0)), '\0');
     text.resize(std::fread(&text[0], 1, text.size(), file));
     std::rewind(file);
+    // TinyXML does not check the bytes: a lone lead byte before a quote
+    // swallows the quote and the rest of the file reads as something else.
+    if (!isValidUtf8(text.data(), text.size())) {
+        if (error)
+            *error = QStringLiteral("it is not valid UTF-8");
+        return false;
+    }
     if (elementDepth(text, kMaxXmlDepth) > kMaxXmlDepth) {
         if (error)
             *error = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxXmlDepth);
@@ -136,6 +146,14 @@ xmlDocumentCache &xmlDocumentCache::instance()
 }
 
 xmlLoadResult xmlDocumentCache::load(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error)
+{
+    const xmlLoadResult result = parse(path, doc, stamp, error);
+    if (result == xmlLoadResult::Unusable)
+        unreadableFiles::instance().report(QFile::decodeName(path));
+    return result;
+}
+
+xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error)
 {
     if (!path || !*path)
         return xmlLoadResult::Missing;

@@ -37,7 +37,7 @@ struct xmlFileStamp
 enum class xmlLoadResult {
     Loaded, // parsed whole, with a root element
     Missing, // no file at the path
-    Unusable, // unreadable, empty, without a root, not well-formed, too large or nested too deep
+    Unusable, // unreadable, empty, without a root, not UTF-8, not well-formed, too large or nested too deep
 };
 
 // Parsed XML files shared between the GUI thread and the macro player
@@ -67,9 +67,12 @@ public:
     // Parses a file into doc. stamp gets the identity of the very file that
     // was read (taken from the open file, so a rename during the read cannot
     // pair old content with a new stamp); error says why a file is unusable.
+    // An unusable file is reported to unreadableFiles, for the user.
     static xmlLoadResult load(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);
 
 private:
+    static xmlLoadResult parse(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);
+
     struct Entry
     {
         std::string path;

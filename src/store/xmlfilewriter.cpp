@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include "fixedtext.h"
 #include "storelog.h"
 #include "xmldocumentcache.h"
 
@@ -23,12 +24,29 @@ bool refuse(const QString &target, const QString &reason)
 } // namespace
 
 namespace {
+// Why the store could not read text back, or empty when it could: a file
+// that is not UTF-8 or does not parse would cost the user every profile or
+// macro in it at the next read, so it is never committed.
+QString unreadableReason(const char *text, std::size_t size)
+{
+    if (!isValidUtf8(text, size))
+        return QStringLiteral("it would not be valid UTF-8");
+    TiXmlDocument check;
+    check.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    if (check.Error() || !check.RootElement())
+        return QStringLiteral("it would not read back as XML");
+    return QString();
+}
+
 bool writeAndCommit(const char *path, const TiXmlDocument &doc)
 {
     const QString target = QFile::decodeName(path);
 
     TiXmlPrinter printer;
     doc.Accept(&printer);
+    const QString unreadable = unreadableReason(printer.CStr(), printer.Size());
+    if (!unreadable.isEmpty())
+        return refuse(target, unreadable);
 
     QSaveFile file(target);
     // Never fall back to writing the target in place.

@@ -106,6 +106,11 @@ bool xmlInterface::createXmlFile(const char *path)
     return xmlFileWriter::save(path, doc);
 }
 
+bool xmlInterface::isReadable(const char *path)
+{
+    return readFile(path, [](const TiXmlElement *root) { return root != nullptr; });
+}
+
 int xmlInterface::getProfileIndex(const char *path)
 {
     return readFile(path, [](const TiXmlElement *root) { return intAttributeOr(root, "profileIndex", 1); });

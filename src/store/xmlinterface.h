@@ -33,16 +33,18 @@ using indexNameList = QVector<QPair<QByteArray, QByteArray>>;
 //   a name that looks like an index never matches. Macro events are found by
 //   their `mark`; an empty mark or key matches nothing.
 // - A missing file has no root: readers give their "nothing found" result and
-//   writers write nothing. A file that does not parse is treated the same way
-//   and is never written back; the refusal is logged (storelog.h). Only
-//   createXmlFile creates a file.
+//   writers write nothing. A file that does not parse, or is not valid UTF-8,
+//   is treated the same way and is never written back; the refusal is logged
+//   (storelog.h). Only createXmlFile creates a file.
 // - Writers return true only when their change is now saved. They return
 //   false, and leave the file exactly as it was, when the file, the profile or
-//   the element they work on is missing, and when the save fails. A save goes
-//   through a temporary file renamed over the target, so the old file stays
-//   whole whatever happens.
+//   the element they work on is missing, and when the save fails. A document
+//   the store could not read back (a value that is not UTF-8) is not saved.
+//   A save goes through a temporary file renamed over the target, so the old
+//   file stays whole whatever happens.
 // - Readers leave output records untouched where the file has nothing for
-//   them; texts longer than a record's field are cut to fit, NUL-terminated.
+//   them; texts longer than a record's field are cut to fit, between two
+//   UTF-8 characters, NUL-terminated.
 //
 // Threads: writers run on the GUI thread. Readers may run on any thread (the
 // macro players read bound macros while the GUI thread saves the profile):
@@ -60,6 +62,9 @@ public:
     // Replaces whatever is at path with the declaration and an empty
     // `Parameters` root whose profileIndex is 1.
     bool createXmlFile(const char *path);
+    // True when a file is at path and the store can read it: false for a
+    // missing file and for one that readers treat as empty.
+    bool isReadable(const char *path);
     // The root's profileIndex; 1 when the file or the attribute is missing.
     int getProfileIndex(const char *path);
     bool setProfileIndex(const char *path, int value);
