@@ -1825,6 +1825,10 @@
         <source>Lcd Firmware Upgrade</source>
         <translation>Lcd Firmware Upgrade</translation>
     </message>
+    <message>
+        <source>Picture is too large, please reselect</source>
+        <translation>Picture is too large, please reselect</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1825,6 +1825,10 @@
         <source>Lcd Firmware Upgrade</source>
         <translation>屏幕固件升级</translation>
     </message>
+    <message>
+        <source>Picture is too large, please reselect</source>
+        <translation>图片过大，请重新选择</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>
