@@ -10,6 +10,7 @@
 #include "lcd/dlcdscreenabout.h"
 #include "lcd/lcdpackets.h"
 #include "lcd/widgetimageoperate.h"
+#include "lcdpicturefixtures.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/slidertoolarea.h"
 #include "mainwindow/dmainwidget.h"
@@ -67,6 +68,12 @@ QString writePicture(const QString &folder, int width, int height)
             image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 5) & 0xFF, ((x + y) * 3) & 0xFF));
     const QString path = folder + "/picture.png";
     return image.save(path) ? path : QString();
+}
+
+// Everything in folder, hidden entries included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray screenStream(const QPixmap &crop, int width, int height)
@@ -147,6 +154,8 @@ private slots:
     void refusedDownloads_data();
     void refusedDownloads();
     void gifFrameLimit();
+    void oversizedFilesAreRefused_data();
+    void oversizedFilesAreRefused();
     void unreadablePictureKeepsTheState();
     void unplugMidDownload();
 
@@ -330,7 +339,10 @@ void tst_LcdDialog::closing()
     QVERIFY(rig.open());
     QVERIFY(rig.openFile("on_pushButton_OpenGif_clicked", kData + "frames3.gif"));
     const QString frames = rig.dialog->m_gifTempDir;
-    QCOMPARE(QDir(frames).entryList(QDir::Files).size(), 3);
+    // The frame files went once the editor had read them; one left over
+    // (a GIF split when the program was killed) goes with the dialog.
+    QCOMPARE(entriesOf(frames), QStringList());
+    QVERIFY(lcdfixtures::writeFile(frames + "/0.png", "left over"));
     QSignalSpy closes(rig.dialog.data(), &DLcdScreenAbout::sigSettingsWindowClose);
     if (escape)
         QTest::keyClick(rig.dialog, Qt::Key_Escape);
@@ -396,7 +408,7 @@ void tst_LcdDialog::gifGoesOutFrameByFrame()
     QVERIFY(dialog->ui->radioButton_Gif->isChecked());
     QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_Gif);
     QCOMPARE(dialog->m_gifFramePathList.size(), 3);
-    QCOMPARE(QDir(dialog->m_gifTempDir).entryList(QDir::Files).size(), 3);
+    QCOMPARE(entriesOf(dialog->m_gifTempDir), QStringList()); // the editor holds the frames
     QCOMPARE(dialog->m_gifFrameList.size(), 3);
     QTRY_COMPARE(dialog->ui->scrollAreaWidgetContents->findChildren<DGifFrameListItem *>().size(), 3);
     QCOMPARE(dialog->ui->scrollAreaWidgetContents->findChildren<DGifFrameListItem *>().first()->size(),
@@ -501,6 +513,7 @@ void tst_LcdDialog::gifFrameLimit()
     QVERIFY(rig.openFile("on_pushButton_OpenGif_clicked", kData + "frames101.gif"));
     QCOMPARE(dialog->m_gifFrameList.size(), 101);
     QCOMPARE(dialog->ui->label_GifAnalysisLoading->text(), QString("101/101"));
+    QCOMPARE(entriesOf(dialog->m_gifTempDir), QStringList());
     const QPixmap lastFrame = dialog->m_gifFrameList.last();
 
     QVERIFY(rig.openFile("on_pushButton_OpenGif_clicked", kData + "frames102.gif"));
@@ -508,7 +521,7 @@ void tst_LcdDialog::gifFrameLimit()
     QCOMPARE(dialog->m_gifFrameList.size(), 101);
     QCOMPARE(dialog->m_gifFrameList.last().toImage(), lastFrame.toImage());
     QCOMPARE(dialog->m_gifFramePathList.size(), 101);
-    QCOMPARE(QDir(dialog->m_gifTempDir).entryList(QDir::Files).size(), 101);
+    QCOMPARE(entriesOf(dialog->m_gifTempDir), QStringList());
     QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_Gif);
     QTRY_COMPARE(dialog->ui->scrollAreaWidgetContents->findChildren<DGifFrameListItem *>().size(), 101);
 
@@ -516,6 +529,55 @@ void tst_LcdDialog::gifFrameLimit()
     QVERIFY(rig.openFile("on_pushButton_OpenPicture_clicked", writePicture(rig.files.path(), 100, 60)));
     QCOMPARE(dialog->m_downImageSel, 0);
     QVERIFY(dialog->ui->radioButton_Picture->isChecked());
+}
+
+void tst_LcdDialog::oversizedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QByteArray picture("on_pushButton_OpenPicture_clicked");
+    const QByteArray gif("on_pushButton_OpenGif_clicked");
+    const QString pictureTooLarge("Picture is too large, please reselect");
+    const QString gifTooLarge("Gif image resources are too large, please reselect");
+    // The PNG bodies stop after 16 rows: read whole, they would only fail.
+    QTest::newRow("PNG declaring 60000 x 60000")
+        << picture << "huge.png" << lcdfixtures::blankPng(60000, 60000, 0, 1, 16) << pictureTooLarge;
+    QTest::newRow("PNG declaring 22000 x 22000")
+        << picture << "big.png" << lcdfixtures::blankPng(22000, 22000, 0, 8, 16) << pictureTooLarge;
+    QTest::newRow("picture: a GIF on a 4000 x 3000 canvas")
+        << picture << "canvas.png" << lcdfixtures::gifOnCanvas(4000, 3000, 1) << pictureTooLarge;
+    QTest::newRow("GIF on a 4000 x 3000 canvas")
+        << gif << "canvas.gif" << lcdfixtures::gifOnCanvas(4000, 3000, 3) << gifTooLarge;
+    QTest::newRow("GIF whose frames reach 3000 x 3000")
+        << gif << "reach.gif" << lcdfixtures::gifOnCanvas(0, 0, 3, 2999, 2999) << gifTooLarge;
+}
+
+// A picture or GIF canvas beyond what the dialog decodes is refused with its
+// message by its header alone; the picture loaded before stays the crop and
+// no frame file is written.
+void tst_LcdDialog::oversizedFilesAreRefused()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    ScreenRig rig;
+    QVERIFY(rig.open());
+    DLcdScreenAbout *dialog = rig.dialog;
+    QVERIFY(rig.openFile("on_pushButton_OpenPicture_clicked", writePicture(rig.files.path(), 300, 180)));
+    const QImage crop = dialog->m_picture.toImage();
+    const QString path = rig.files.filePath(name);
+    QVERIFY(lcdfixtures::writeFile(path, bytes));
+
+    QVERIFY(rig.openFile(slot.constData(), path));
+    QCOMPARE(dialog->m_notice->text(), message);
+    QCOMPARE(dialog->m_imageType, 1);
+    QCOMPARE(dialog->m_picture.toImage(), crop);
+    QCOMPARE(dialog->m_imageOperate->imageSize(), QSize(300, 180));
+    QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_Picture);
+    QCOMPARE(entriesOf(dialog->m_gifTempDir), QStringList());
 }
 
 void tst_LcdDialog::unreadablePictureKeepsTheState()

@@ -1853,6 +1853,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Lcd Firmware Upgrade</source>
         <translation>Lcd Firmware Upgrade</translation>
     </message>
+    <message>
+        <source>Picture is too large, please reselect</source>
+        <translation>Picture is too large, please reselect</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1853,6 +1853,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Lcd Firmware Upgrade</source>
         <translation>화면 펌웨어 업그레이드</translation>
     </message>
+    <message>
+        <source>Picture is too large, please reselect</source>
+        <translation>사진이 너무 큽니다. 다시 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1853,6 +1853,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Lcd Firmware Upgrade</source>
         <translation>屏幕固件升级</translation>
     </message>
+    <message>
+        <source>Picture is too large, please reselect</source>
+        <translation>图片过大，请重新选择</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -94,7 +94,7 @@ public:
     QString m_hidName;
     CbNotice *m_notice = nullptr;
     QString m_desktopDir;
-    QString m_gifTempDir;
+    QString m_gifTempDir; // a GIF's frame files while it is split; emptied once the editor has them
     bool m_isUpdatingUi = false;
     SliderToolArea *m_speedSlider = nullptr;
     SliderToolArea *m_brightnessSlider = nullptr;
@@ -104,7 +104,7 @@ public:
     int m_imageType = 0; // 0 nothing, 1 a picture, 2 a GIF
     WidgetImageOperate *m_imageOperate = nullptr;
     int m_gifLastFrame = 0;
-    QStringList m_gifFramePathList;
+    QStringList m_gifFramePathList; // the frame files of the GIF loaded, as split (since removed)
     QHBoxLayout *m_gifFrameLayout = nullptr;
     QPixmap m_picture;
     QList<QPixmap> m_gifFrameList;

@@ -63,6 +63,12 @@ void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
         userPrompt::openFile(this, tr("Open file"), tr("Picture files(*.png *.jpg *.bmp)"), m_desktopDir);
     if (file.isEmpty() || m_closePending)
         return;
+    // Measured by its header first: Qt 5 decodes most pictures whole before
+    // it can scale them, so a huge one is refused before any of it is read.
+    if (checkPictureFile(file) == LcdPictureCheck::TooLarge) {
+        showToast(tr("Picture is too large, please reselect"));
+        return;
+    }
     // The editor delivers the new crop at once; a file it cannot read changes nothing.
     if (!m_imageOperate->setImage(file)) {
         showToast(tr("Unsupported picture"));
@@ -96,13 +102,17 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
         }
         onGitFrameChanged(done - 1);
     });
+    // The editor keeps every frame in memory once it has read them; the
+    // frame files are of no more use, whatever the outcome.
+    const bool loaded = split == LcdGifSplit::Done && m_imageOperate->setGifFrames(paths);
+    clearGifTempDir();
     // A refused GIF leaves the picture or GIF loaded before as it was.
-    if (split != LcdGifSplit::Done || !m_imageOperate->setGifFrames(paths)) {
+    if (!loaded) {
         ui->stackedWidget->setCurrentWidget(shownBefore);
         m_gifLastFrame = lastFrameBefore;
         qCWarning(lcLcdDownload) << "GIF refused:" << file << int(split);
-        showToast(split == LcdGifSplit::TooManyFrames ? tr("Gif image resources are too large, please reselect")
-                                                      : tr("Unsupported picture"));
+        const bool tooLarge = split == LcdGifSplit::TooManyFrames || split == LcdGifSplit::CanvasTooLarge;
+        showToast(tooLarge ? tr("Gif image resources are too large, please reselect") : tr("Unsupported picture"));
         return;
     }
     m_gifFramePathList = paths;

@@ -1,5 +1,8 @@
-// The LCD dialog's GIF frame files and temporary folders.
+// The LCD dialog's pictures and GIF frame files, measured before they are
+// decoded, and its temporary folders.
 #include "lcdimagefiles.h"
+
+#include <cmath>
 
 #include <QDir>
 #include <QFile>
@@ -18,26 +21,110 @@ QString framePath(const QString &folder, int index)
     return QStringLiteral("%1/%2.png").arg(folder).arg(index);
 }
 
-// Reads and saves every frame into staging; false when one fails.
-bool saveFrames(QImageReader &reader, int count, const QString &staging,
+qint64 pixelsOf(const QSize &size)
+{
+    return qint64(size.width()) * size.height();
+}
+
+// The logical screen a GIF declares in its header (bytes 6 to 9, little
+// endian); Qt's reader does not report it, but decodes every frame onto it.
+QSize gifScreenSize(const QString &gifPath)
+{
+    QFile file(gifPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    const QByteArray header = file.read(10);
+    if (header.size() < 10 || !header.startsWith("GIF8"))
+        return QSize();
+    const auto le16 = [&header](int at) { return quint8(header[at]) | quint8(header[at + 1]) << 8; };
+    return QSize(le16(6), le16(8));
+}
+
+// The canvas frame `index` is decoded onto: the logical screen, or the
+// frame's own extent where it reaches further.
+bool canvasFits(const QSize &screen, QImageReader &reader, int index)
+{
+    const QSize canvas = screen.expandedTo(reader.size());
+    if (pixelsOf(canvas) <= kLcdMaxGifCanvasPixels)
+        return true;
+    qCWarning(lcLcdFiles) << "GIF frame" << index << "needs a canvas of" << canvas << "- refused";
+    return false;
+}
+
+// Reads, scales and saves every frame into staging.
+LcdGifSplit saveFrames(QImageReader &reader, const QSize &screen, int count, const QString &staging,
     const std::function<void(int, int)> &progress)
 {
     for (int i = 0; i < count; ++i) {
-        const QImage frame = reader.read();
+        if (!canvasFits(screen, reader, i))
+            return LcdGifSplit::CanvasTooLarge;
+        QImage frame = reader.read();
         if (frame.isNull()) {
             qCWarning(lcLcdFiles) << "GIF frame" << i << "unreadable:" << reader.errorString();
-            return false;
+            return LcdGifSplit::Unreadable;
         }
-        if (!frame.save(framePath(staging, i), "PNG", 100)) {
+        const QSize kept = lcdKeptSize(frame.size(), count);
+        if (kept != frame.size())
+            frame = frame.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The PNG writer's default compression: quality 100 would store the pixels uncompressed.
+        if (!frame.save(framePath(staging, i), "PNG")) {
             qCWarning(lcLcdFiles) << "GIF frame" << i << "could not be saved in" << staging;
-            return false;
+            return LcdGifSplit::Unreadable;
         }
         if (progress)
             progress(i + 1, count);
     }
-    return true;
+    return LcdGifSplit::Done;
 }
 } // namespace
+
+LcdPictureCheck checkPictureSize(QImageReader &reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        qCWarning(lcLcdFiles) << "no picture size in" << reader.fileName() << reader.errorString();
+        return LcdPictureCheck::Unreadable;
+    }
+    // A GIF, whatever its file is called, is decoded onto its canvas.
+    if (reader.format() == "gif") {
+        const QSize canvas = size.expandedTo(gifScreenSize(reader.fileName()));
+        if (pixelsOf(canvas) <= kLcdMaxGifCanvasPixels)
+            return LcdPictureCheck::Fits;
+        qCWarning(lcLcdFiles) << reader.fileName() << "is a GIF on a canvas of" << canvas << "- refused";
+        return LcdPictureCheck::TooLarge;
+    }
+    // Formats the reader scales only after decoding turn even a 1-bit
+    // picture into 32-bit pixels on the way, so 4 bytes a pixel at least.
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const qint64 bytes = pixelsOf(size) * qMax(4, bits / 8);
+    if (bytes > kLcdMaxPictureBytes) {
+        qCWarning(lcLcdFiles) << reader.fileName() << "declares" << size << "-" << bytes << "bytes decoded, refused";
+        return LcdPictureCheck::TooLarge;
+    }
+    return LcdPictureCheck::Fits;
+}
+
+LcdPictureCheck checkPictureFile(const QString &path)
+{
+    QImageReader reader(path);
+    return checkPictureSize(reader);
+}
+
+QSize lcdKeptSize(const QSize &size, int count)
+{
+    if (!size.isValid() || size.isEmpty())
+        return size;
+    QSize kept = size.scaled(QSize(kLcdMaxSourceSide, kLcdMaxSourceSide), Qt::KeepAspectRatio);
+    if (kept.width() > size.width())
+        kept = size;
+    const qint64 budget = qMin(qint64(kLcdMaxSourceSide) * kLcdMaxSourceSide, kLcdFramePixelBudget / qMax(1, count));
+    const qint64 pixels = pixelsOf(kept);
+    if (pixels > budget) {
+        const double shrink = std::sqrt(double(budget) / double(pixels));
+        kept = QSize(qMax(1, int(kept.width() * shrink)), qMax(1, int(kept.height() * shrink)));
+    }
+    return kept;
+}
 
 void clearFolderFiles(const QString &folder)
 {
@@ -52,21 +139,25 @@ LcdGifSplit splitGifFrames(
     const QString &gifPath, const QString &folder, QStringList *paths, const std::function<void(int, int)> &progress)
 {
     QImageReader reader(gifPath, "gif");
-    if (!reader.canRead())
+    const QSize screen = gifScreenSize(gifPath);
+    if (!screen.isValid() || !reader.canRead())
         return LcdGifSplit::Unreadable;
     const int count = reader.imageCount();
     if (count <= 0)
         return LcdGifSplit::UnknownCount;
     if (count > kLcdMaxGifFrames)
         return LcdGifSplit::TooManyFrames;
+    if (!canvasFits(screen, reader, 0))
+        return LcdGifSplit::CanvasTooLarge;
 
     const QString staging = folder + QLatin1Char('/') + QLatin1String(kStagingName);
     QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging))
         return LcdGifSplit::Unreadable;
-    if (!saveFrames(reader, count, staging, progress)) {
+    const LcdGifSplit saved = saveFrames(reader, screen, count, staging, progress);
+    if (saved != LcdGifSplit::Done) {
         QDir(staging).removeRecursively();
-        return LcdGifSplit::Unreadable;
+        return saved;
     }
 
     clearFolderFiles(folder);

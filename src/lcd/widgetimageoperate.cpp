@@ -1,7 +1,6 @@
 // The LCD dialog's crop editor.
 #include "widgetimageoperate.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include <QImageReader>
@@ -25,7 +24,7 @@ WidgetImageOperate::WidgetImageOperate(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Widget"));
     resize(m_cropWidth, m_cropHeight);
-    m_defaultImage = decode(m_imagePath, qint64(kMaxSourceSide) * kMaxSourceSide);
+    m_defaultImage = decode(m_imagePath, 1);
     m_imageWidth = m_defaultImage.width();
     m_imageHeight = m_defaultImage.height();
 }
@@ -59,25 +58,19 @@ void WidgetImageOperate::setCropRatio(float ratio)
     update();
 }
 
-// Decodes once, scaled down to fit kMaxSourceSide and the pixel budget, so
-// neither a huge file nor a long GIF can take unbounded memory.
-QImage WidgetImageOperate::decode(const QString &path, qint64 pixelBudget)
+// Decodes once, scaled down to lcdKeptSize for count pictures, so neither a
+// huge file nor a long GIF can take unbounded memory; a file whose header
+// declares more than the decoder may spend is not read at all.
+QImage WidgetImageOperate::decode(const QString &path, int count)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid() && !size.isEmpty()) {
-        QSize capped = size.scaled(QSize(kMaxSourceSide, kMaxSourceSide), Qt::KeepAspectRatio);
-        if (capped.width() > size.width())
-            capped = size;
-        const qint64 pixels = qint64(capped.width()) * capped.height();
-        if (pixels > pixelBudget) {
-            const double shrink = std::sqrt(double(pixelBudget) / double(pixels));
-            capped = QSize(qMax(1, int(capped.width() * shrink)), qMax(1, int(capped.height() * shrink)));
-        }
-        if (capped != size)
-            reader.setScaledSize(capped);
-    }
+    if (checkPictureSize(reader) != LcdPictureCheck::Fits)
+        return QImage();
+    const QSize size = reader.size();
+    const QSize kept = lcdKeptSize(size, count);
+    if (kept != size)
+        reader.setScaledSize(kept);
     QImage image = reader.read();
     if (image.isNull()) {
         qCWarning(lcCrop) << "cannot read" << path << reader.errorString();
@@ -88,7 +81,7 @@ QImage WidgetImageOperate::decode(const QString &path, qint64 pixelBudget)
 
 bool WidgetImageOperate::setImage(const QString &path)
 {
-    QImage image = decode(path, qint64(kMaxSourceSide) * kMaxSourceSide);
+    QImage image = decode(path, 1);
     if (image.isNull())
         return false;
     m_image = image;
@@ -108,10 +101,9 @@ bool WidgetImageOperate::setGifFrames(const QStringList &paths)
 {
     if (paths.isEmpty())
         return false;
-    const qint64 budget = qMin(qint64(kMaxSourceSide) * kMaxSourceSide, kFramePixelBudget / paths.size());
     QList<QImage> frames;
     for (const QString &path : paths) {
-        frames << decode(path, budget);
+        frames << decode(path, paths.size());
         if (frames.last().isNull())
             return false;
     }

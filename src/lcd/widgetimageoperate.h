@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "lcd/lcdimagefiles.h"
+
 // The widget is exactly its crop area: the screen's width-to-height ratio at
 // a height of 150 px. It shows a picture (or the frames of a GIF, each a file)
 // centred in the crop area; the wheel zooms (x1.1 a step, 0.01 to 3.0), a
@@ -18,17 +20,19 @@
 // a picture, sigBackDealAfterImageGif with one capture per frame, all at the
 // same zoom and offset. The last capture delivered is the current crop.
 //
-// Each file is decoded once and kept in memory, its size capped (kMaxSourceSide
-// on the longer side, and for frames a shared pixel budget) so a huge file or
-// a long GIF stays bounded; zoom is counted from that kept size. Only the part
-// of the scaled picture inside the crop area is ever drawn, so zoom 3.0 costs
-// no more memory than zoom 1.0. GUI thread only.
+// Each file is measured by its header (a picture declaring more than the
+// dialog decodes is refused unread), decoded once and kept in memory, its size
+// capped (kMaxSourceSide on the longer side, and for frames a shared pixel
+// budget, see lcdKeptSize) so a huge file or a long GIF stays bounded; zoom is
+// counted from that kept size. Only the part of the scaled picture inside the
+// crop area is ever drawn, so zoom 3.0 costs no more memory than zoom 1.0.
+// GUI thread only.
 class WidgetImageOperate : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxSourceSide = 2048;
-    static constexpr qint64 kFramePixelBudget = 48 * 1024 * 1024;
+    static constexpr int kMaxSourceSide = kLcdMaxSourceSide;
+    static constexpr qint64 kFramePixelBudget = kLcdFramePixelBudget;
     static constexpr float kMaxScale = 3.0f;
     static constexpr float kMinScale = 0.01f;
 
@@ -38,7 +42,8 @@ public:
     // (int)(ratio x 150) x 150 and the offset returns to the centre.
     void setCropRatio(float ratio);
     // Shows the picture at zoom 1, centred, and delivers its crop. false when
-    // the file does not read as a picture: nothing changes then.
+    // the file does not read as a picture or is too large to decode
+    // (checkPictureFile): nothing changes then.
     bool setImage(const QString &path);
     // Frames mode: every frame at zoom 1, centred, and one list of crops.
     // false for an empty list or a frame that does not read: nothing changes.
@@ -76,7 +81,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QImage decode(const QString &path, qint64 pixelBudget);
+    static QImage decode(const QString &path, int count);
     void resetView();
     void clampOffset();
     void settle();

@@ -1,0 +1,206 @@
+// Pictures and GIFs opened in the LCD dialog, as a user opens them, made on
+// the fly: the peak memory above the idle program of opening a PNG whose
+// header declares 60000 x 60000 pixels (1 bit, 445 KB) or 22000 x 22000 (8-bit
+// grey, 470 KB), and a GIF of 101 one-pixel frames on a 16000 x 16000 canvas
+// (2.4 KB): all refused, target under 300 MB. For scale, the same of the
+// costliest picture accepted (8000 x 4000 at 1 bit, decoded whole to 4 bytes a
+// pixel) and of an ordinary 1080p GIF of 101 frames, with the disk its frame
+// files take while it is split and what is left of them once it is open.
+//   peak_above_idle_mb  the resident peak while the file was opened, less the
+//                       resident size of the idle program with the dialog shown
+//   refused             1 when the dialog showed its "too large" message
+//   frame_files_mb      all frame files of one split, the most they hold on disk
+//   left_on_disk_bytes  what is left in the frame folder once the GIF is open
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include "lcd/dlcdscreenabout.h"
+#include "lcd/lcdimagefiles.h"
+#include "lcdpicturefixtures.h"
+#include "widgets/cbnotice.h"
+#include "widgets/userprompt.h"
+
+namespace {
+QTemporaryDir *g_files = nullptr;
+
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The resident peak starts again from the resident size now (Linux 4.0 on).
+bool resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+qint64 folderBytes(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+// Made once per run; a file of each kind in the run's folder.
+QString fixture(const QString &name, const std::function<QByteArray()> &make)
+{
+    const QString path = g_files->filePath(name);
+    if (!QFile::exists(path) && !lcdfixtures::writeFile(path, make()))
+        return QString();
+    return path;
+}
+
+enum File { Png60000, Png22000, Gif16000, Png8000x4000, Gif1080p };
+
+QString fileFor(int file)
+{
+    switch (file) {
+    case Png60000:
+        return fixture("declares-60000.png", [] { return lcdfixtures::blankPng(60000, 60000); });
+    case Png22000:
+        return fixture("declares-22000.png", [] { return lcdfixtures::blankPng(22000, 22000, 0, 8); });
+    case Gif16000:
+        return fixture("canvas-16000.gif", [] { return lcdfixtures::gifOnCanvas(16000, 16000, 101); });
+    case Png8000x4000:
+        return fixture("page-8000x4000.png", [] { return lcdfixtures::blankPng(8000, 4000); });
+    default:
+        return fixture("ordinary-1080p.gif", [] { return lcdfixtures::ordinaryGif(1920, 1080, 101); });
+    }
+}
+
+// The dialog once its start-up is over (no keyboard: the inquiry fails at once).
+void settle(DLcdScreenAbout &dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400 || dialog.isBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Opens the file through the dialog's button, as a user picks it.
+void openInDialog(benchmark::State &state, bool gif)
+{
+    const int file = int(state.range(0));
+    const QString path = fileFor(file);
+    if (path.isEmpty()) {
+        state.SkipWithError("the file could not be made");
+        return;
+    }
+    double peak = 0, idle = 0, refused = 0, left = 0, wall = 0;
+    for (auto _ : state) {
+        auto *dialog = new DLcdScreenAbout;
+        dialog->m_notice->setHoldTime(60000);
+        dialog->show();
+        settle(*dialog);
+        userPromptScript prompts;
+        prompts.answerPath(path);
+        if (!resetPeak()) {
+            state.SkipWithError("/proc/self/clear_refs cannot be written");
+            delete dialog;
+            break;
+        }
+        const qint64 idleKb = statusKb("VmRSS:");
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(
+            dialog, gif ? "on_pushButton_OpenGif_clicked" : "on_pushButton_OpenPicture_clicked", Qt::DirectConnection);
+        wall = double(clock.elapsed());
+        peak = double(statusKb("VmHWM:") - idleKb) / 1024.0;
+        idle = double(idleKb) / 1024.0;
+        refused = dialog->m_notice->text().contains(QLatin1String("too large")) ? 1 : 0;
+        left = double(folderBytes(dialog->m_gifTempDir));
+        delete dialog;
+        state.SetIterationTime(wall / 1000.0);
+    }
+    state.counters["peak_above_idle_mb"] = peak;
+    state.counters["idle_rss_mb"] = idle;
+    state.counters["refused"] = refused;
+    state.counters["open_ms"] = wall;
+    if (gif)
+        state.counters["left_on_disk_bytes"] = left;
+}
+
+void BM_OpenPicture(benchmark::State &state)
+{
+    openInDialog(state, false);
+}
+BENCHMARK(BM_OpenPicture)
+    ->ArgName("file")
+    ->Arg(Png60000)
+    ->Arg(Png22000)
+    ->Arg(Png8000x4000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OpenGif(benchmark::State &state)
+{
+    openInDialog(state, true);
+}
+BENCHMARK(BM_OpenGif)
+    ->ArgName("file")
+    ->Arg(Gif16000)
+    ->Arg(Gif1080p)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The split alone, into a folder of its own: every frame file it writes.
+void BM_GifFrameFiles1080p(benchmark::State &state)
+{
+    const QString gif = fileFor(Gif1080p);
+    double bytes = 0, frames = 0, width = 0, height = 0;
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        QStringList paths;
+        if (splitGifFrames(gif, folder.path(), &paths) != LcdGifSplit::Done) {
+            state.SkipWithError("the GIF was not split");
+            break;
+        }
+        bytes = double(folderBytes(folder.path()));
+        frames = paths.size();
+        const QSize size = QImageReader(paths.first()).size();
+        width = size.width();
+        height = size.height();
+    }
+    state.counters["frame_files_mb"] = bytes / (1024.0 * 1024.0);
+    state.counters["frames"] = frames;
+    state.counters["frame_width"] = width;
+    state.counters["frame_height"] = height;
+}
+BENCHMARK(BM_GifFrameFiles1080p)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The data manager makes its per-user folders below XDG_DATA_HOME.
+    QTemporaryDir home;
+    QTemporaryDir files;
+    g_files = &files;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("zevrin.*.warning=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

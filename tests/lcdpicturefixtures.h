@@ -1,0 +1,280 @@
+// Pictures and GIFs made on the fly for the LCD tests and benchmarks: files
+// whose headers declare huge sizes over tiny bodies, and ordinary animations.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <zlib.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace lcdfixtures {
+
+inline void appendBigEndian32(QByteArray &out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char(value >> shift));
+}
+
+inline void appendLittleEndian16(QByteArray &out, int value)
+{
+    out.append(char(value & 0xFF));
+    out.append(char((value >> 8) & 0xFF));
+}
+
+inline void appendPngChunk(QByteArray &out, const char *type, const QByteArray &data)
+{
+    appendBigEndian32(out, quint32(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    out += typed;
+    appendBigEndian32(out, quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))));
+}
+
+// Raw deflate of data as one flushed, byte-aligned run of blocks that does not
+// depend on what came before it, so that copies of it can follow each other.
+inline QByteArray deflateFlushed(const QByteArray &data, int flush)
+{
+    z_stream z {};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out;
+    std::vector<Bytef> buffer(1 << 16);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    z.avail_in = uInt(data.size());
+    do {
+        z.next_out = buffer.data();
+        z.avail_out = uInt(buffer.size());
+        deflate(&z, flush);
+        out.append(reinterpret_cast<const char *>(buffer.data()), int(buffer.size() - z.avail_out));
+    } while (z.avail_out == 0);
+    deflateEnd(&z);
+    return out;
+}
+
+// A valid, all-black PNG of width x height: greyscale at 1 bit (colourType 0,
+// bitDepth 1) or RGB at 8 bits (2, 8). Its pixel data is one compressed run
+// of blank rows repeated, so a 60000 x 60000 file takes about 0.5 MB and is
+// made at once; a reader that believes its header decodes it whole. With
+// bodyRows at 0 or more the pixel data stops after that many rows: a reader
+// allocates the whole picture, then fails.
+inline QByteArray blankPng(int width, int height, int colourType = 0, int bitDepth = 1, int bodyRows = -1)
+{
+    const int channels = colourType == 2 ? 3 : 1;
+    const qint64 rowBytes = 1 + (qint64(width) * channels * bitDepth + 7) / 8;
+    const int rowsPerRun = int(qBound<qint64>(1, (1 << 20) / rowBytes, height));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    appendBigEndian32(header, quint32(width));
+    appendBigEndian32(header, quint32(height));
+    header.append(char(bitDepth));
+    header.append(char(colourType));
+    header.append(QByteArray(3, '\0')); // deflate, adaptive filtering, no interlace
+    appendPngChunk(png, "IHDR", header);
+
+    // A zlib stream: header, flushed runs of blank rows, an empty last block, the checksum.
+    QByteArray body("\x78\xda", 2);
+    uLong adler = adler32(0, nullptr, 0);
+    const auto appendRows = [&](int rows, int times) {
+        const QByteArray raw(int(rowBytes * rows), '\0');
+        const QByteArray packed = deflateFlushed(raw, Z_FULL_FLUSH);
+        const uLong rawAdler
+            = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(raw.constData()), uInt(raw.size()));
+        for (int i = 0; i < times; ++i) {
+            body += packed;
+            adler = adler32_combine(adler, rawAdler, z_off_t(raw.size()));
+        }
+    };
+    const int rows = bodyRows >= 0 ? qMin(bodyRows, height) : height;
+    appendRows(rowsPerRun, rows / rowsPerRun);
+    if (rows % rowsPerRun)
+        appendRows(rows % rowsPerRun, 1);
+    body += deflateFlushed(QByteArray(), Z_FINISH);
+    appendBigEndian32(body, quint32(adler));
+    appendPngChunk(png, "IDAT", body);
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// Writes bytes to path; false when it cannot.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The GIF header, logical screen and a two-colour table, and the loop block.
+inline QByteArray gifHead(int screenWidth, int screenHeight, const QByteArray &palette)
+{
+    int tableBits = 1;
+    while ((2 << (tableBits - 1)) * 3 < palette.size())
+        ++tableBits;
+    QByteArray gif("GIF89a");
+    appendLittleEndian16(gif, screenWidth);
+    appendLittleEndian16(gif, screenHeight);
+    gif.append(char(0x80 | 0x70 | (tableBits - 1))); // global colour table, 8-bit colour resolution
+    gif.append('\0'); // background colour index
+    gif.append('\0'); // no aspect ratio
+    gif.append(palette.leftJustified((2 << (tableBits - 1)) * 3, '\0', true));
+    gif.append(QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19));
+    return gif;
+}
+
+inline void appendGifFrameHead(QByteArray &gif, int left, int top, int width, int height)
+{
+    gif.append(QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8)); // 100 ms, no transparency
+    gif.append(char(0x2c));
+    appendLittleEndian16(gif, left);
+    appendLittleEndian16(gif, top);
+    appendLittleEndian16(gif, width);
+    appendLittleEndian16(gif, height);
+    gif.append('\0'); // no local colour table, not interlaced
+}
+
+// A GIF of frames one-pixel frames at (left, top) on a logical screen of
+// screenWidth x screenHeight: a few KB, whatever the screen. A reader decodes
+// each frame onto the whole screen (or, on a screen of 0 x 0, onto the
+// frames' extent).
+inline QByteArray gifOnCanvas(int screenWidth, int screenHeight, int frames, int left = 0, int top = 0)
+{
+    QByteArray gif = gifHead(screenWidth, screenHeight, QByteArray("\x10\x20\x30\xff\xff\xff", 6));
+    for (int i = 0; i < frames; ++i) {
+        appendGifFrameHead(gif, left, top, 1, 1);
+        // LZW, 2-bit minimum: clear (4), pixel 0, end (5) in 3-bit codes.
+        gif.append(QByteArray("\x02\x02\x44\x01\x00", 5));
+    }
+    gif.append(char(0x3b));
+    return gif;
+}
+
+// GIF's LZW coding of one frame's colour indexes (8-bit codes).
+class GifLzw
+{
+public:
+    QByteArray encode(const std::vector<quint8> &pixels)
+    {
+        m_data.clear();
+        m_bits = 0;
+        m_bitCount = 0;
+        m_codeSize = kMinCodeSize + 1;
+        reset();
+        put(kClear);
+        int current = pixels.empty() ? 0 : pixels[0];
+        for (size_t i = 1; i < pixels.size(); ++i) {
+            const quint8 next = pixels[i];
+            const int known = m_tree[current][next];
+            if (known) {
+                current = known;
+                continue;
+            }
+            put(current);
+            m_tree[current][next] = quint16(++m_maxCode);
+            m_used.push_back(&m_tree[current][next]);
+            if (m_maxCode >= (1 << m_codeSize))
+                ++m_codeSize;
+            if (m_maxCode == 4095) {
+                put(kClear);
+                reset();
+                m_codeSize = kMinCodeSize + 1;
+            }
+            current = next;
+        }
+        put(current);
+        put(kClear);
+        m_codeSize = kMinCodeSize + 1;
+        put(kClear + 1);
+        if (m_bitCount > 0)
+            m_data.append(char(m_bits & 0xFF));
+        QByteArray blocks(1, char(kMinCodeSize));
+        for (int at = 0; at < m_data.size(); at += 255) {
+            const QByteArray block = m_data.mid(at, 255);
+            blocks.append(char(block.size()));
+            blocks += block;
+        }
+        blocks.append('\0');
+        return blocks;
+    }
+
+private:
+    static constexpr int kMinCodeSize = 8;
+    static constexpr int kClear = 1 << kMinCodeSize;
+
+    void reset()
+    {
+        for (quint16 *entry : m_used)
+            *entry = 0;
+        m_used.clear();
+        m_maxCode = kClear + 1;
+    }
+    void put(int code)
+    {
+        m_bits |= quint32(code) << m_bitCount;
+        m_bitCount += m_codeSize;
+        while (m_bitCount >= 8) {
+            m_data.append(char(m_bits & 0xFF));
+            m_bits >>= 8;
+            m_bitCount -= 8;
+        }
+    }
+
+    std::vector<std::array<quint16, 256>> m_tree = std::vector<std::array<quint16, 256>>(4096);
+    std::vector<quint16 *> m_used; // the entries to clear at the next reset
+    QByteArray m_data;
+    quint32 m_bits = 0;
+    int m_bitCount = 0;
+    int m_codeSize = 0;
+    int m_maxCode = 0;
+};
+
+// An ordinary animation of frames full frames of width x height: a diagonal
+// colour gradient, ordered-dithered to a 6 x 7 x 6 colour cube the way GIF
+// makers reduce video and renders, under a disc that moves from frame to
+// frame. Each frame differs from the one before.
+inline QByteArray ordinaryGif(int width, int height, int frames)
+{
+    QByteArray palette;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 7; ++g)
+            for (int b = 0; b < 6; ++b) {
+                palette.append(char(r * 51));
+                palette.append(char(g * 42));
+                palette.append(char(b * 51));
+            }
+    QByteArray gif = gifHead(width, height, palette);
+    static const int bayer[4][4] = { { 0, 8, 2, 10 }, { 12, 4, 14, 6 }, { 3, 11, 1, 9 }, { 15, 7, 13, 5 } };
+    const auto level
+        = [](int value, int levels, int dither) { return qMin(levels - 1, (value * (levels - 1) + dither * 16) >> 8); };
+    std::vector<int> red(static_cast<size_t>(width));
+    std::vector<int> green(static_cast<size_t>(height));
+    std::vector<int> blue(static_cast<size_t>(width + height + 8 * frames));
+    for (int x = 0; x < width; ++x)
+        red[size_t(x)] = 255 * x / width;
+    for (int y = 0; y < height; ++y)
+        green[size_t(y)] = 255 * y / height;
+    for (size_t i = 0; i < blue.size(); ++i)
+        blue[i] = int(255 * i / size_t(width + height)) & 0xFF;
+    GifLzw lzw;
+    std::vector<quint8> pixels(size_t(width) * size_t(height));
+    for (int f = 0; f < frames; ++f) {
+        const int cx = width / 4 + (width / 2) * f / qMax(1, frames - 1);
+        const int cy = height / 2;
+        const int radius = qMax(4, height / 6);
+        for (int y = 0; y < height; ++y) {
+            quint8 *row = pixels.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) {
+                const int dither = bayer[y & 3][x & 3];
+                const bool inDisc = (x - cx) * (x - cx) + (y - cy) * (y - cy) < radius * radius;
+                const int r = inDisc ? 250 : red[size_t(x)];
+                const int g = inDisc ? 220 : green[size_t(y)];
+                const int b = inDisc ? 40 : blue[size_t(x + y + 8 * f)];
+                row[x] = quint8(level(r, 6, dither) * 42 + level(g, 7, dither) * 6 + level(b, 6, dither));
+            }
+        }
+        appendGifFrameHead(gif, 0, 0, width, height);
+        gif += lzw.encode(pixels);
+    }
+    gif.append(char(0x3b));
+    return gif;
+}
+} // namespace lcdfixtures
