@@ -72,7 +72,7 @@ void DDevicePage::setMouseLightConfig(int ligetType)
 void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
 {
     const bool linked = ligetType == 1 ? m_isScrollLink : ligetType == 2 && m_isLogoLink;
-    if (sendReport(mouseLightReport(ligetType, colorData, linked), "Write Mouse Light") >= 0)
+    if (sendReport(mouseLightReport(ligetType, colorData, linked, zoneLightModes(ligetType)), "Write Mouse Light") >= 0)
         qDebug() << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
