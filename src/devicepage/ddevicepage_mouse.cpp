@@ -160,10 +160,14 @@ void DDevicePage::onMouseDpiInfoSet()
     QList<dpiConfigInfo> levels;
     m_xmlInterface->getDpiConfigList(m_profileXmlPath.constData(), index.constData(), levels);
     const int active = m_isSniperKeyActive ? 5 : usingIndex - 1;
-    if (sendReport(mouseDpiReport(active, levels, m_dpiValueToCodeMap), "Write DPI") >= 0)
-        qDebug() << "USB serial port [Write DPI] Successful ...";
-    else
+    if (sendReport(mouseDpiReport(active, levels, m_dpiValueToCodeMap), "Write DPI") < 0) {
         qWarning() << "USB serial port [Write DPI] Failed ...";
+        return;
+    }
+    qDebug() << "USB serial port [Write DPI] Successful ...";
+    // The mouse runs another level now (or the same one in new colours):
+    // its DPI light shows what the mouse runs.
+    loadDpiColorList();
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()
@@ -260,7 +264,9 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 }
 
 // The engine's DPI effects show the levels' colours, enabled or not, and the
-// level in use. Read again each time, not when a colour is edited.
+// level the mouse runs: the one the DPI report names (the sixth while the
+// sniper key is held). The mouse skips disabled levels on its DPI key, so
+// the light takes the level from here, never counting presses itself.
 void DDevicePage::loadDpiColorList()
 {
     if (!hasLoadedProfile())
@@ -272,7 +278,9 @@ void DDevicePage::loadDpiColorList()
         return;
     QList<QColor> colors;
     for (const dpiConfigInfo &level : qAsConst(levels))
-        colors << QColor(level.dpiColorR & 0xFF, level.dpiColorG & 0xFF, level.dpiColorB & 0xFF);
-    m_mouseLightDealMain->setDpiColorList(
-        colors, m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), index.constData()));
+        colors << QColor(
+            qBound(0, level.dpiColorR, 255), qBound(0, level.dpiColorG, 255), qBound(0, level.dpiColorB, 255));
+    const int usingIndex = m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), index.constData());
+    const int active = dpiReportPosition(m_isSniperKeyActive ? 5 : usingIndex - 1, levels.size());
+    m_mouseLightDealMain->setDpiColorList(colors, active + 1);
 }
