@@ -295,8 +295,16 @@ void tst_DeviceRoad::keyboardDefaults()
     QVERIFY(m_store.getLightInfo(file, "1", 1, sideInUse, side));
     QCOMPARE(QList<int>({ side.ledBrightness, side.ledSpeed, side.ledModeR, side.ledModeType }),
         QList<int>({ 3, 3, 255, 1 }));
-    QCOMPARE(commandsAfterFlush(*m_page, keyboard).mid(0, 0), QList<int> {});
-    QCOMPARE(settingsSent(keyboard, 0x08).value(0).at(6), char(sideInUse));
+    // The load sent the keys' light, the sync state and then the side light
+    // in use, once, with the stored values.
+    QVERIFY(!commandsAfterFlush(*m_page, keyboard).contains(-1));
+    QList<int> applied = commandsAfterGreeting(keyboard);
+    applied.removeAll(0x7E); // the flush's marker
+    QCOMPARE(applied, (QList<int> { 0x07, 0x17, 0x08 }));
+    const QList<QByteArray> sideSent = settingsSent(keyboard, 0x08);
+    QCOMPARE(sideSent.size(), 1);
+    QCOMPARE(
+        sideSent.first().mid(6, 4).toHex(' '), QByteArray::number(sideInUse, 16).rightJustified(2, '0') + " 03 03 ff");
 }
 
 void tst_DeviceRoad::customLightKeysByKeyCount_data()
