@@ -11,6 +11,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+
 #include "app/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -307,14 +310,27 @@ void tst_DeviceChanges::hotPlugDuringALinkWaitRunsAfterIt()
     const Device keyboard = m_emulator->layer.addModel("BX427");
     QVERIFY(open({ mouse, keyboard }));
     const Device slow = m_emulator->layer.addModel("BX345");
-    slow->setReplyDelay(300);
+    // The new keyboard holds back its first light-mode list until the
+    // removal below has been listed: its link waits for it all that time.
+    const auto asked = std::make_shared<std::atomic<bool>>(false);
+    slow->setCommandHandler(0x0A, [asked](EmulatedDevice &device, const hidReport &request) {
+        if (asked->exchange(true))
+            device.sendReport(device.makeReport(request[1], device.queryReply(request[1]), request[2]));
+    });
     bool removedDuringWait = false;
-    QTimer::singleShot(50, this, [&] {
+    QTimer remover;
+    connect(&remover, &QTimer::timeout, this, [&] {
+        if (!*asked)
+            return;
+        remover.stop();
         m_emulator->layer.unplug(mouse);
         relist({ keyboard, slow }, false);
         removedDuringWait = !m_page->m_keyboardLinkMap.contains(pathOf(mouse));
+        slow->sendReport(slow->makeReport(0x0A, slow->queryReply(0x0A)));
     });
+    remover.start(1);
     relist({ mouse, keyboard, slow }, true);
+    QVERIFY(!remover.isActive());
     QVERIFY(!removedDuringWait);
     QTRY_VERIFY(!m_page->m_keyboardLinkMap.contains(pathOf(mouse)));
     QVERIFY(m_page->m_keyboardLinkMap.value(pathOf(slow))->m_lightModeListReceived);

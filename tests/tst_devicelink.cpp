@@ -78,6 +78,7 @@ void tst_DeviceLink::greeting_data()
     // A written serial is asked for again at once.
     const QList<int> keyboardWithWrite { 0x15, 0x25, 0x16, 0x15, 0x07, 0x08, 0x0A, 0x02 };
     QTest::newRow("keyboard, 32 characters: kept") << "BX427" << 32 << "" << keyboard;
+    QTest::newRow("keyboard with side light") << "BX345" << 32 << "" << keyboard;
     QTest::newRow("keyboard, 31 characters: the preset is written")
         << "BX427" << 31 << "0123456789abcdef0123456789abcdef" << keyboardWithWrite;
     QTest::newRow("keyboard, 31 characters: a fresh serial is written") << "BX427" << 31 << "" << keyboardWithWrite;
@@ -127,12 +128,15 @@ void tst_DeviceLink::greeting()
         QCOMPARE(rig.link->m_logoLightTypeList.brightnessMax, 3);
     } else {
         QCOMPARE(rig.link->m_lightTypeList.modes.size(), 17);
-        QCOMPARE(rig.link->m_sideLightTypeList.modes.size(), 6);
-        QCOMPARE(rig.link->m_sideLightTypeList.speedMax, 4);
+        // BX427, and the receiver serving one, have no side light: an empty
+        // list still completes the greeting.
+        const bool sideLight = model == "BX345";
+        QCOMPARE(rig.link->m_sideLightTypeList.modes.size(), sideLight ? 6 : 0);
+        QCOMPARE(rig.link->m_sideLightTypeList.speedMax, sideLight ? 4 : 0);
     }
     // The configurations were reported but the profile is not touched
     // before the device page's first save.
-    QCOMPARE(rig.link->m_keyboardColorInfo.ledType, model == "BX427" ? 1 : 0);
+    QCOMPARE(rig.link->m_keyboardColorInfo.ledType, wire.contains(0x07) ? 1 : 0);
     QVERIFY(!rig.link->m_lightConfigSaved);
     QVERIFY(rig.page.calls.isEmpty());
 }

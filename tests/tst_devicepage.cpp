@@ -661,9 +661,28 @@ void tst_DevicePage::sleepTimeStaysWithItsDevice()
     ShownDevices devices;
     QVERIFY(devices.start());
     const QByteArray keyboardProfile = devices.page->m_profileXmlPath;
-    devices.keyboard->setReplyDelay(300);
-    QTimer::singleShot(50, [&] { devices.page->onHomePageDeviceItemClicked(devices.pathOf(devices.mouse)); });
+    // The keyboard answers only once the page shows the mouse: the answer
+    // comes while another device is shown, whatever the machine's speed.
+    devices.keyboard->setSleepTimeSilent(true);
+    const auto sleepTimeArrived = [&] {
+        for (const QByteArray &report : devices.keyboard->receivedReports(0x01))
+            if (report.mid(14, 4) != QByteArray(4, '\0'))
+                return true;
+        return false;
+    };
+    QTimer switcher;
+    QObject::connect(&switcher, &QTimer::timeout, [&] {
+        if (!sleepTimeArrived())
+            return;
+        switcher.stop();
+        devices.page->onHomePageDeviceItemClicked(devices.pathOf(devices.mouse));
+        EmulatedStatus status = devices.keyboard->status();
+        status.sleepAck = 1;
+        devices.keyboard->sendReport(devices.keyboard->statusReport(status));
+    });
+    switcher.start(1);
     devices.submit("120", "20");
+    QVERIFY(!switcher.isActive());
 
     QCOMPARE(devices.page->m_currentHidStructInfo.type, 1);
     QVERIFY(devices.page->m_profileXmlPath != keyboardProfile);

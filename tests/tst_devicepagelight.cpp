@@ -200,6 +200,8 @@ private slots:
     void initTestCase();
     void effectButtons_data();
     void effectButtons();
+    void sideLightTabAsTheKeyboardLists_data();
+    void sideLightTabAsTheKeyboardLists();
     void dpiButtonOnKeyboardOnlyResetsLooks();
     void okAndSwitchOnTheWire();
     void sideOkOnTheWire();
@@ -295,6 +297,28 @@ void tst_DevicePageLight::effectButtons()
     QCOMPARE(tab.commandsSince(sent), QList<int>());
 }
 
+void tst_DevicePageLight::sideLightTabAsTheKeyboardLists_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("sideLight"); // the model's layout has side light
+    QTest::newRow("BX427, no side light") << "BX427" << false;
+    QTest::newRow("BX432, no side light") << "BX432" << false;
+    QTest::newRow("BX345, side light") << "BX345" << true;
+}
+
+// The "Side Light" tab is there when the keyboard lists side-light effects,
+// and a keyboard lists them when it has side light.
+void tst_DevicePageLight::sideLightTabAsTheKeyboardLists()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, sideLight);
+    LightTab tab(model);
+    QVERIFY(tab.start());
+    QCOMPARE(tab.page->m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty(), !sideLight);
+    QCOMPARE(tab.page->ui->pushButton_SideLed->isVisibleTo(tab.page), sideLight);
+    QCOMPARE(tab.page->ui->toolButton_SideStatic->isHidden(), !sideLight);
+}
+
 void tst_DevicePageLight::dpiButtonOnKeyboardOnlyResetsLooks()
 {
     LightTab tab;
@@ -338,7 +362,7 @@ void tst_DevicePageLight::okAndSwitchOnTheWire()
 
 void tst_DevicePageLight::sideOkOnTheWire()
 {
-    LightTab tab;
+    LightTab tab("BX345"); // a keyboard with side light
     QVERIFY(tab.start(true));
     tab.page->ui->pushButton_SideLed->click();
     QCOMPARE(tab.page->ui->stackedWidget->currentWidget(), tab.page->ui->page_SideLed);
@@ -384,7 +408,7 @@ void tst_DevicePageLight::cancelRestoresTheEffectInUse()
     QFETCH(int, inUse);
     QFETCH(int, clicked);
     QFETCH(int, restoredButton);
-    LightTab tab;
+    LightTab tab(zone == 0 ? "BX427" : "BX345"); // the side light on a keyboard that has one
     QVERIFY(tab.start(true));
     tab.setUsingIndex(zone, inUse);
     DDevicePage *page = tab.page;
@@ -429,7 +453,7 @@ void tst_DevicePageLight::reportedLightChange()
     QFETCH(bool, lightTab);
     QFETCH(int, command);
     QFETCH(bool, followed);
-    LightTab tab;
+    LightTab tab("BX345"); // a keyboard with side light
     QVERIFY(tab.start(true));
     DDevicePage *page = tab.page;
     QVERIFY(!page->m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());

@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QPushButton>
 #include <QtTest>
 
 #include "app/ddatamanager.h"
@@ -136,6 +136,8 @@ private slots:
     void keyboardApplyCustomAndMarks();
     void mouseApply();
     void mouseRateOutOfRange();
+    void keyboardApplyHoldsValuesInRange();
+    void mouseApplyHoldsValuesInRange();
     void effectButtons_data();
     void effectButtons();
     void languageFollowsShownDevice();
@@ -293,8 +295,16 @@ void tst_DeviceRoad::keyboardDefaults()
     QVERIFY(m_store.getLightInfo(file, "1", 1, sideInUse, side));
     QCOMPARE(QList<int>({ side.ledBrightness, side.ledSpeed, side.ledModeR, side.ledModeType }),
         QList<int>({ 3, 3, 255, 1 }));
-    QCOMPARE(commandsAfterFlush(*m_page, keyboard).mid(0, 0), QList<int> {});
-    QCOMPARE(settingsSent(keyboard, 0x08).value(0).at(6), char(sideInUse));
+    // The load sent the keys' light, the sync state and then the side light
+    // in use, once, with the stored values.
+    QVERIFY(!commandsAfterFlush(*m_page, keyboard).contains(-1));
+    QList<int> applied = commandsAfterGreeting(keyboard);
+    applied.removeAll(0x7E); // the flush's marker
+    QCOMPARE(applied, (QList<int> { 0x07, 0x17, 0x08 }));
+    const QList<QByteArray> sideSent = settingsSent(keyboard, 0x08);
+    QCOMPARE(sideSent.size(), 1);
+    QCOMPARE(
+        sideSent.first().mid(6, 4).toHex(' '), QByteArray::number(sideInUse, 16).rightJustified(2, '0') + " 03 03 ff");
 }
 
 void tst_DeviceRoad::customLightKeysByKeyCount_data()
@@ -638,6 +648,106 @@ void tst_DeviceRoad::mouseRateOutOfRange()
         QCOMPARE(report.at(6), char(1));
     QCOMPARE(m_store.getSettingFeature(file, "1", 0), 3);
     QCOMPARE(page.m_mousePerformanceView->mouseRateNumIndex(), 3);
+}
+
+// A profile holding values out of range (a file edited by hand or
+// imported) reaches the keyboard with each value held to its range, speed
+// and brightness to the maxima the keyboard reported (4): what it keeps of
+// its key and side light, and the slot its custom colours land in.
+void tst_DeviceRoad::keyboardApplyHoldsValuesInRange()
+{
+    const auto keyboard = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ keyboard }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    colorInfoData keys;
+    QVERIFY(m_store.getLightInfo(file, "1", 0, 2, keys));
+    keys.ledType = 10; // Custom
+    keys.ledBrightness = 999;
+    keys.ledSpeed = -9;
+    keys.ledModeR = 300;
+    keys.ledModeG = -5;
+    keys.ledModeB = 128;
+    keys.ledBgR = 256;
+    keys.ledBgB = -300;
+    keys.ledDirection = 99;
+    keys.ledModeType = 7;
+    QVERIFY(m_store.addLightInfo(file, "1", keys));
+    QVERIFY(m_store.setLightUsingIndex(file, "1", 0, 10));
+    const int sideInUse = m_store.getLightUsingIndex(file, "1", 1);
+    colorInfoData side;
+    QVERIFY(m_store.getLightInfo(file, "1", 1, sideInUse, side));
+    side.ledBrightness = -3;
+    side.ledSpeed = 50;
+    side.ledBgB = 1000;
+    side.ledDirection = -1;
+    side.ledModeType = -2;
+    QVERIFY(m_store.setLightInfo(file, "1", 1, sideInUse, side));
+    // No list in the keyboard's two slots; the first one "in use" in slot 999.
+    for (const char *list : { "1", "2", "3", "4" })
+        QVERIFY(m_store.setCustomLightUsing(file, "1", list, "UnUsing", -1));
+    QVERIFY(m_store.setCustomLightUsing(file, "1", "0", "Using", 999));
+    clearAfterFlush(page, keyboard);
+    page.loadKeyboardProfile(1);
+    QVERIFY(!commandsAfterFlush(page, keyboard).contains(-1));
+    // effect, brightness, speed, colour, background, direction, full colour, on/off
+    QCOMPARE(keyboard->queryReply(0x07).toHex(' '), QByteArray("0a 04 00 ff 00 80 ff 00 00 07 01 00"));
+    QCOMPARE(keyboard->queryReply(0x08).toHex(' '),
+        QByteArray::number(sideInUse).rightJustified(2, '0') + " 00 04 ff 00 00 00 00 ff 00 01 00");
+    const EmulatedCustomLight::Summary custom = keyboard->customLight();
+    QCOMPARE(custom.faults, QStringList());
+    QCOMPARE(QList<int>({ custom.writes[0], custom.writes[1], custom.writes[2] }), QList<int>({ 0, 0, 1 }));
+}
+
+// The same for a mouse: its zones' brightness and speed to the mouse's
+// maxima (3 and 4), its DPI levels' flags and colours, and a level in use
+// the file names wrongly.
+void tst_DeviceRoad::mouseApplyHoldsValuesInRange()
+{
+    const auto mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    const QByteArray file = page.m_profileXmlPath;
+    colorInfoData around;
+    QVERIFY(m_store.getLightInfo(file, "1", 0, 2, around));
+    around.ledBrightness = 999;
+    around.ledSpeed = -9;
+    around.ledModeR = 300;
+    around.ledBgG = -1;
+    around.ledDirection = 99;
+    around.ledModeType = 7;
+    around.ledOpenOrClose = 5;
+    QVERIFY(m_store.setLightInfo(file, "1", 0, 2, around));
+    colorInfoData logo;
+    QVERIFY(m_store.getLightInfo(file, "1", 2, 2, logo));
+    logo.ledBrightness = -7;
+    logo.ledSpeed = 300;
+    QVERIFY(m_store.setLightInfo(file, "1", 2, 2, logo));
+    QList<dpiConfigInfo> levels;
+    m_store.getDpiConfigList(file, "1", levels);
+    QCOMPARE(levels.size(), 6);
+    dpiConfigInfo second = levels.at(1);
+    second.selectStatus = 5;
+    second.dpiColorR = 300;
+    second.dpiColorG = -1;
+    QVERIFY(m_store.setDpiConfig(file, "1", 2, second));
+    clearAfterFlush(page, mouse);
+    page.loadMouseProfile(1);
+    QVERIFY(!commandsAfterFlush(page, mouse).contains(-1));
+    const EmulatedMouseSettings::Summary kept = mouse->mouseSettings();
+    // effect, brightness, speed, colour, background, direction, full colour,
+    // on/off, own light, 0
+    QCOMPARE(kept.zones[0].toHex(' '), QByteArray("02 03 00 ff 00 00 00 00 00 07 01 01 00 00"));
+    QCOMPARE(kept.zones[2].toHex(' '), QByteArray("02 00 04 ff 00 00 00 00 00 00 01 00 01 00"));
+    QCOMPARE(kept.levels.at(1), (EmulatedMouseSettings::Level { 1, 0x22, 0x22, 255, 0, 0 }));
+    QCOMPARE(kept.activeLevel, 2);
+
+    // Releasing the sniper key sends the level in use again: none, as the
+    // file has it, goes as the first level.
+    QVERIFY(m_store.setDpiUsingIndex(file, "1", 0));
+    page.onMouseActivatesSniperKey(false);
+    QVERIFY(!commandsAfterFlush(page, mouse).contains(-1));
+    QCOMPARE(mouse->mouseSettings().activeLevel, 0);
 }
 
 void tst_DeviceRoad::effectButtons_data()

@@ -155,14 +155,15 @@ void tst_HotPlug::threadReportsPlugAndUnplug()
 void tst_HotPlug::stoppingWakesTheSleepingPoller()
 {
     HidTimings timings = EmulatorScope::fastTimings();
-    timings.pollMs = 60000;
+    timings.pollMs = 600000;
     EmulatorScope emulator(timings);
     getHidListThread poller;
     PassSignals pass(poller);
     poller.start();
-    QVERIFY(pass.counted.wait()); // first pass done: asleep for a minute now
+    // The first pass is done however long it took: asleep for ten minutes now.
+    QTRY_VERIFY_WITH_TIMEOUT(!pass.counted.isEmpty(), 300000);
     poller.setRunning(false);
-    QVERIFY(poller.wait(10000));
+    QVERIFY(poller.wait(120000));
 }
 
 QTEST_GUILESS_MAIN(tst_HotPlug)

@@ -39,6 +39,10 @@ private slots:
     void tenLevelsSendNine();
     void pollingRate_data();
     void pollingRate();
+    void levelsHeldToTheReportedMaxima_data();
+    void levelsHeldToTheReportedMaxima();
+    void customLightSlotHeldToTheSlots_data();
+    void customLightSlotHeldToTheSlots();
 };
 
 void tst_LightReports::keyboardAndSide_data()
@@ -106,7 +110,10 @@ void tst_LightReports::defaultDpiLevels()
         QByteArray("01 41 00 00 00 26 02 01 12 12 ff 00 00 01 22 22 ff ff 00 01 32 32 00 ff 00 01 42 42 00 ff ff "
                    "01 53 53 00 00 ff 01 0d 0d 80 00 ff 01")
             + QByteArray(" 00").repeated(20));
-    QCOMPARE(mouseDpiReport(-1, {}, codes)[6], 0xFF);
+    // A level in use of 0 (none, in the file) names the first level, not 0xFF.
+    QCOMPARE(mouseDpiReport(-1, levels, codes)[6], 0x00);
+    QCOMPARE(mouseDpiReport(8, levels, codes)[6], 0x05);
+    QCOMPARE(mouseDpiReport(-1, {}, codes)[6], 0x00);
     QCOMPARE(mouseDpiReport(-1, {}, codes)[7], 0x01);
 }
 
@@ -174,6 +181,58 @@ void tst_LightReports::pollingRate()
     QFETCH(int, divider);
     QCOMPARE(bytes(pollingRateReport(index), 7),
         QByteArray("01 46 00 00 00 01 ") + QByteArray::number(divider, 16).rightJustified(2, '0'));
+}
+
+void tst_LightReports::levelsHeldToTheReportedMaxima_data()
+{
+    QTest::addColumn<int>("speedMax"); // as the device reported; 0: none
+    QTest::addColumn<int>("brightnessMax");
+    QTest::addColumn<int>("speed"); // stored
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<QByteArray>("sent"); // bytes 7 and 8: brightness, speed
+    QTest::newRow("within") << 4 << 3 << 2 << 3 << QByteArray("03 02");
+    QTest::newRow("above the maxima") << 4 << 3 << 99 << 999 << QByteArray("03 04");
+    QTest::newRow("below 0") << 4 << 3 << -9 << -1 << QByteArray("00 00");
+    QTest::newRow("none reported: the panel's 4") << 0 << 0 << 7 << 999 << QByteArray("04 04");
+    QTest::newRow("larger maxima") << 9 << 9 << 7 << 8 << QByteArray("08 07");
+}
+
+// Speed and brightness go to the device within the steps it reported for
+// the zone, on every light report.
+void tst_LightReports::levelsHeldToTheReportedMaxima()
+{
+    QFETCH(int, speedMax);
+    QFETCH(int, brightnessMax);
+    QFETCH(int, speed);
+    QFETCH(int, brightness);
+    QFETCH(QByteArray, sent);
+    lightModeList levels;
+    levels.speedMax = speedMax;
+    levels.brightnessMax = brightnessMax;
+    colorInfoData c = color(2, 1);
+    c.ledSpeed = speed;
+    c.ledBrightness = brightness;
+    for (const hidReport &report : { keyboardLightReport(c, levels), sideLightReport(c, levels),
+             mouseLightReport(1, c, false, levels), lightSwitchReport(c, 0, true, levels) })
+        QCOMPARE(bytes(report, 9).mid(3 * 7), sent);
+}
+
+void tst_LightReports::customLightSlotHeldToTheSlots_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("slot 1") << 1 << 0x01;
+    QTest::newRow("the edit slot") << 2 << 0x02;
+    QTest::newRow("none") << -1 << 0xFF;
+    QTest::newRow("999: the edit slot") << 999 << 0x02;
+    QTest::newRow("-9: none") << -9 << 0xFF;
+}
+
+void tst_LightReports::customLightSlotHeldToTheSlots()
+{
+    QFETCH(int, slot);
+    QFETCH(int, sent);
+    QCOMPARE(int(customLightReport(slot, 3, QByteArray(54, '\x11'))[2]), sent);
 }
 
 QTEST_GUILESS_MAIN(tst_LightReports)

@@ -8,8 +8,8 @@
 #include "hidtestsupport.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/svcolorarea.h"
-#include "mouse/ddpiconfiglistitem.h"
 #include "mainwindow/dmainwidget.h"
+#include "mouse/ddpiconfiglistitem.h"
 #include "mouse/dmouselightpage.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
@@ -103,6 +103,8 @@ private slots:
     void defaultLevelsReachTheMouse();
     void dpiKeySteps_data();
     void dpiKeySteps();
+    void dpiLightFollowsTheLevelTheMouseRuns_data();
+    void dpiLightFollowsTheLevelTheMouseRuns();
     void sniperKeyHoldsLevelSix();
     void wheelColourAgreesEverywhere();
     void resizeCentresKeyRows();
@@ -374,6 +376,53 @@ void tst_MouseControl::dpiKeySteps()
     }
 }
 
+void tst_MouseControl::dpiLightFollowsTheLevelTheMouseRuns_data()
+{
+    QTest::addColumn<QString>("enabled"); // levels 1 to 6, "1" enabled
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("level"); // the level the mouse then runs, from level 3
+    QTest::newRow("all on") << "111111" << 4 << 2;
+    QTest::newRow("level 2 off") << "101111" << 4 << 3;
+    QTest::newRow("levels 4 and 5 off") << "111001" << 2 << 2;
+}
+
+// The DPI light shows the colour of the level the mouse runs, also when the
+// DPI key skips disabled levels.
+void tst_MouseControl::dpiLightFollowsTheLevelTheMouseRuns()
+{
+    QFETCH(QString, enabled);
+    QFETCH(int, presses);
+    QFETCH(int, level);
+    MouseShown shown;
+    QVERIFY(shown.start());
+    DDevicePage *page = shown.page;
+    QList<QColor> colours;
+    for (int index = 1; index <= 6; ++index) {
+        dpiConfigInfo info;
+        info.index = index;
+        info.selectStatus = enabled.at(index - 1) == '1' ? 1 : 0;
+        info.dpiX = info.dpiY = 400 * index;
+        colours << QColor(40 * index, 255 - 40 * index, index);
+        info.dpiColorR = colours.last().red();
+        info.dpiColorG = colours.last().green();
+        info.dpiColorB = colours.last().blue();
+        QVERIFY(shown.store->setDpiConfig(shown.path(), "1", index, info));
+    }
+    QVERIFY(shown.store->setDpiUsingIndex(shown.path(), "1", 3));
+    page->m_mouseConfigView->loadDpiConfig();
+    emit page->m_mouseLightPage->sigSelectMouseLightType(1);
+    page->ui->toolButton_MouseScrollAndLogoDPI->click();
+    mouseLightDealMain *engine = page->m_mouseLightDealMain;
+    QVERIFY(engine->isAroundLightRunning());
+    QVERIFY(shown.flush());
+    for (int press = 0; press < presses; ++press)
+        QVERIFY(shown.pressButton(32));
+    QCOMPARE(shown.mouse->mouseSettings().activeLevel, level - 1);
+    QCOMPARE(engine->dpiColorIndex(), level - 1);
+    engine->onDviceUpdateMouseScrollColor();
+    QCOMPARE(QColor(engine->ledColor(mouseLightDealMain::kScrollColor).rgb()), colours.at(level - 1));
+}
+
 // A button with the sniper function makes the mouse use level 6 while it is
 // held (active position 5); the release goes back to the level in use.
 void tst_MouseControl::sniperKeyHoldsLevelSix()
@@ -386,10 +435,12 @@ void tst_MouseControl::sniperKeyHoldsLevelSix()
     shown.mouse->injectMouseReport(16, 0);
     QTRY_VERIFY_WITH_TIMEOUT(shown.mouse->mouseSettings().dpiReports > before, 5000);
     QCOMPARE(shown.mouse->mouseSettings().activeLevel, 5);
+    QCOMPARE(shown.page->m_mouseLightDealMain->dpiColorIndex(), 5); // the DPI light shows it too
     before = shown.mouse->mouseSettings().dpiReports;
     shown.mouse->injectMouseReport(0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(shown.mouse->mouseSettings().dpiReports > before, 5000);
     QCOMPARE(shown.mouse->mouseSettings().activeLevel, 2);
+    QCOMPARE(shown.page->m_mouseLightDealMain->dpiColorIndex(), 2);
     QCOMPARE(shown.store->getDpiUsingIndex(shown.path(), "1"), 3);
 }
 

@@ -110,7 +110,7 @@ private slots:
     void zoneLinks_data();
     void zoneLinks();
     void frameReport();
-    void dpiKeyCyclesFiveLevels();
+    void dpiEffectsShowTheLevelHandedOver();
     void dpiIndexOutsideTheListShowsBlack_data();
     void dpiIndexOutsideTheListShowsBlack();
     void deletedPageIsNotPainted();
@@ -267,46 +267,40 @@ void tst_MouseLightEngine::frameReport()
     QCOMPARE(int(report[63]), 0);
 }
 
-// The DPI key walks the five levels whatever their enable states; it does
-// nothing while no zone shows DPI or the engine stands.
-void tst_MouseLightEngine::dpiKeyCyclesFiveLevels()
+// The DPI effects show the level the device page hands over with each DPI
+// report; the DPI key itself moves nothing, since the mouse skips disabled
+// levels and a count of presses would drift from the level it runs.
+void tst_MouseLightEngine::dpiEffectsShowTheLevelHandedOver()
 {
     Rig rig;
-    const QList<QColor> levels { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan };
+    const QList<QColor> levels { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta };
     rig.engine.setDpiColorList(levels, 1);
-    rig.engine.mouseTriggeredDPIkey();
-    QCOMPARE(rig.engine.dpiColorIndex(), 0); // not running
     rig.engine.setAroundLightConfig(zoneConfig(0));
-    rig.engine.mouseTriggeredDPIkey();
-    QCOMPARE(rig.engine.dpiColorIndex(), 0); // no DPI effect
-
     rig.engine.setLogoLightConfig(zoneConfig(3));
     QList<int> seen;
-    for (int press = 0; press < 5; ++press) {
+    for (const int usingIndex : { 3, 3, 6, 2 }) {
+        rig.engine.mouseTriggeredDPIkey();
+        rig.engine.setDpiColorList(levels, usingIndex);
         rig.engine.mouseTriggeredDPIkey();
         rig.ticks["logo"].step();
         seen.append(levels.indexOf(rgb(rig.engine.ledColor(mouseLightDealMain::kLogoColor))));
     }
-    QCOMPARE(seen, (QList<int> { 1, 2, 3, 4, 0 }));
+    QCOMPARE(seen, (QList<int> { 2, 2, 5, 1 }));
 }
 
 void tst_MouseLightEngine::dpiIndexOutsideTheListShowsBlack_data()
 {
     QTest::addColumn<int>("usingIndex");
-    QTest::addColumn<int>("presses");
-    QTest::newRow("usingIndex 0") << 0 << 0;
-    QTest::newRow("past two colours") << 2 << 1;
+    QTest::newRow("usingIndex 0") << 0;
+    QTest::newRow("past two colours") << 3;
 }
 
 void tst_MouseLightEngine::dpiIndexOutsideTheListShowsBlack()
 {
     QFETCH(int, usingIndex);
-    QFETCH(int, presses);
     Rig rig;
     rig.engine.setDpiColorList({ Qt::red, Qt::green }, usingIndex);
     rig.engine.setAroundLightConfig(zoneConfig(7));
-    for (int i = 0; i < presses; ++i)
-        rig.engine.mouseTriggeredDPIkey();
     rig.around(1);
     QCOMPARE(rig.engine.ledColor(0), QColor(0, 0, 0, 0));
     QCOMPARE(rig.engine.aroundCell(3).red, 0);

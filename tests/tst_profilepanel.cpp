@@ -27,6 +27,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +66,31 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The light items of each zone (light0 to light2) of profile 1, as the file holds them.
+QList<int> lightItemsPerZone(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<int> items { 0, 0, 0 };
+    QXmlStreamReader xml(&file);
+    bool inProfile = false;
+    int zone = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringRef name = xml.name();
+        if (xml.isStartElement() && name == QLatin1String("config"))
+            inProfile = xml.attributes().value(QLatin1String("index")) == QLatin1String("1");
+        else if (xml.isStartElement() && inProfile && name.startsWith(QLatin1String("light")))
+            zone = name.mid(5).toInt();
+        else if (xml.isEndElement() && name.startsWith(QLatin1String("light")))
+            zone = -1;
+        else if (xml.isStartElement() && name == QLatin1String("item") && zone >= 0 && zone < 3)
+            ++items[zone];
+    }
+    return xml.hasError() ? QList<int> {} : items;
 }
 
 // The main window with an emulated keyboard and mouse, one of them shown with its profile panel.
@@ -373,6 +399,7 @@ void tst_ProfilePanel::addOnMissingFile()
     QVERIFY(QFile::remove(panel.path()));
     panel.page->ui->pushButton_Add->click();
     QCOMPARE(fileBytes(panel.path()), firstLoad);
+    QCOMPARE(lightItemsPerZone(panel.path()), (QList<int> { 1, 1, 1 }));
 }
 
 void tst_ProfilePanel::import_data()

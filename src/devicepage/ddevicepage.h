@@ -40,6 +40,7 @@ class DChangeKeyPage;
 class DCustomEventListPage;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
+struct lightModeList;
 class DDeviceListItem;
 class DHotKeyPage;
 class DKeyCombinationPage;
@@ -596,6 +597,10 @@ private:
     int profileCount() const;
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);
+    // The shown device's light-mode list of a zone (keyboard: 0 keys, 1 side
+    // light; mouse: 0 around, 1 scroll, 2 logo), empty without a link: its
+    // maxima bound the light reports.
+    lightModeList zoneLightModes(int zone) const;
 
     // Custom per-key light lists. The engine's custom cells hold the working
     // copy of the selected list; the picture shows them.

@@ -312,9 +312,8 @@ void DDevicePage::onSendSetKeyboardColorData()
 
 void DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
-    if (sendReport(keyboardLightReport(colorData), "Write Led") >= 0)
-        qCDebug(lcDevicePage)
-            << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
+    if (sendReport(keyboardLightReport(colorData, zoneLightModes(0)), "Write Led") >= 0)
+        qCDebug(lcDevicePage) << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void DDevicePage::onSendSetSideColorData()
@@ -322,9 +321,8 @@ void DDevicePage::onSendSetSideColorData()
     qCDebug(lcDevicePage) << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
     const colorInfoData color = m_colorWheelTool->m_colorInfoData;
     m_sideLightUsingIndex = color.ledType;
-    if (sendReport(sideLightReport(color), "Write Side Led") >= 0)
-        qCDebug(lcDevicePage)
-            << QString("USB serial port [Write Side Led] Successful ... ledType:%1").arg(color.ledType);
+    if (sendReport(sideLightReport(color, zoneLightModes(1)), "Write Side Led") >= 0)
+        qCDebug(lcDevicePage) << QString("USB serial port [Write Side Led] Successful ... ledType:%1").arg(color.ledType);
 }
 
 void DDevicePage::onSetLightEffectSuccessful()
@@ -397,7 +395,7 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     const int newState = wasOff ? 0 : 1;
     const bool mouse = m_currentHidStructInfo.type == kMouseKind;
 
-    if (sendReport(lightSwitchReport(light, newState, mouse), "Write Led") < 0) {
+    if (sendReport(lightSwitchReport(light, newState, mouse, zoneLightModes(0)), "Write Led") < 0) {
         showPageNotice(tr("Operate failed"));
         return;
     }
@@ -514,4 +512,17 @@ int DDevicePage::sendReport(hidReport report, const char *what)
     if (result < 0)
         qWarning() << QString("USB serial port [%1] Failed ...").arg(what);
     return result;
+}
+
+lightModeList DDevicePage::zoneLightModes(int zone) const
+{
+    const DDeviceKeyboardLink *link = m_currentKeyboardLink;
+    if (!link)
+        return {};
+    if (m_currentHidStructInfo.type == kMouseKind) {
+        const lightModeList *zones[]
+            = { &link->m_aroundLightTypeList, &link->m_scrollLightTypeList, &link->m_logoLightTypeList };
+        return zone >= 0 && zone < 3 ? *zones[zone] : lightModeList {};
+    }
+    return zone == 0 ? link->m_lightTypeList : zone == 1 ? link->m_sideLightTypeList : lightModeList {};
 }

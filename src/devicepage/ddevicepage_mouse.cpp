@@ -73,9 +73,8 @@ void DDevicePage::setMouseLightConfig(int ligetType)
 void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
 {
     const bool linked = ligetType == 1 ? m_isScrollLink : ligetType == 2 && m_isLogoLink;
-    if (sendReport(mouseLightReport(ligetType, colorData, linked), "Write Mouse Light") >= 0)
-        qCDebug(lcDevicePage)
-            << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
+    if (sendReport(mouseLightReport(ligetType, colorData, linked, zoneLightModes(ligetType)), "Write Mouse Light") >= 0)
+        qCDebug(lcDevicePage) << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 // The around zone's effect buttons by effect id; the link reacts to presses
@@ -162,10 +161,14 @@ void DDevicePage::onMouseDpiInfoSet()
     QList<dpiConfigInfo> levels;
     m_xmlInterface->getDpiConfigList(m_profileXmlPath.constData(), index.constData(), levels);
     const int active = m_isSniperKeyActive ? 5 : usingIndex - 1;
-    if (sendReport(mouseDpiReport(active, levels, m_dpiValueToCodeMap), "Write DPI") >= 0)
-        qCDebug(lcDevicePage) << "USB serial port [Write DPI] Successful ...";
-    else
+    if (sendReport(mouseDpiReport(active, levels, m_dpiValueToCodeMap), "Write DPI") < 0) {
         qWarning() << "USB serial port [Write DPI] Failed ...";
+        return;
+    }
+    qCDebug(lcDevicePage) << "USB serial port [Write DPI] Successful ...";
+    // The mouse runs another level now (or the same one in new colours):
+    // its DPI light shows what the mouse runs.
+    loadDpiColorList();
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()
@@ -262,7 +265,9 @@ void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 }
 
 // The engine's DPI effects show the levels' colours, enabled or not, and the
-// level in use. Read again each time, not when a colour is edited.
+// level the mouse runs: the one the DPI report names (the sixth while the
+// sniper key is held). The mouse skips disabled levels on its DPI key, so
+// the light takes the level from here, never counting presses itself.
 void DDevicePage::loadDpiColorList()
 {
     if (!hasLoadedProfile())
@@ -274,7 +279,9 @@ void DDevicePage::loadDpiColorList()
         return;
     QList<QColor> colors;
     for (const dpiConfigInfo &level : qAsConst(levels))
-        colors << QColor(level.dpiColorR & 0xFF, level.dpiColorG & 0xFF, level.dpiColorB & 0xFF);
-    m_mouseLightDealMain->setDpiColorList(
-        colors, m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), index.constData()));
+        colors << QColor(
+            qBound(0, level.dpiColorR, 255), qBound(0, level.dpiColorG, 255), qBound(0, level.dpiColorB, 255));
+    const int usingIndex = m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), index.constData());
+    const int active = dpiReportPosition(m_isSniperKeyActive ? 5 : usingIndex - 1, levels.size());
+    m_mouseLightDealMain->setDpiColorList(colors, active + 1);
 }

@@ -145,17 +145,18 @@ void DDevicePage::createProfileFile()
     if (kind != 0 && kind != 1)
         return;
     m_xmlInterface->createProfile(path, "1", "Profile1", "", "", kind);
-    for (int zone = 0; zone < 3; ++zone) {
-        int ledType = 2;
-        if (kind == 0 && zone == 1 && hasBreathSideLight(model))
-            ledType = 1;
-        else if (kind == 0 && zone == 1 && model == QLatin1String("BX432"))
-            ledType = 0;
-        m_xmlInterface->addLightInfo(path, "1", defaultLightItem(zone, ledType));
-    }
     if (kind == 1) {
+        // The mouse defaults bring the zones' light items with them.
         addMouseDefaultConfig(1);
     } else {
+        for (int zone = 0; zone < 3; ++zone) {
+            int ledType = 2;
+            if (zone == 1 && hasBreathSideLight(model))
+                ledType = 1;
+            else if (zone == 1 && model == QLatin1String("BX432"))
+                ledType = 0;
+            m_xmlInterface->addLightInfo(path, "1", defaultLightItem(zone, ledType));
+        }
         addKeyboardCustomLightDefaultConfig(1);
         if (hasBreathSideLight(model)) {
             m_xmlInterface->setLightInfo(path, "1", 1, 1, defaultLightItem(1, 1));

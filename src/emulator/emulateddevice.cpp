@@ -81,15 +81,16 @@ hidReport toReport(const QByteArray &bytes)
 }
 } // namespace
 
-// The keyboard's macro slots follow its key layout's device kind.
-static int onboardMacroSlotsOf(const QString &model)
+// The header of a keyboard model's key layout; false without a layout.
+static bool layoutHeaderOf(const QString &model, keyLayoutHeader *header)
 {
     QByteArray text;
     keyLayoutInfo layout;
     if (!keylayout::isSafeModelName(model) || !keylayout::loadKeyboardInfo(model, false, QString(), &text)
         || !keylayout::parseKeyboardInfo(text, model, 31, &layout))
-        return 10;
-    return layout.header.hidDeviceType == 3 ? 32 : 10;
+        return false;
+    *header = layout.header;
+    return true;
 }
 
 EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int index)
@@ -118,7 +119,12 @@ EmulatedDeviceConfig EmulatedDeviceConfig::forModel(const QString &model, int in
     config.productId = ids.productId;
     config.identification = chipAndKind + ',' + model.toUtf8() + ",V1.0.3";
     config.buildDate = "Jul  5 2022,10:20:30";
-    config.onboardMacroSlots = config.type == 0 && config.servedModel.isEmpty() ? onboardMacroSlotsOf(model) : 10;
+    keyLayoutHeader layout;
+    const bool hasLayout
+        = config.type == 0 && layoutHeaderOf(config.servedModel.isEmpty() ? model : config.servedModel, &layout);
+    // The keyboard's macro slots follow its layout's device kind.
+    config.onboardMacroSlots = hasLayout && config.servedModel.isEmpty() && layout.hidDeviceType == 3 ? 32 : 10;
+    config.sideLight = !hasLayout || layout.sideLightHave;
     config.serial
         = QCryptographicHash::hash(model.toLatin1() + QByteArray::number(index), QCryptographicHash::Md5).toHex();
     return config;
@@ -142,7 +148,7 @@ EmulatedDevice::EmulatedDevice(const EmulatedDeviceConfig &config, const QList<I
         m_queryReplies[kCmdMouseLightModes] = modeList(9, 4, 3) + modeList(4, 4, 3) + modeList(4, 4, 3);
     } else {
         m_queryReplies[kCmdKeyboardLightModes] = modeList(keyEffects(), 4, 4);
-        m_queryReplies[kCmdSideLightModes] = modeList(sideEffects(), 4, 4);
+        m_queryReplies[kCmdSideLightModes] = config.sideLight ? modeList(sideEffects(), 4, 4) : modeList(0, 0, 0);
         m_queryReplies[kCmdKeyboardLightConfig] = lightConfig(1, 255, 0, 0);
         m_queryReplies[kCmdSideLightConfig] = lightConfig(2, 0, 0, 255);
         // brightness 3, white, speed 2, 240 x 135; maxima 6 and 6 (sent as 7)

@@ -59,11 +59,15 @@ struct EmulatedDeviceConfig
     EmulatedStatus status;
     QString servedModel; // a receiver's keyboard; empty for other devices
     int onboardMacroSlots = 10; // 32 on the keyboards of the full on-board kind
+    // A keyboard offers side-light effects (0x02 lists them) when its key
+    // layout says it has side light; otherwise its list is empty.
+    bool sideLight = true;
 
     // BX410 is the mouse (0C45/A21C), "Dongle" the 2.4G receiver
     // (1FC9/E8D8, serving a BX427 that starts switched off), any other name
     // a keyboard on one of the supported keyboard ids (chosen by index). The
-    // serial has 32 characters.
+    // serial has 32 characters. A keyboard (a receiver: the one it serves)
+    // is made as its key layout says; a model without one as a full one.
     static EmulatedDeviceConfig forModel(const QString &model, int index = 0);
 };
 

@@ -25,6 +25,23 @@ unsigned char low(int value)
     return static_cast<unsigned char>(value & 0xFF);
 }
 
+constexpr int kLastDirection = 7; // UnCW
+
+int byteValue(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+int flag(int value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+int levelMax(int reported)
+{
+    return reported > 0 ? reported : kDefaultLightLevelMax;
+}
+
 // Bytes 6 to 14: effect, brightness, speed, colour and background.
 void putEffect(hidReport &report, const colorInfoData &color)
 {
@@ -35,8 +52,10 @@ void putEffect(hidReport &report, const colorInfoData &color)
         report[at++] = low(value);
 }
 
-hidReport keyboardStyleReport(unsigned char command, unsigned char length, const colorInfoData &color)
+hidReport keyboardStyleReport(
+    unsigned char command, unsigned char length, const colorInfoData &stored, const lightModeList &levels)
 {
+    const colorInfoData color = deviceLightConfig(stored, levels);
     hidReport report = header(command, 0, length);
     putEffect(report, color);
     report[15] = low(color.ledDirection);
@@ -46,30 +65,44 @@ hidReport keyboardStyleReport(unsigned char command, unsigned char length, const
 }
 } // namespace
 
-hidReport keyboardLightReport(const colorInfoData &color)
+colorInfoData deviceLightConfig(const colorInfoData &color, const lightModeList &levels)
 {
-    return keyboardStyleReport(kCmdKeyboardLightConfig, 0x0E, color);
+    colorInfoData held = color;
+    held.ledType = byteValue(color.ledType);
+    held.ledBrightness = std::clamp(color.ledBrightness, 0, levelMax(levels.brightnessMax));
+    held.ledSpeed = std::clamp(color.ledSpeed, 0, levelMax(levels.speedMax));
+    for (int32_t *value : { &held.ledModeR, &held.ledModeG, &held.ledModeB, &held.ledBgR, &held.ledBgG, &held.ledBgB })
+        *value = byteValue(*value);
+    held.ledDirection = std::clamp(color.ledDirection, 0, kLastDirection);
+    held.ledModeType = flag(color.ledModeType);
+    held.ledOpenOrClose = flag(color.ledOpenOrClose);
+    return held;
 }
 
-hidReport sideLightReport(const colorInfoData &color)
+hidReport keyboardLightReport(const colorInfoData &color, const lightModeList &levels)
 {
-    return keyboardStyleReport(kCmdSideLightConfig, 0x0D, color);
+    return keyboardStyleReport(kCmdKeyboardLightConfig, 0x0E, color, levels);
 }
 
-hidReport lightSwitchReport(const colorInfoData &light, int openOrClose, bool mouse)
+hidReport sideLightReport(const colorInfoData &color, const lightModeList &levels)
+{
+    return keyboardStyleReport(kCmdSideLightConfig, 0x0D, color, levels);
+}
+
+hidReport lightSwitchReport(const colorInfoData &light, int openOrClose, bool mouse, const lightModeList &levels)
 {
     colorInfoData switched = light;
     switched.ledOpenOrClose = openOrClose;
-    hidReport report = keyboardLightReport(switched);
+    hidReport report = keyboardLightReport(switched, levels);
     report[1] = mouse ? kCmdMouseLightConfig : kCmdKeyboardLightConfig;
-    report[16] = low(light.ledModeType);
+    report[16] = static_cast<unsigned char>(flag(light.ledModeType));
     return report;
 }
 
 hidReport customLightReport(int slot, int packetIndex, const QByteArray &colours)
 {
     const int length = std::min<int>(colours.size(), kHidReportSize - kHidPayloadOffset);
-    hidReport report = header(kCmdCustomLightList, low(slot), low(length));
+    hidReport report = header(kCmdCustomLightList, low(std::clamp(slot, -1, 2)), low(length));
     report[4] = low(packetIndex);
     std::memcpy(report.data() + kHidPayloadOffset, colours.constData(), static_cast<size_t>(length));
     return report;
@@ -82,8 +115,9 @@ hidReport lightSyncReport(bool on)
     return report;
 }
 
-hidReport mouseLightReport(int zone, const colorInfoData &color, bool linked)
+hidReport mouseLightReport(int zone, const colorInfoData &stored, bool linked, const lightModeList &levels)
 {
+    const colorInfoData color = deviceLightConfig(stored, levels);
     hidReport report = header(kCmdMouseLightConfig, low(zone), 0x0E);
     putEffect(report, color);
     report[16] = low(color.ledModeType);
@@ -116,19 +150,28 @@ unsigned char dpiCode(const QMap<int, int> &dpiCodes, int dpi)
 hidReport mouseDpiReport(int activePosition, const QList<dpiConfigInfo> &levels, const QMap<int, int> &dpiCodes)
 {
     hidReport report = header(kCmdMouseDpi, 0, 0x26);
-    report[6] = low(activePosition);
+    const int sent = std::min<int>(levels.size(), kMaxDpiLevels);
+    report[6] = low(dpiReportPosition(activePosition, levels.size()));
     int at = 7;
-    for (int k = 0; k < levels.size() && k < kMaxDpiLevels; ++k) {
+    for (int k = 0; k < sent; ++k) {
         const dpiConfigInfo &level = levels.at(k);
-        report[at++] = low(level.selectStatus);
+        report[at++] = low(std::clamp(level.selectStatus, 0, 1));
         report[at++] = dpiCode(dpiCodes, level.dpiX);
         report[at++] = dpiCode(dpiCodes, level.dpiY);
-        report[at++] = low(level.dpiColorR);
-        report[at++] = low(level.dpiColorG);
-        report[at++] = low(level.dpiColorB);
+        report[at++] = low(byteValue(level.dpiColorR));
+        report[at++] = low(byteValue(level.dpiColorG));
+        report[at++] = low(byteValue(level.dpiColorB));
     }
     report[at] = 0x01;
     return report;
+}
+
+// A position past the levels sent (a level in use the file lacks, or 0)
+// would name a level the mouse was not given.
+int dpiReportPosition(int activePosition, int levelCount)
+{
+    const int sent = std::min(levelCount, kMaxDpiLevels);
+    return std::clamp(activePosition, 0, std::max(sent - 1, 0));
 }
 
 hidReport pollingRateReport(int index)

@@ -186,15 +186,11 @@ void mouseLightDealMain::setDpiColorList(const QList<QColor> &colors, int usingI
     m_dpiColorIndex = usingIndex - 1;
 }
 
-// The index cycles through the five DPI levels whatever their enable
-// states; a level the list lacks shows black (dpiColor).
-void mouseLightDealMain::mouseTriggeredDPIkey()
-{
-    if (!m_isAroundLightRunning)
-        return;
-    if (m_aroundConfig.ledType == 7 || m_scrollConfig.ledType == 3 || m_logoConfig.ledType == 3)
-        m_dpiColorIndex = m_dpiColorIndex < 4 ? m_dpiColorIndex + 1 : 0;
-}
+// The DPI key moves nothing here: the mouse skips disabled levels, so a
+// count of presses would drift from the level it runs. The device page
+// hands over that level with each DPI report (setDpiColorList); a level
+// the list lacks shows black (dpiColor).
+void mouseLightDealMain::mouseTriggeredDPIkey() { }
 
 void mouseLightDealMain::mouseKeyPress()
 {
