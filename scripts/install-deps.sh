@@ -6,8 +6,12 @@ set -e
 # glyphs, and those translations would show as boxes. ccache keeps rebuilds
 # of a growing program fast. libqt5x11extras5-dev tells whether a
 # compositing manager runs, without which see-through windows show black.
+# libqrencode-dev: the picture generator's QR codes. dpkg-dev, file,
+# desktop-file-utils and appstream: the Debian package and the checks of its
+# menu entry and metadata.
 PACKAGES="cmake g++ make pkg-config python3 ccache qtbase5-dev qttools5-dev-tools qttools5-dev libqt5x11extras5-dev \
-libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev \
+libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev libqrencode-dev \
+dpkg-dev file desktop-file-utils appstream \
 fonts-dejavu-core fonts-wqy-microhei xvfb xauth"
 missing=""
 for p in $PACKAGES; do

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up a fresh Debian 12 machine, builds Zevrin with AddressSanitizer and
-# UndefinedBehaviorSanitizer, builds the benchmarks and runs every test.
+# UndefinedBehaviorSanitizer, builds the benchmarks, checks the Debian package
+# and the installed program, and runs every test.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
@@ -10,6 +11,8 @@ command -v ccache >/dev/null 2>&1 && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 BUILD=${ZEVRIN_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_SANITIZE=ON $LAUNCHER
 cmake --build "$BUILD" -j"$(nproc)"
+# The Debian package and the installed program (a build without sanitizers).
+sh scripts/check-package.sh
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -12,15 +12,18 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_gif import encode_gif  # noqa: E402
+from PIL import Image  # noqa: E402
+
+from make_gif import write_gif  # noqa: E402
 
 WIDTH, HEIGHT = 40, 24
 
 
 def frame(index):
     colour = ((index * 53) % 200 + 40, (index * 97) % 200 + 30, (index * 29) % 200 + 50, 255)
-    bar = index % WIDTH
-    return [(255, 255, 255, 255) if x == bar else colour for y in range(HEIGHT) for x in range(WIDTH)]
+    image = Image.new("RGBA", (WIDTH, HEIGHT), colour)
+    image.paste((255, 255, 255, 255), (index % WIDTH, 0, index % WIDTH + 1, HEIGHT))
+    return image
 
 
 def main(argv):
@@ -28,8 +31,7 @@ def main(argv):
     os.makedirs(folder, exist_ok=True)
     for count in (3, 101, 102):
         path = os.path.join(folder, "frames%d.gif" % count)
-        with open(path + ".tmp", "wb") as f:
-            f.write(encode_gif(WIDTH, HEIGHT, [frame(i) for i in range(count)], 40))
+        write_gif(path + ".tmp", [frame(i) for i in range(count)], 40)
         os.replace(path + ".tmp", path)
         print(path)
     return 0

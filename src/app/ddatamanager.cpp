@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMetaObject>
 #include <QSettings>
@@ -250,8 +251,13 @@ QString DDataManager::getResourcesPath()
     const QString overridden = qEnvironmentVariable("ZEVRIN_RESOURCES");
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
+    // Run from the build, the resources lie in Resources beside bin/; an
+    // installed program finds them in share/zevrin, relative to its folder.
     const QString appDir = QCoreApplication::applicationDirPath();
-    return appDir.left(appDir.lastIndexOf('/')) + "/Resources";
+    const QString beside = appDir.left(appDir.lastIndexOf('/')) + "/Resources";
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir::cleanPath(appDir + "/" + QLatin1String(ZEVRIN_DATA_FROM_BIN));
 }
 
 void DDataManager::setSupportHidList(const QList<supportHidInfo> &list)

@@ -53,7 +53,8 @@ public:
     static QString getElidedText(const QFont &font, const QString &text, int width);
     // The folder holding translation/, configDir/ and images/hidImages/:
     // $ZEVRIN_RESOURCES when set, else "Resources" beside the executable's
-    // folder. Needs no data manager instance.
+    // folder when there is one (a build), else the installed share/zevrin
+    // relative to the executable. Needs no data manager instance.
     static QString getResourcesPath();
     void setSupportHidList(const QList<supportHidInfo> &list);
 

@@ -5,12 +5,13 @@
 #include "drawing.h"
 #include "keyboardpictures.h"
 #include "mousepictures.h"
-#include "qrencoder.h"
 #include "widgets/devicepicture.h"
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
+
+#include <qrencode.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -196,12 +197,18 @@ void glyphBroadcast(QPainter &p, const QRectF &r)
     }
 }
 
+// Encoded by libqrencode in byte mode at error correction level M, the
+// smallest version that holds the text.
 QImage qrPicture(const QByteArray &text, int pixelSize)
 {
-    const qrencoder::Matrix matrix = qrencoder::encode(text);
-    if (matrix.isEmpty())
+    QRcode *code = QRcode_encodeData(text.size(), reinterpret_cast<const unsigned char *>(text.constData()), 0,
+                                     QR_ECLEVEL_M);
+    if (!code) {
+        std::fprintf(stderr, "QR code of %s could not be encoded\n", text.constData());
         return {};
-    const int modules = matrix.size() + 8; // quiet zone of four modules
+    }
+    const int size = code->width;
+    const int modules = size + 8; // quiet zone of four modules
     QImage image = canvas(pixelSize, pixelSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -211,10 +218,11 @@ QImage qrPicture(const QByteArray &text, int pixelSize)
     p.setRenderHint(QPainter::Antialiasing, false);
     const qreal unit = qreal(pixelSize) / modules;
     p.setBrush(QColor(20, 20, 24));
-    for (int y = 0; y < matrix.size(); ++y)
-        for (int x = 0; x < matrix.size(); ++x)
-            if (matrix[y][x])
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (code->data[y * size + x] & 1) // bit 0: a dark module
                 p.drawRect(QRectF((x + 4) * unit, (y + 4) * unit, unit, unit).toAlignedRect());
+    QRcode_free(code);
     return image;
 }
 
@@ -333,19 +341,6 @@ QImage titleMark(const QColor &accent, const QColor &text)
     return image;
 }
 
-bool selfCheck()
-{
-    // The codewords of "HELLO WORLD" at version 1-M from the standard's
-    // worked example, and the format bits of level M with mask 0.
-    const unsigned char data[] = { 32, 91, 11, 120, 209, 114, 220, 77, 67, 64, 236, 17, 236, 17, 236, 17 };
-    const unsigned char ecc[] = { 196, 35, 39, 119, 235, 215, 231, 226, 93, 23 };
-    const QByteArray rem = qrencoder::reedSolomonRemainder(QByteArray(reinterpret_cast<const char *>(data), 16), 10);
-    const bool eccOk = rem == QByteArray(reinterpret_cast<const char *>(ecc), 10);
-    const bool formatOk = qrencoder::formatBits(0) == 0b101010000010010;
-    if (!eccOk || !formatOk)
-        std::fprintf(stderr, "QR self-check failed (ecc %d, format %d)\n", eccOk, formatOk);
-    return eccOk && formatOk;
-}
 } // namespace
 
 // The crop editor's picture until the user opens one: a dark field with
@@ -376,14 +371,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <images folder> [<animation frames folder>]\n", argv[0]);
         return 2;
     }
-    if (!selfCheck())
-        return 1;
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     auto icon
         = [&](const QString &name, int size, const Painter &paint) { ok &= save(square(size, paint), root, name); };
 
     icon("zevrinLogo.png", 256, paintLogo);
+    // The menu icon of the installed program, drawn at each size a desktop's
+    // menu and task bar ask for rather than scaled down from the largest.
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon(QString("icons/hicolor/%1x%1/apps/zevrin.png").arg(size), size, paintLogo);
     icon("mainpage/closeWindowDef.png", 32, [](QPainter &p, qreal s) { paintClose(p, s, kIconGrey); });
     icon("mainpage/closeWindowSel.png", 32, [](QPainter &p, qreal s) { paintClose(p, s, kCloseHover); });
     icon("publicIco/checkBoxDef.png", 26, [](QPainter &p, qreal s) { paintCheckBox(p, s, false); });
