@@ -1,10 +1,11 @@
 // The check that a file offered for import holds UTF-8 text before the store reads it.
 #include "importtext.h"
 
+#include "fixedtext.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTextCodec>
 
 namespace importText {
 
@@ -47,11 +48,9 @@ Fault check(const QString &path, QString *why)
             *why = QStringLiteral("it declares the encoding %1").arg(QString::fromLatin1(declared));
         return Fault::OtherEncoding;
     }
-    // The toolkit's decoder counts stray, overlong and surrogate sequences as
-    // invalid and keeps a sequence cut at the end as remaining.
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForMib(106)->toUnicode(text.constData(), text.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0) {
+    // The same test the store puts what it writes to: a file that failed it
+    // could be imported but never saved again.
+    if (!isValidUtf8(text.constData(), std::size_t(text.size()))) {
         if (why)
             *why = QStringLiteral("it holds bytes that are not UTF-8");
         return Fault::InvalidUtf8;
