@@ -541,7 +541,8 @@ void tst_macropage::themeRestyles()
     themeScope scope;
     ThemeColor &theme = scope.theme;
     theme.AllBgColor = "10,20,30,40";
-    theme.TextCheckedColor = "50,60,70,80";
+    // An accent that reads on the background (an unreadable one gives way).
+    theme.TextCheckedColor = "200,210,220,80";
     theme.MacroCenterBgColor = "1,2,3";
     theme.HomeScrollBarBgColor = "4,5,6";
     theme.TextFont = "Fixture Sans";
@@ -551,7 +552,7 @@ void tst_macropage::themeRestyles()
     const QString designBars = listBars->styleSheet();
     page.changAppTheme();
     QCOMPARE(notice->backgroundColor(), QColor(10, 20, 30, 200));
-    QCOMPARE(notice->textColor(), QColor(50, 60, 70, 255));
+    QCOMPARE(notice->textColor(), QColor(200, 210, 220, 255));
     QCOMPARE(notice->font().pixelSize(), 14);
     QCOMPARE(notice->font().family(), QString("Fixture Sans"));
     QVERIFY(page.findChild<QFrame *>("frame_Center")->styleSheet().contains("rgb(1,2,3)"));

@@ -2,6 +2,7 @@
 #include "app/ddatamanager.h"
 #include "testsupport.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/seethrough.h"
 #include "widgets/batteryitem.h"
 #include "widgets/custombutton.h"
 #include "widgets/guiresources.h"
@@ -131,7 +132,10 @@ void tst_PaintedWidgets::arrowDirection()
     QFETCH(bool, arrowDown);
     QFETCH(int, topMargin);
 
+    // The rounded, see-through look of a desktop that composites windows.
+    seeThrough::force(seeThrough::Force::Composited);
     ArrowWidget popup(direction);
+    seeThrough::force(seeThrough::Force::Ask);
     popup.setSize(200, 200);
     popup.setStartPos(93);
     popup.setCenterWidget(new QLabel("content"));

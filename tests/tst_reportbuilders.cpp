@@ -2,6 +2,7 @@
 #include <functional>
 
 #include <QRegularExpression>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include "hid/ddevicehidcmdsend.h"
@@ -192,11 +193,16 @@ void tst_ReportBuilders::closedChannelLogsFailure()
     EmulatorScope emulator;
     MainHidInterFace closed(1, "BX427");
     DDeviceHidCmdSend builder;
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+    // A device that is gone is no fault to warn a user about: the failure is
+    // a trace line of the device communication.
+    QLoggingCategory::setFilterRules(QStringLiteral("zevrin.hid.debug=true"));
+    const QString gone = line + " (the device is gone)";
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(gone));
     build(builder); // no channel at all
     builder.setHidInterFace(&closed);
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(gone));
     build(builder);
+    QLoggingCategory::setFilterRules(QString());
     QCOMPARE(closed.pendingCommands(), 0);
 }
 

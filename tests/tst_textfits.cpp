@@ -146,7 +146,11 @@ void tst_TextFits::textsFit()
         const auto mouse = emulator.layer.addModel("BX410");
         DMainWidget window;
         QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
-        window.resize(window.minimumSize());
+        // The window as it opens on a 1280 x 720 screen: the offscreen
+        // screen is smaller, and the window would shrink to fit it.
+        const QSize opened = DMainWidget::minimumSizeFor(QSize(1280, 720));
+        window.setMinimumSize(opened);
+        window.resize(opened);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(listings.count() > 0 || listings.wait(5000));

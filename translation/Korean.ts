@@ -1260,7 +1260,7 @@ Import these keys too? With No the profile is imported without them.</source>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
-        <translation>스나이퍼</translation>
+        <translation>저격</translation>
     </message>
     <message>
         <source>X:</source>

@@ -135,7 +135,17 @@ QString ElidedText::shorten(const QFontMetrics &metrics, const QString &text, in
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (metrics.horizontalAdvance(line) > room) {
-            const QString elided = metrics.elidedText(line, mode, room);
+            QString elided = metrics.elidedText(line, mode, room);
+            // The toolkit measures glyphs of a fallback font (Korean in a
+            // Latin font) a little narrower here than where it draws them,
+            // and may hand the whole line back: cut it by the drawn width.
+            if (elided == line) {
+                QString kept = line;
+                do
+                    kept.chop(1);
+                while (!kept.isEmpty() && metrics.horizontalAdvance(kept + kEllipsis) > room);
+                elided = kept + kEllipsis;
+            }
             line = elided.isEmpty() ? kEllipsis : elided;
         }
     }
