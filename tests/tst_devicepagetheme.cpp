@@ -247,14 +247,14 @@ void tst_DevicePageTheme::textsReadableInEveryTheme()
     sniper->show(); // as the view's own rows are
     auto *sniperLabel = sniper->findChild<QLabel *>("label_Sniper");
     auto *enableXY = view.findChild<QLabel *>("label_EnableXY");
+    // Laid out as on screen, so each caption is measured in its own place.
+    viewWindow.resize(view.sizeHint().expandedTo(QSize(400, 300)));
+    viewWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewWindow));
     QCOMPARE(sniperLabel->text(), QString("Sniper"));
     QVERIFY(sniperLabel->isVisibleTo(&viewWindow));
     QVERIFY(enableXY->isVisibleTo(&viewWindow));
     const double sniperContrast = shownContrast(sniperLabel, &viewWindow);
-    // Known open fault: the sniper row shows a background other than the
-    // panel's in these two themes, and its caption is not yet matched to it.
-    if (theme == 1 || theme == 3)
-        QEXPECT_FAIL("", "sniper caption not yet readable on its row in the Light and Pink themes", Continue);
     QVERIFY2(sniperContrast >= 4.5, qPrintable(QString("Sniper %1").arg(sniperContrast)));
     const double enableContrast = shownContrast(enableXY, &viewWindow);
     QVERIFY2(enableContrast >= 4.5, qPrintable(QString("Enable X/Y %1").arg(enableContrast)));
