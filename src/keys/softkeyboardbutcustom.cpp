@@ -1,8 +1,6 @@
 // One key of the on-screen keyboards.
 #include "softkeyboardbutcustom.h"
 
-#include <cmath>
-
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -22,23 +20,6 @@ QString textFont(int points)
     return QStringLiteral("font-weight:75; font-size:%1pt; font-family:\"%2\"; border-radius:3px; padding:0px;")
         .arg(points)
         .arg(kFontFamily);
-}
-
-// WCAG relative luminance of an sRGB colour.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 // The caption broken after a blank or a slash into two lines that each fit
@@ -108,10 +89,11 @@ QString SoftKeyboardButCustom::readableCaptionColour(const QString &textColor, c
     constexpr double kSmallTextContrast = 7.0;
     const QColor text = themecolor::opaque(textColor);
     const QColor key = themecolor::opaque(keyColor);
-    if (contrast(text, key) >= kSmallTextContrast)
+    if (themecolor::contrastRatio(text, key) >= kSmallTextContrast)
         return textColor;
-    return contrast(Qt::white, key) >= contrast(Qt::black, key) ? QStringLiteral("255,255,255")
-                                                                : QStringLiteral("0,0,0");
+    return themecolor::contrastRatio(Qt::white, key) >= themecolor::contrastRatio(Qt::black, key)
+        ? QStringLiteral("255,255,255")
+        : QStringLiteral("0,0,0");
 }
 
 void SoftKeyboardButCustom::setThemeColor(

@@ -7,7 +7,6 @@
 #include "themecolorparse.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -56,21 +55,6 @@ qint64 area(const QRect &rect)
     return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
 }
 
-double luminance(const QColor &color)
-{
-    const auto channel = [](double value) {
-        value /= 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) + 0.0722 * channel(color.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 } // namespace
 
 CbNotice::CbNotice(QWidget *parent)
@@ -164,7 +148,7 @@ QColor CbNotice::readableOn(const QColor &background, const QList<QColor> &candi
     QColor best;
     double bestRatio = 0;
     for (const QColor &candidate : candidates) {
-        const double ratio = contrast(candidate, background);
+        const double ratio = themecolor::contrastRatio(candidate, background);
         if (ratio >= 4.5)
             return candidate;
         if (ratio > bestRatio) {
