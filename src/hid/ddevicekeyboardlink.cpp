@@ -131,6 +131,8 @@ void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePat
 {
     m_xmlInterface = store;
     m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
+    if (m_xmlInterface && !m_profileXmlPath.isEmpty())
+        m_xmlInterface->prepareKeyItems(m_profileXmlPath.constData());
     m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
 }
 

@@ -16,6 +16,11 @@ class KeyItemReader
 public:
     virtual ~KeyItemReader() = default;
 
+    // Called on the GUI thread when a device's profile file is chosen, before
+    // its keys are answered: readies what the readers below need, so that a
+    // key answered on another thread does not wait for the file to be read.
+    virtual void prepareKeyItems(const char * /*path*/) { }
+
     // Fills info from the first item of that keyCode; untouched when none.
     virtual void getCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode, customKeyInfo &info)
         = 0;
