@@ -2,6 +2,7 @@
 #include <atomic>
 #include <memory>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -41,6 +42,54 @@ QStringList listedNames(const MainHidInterFace &listing)
     return names;
 }
 
+// Where the devices of one listing meet: each one's answer to the
+// identification query is held until every device has been asked, and the
+// answers then go out in the reverse of the devices' order. A device that
+// waits in vain (the devices are asked one after another) gives up after a
+// while, notes it, and lets the others give up at once.
+struct IdentificationMeeting
+{
+    explicit IdentificationMeeting(int count)
+        : devices(count)
+    {
+    }
+    // Called in the device's query handler; false when the meeting failed.
+    bool waitForAll()
+    {
+        QMutexLocker lock(&mutex);
+        ++asked;
+        changed.wakeAll();
+        return waitUntil([this] { return asked == devices; });
+    }
+    bool waitForTurn(int index)
+    {
+        QMutexLocker lock(&mutex);
+        return waitUntil([this, index] { return answered == devices - 1 - index; });
+    }
+    void answeredOne()
+    {
+        QMutexLocker lock(&mutex);
+        ++answered;
+        changed.wakeAll();
+    }
+    template <typename Ready> bool waitUntil(Ready ready) // with the mutex held
+    {
+        QDeadlineTimer deadline(5000);
+        while (!failed && !ready()) {
+            if (!changed.wait(&mutex, deadline))
+                failed = true;
+        }
+        return !failed;
+    }
+
+    const int devices;
+    QMutex mutex;
+    QWaitCondition changed;
+    int asked = 0;
+    int answered = 0;
+    bool failed = false;
+};
+
 std::unique_ptr<MainHidInterFace> makeListing()
 {
     auto listing = std::make_unique<MainHidInterFace>(0, "mainThread");
@@ -77,6 +126,9 @@ private slots:
     void replugKeepsTheOrderOfArrival();
     void receiverRenamed();
     void listingRunsOnAWorker();
+    void devicesAskedSideBySide_data();
+    void devicesAskedSideBySide();
+    void retriesKeepEachDevicesSpacing();
 
 private:
     ScopedDataHome m_home;
@@ -599,6 +651,121 @@ void tst_HidListing::listingRunsOnAWorker()
     QCOMPARE(QString(listing->m_hidStructInfoMap.value(keyboard->vendorPath()).hidName), QString("BX390"));
     QCOMPARE(listing->m_hidPathList, QStringList({ dongle->vendorPath(), keyboard->vendorPath() }));
     keyboard->setReportObserver(nullptr);
+}
+
+enum class FirstDevice { Answers, NeverAnswers, Unplugged };
+Q_DECLARE_METATYPE(FirstDevice)
+
+void tst_HidListing::devicesAskedSideBySide_data()
+{
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<FirstDevice>("first");
+    // Distinct models: devices of one model are listed together.
+    const QStringList eight { "BX427", "BX390", "BX410", "BX424", "BX432", "BX434", "BX455", "BX459" };
+    QTest::newRow("two devices") << QStringList { "BX427", "BX410" } << FirstDevice::Answers;
+    QTest::newRow("eight devices") << eight << FirstDevice::Answers;
+    QTest::newRow("first never answers") << QStringList(eight.mid(0, 4)) << FirstDevice::NeverAnswers;
+    QTest::newRow("first unplugged while asked") << QStringList(eight.mid(0, 4)) << FirstDevice::Unplugged;
+}
+
+// Every device is asked before any answers, and the answers come back in
+// the reverse order: the records, the firmware lines and their query
+// numbers still follow the order of the devices, and a device that gives
+// no answer or goes away costs the others nothing.
+void tst_HidListing::devicesAskedSideBySide()
+{
+    QFETCH(QStringList, models);
+    QFETCH(FirstDevice, first);
+    EmulatorScope emulator;
+    QList<std::shared_ptr<EmulatedDevice>> devices;
+    auto meeting = std::make_shared<IdentificationMeeting>(models.size());
+    for (int i = 0; i < models.size(); ++i) {
+        const auto device = emulator.layer.addModel(models.at(i));
+        device->setIdentification(QString("NUC,0%1,KB,ZV,%2,V1.0.%1").arg(i).arg(models.at(i)).toLatin1());
+        const bool answers = i > 0 || first == FirstDevice::Answers;
+        const bool unplugs = i == 0 && first == FirstDevice::Unplugged;
+        EmulatedHidLayer *layer = &emulator.layer;
+        const std::weak_ptr<EmulatedDevice> self = device;
+        device->setCommandHandler(0x0D, [=](EmulatedDevice &d, const hidReport &) {
+            if (!meeting->waitForAll() || !meeting->waitForTurn(i))
+                return;
+            if (unplugs)
+                layer->unplug(self.lock());
+            if (answers)
+                d.sendIdentification();
+            meeting->answeredOne();
+        });
+        devices << device;
+    }
+    auto listing = makeListing();
+    listing->m_hidNameList << models;
+    listing->m_inquireNum = 10;
+
+    QVERIFY(listing->startHidList(MainHidInterFace::FullList));
+    QSignalSpy finished(listing.get(), &MainHidInterFace::sigHidListFinished);
+    QVERIFY(finished.wait(30000));
+
+    QVERIFY2(!meeting->failed, "a device was asked only after another had answered");
+    const int skipped = first == FirstDevice::Answers ? 0 : 1;
+    QCOMPARE(listedNames(*listing), models.mid(skipped));
+    QStringList paths;
+    firmwareInfoMap lines;
+    for (int i = skipped; i < models.size(); ++i) {
+        paths << devices.at(i)->vendorPath();
+        lines.insert(QString("%1-NUC0%2KBZV,%3").arg(11 + i).arg(i).arg(models.at(i)),
+            QString("V1.0.%1---2022/7/5 10:20:30").arg(i));
+    }
+    QCOMPARE(listing->m_hidPathList, paths);
+    QCOMPARE(listing->m_firmwareInfoMap, lines);
+    QCOMPARE(listing->m_hidFirmwareInfoList.size(), models.size() - skipped);
+    QCOMPARE(listing->m_inquireNum, 10 + models.size());
+    for (const auto &device : devices)
+        QCOMPARE(device->receivedReports(0x0D).size(), 1);
+}
+
+// Two devices whose first answers are stale: each is asked again one
+// identification wait after its first query, as alone, while the other's
+// queries go out in between.
+void tst_HidListing::retriesKeepEachDevicesSpacing()
+{
+    HidTimings timings = EmulatorScope::fastTimings();
+    timings.identificationWaitMs = 40;
+    EmulatorScope emulator(timings);
+    QList<std::shared_ptr<EmulatedDevice>> devices;
+    // The queries in the order they reached the devices, by device.
+    QMutex orderMutex;
+    QList<int> order;
+    for (const QString &model : QStringList { "BX427", "BX410" }) {
+        const auto device = emulator.layer.addModel(model);
+        auto answered = std::make_shared<int>(0);
+        device->setCommandHandler(0x0D, [answered](EmulatedDevice &d, const hidReport &) {
+            if ((*answered)++ == 0)
+                d.sendReport(d.makeReport(0x0D, d.buildDate()));
+            else
+                d.sendIdentification();
+        });
+        const int index = devices.size();
+        device->setReportObserver([&orderMutex, &order, index](const hidReport &) {
+            QMutexLocker lock(&orderMutex);
+            order << index;
+        });
+        devices << device;
+    }
+    auto listing = makeListing();
+
+    listing->getHidList(MainHidInterFace::FullList);
+
+    QCOMPARE(listedNames(*listing), QStringList({ "BX427", "BX410" }));
+    for (const auto &device : devices) {
+        const QList<EmulatedDevice::Received> log = device->receivedLog();
+        QCOMPARE(log.size(), 2);
+        for (const EmulatedDevice::Received &received : log)
+            QCOMPARE(received.report, report64({ 0x01, 0x0D }));
+        QVERIFY2(log[1].timeNs - log[0].timeNs >= 40'000'000, "asked again before the identification wait");
+        device->setReportObserver(nullptr);
+    }
+    QCOMPARE(order.size(), 4);
+    QVERIFY2(order.mid(0, 2).contains(0) && order.mid(0, 2).contains(1), "one device was asked after the other");
 }
 
 QTEST_GUILESS_MAIN(tst_HidListing)

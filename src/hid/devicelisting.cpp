@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <vector>
 
 #include <QThread>
+#include <QVector>
 
 #include "app/ddatamanager.h"
 #include "hid/hidcommands.h"
@@ -63,6 +66,28 @@ BuildDateRead readBuildDate(HidConnection &device, const identificationReply &re
     return BuildDateRead::Found;
 }
 
+// The first valid 0x0D reply text; false when none came.
+bool queryIdentification(HidConnection &device, const QString &path, QByteArray *text)
+{
+    hidReport query {};
+    query[0] = reportIdForPath(path);
+    query[1] = kCmdIdentify;
+    for (int attempt = 0; attempt <= kColonRetries; ++attempt) {
+        device.write(query.data(), query.size());
+        QThread::msleep(static_cast<unsigned long>(std::max(0, hidTimings().identificationWaitMs)));
+        hidReport reply {};
+        int count = 0;
+        if (!readReportWithCommand(device, kCmdIdentify, &reply, &count))
+            return false;
+        *text = reportText(reply.data(), count);
+        if (!text->contains(':'))
+            return true;
+        DDataManager::instance()->writeLog(
+            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+    }
+    return false;
+}
+
 hidFirmwareInfo firmwareInfoOf(const identificationReply &reply, const QString &path)
 {
     hidFirmwareInfo info;
@@ -109,21 +134,21 @@ void hidDeviceListing::listDevices(int mode, const QList<supportHidInfo> &suppor
         m_pathRank.clear();
     }
     const QStringList present = matchSupportedDevices(mode, supported);
-    QStringList settled;
-    if (mode == FullList) {
-        for (const QString &path : present) {
-            if (identifyPath(path))
-                settled.append(path);
-        }
-    } else {
-        // Every listing forgets the devices that are gone; an insert listing
-        // identifies every new one, a removal listing leaves new ones for
-        // the insert listing that follows.
+    // Every listing forgets the devices that are gone; a full or insert
+    // listing identifies every new one, a removal listing leaves new ones
+    // for the insert listing that follows.
+    if (mode != FullList)
         dropVanishedPaths(present);
-        for (const QString &path : present) {
-            if (m_hidPathList.contains(path) || (mode == InsertList && identifyPath(path)))
-                settled.append(path);
-        }
+    QStringList toIdentify;
+    for (const QString &path : present) {
+        if (mode == FullList || (mode == InsertList && !m_hidPathList.contains(path)))
+            toIdentify.append(path);
+    }
+    const QStringList identified = identifyPaths(toIdentify);
+    QStringList settled;
+    for (const QString &path : present) {
+        if (identified.contains(path) || (mode != FullList && m_hidPathList.contains(path)))
+            settled.append(path);
     }
     rebuildLists();
     m_hidPathList = settled;
@@ -157,10 +182,42 @@ QStringList hidDeviceListing::matchSupportedDevices(int mode, const QList<suppor
     }
     return present;
 }
-bool hidDeviceListing::identifyPath(const QString &path)
+// Asks the paths side by side and keeps the answers in the paths' order;
+// the paths that were identified as a known model.
+QStringList hidDeviceListing::identifyPaths(const QStringList &paths)
 {
-    ++m_inquireNum;
-    const QString model = getHidDeviceInfo(path);
+    const int firstQuery = m_inquireNum + 1;
+    m_inquireNum += paths.size();
+    QVector<deviceIdentity> found(paths.size());
+    // The first path is asked here, the others each on a thread of their
+    // own; every thread writes only its own slot of found.
+    std::vector<std::unique_ptr<QThread>> askers;
+    for (int i = 1; i < paths.size(); ++i) {
+        deviceIdentity *slot = &found[i];
+        HidLayer *layer = m_listingLayer;
+        const QString path = paths.at(i);
+        const int query = firstQuery + i;
+        askers.emplace_back(QThread::create([slot, layer, path, query] { *slot = queryDevice(layer, path, query); }));
+        askers.back()->setObjectName(QStringLiteral("hidIdentify"));
+        askers.back()->start();
+    }
+    if (!paths.isEmpty())
+        found[0] = queryDevice(m_listingLayer, paths.first(), firstQuery);
+    for (const auto &asker : askers)
+        asker->wait();
+
+    QStringList identified;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (settleIdentity(paths.at(i), found.at(i)))
+            identified.append(paths.at(i));
+    }
+    return identified;
+}
+
+bool hidDeviceListing::settleIdentity(const QString &path, const deviceIdentity &identity)
+{
+    keepIdentity(path, identity);
+    const QString &model = identity.answer;
     const auto record = m_hidStructInfoMap.find(path);
     if (!m_hidNameList.contains(model) || record == m_hidStructInfoMap.end()) {
         qCDebug(lcHid).noquote() << "Device not listed:" << path << "answered" << model;
@@ -184,6 +241,18 @@ bool hidDeviceListing::identifyPath(const QString &path)
         m_pathRank.insert(path, m_arrivalKeys.indexOf(model));
     }
     return true;
+}
+
+// A valid reply replaces what the path had; anything else leaves it.
+void hidDeviceListing::keepIdentity(const QString &path, const deviceIdentity &identity)
+{
+    if (!identity.replied)
+        return;
+    m_hidFirmwareInfoMap.insert(path, identity.firmware);
+    if (identity.hasBuildDate)
+        m_buildDateMap.insert(path, identity.buildDate);
+    else
+        m_buildDateMap.remove(path);
 }
 
 void hidDeviceListing::forgetPath(const QString &path)
@@ -221,54 +290,41 @@ void hidDeviceListing::rebuildLists()
 
 QString hidDeviceListing::getHidDeviceInfo(const QString &hidPath)
 {
+    const deviceIdentity identity = queryDevice(m_listingLayer, hidPath, m_inquireNum);
+    keepIdentity(hidPath, identity);
+    return identity.answer;
+}
+
+hidDeviceListing::deviceIdentity hidDeviceListing::queryDevice(HidLayer *layer, const QString &hidPath, int queryNumber)
+{
+    deviceIdentity identity;
     std::unique_ptr<HidConnection> device;
-    for (int attempt = 0; attempt < kOpenAttempts && !device && m_listingLayer; ++attempt)
-        device = m_listingLayer->open(hidPath);
+    for (int attempt = 0; attempt < kOpenAttempts && !device && layer; ++attempt)
+        device = layer->open(hidPath);
     if (!device) {
         qCDebug(lcHid) << "\nUnable to open Hid\n";
         DDataManager::instance()->writeLog(
             QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
-        return QString::fromLatin1(kOpenError);
+        identity.answer = QString::fromLatin1(kOpenError);
+        return identity;
     }
+    identity.answer = QString::fromLatin1(kNoValidReply);
     QByteArray text;
     identificationReply reply;
-    if (!queryIdentification(*device, hidPath, &text) || !identificationReply::parse(text, m_inquireNum, &reply)) {
+    if (!queryIdentification(*device, hidPath, &text) || !identificationReply::parse(text, queryNumber, &reply)) {
         qCDebug(lcHid).noquote() << "No valid identification reply:" << hidPath << text;
-        return QString::fromLatin1(kNoValidReply);
+        return identity;
     }
-    hidBuildDateInfo buildDate;
-    const BuildDateRead dateRead = readBuildDate(*device, reply, &buildDate);
+    const BuildDateRead dateRead = readBuildDate(*device, reply, &identity.buildDate);
     if (dateRead == BuildDateRead::Invalid) {
         qCDebug(lcHid).noquote() << "No valid build date after the identification of" << hidPath;
-        return QString::fromLatin1(kNoValidReply);
+        return identity;
     }
-    m_hidFirmwareInfoMap.insert(hidPath, firmwareInfoOf(reply, hidPath));
-    if (dateRead == BuildDateRead::Found)
-        m_buildDateMap.insert(hidPath, buildDate);
-    else
-        m_buildDateMap.remove(hidPath);
-    return reply.model;
-}
-
-bool hidDeviceListing::queryIdentification(HidConnection &device, const QString &path, QByteArray *text)
-{
-    hidReport query {};
-    query[0] = reportIdForPath(path);
-    query[1] = kCmdIdentify;
-    for (int attempt = 0; attempt <= kColonRetries; ++attempt) {
-        device.write(query.data(), query.size());
-        QThread::msleep(static_cast<unsigned long>(std::max(0, hidTimings().identificationWaitMs)));
-        hidReport reply {};
-        int count = 0;
-        if (!readReportWithCommand(device, kCmdIdentify, &reply, &count))
-            return false;
-        *text = reportText(reply.data(), count);
-        if (!text->contains(':'))
-            return true;
-        DDataManager::instance()->writeLog(
-            QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
-    }
-    return false;
+    identity.replied = true;
+    identity.firmware = firmwareInfoOf(reply, hidPath);
+    identity.hasBuildDate = dateRead == BuildDateRead::Found;
+    identity.answer = reply.model;
+    return identity;
 }
 
 void hidDeviceListing::renameDevice(const QString &hidPath, const QString &hidName)

@@ -24,10 +24,17 @@ struct hidBuildDateInfo
 };
 
 // The state of the listing channel and the listing itself. A listing blocks
-// for the identification wait (280 ms) of every device it asks, so the
+// for the identification wait (280 ms) of the devices it asks, so the
 // channel runs it on a copy of this state in a worker thread and takes the
 // copy back in the GUI thread (see MainHidInterFace::startHidList); the
 // order and timing of the reports on the wire are the same either way.
+//
+// The devices of one listing are asked side by side, each on a thread of
+// its own with its own handle, so a listing takes one identification wait
+// however many devices it finds. Each device still sees its queries in the
+// same order and spacing, the query numbers go out in enumeration order,
+// and the answers are taken in enumeration order once all are in: what the
+// listing keeps does not depend on which device answered first.
 class hidDeviceListing
 {
 public:
@@ -44,6 +51,19 @@ public:
     // identification take the name (device list and firmware lines follow
     // at the next listing).
     void renameDevice(const QString &hidPath, const QString &hidName);
+
+    // What one identification found, before the listing keeps it.
+    struct deviceIdentity
+    {
+        QString answer; // the model, "Open error" or "Keyboard Name"
+        bool replied = false; // a valid reply: firmware holds it
+        hidFirmwareInfo firmware;
+        bool hasBuildDate = false;
+        hidBuildDateInfo buildDate;
+    };
+    // One device's identification as the query number'th query, through
+    // the layer, touching no listing state: any thread, one per device.
+    static deviceIdentity queryDevice(HidLayer *layer, const QString &hidPath, int queryNumber);
 
     QList<hidStructInfo> m_hidStructInfoList; // last listing, in order of arrival (see m_arrivalKeys)
     QList<hidFirmwareInfo> m_hidFirmwareInfoList; // identifications, in path order
@@ -68,9 +88,10 @@ protected:
 
 private:
     QStringList matchSupportedDevices(int mode, const QList<supportHidInfo> &supported);
-    bool identifyPath(const QString &path);
+    QStringList identifyPaths(const QStringList &paths);
+    bool settleIdentity(const QString &path, const deviceIdentity &identity);
+    void keepIdentity(const QString &path, const deviceIdentity &identity);
     void forgetPath(const QString &path);
     void dropVanishedPaths(const QStringList &present);
     void rebuildLists();
-    bool queryIdentification(HidConnection &device, const QString &path, QByteArray *text);
 };
