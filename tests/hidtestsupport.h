@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 #include "app/ddatamanager.h"
 #include "emulator/emulatedhidlayer.h"
@@ -45,6 +48,63 @@ public:
 
 private:
     HidTimings m_saved;
+};
+
+// Where several emulated devices meet, in their command handlers (which run
+// in each device's writer thread): each device's answer is held until every
+// device has been asked, and the answers then go out in the reverse of the
+// devices' order. A device that waits in vain (because the devices are asked
+// one after another) gives up after a while, notes it in failed, and lets
+// the others give up at once.
+struct DeviceMeeting
+{
+    explicit DeviceMeeting(int count)
+        : devices(count)
+    {
+    }
+    // False when the meeting failed.
+    bool waitForAll()
+    {
+        QMutexLocker lock(&mutex);
+        ++asked;
+        changed.wakeAll();
+        return waitUntil([this] { return asked == devices; });
+    }
+    bool waitForTurn(int index)
+    {
+        QMutexLocker lock(&mutex);
+        return waitUntil([this, index] { return answered == devices - 1 - index; });
+    }
+    void answeredOne()
+    {
+        QMutexLocker lock(&mutex);
+        ++answered;
+        changed.wakeAll();
+    }
+    bool hasFailed()
+    {
+        QMutexLocker lock(&mutex);
+        return failed;
+    }
+
+    const int devices;
+
+private:
+    template <typename Ready> bool waitUntil(Ready ready) // with the mutex held
+    {
+        QDeadlineTimer deadline(3000);
+        while (!failed && !ready()) {
+            if (!changed.wait(&mutex, deadline))
+                failed = true;
+        }
+        return !failed;
+    }
+
+    QMutex mutex;
+    QWaitCondition changed;
+    int asked = 0;
+    int answered = 0;
+    bool failed = false;
 };
 
 inline supportHidInfo supportItem(const char *vid, const char *pid, int type, const char *nucName)

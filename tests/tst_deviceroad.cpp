@@ -13,6 +13,7 @@
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/keyboardimagepage.h"
+#include "emulator/emulatedcommands.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
@@ -127,6 +128,7 @@ private slots:
     void restartKeepsTheProfile();
     void receiverOnly();
     void twoKeyboardsShowTheFirst();
+    void linksOpenSideBySide();
     void noSerialLoadsNothing_data();
     void noSerialLoadsNothing();
     void switching_data();
@@ -403,6 +405,35 @@ void tst_DeviceRoad::twoKeyboardsShowTheFirst()
     QCOMPARE(m_page->m_keyboardLinkMap.value(second->vendorPath())->m_profileXmlPath,
         QFile::encodeName(profileFileOf(second)));
     QVERIFY(!QFile::exists(profileFileOf(second)));
+}
+
+// A list's links are all open before the page waits for any device's
+// light-mode lists: every keyboard is asked for them before any answers,
+// and each link still gets its lists, then its own profile file.
+void tst_DeviceRoad::linksOpenSideBySide()
+{
+    const QStringList models { "BX427", "BX345", "BX404" };
+    auto meeting = std::make_shared<DeviceMeeting>(models.size());
+    QList<std::shared_ptr<EmulatedDevice>> devices;
+    for (int i = 0; i < models.size(); ++i) {
+        const auto device = m_emulator->layer.addModel(models.at(i));
+        const EmulatedDevice::CommandHandler answer = defaultEmulatedCommands(0).at(0x0A);
+        device->setCommandHandler(0x0A, [meeting, answer, i](EmulatedDevice &d, const hidReport &request) {
+            if (meeting->waitForAll())
+                meeting->waitForTurn(i);
+            answer(d, request);
+            meeting->answeredOne();
+        });
+        devices << device;
+    }
+    QVERIFY(open(devices));
+
+    QVERIFY2(!meeting->hasFailed(), "a keyboard was asked for its lists only after another had answered");
+    for (const auto &device : devices) {
+        const DDeviceKeyboardLink *link = m_page->m_keyboardLinkMap.value(device->vendorPath());
+        QVERIFY(link->m_lightModeListReceived);
+        QCOMPARE(link->m_profileXmlPath, QFile::encodeName(profileFileOf(device)));
+    }
 }
 
 void tst_DeviceRoad::noSerialLoadsNothing_data()

@@ -2,7 +2,6 @@
 #include <atomic>
 #include <memory>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -41,54 +40,6 @@ QStringList listedNames(const MainHidInterFace &listing)
         names << QString::fromLatin1(record.hidName);
     return names;
 }
-
-// Where the devices of one listing meet: each one's answer to the
-// identification query is held until every device has been asked, and the
-// answers then go out in the reverse of the devices' order. A device that
-// waits in vain (the devices are asked one after another) gives up after a
-// while, notes it, and lets the others give up at once.
-struct IdentificationMeeting
-{
-    explicit IdentificationMeeting(int count)
-        : devices(count)
-    {
-    }
-    // Called in the device's query handler; false when the meeting failed.
-    bool waitForAll()
-    {
-        QMutexLocker lock(&mutex);
-        ++asked;
-        changed.wakeAll();
-        return waitUntil([this] { return asked == devices; });
-    }
-    bool waitForTurn(int index)
-    {
-        QMutexLocker lock(&mutex);
-        return waitUntil([this, index] { return answered == devices - 1 - index; });
-    }
-    void answeredOne()
-    {
-        QMutexLocker lock(&mutex);
-        ++answered;
-        changed.wakeAll();
-    }
-    template <typename Ready> bool waitUntil(Ready ready) // with the mutex held
-    {
-        QDeadlineTimer deadline(5000);
-        while (!failed && !ready()) {
-            if (!changed.wait(&mutex, deadline))
-                failed = true;
-        }
-        return !failed;
-    }
-
-    const int devices;
-    QMutex mutex;
-    QWaitCondition changed;
-    int asked = 0;
-    int answered = 0;
-    bool failed = false;
-};
 
 std::unique_ptr<MainHidInterFace> makeListing()
 {
@@ -678,7 +629,7 @@ void tst_HidListing::devicesAskedSideBySide()
     QFETCH(FirstDevice, first);
     EmulatorScope emulator;
     QList<std::shared_ptr<EmulatedDevice>> devices;
-    auto meeting = std::make_shared<IdentificationMeeting>(models.size());
+    auto meeting = std::make_shared<DeviceMeeting>(models.size());
     for (int i = 0; i < models.size(); ++i) {
         const auto device = emulator.layer.addModel(models.at(i));
         device->setIdentification(QString("NUC,0%1,KB,ZV,%2,V1.0.%1").arg(i).arg(models.at(i)).toLatin1());
@@ -705,7 +656,7 @@ void tst_HidListing::devicesAskedSideBySide()
     QSignalSpy finished(listing.get(), &MainHidInterFace::sigHidListFinished);
     QVERIFY(finished.wait(30000));
 
-    QVERIFY2(!meeting->failed, "a device was asked only after another had answered");
+    QVERIFY2(!meeting->hasFailed(), "a device was asked only after another had answered");
     const int skipped = first == FirstDevice::Answers ? 0 : 1;
     QCOMPARE(listedNames(*listing), models.mid(skipped));
     QStringList paths;

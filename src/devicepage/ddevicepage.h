@@ -521,6 +521,8 @@ private:
     void endOpeningLinks();
     void runDeferredCalls();
     void openKeyboardLink(hidStructInfo info);
+    void startKeyboardLink(const hidStructInfo &info);
+    void finishKeyboardLink(const hidStructInfo &info);
     void dropLink(const QString &hidPath);
     void waitForLightModeLists(DDeviceKeyboardLink *link);
     QByteArray profilePathOf(const hidStructInfo &info, const QString &serial) const;

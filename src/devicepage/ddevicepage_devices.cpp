@@ -117,13 +117,16 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     for (const hidStructInfo &info : list) {
         const QString path = recordText(info.hidPath);
         DDeviceListItem *item = addDeviceItem(info);
-        openKeyboardLink(info);
+        startKeyboardLink(info);
         m_deviceItemMap.insert(path, item);
         m_hidStructInfoMap.insert(path, info);
         m_hidPathList.append(path);
         m_isDeviceListBuilt = true;
         m_oldHidPathList = m_hidPathList;
     }
+    // Every link is open and its device answering: the waits overlap.
+    for (const hidStructInfo &info : list)
+        finishKeyboardLink(info);
     for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
         if (item->m_hidName != kReceiverName) {
             m_oldDeviceItem = item;
@@ -176,6 +179,15 @@ DDeviceListItem *DDevicePage::addDeviceItem(const hidStructInfo &info)
 
 void DDevicePage::openKeyboardLink(hidStructInfo info)
 {
+    startKeyboardLink(info);
+    finishKeyboardLink(info);
+}
+
+// A link is opened in two steps, so a whole list's devices can answer their
+// first queries side by side: the link and its channel first, the wait for
+// its light-mode lists and its profile file after.
+void DDevicePage::startKeyboardLink(const hidStructInfo &info)
+{
     const QString path = recordText(info.hidPath);
     DDeviceKeyboardLink *link = m_keyboardLinkMap.value(path);
     if (!link) {
@@ -211,7 +223,18 @@ void DDevicePage::openKeyboardLink(hidStructInfo info)
         link->m_presetSN = m_upgradeHidSn;
     }
     link->openHid(info);
+}
+
+void DDevicePage::finishKeyboardLink(const hidStructInfo &info)
+{
+    const QString path = recordText(info.hidPath);
+    DDeviceKeyboardLink *link = m_keyboardLinkMap.value(path);
+    if (!link)
+        return;
     waitForLightModeLists(link);
+    // The wait runs the event loop; the link may have gone meanwhile.
+    if (m_keyboardLinkMap.value(path) != link)
+        return;
 
     // The link keeps its own device's file: the page's path is the shown
     // device's and changes only when that device loads.
