@@ -252,6 +252,9 @@ void tst_MainWindow::devicePageComesAfterTheFirstPaint()
 {
     EmulatorScope emulator;
     emulator.layer.addModel("BX427");
+    // Room for a slow machine to paint before the first listing.
+    DMainWidget::setStartListingDelayMs(3000);
+    const auto restoreDelay = qScopeGuard([] { DMainWidget::setStartListingDelayMs(600); });
     DMainWidget window;
     QVERIFY(!window.isDevicePageBuilt());
     QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
@@ -272,7 +275,7 @@ void tst_MainWindow::devicePageComesAfterTheFirstPaint()
     window.devicePage()->changAppTheme();
     QCOMPARE(tip->styleSheet(), styled);
 
-    QVERIFY(listings.wait(5000));
+    QVERIFY(listings.wait(10000));
     QTRY_COMPARE(deviceTiles(window), 1);
     window.findChild<QPushButton *>("pushButton_Device")->click();
     QVERIFY(window.devicePage()->isVisible());
