@@ -1,18 +1,25 @@
 // Start-up of the real program with two emulated devices (a keyboard and
 // the mouse), in a fresh per-user folder each run, on the offscreen
 // platform (argument 0) and on the X server of the session (argument 1; run
-// the benchmark under xvfb-run, or it reports that there is no display):
-//   window_ms   process start to the main window shown
-//   listing_ms  process start to the first device listing handed on; it
-//               holds the fixed 600 ms start delay and the identification
-//               waits of 280 ms per device
-//   idle_rss_mb resident memory once the program is idle
+// the benchmark under xvfb-run, or it reports that there is no display).
+// Times from the process start, read from the program's trace lines:
+//   built_ms     the main window constructed
+//   shown_ms     its show event
+//   window_ms    its first paint done (the iteration time); shown_ms when
+//                the program does not say (older builds)
+//   page_ms      the device page built, when it is built after the window
+//   listing_ms   the first device listing handed on; it holds the fixed
+//                600 ms start delay and the identification of the devices
+//   idle_rss_mb  resident memory once the program is idle
+// ZEVRIN_BENCH_PROGRAM names another build of the program to start (an
+// older one, for figures side by side).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 
 #include <benchmark/benchmark.h>
 
@@ -29,16 +36,21 @@ long residentKb(qint64 pid)
     return 0;
 }
 
-// Milliseconds until the program printed marker, or -1.
-qint64 waitFor(QProcess &program, QByteArray &output, const QElapsedTimer &clock, const char *marker)
+// When the program printed each marker (ms from the start, -1 if never),
+// until it printed the last one.
+QVector<qint64> waitFor(QProcess &program, const QElapsedTimer &clock, const QList<QByteArray> &markers)
 {
-    while (clock.elapsed() < 30000) {
-        if (output.contains(marker))
-            return clock.elapsed();
-        program.waitForReadyRead(5);
+    QVector<qint64> seen(markers.size(), -1);
+    QByteArray output;
+    while (clock.elapsed() < 30000 && seen.last() < 0) {
+        program.waitForReadyRead(2);
         output += program.readAll();
+        for (int i = 0; i < markers.size(); ++i) {
+            if (seen[i] < 0 && output.contains(markers[i]))
+                seen[i] = clock.elapsed();
+        }
     }
-    return -1;
+    return seen;
 }
 } // namespace
 
@@ -49,7 +61,14 @@ static void BM_StartUp(benchmark::State &state)
         state.SkipWithError("no X display: run under xvfb-run");
         return;
     }
-    double window = 0, listing = 0, rss = 0;
+    const QList<QByteArray> markers { "Zevrin Runing", "Main window shown", "Main window painted", "Device page built",
+        "Get hid list over" };
+    QVector<double> sums(markers.size(), 0);
+    QVector<int> counts(markers.size(), 0);
+    double rss = 0;
+    const QString executable = qEnvironmentVariableIsEmpty("ZEVRIN_BENCH_PROGRAM")
+        ? QString(ZEVRIN_EXECUTABLE)
+        : qEnvironmentVariable("ZEVRIN_BENCH_PROGRAM");
     for (auto _ : state) {
         QTemporaryDir data, temp;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -62,13 +81,12 @@ static void BM_StartUp(benchmark::State &state)
         QProcess program;
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
         QElapsedTimer clock;
         clock.start();
-        program.start(ZEVRIN_EXECUTABLE, QStringList());
-        const qint64 shown = waitFor(program, output, clock, "Main window shown");
-        const qint64 listed = waitFor(program, output, clock, "Get hid list over");
-        if (shown < 0 || listed < 0) {
+        // The trace lines reach the terminal only when asked for.
+        program.start(executable, QStringList { "--verbose" });
+        const QVector<qint64> seen = waitFor(program, clock, markers);
+        if (seen[1] < 0 || seen.last() < 0) {
             state.SkipWithError("the program did not come up");
             break;
         }
@@ -76,12 +94,20 @@ static void BM_StartUp(benchmark::State &state)
         rss = residentKb(program.processId()) / 1024.0;
         program.kill();
         program.waitForFinished();
-        window += shown;
-        listing += listed;
-        state.SetIterationTime(shown / 1000.0);
+        for (int i = 0; i < markers.size(); ++i) {
+            if (seen[i] >= 0) {
+                sums[i] += seen[i];
+                ++counts[i];
+            }
+        }
+        state.SetIterationTime((seen[2] >= 0 ? seen[2] : seen[1]) / 1000.0);
     }
-    state.counters["window_ms"] = benchmark::Counter(window, benchmark::Counter::kAvgIterations);
-    state.counters["listing_ms"] = benchmark::Counter(listing, benchmark::Counter::kAvgIterations);
+    const auto average = [&](int i) { return counts[i] ? sums[i] / counts[i] : -1.0; };
+    state.counters["built_ms"] = average(0);
+    state.counters["shown_ms"] = average(1);
+    state.counters["window_ms"] = counts[2] ? average(2) : average(1);
+    state.counters["page_ms"] = average(3);
+    state.counters["listing_ms"] = average(4);
     state.counters["idle_rss_mb"] = rss;
 }
 BENCHMARK(BM_StartUp)

@@ -19,7 +19,9 @@
 #include "widgets/custombutton.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -113,6 +115,7 @@ private slots:
     void formTree_data();
     void formTree();
     void hiddenAtConstruction();
+    void loadingMovieRunsOnlyWhileSeen();
     void retranslateChangesCaptionsOnly();
     void initialMembers();
     void groupIds_data();
@@ -248,6 +251,29 @@ void tst_DevicePage::hiddenAtConstruction()
     QCOMPARE(page.ui->stackedWidget_CustomAll->currentWidget(), page.ui->page_CustomLed);
     QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_Default);
     QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
+}
+
+// The loading picture decodes frames only while it can be seen: not under a
+// page that is not shown, and no longer once it or the page hides.
+void tst_DevicePage::loadingMovieRunsOnlyWhileSeen()
+{
+    DDevicePage page;
+    QLabel *label = page.ui->label_Loading;
+    QMovie *movie = label->movie();
+    QVERIFY(movie);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    for (QWidget *widget = label->parentWidget(); widget != &page; widget = widget->parentWidget())
+        widget->show();
+    label->show();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    page.show();
+    QCOMPARE(movie->state(), QMovie::Running);
+    page.hide();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    page.show();
+    QCOMPARE(movie->state(), QMovie::Running);
+    label->hide();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
 }
 
 void tst_DevicePage::retranslateChangesCaptionsOnly()

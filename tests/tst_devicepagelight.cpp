@@ -223,6 +223,8 @@ private slots:
     void synchroniseBoxSwitchesFramesAndStoresTheChoice();
     void stopKeepsTheStoredChoice_data();
     void stopKeepsTheStoredChoice();
+    void effectsStepOnlyWhileThePictureIsSeen_data();
+    void effectsStepOnlyWhileThePictureIsSeen();
 
 private:
     ScopedDataHome m_home;
@@ -748,4 +750,54 @@ void tst_DevicePageLight::stopKeepsTheStoredChoice()
 }
 
 QTEST_MAIN(tst_DevicePageLight)
+// The shown device's effect runs while its page is on screen and holds
+// while another page of the window is.
+void tst_DevicePageLight::effectsStepOnlyWhileThePictureIsSeen_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("keyboard") << "BX427";
+    QTest::newRow("mouse") << "BX410";
+}
+
+void tst_DevicePageLight::effectsStepOnlyWhileThePictureIsSeen()
+{
+    QFETCH(QString, model);
+    LightTab tab(model);
+    QVERIFY(tab.start(true));
+    const auto stepping = [&tab] {
+        return tab.mouse ? tab.page->m_mouseLightDealMain->isStepping() : tab.page->m_lightDealMain->isStepping();
+    };
+    const auto displaying = [&tab] {
+        return tab.mouse ? tab.page->m_mouseLightDealMain->isDisplaying() : tab.page->m_lightDealMain->isDisplaying();
+    };
+    // An earlier profile of the device may have kept synchronisation on.
+    QCheckBox *sync = tab.page->ui->checkBox_LightSynchronize;
+    if (sync->isChecked())
+        sync->click();
+    tab.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab.window));
+    QCOMPARE(tab.window.currentPageIndex(), 10); // the home page
+    QVERIFY(tab.effectRunning());
+    QVERIFY(!stepping());
+    QVERIFY(!displaying());
+
+    // Frames streamed to the device need the effect, not the picture.
+    sync->click();
+    QVERIFY(stepping());
+    QVERIFY(!displaying());
+    QTRY_VERIFY(tab.wholeFrames() > 0);
+    sync->click();
+    QVERIFY(!stepping());
+
+    tab.window.findChild<QPushButton *>("pushButton_Device")->click();
+    QVERIFY(tab.page->isVisible());
+    QVERIFY(stepping());
+    QVERIFY(displaying());
+
+    tab.window.findChild<QPushButton *>("pushButton_Home")->click();
+    QVERIFY(!stepping());
+    QVERIFY(!displaying());
+    QVERIFY(tab.effectRunning());
+}
+
 #include "tst_devicepagelight.moc"

@@ -20,6 +20,9 @@ private slots:
     void setBlanksKeysExceptCustom_data();
     void setBlanksKeysExceptCustom();
     void ticksStartOnceAndAfterStop();
+    void ticksRunOnlyWhileFramesAreUsed();
+    void showingAgainPaintsTheCurrentFrame_data();
+    void showingAgainPaintsTheCurrentFrame();
     void updateKeepsTheRunningEffect();
     void deletingARunningEngine();
     void breathCycle();
@@ -151,6 +154,81 @@ void tst_KeyLightEngine::ticksStartOnceAndAfterStop()
     QVERIFY(rig.engine.isKeyLightRunning());
     for (const char *name : { "key", "side", "display" })
         QCOMPARE(rig.ticks[name].startCount(), 2);
+}
+
+// Behind another page the effect neither steps nor paints; frames streamed
+// to the keyboard keep it stepping without painting.
+void tst_KeyLightEngine::ticksRunOnlyWhileFramesAreUsed()
+{
+    Rig rig;
+    const auto running = [&rig](std::initializer_list<const char *> names) {
+        QStringList on;
+        for (const char *name : names) {
+            if (rig.ticks[name].isRunning())
+                on << name;
+        }
+        return on.join(',');
+    };
+    const auto all = { "key", "side", "display", "send" };
+    rig.engine.setViewShown(false);
+    rig.engine.setKeyboardLightConfig(config(1));
+    QVERIFY(rig.engine.isKeyLightRunning());
+    QCOMPARE(running(all), QString());
+
+    rig.engine.setSendLightUpdataRunning(true);
+    QCOMPARE(running(all), QString("key,side,send"));
+    rig.engine.setSendLightUpdataRunning(false);
+    QCOMPARE(running(all), QString());
+
+    rig.engine.setViewShown(true);
+    QCOMPARE(running(all), QString("key,side,display"));
+    rig.engine.setViewShown(false);
+    QCOMPARE(running(all), QString());
+    const int levelHeld = rig.engine.keyCell(0, 0).level;
+    QVERIFY(!rig.ticks["key"].step());
+    QCOMPARE(rig.engine.keyCell(0, 0).level, levelHeld);
+
+    // Stopped while hidden: showing starts nothing.
+    rig.engine.stopAllLightThread();
+    rig.engine.setViewShown(true);
+    QCOMPARE(running(all), QString());
+    rig.engine.setKeyboardLightConfig(config(1));
+    QCOMPARE(running(all), QString("key,side,display"));
+}
+
+// Shown again, the picture shows at once what the running effect shows,
+// never the blank start frame of an effect set while it was hidden.
+void tst_KeyLightEngine::showingAgainPaintsTheCurrentFrame_data()
+{
+    QTest::addColumn<int>("ledType");
+    QTest::addColumn<bool>("setWhileHidden");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("static set while hidden") << 0 << true << QColor(255, 0, 0, 180);
+    QTest::newRow("static held") << 0 << false << QColor(255, 0, 0, 180);
+    QTest::newRow("breath held") << 1 << false << QColor();
+}
+
+void tst_KeyLightEngine::showingAgainPaintsTheCurrentFrame()
+{
+    QFETCH(int, ledType);
+    QFETCH(bool, setWhileHidden);
+    QFETCH(QColor, shown);
+    Rig rig;
+    if (!setWhileHidden) {
+        rig.engine.setKeyboardLightConfig(config(ledType));
+        rig.keyTicks(10);
+        rig.ticks["display"].step();
+    }
+    rig.engine.setViewShown(false);
+    if (setWhileHidden)
+        rig.engine.setKeyboardLightConfig(config(ledType));
+    const int writes = rig.view.keyWrites;
+    rig.engine.setViewShown(true);
+    QVERIFY(rig.view.keyWrites > writes);
+    QCOMPARE(rig.view.keys[1][1], rig.engine.keyColor(1, 1));
+    QVERIFY(rig.view.keys[1][1] != QColor(0, 0, 0, 250));
+    if (shown.isValid())
+        QCOMPARE(rig.view.keys[1][1], shown);
 }
 
 // An update retunes colours and speed but leaves the effect where it is.

@@ -33,6 +33,30 @@
 #include <csignal>
 #include <functional>
 
+namespace {
+// Shows a test every event of an object, ahead of the filters installed
+// before it.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *watched, std::function<void(QEvent *)> seen)
+        : m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_seen;
+};
+} // namespace
+
 // The main window built offscreen against emulated devices: start-up,
 // hot-plug, page switching, theme and language, macro capture and the
 // frameless moving and resizing.
@@ -43,6 +67,7 @@ private slots:
     void initTestCase();
     void startWritesDefaultsAndListsOnce();
     void hotPlugReachesDevicePageAndHomePage();
+    void devicePageComesAfterTheFirstPaint();
     void hotPlugDuringListingIsFollowedUp();
     void devicePressDuringLinkWaitIsAnsweredAfter();
     void unsavedLightQuestion_data();
@@ -219,6 +244,43 @@ void tst_MainWindow::hotPlugReachesDevicePageAndHomePage()
     QCOMPARE(invalid.count(), 0); // the keyboard was no longer shown
     QCOMPARE(window.devicePage()->m_keyboardLinkMap.size(), 1);
     QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX410"));
+}
+
+// The window is painted before the device page is built; the page follows
+// at once, styled as if built with the window, and devices open on it.
+void tst_MainWindow::devicePageComesAfterTheFirstPaint()
+{
+    EmulatorScope emulator;
+    emulator.layer.addModel("BX427");
+    // Room for a slow machine to paint before the first listing.
+    DMainWidget::setStartListingDelayMs(3000);
+    const auto restoreDelay = qScopeGuard([] { DMainWidget::setStartListingDelayMs(600); });
+    DMainWidget window;
+    QVERIFY(!window.isDevicePageBuilt());
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    int builtAtFirstPaint = -1;
+    EventWatch watch(&window, [&](QEvent *event) {
+        if (event->type() == QEvent::Paint && builtAtFirstPaint < 0)
+            builtAtFirstPaint = window.isDevicePageBuilt();
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.isDevicePageBuilt());
+    QCOMPARE(builtAtFirstPaint, 0);
+    QCOMPARE(listings.count(), 0); // built before the first listing
+
+    QLabel *tip = window.devicePage()->findChild<QLabel *>("label_Tip");
+    const QString styled = tip->styleSheet();
+    QVERIFY(!styled.isEmpty());
+    window.devicePage()->changAppTheme();
+    QCOMPARE(tip->styleSheet(), styled);
+
+    QVERIFY(listings.wait(10000));
+    QTRY_COMPARE(deviceTiles(window), 1);
+    window.findChild<QPushButton *>("pushButton_Device")->click();
+    QVERIFY(window.devicePage()->isVisible());
+    QVERIFY(window.devicePage()->m_mainHidInterFace);
+    QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX427"));
 }
 
 void tst_MainWindow::hotPlugDuringListingIsFollowedUp()

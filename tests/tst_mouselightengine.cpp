@@ -107,6 +107,7 @@ private slots:
     void darkening();
     void setAroundBlanksEveryCellSmallZonesNone();
     void ticksStartOnceAndAgainAfterStop();
+    void zonesStepOnlyWhileSeenOrStreamed();
     void zoneLinks_data();
     void zoneLinks();
     void frameReport();
@@ -215,6 +216,32 @@ void tst_MouseLightEngine::ticksStartOnceAndAgainAfterStop()
     rig.engine.setAroundLightConfig(zoneConfig(0));
     QVERIFY(rig.engine.isAroundLightRunning());
     QCOMPARE(rig.ticks["around"].startCount(), 2);
+}
+
+// Behind another page the zones hold; streamed frames keep them stepping;
+// shown again the cells get the current colours at once.
+void tst_MouseLightEngine::zonesStepOnlyWhileSeenOrStreamed()
+{
+    Rig rig;
+    rig.engine.setViewShown(false);
+    rig.engine.setAroundLightConfig(zoneConfig(0, QColor(0, 255, 0)));
+    QVERIFY(rig.engine.isAroundLightRunning());
+    for (const char *tick : { "around", "scroll", "logo", "display" })
+        QVERIFY2(!rig.ticks[tick].isRunning(), tick);
+    QCOMPARE(rig.cells[0]->m_color.alpha(), 180); // the blank start colour
+
+    rig.engine.setSendLightUpdataRunning(true);
+    for (const char *tick : { "around", "scroll", "logo", "send" })
+        QVERIFY2(rig.ticks[tick].isRunning(), tick);
+    QVERIFY(!rig.ticks["display"].isRunning());
+    rig.engine.setSendLightUpdataRunning(false);
+    QVERIFY(!rig.ticks["around"].isRunning());
+
+    rig.engine.setViewShown(true);
+    for (const char *tick : { "around", "scroll", "logo", "display" })
+        QVERIFY2(rig.ticks[tick].isRunning(), tick);
+    QCOMPARE(rgb(rig.cells[0]->m_color), QColor(0, 255, 0));
+    QCOMPARE(rig.cells[0]->m_color, rig.engine.frameColor(0));
 }
 
 void tst_MouseLightEngine::zoneLinks_data()

@@ -21,10 +21,12 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/elidedtext.h"
+#include "widgets/shownwatch.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QMovie>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -113,10 +115,28 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this,
         &DDevicePage::onHookKeyboardRecviveStreamToDevice);
 
+    // The movie decodes a frame every tenth of a second: only while it is
+    // seen. A restart shows it from its first frame, as a new wait should.
     m_loadingMovie = new QMovie(":/images/Loading.gif", QByteArray(), this);
     ui->label_Loading->setMovie(m_loadingMovie);
-    m_loadingMovie->start();
     ui->label_Loading->hide();
+    watchShown(ui->label_Loading, [movie = QPointer<QMovie>(m_loadingMovie)](bool shown) {
+        if (movie && shown)
+            movie->start();
+        else if (movie)
+            movie->stop();
+    });
+    // The lighting engines step their effects only while the pictures they
+    // paint are seen (or their frames stream to the device). The engines go
+    // before the page's widgets hide for the last time.
+    watchShown(ui->hidDeviceShowFrame, [engine = QPointer<lightDealMain>(m_lightDealMain)](bool shown) {
+        if (engine)
+            engine->setViewShown(shown);
+    });
+    watchShown(ui->mouseLightFrame, [engine = QPointer<mouseLightDealMain>(m_mouseLightDealMain)](bool shown) {
+        if (engine)
+            engine->setViewShown(shown);
+    });
 
     m_chargingAnimationStep = 0;
     m_chargingTimer = new QTimer(this);

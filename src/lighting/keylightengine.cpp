@@ -88,6 +88,10 @@ keyLightEngine::keyLightEngine(lightTickFactory ticks)
     m_uiThread = makeTick("display", kDisplayIntervalMs, &keyLightEngine::onDviceUpdateAllKeyColorUI);
     m_sendThread = makeTick("send", kSendIntervalMs, &keyLightEngine::onDviceUpdateAllKeyColorSendKeyboardHid);
     m_lightSyncTimer = makeTick("keepAlive", kKeepAliveMs, &keyLightEngine::onSendLightSynchronize0x17Cmd);
+    m_tickGate.add(*m_keyThread, lightTickGate::Role::Effect);
+    m_tickGate.add(*m_sideThread, lightTickGate::Role::Effect);
+    m_tickGate.add(*m_uiThread, lightTickGate::Role::Display);
+    m_tickGate.add(*m_sendThread, lightTickGate::Role::Send);
 }
 
 keyLightEngine::~keyLightEngine() = default;
@@ -153,15 +157,25 @@ void keyLightEngine::setKeyboardLightConfig(const colorInfoData &config)
     }
     initKeyLightEffect();
     // A start right after a stop runs: a stopped tick is simply started.
-    if (!m_keyThread->isRunning()) {
-        m_keyThread->start();
-        m_isKeyLightRunning = true;
+    m_isKeyLightRunning = true;
+    m_isSideLightRunning = true;
+    m_tickGate.want(*m_keyThread, true);
+    m_tickGate.want(*m_sideThread, true);
+    m_tickGate.want(*m_uiThread, true);
+}
+
+void keyLightEngine::setViewShown(bool shown)
+{
+    if (shown == m_tickGate.isViewShown())
+        return;
+    // An effect set while the picture was hidden has not stepped yet: one
+    // step, so the picture does not show the blank start frame for a tick.
+    if (m_tickGate.setViewShown(shown)) {
+        onDviceUpdateAllKeyColor();
+        onDviceUpdateAllSideLightColor();
     }
-    if (!m_sideThread->isRunning()) {
-        m_sideThread->start();
-        m_isSideLightRunning = true;
-    }
-    m_uiThread->start();
+    if (shown && m_tickGate.isWanted(*m_uiThread))
+        onDviceUpdateAllKeyColorUI();
 }
 
 void keyLightEngine::updateKeyboardLightConfig(const colorInfoData &config)
@@ -199,10 +213,8 @@ void keyLightEngine::updateSideLightConfig(const colorInfoData &config)
 
 void keyLightEngine::stopAllLightThread()
 {
-    m_keyThread->stop();
-    m_sideThread->stop();
-    m_uiThread->stop();
-    m_sendThread->stop();
+    for (lightTick *tick : { m_keyThread.get(), m_sideThread.get(), m_uiThread.get(), m_sendThread.get() })
+        m_tickGate.want(*tick, false);
     m_isKeyLightRunning = false;
     m_isSideLightRunning = false;
 }
@@ -969,8 +981,5 @@ void keyLightEngine::setLightSynchronize(bool on)
 
 void keyLightEngine::setSendLightUpdataRunning(bool on)
 {
-    if (on)
-        m_sendThread->start();
-    else
-        m_sendThread->stop();
+    m_tickGate.want(*m_sendThread, on);
 }

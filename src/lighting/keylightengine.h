@@ -126,6 +126,16 @@ public:
     void setSendLightUpdataRunning(bool on);
     bool isLightSynchronize() const { return m_isLightSynchronize; }
 
+    // Whether the keyboard picture is on screen (true until told otherwise).
+    // The effect steps only while its frames are used, on the picture or
+    // streamed to the keyboard, and is painted only while the picture shows:
+    // behind another page an idle program does not wake for it. Hiding holds
+    // the effect where it is; showing brings the picture up to date at once.
+    void setViewShown(bool shown);
+    bool isViewShown() const { return m_tickGate.isViewShown(); }
+    bool isStepping() const { return m_keyThread->isRunning() || m_sideThread->isRunning(); }
+    bool isDisplaying() const { return m_uiThread->isRunning(); }
+
     // One step along the hue hexagon (red, yellow, green, cyan, blue,
     // magenta); a colour off the hexagon comes back unchanged.
     static QColor stepHueByParity(const QColor &color, int direction, int step);
@@ -268,6 +278,7 @@ private:
     void stepRadar();
 
     lightTickFactory m_tickFactory;
+    lightTickGate m_tickGate;
     lightKeyView *m_view = nullptr;
 
     int m_keyLedType = -1;

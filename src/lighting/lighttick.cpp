@@ -44,3 +44,56 @@ std::unique_ptr<lightTick> makeTimerTick(const char *name, int intervalMs)
 {
     return std::make_unique<timerTick>(name, intervalMs);
 }
+
+void lightTickGate::want(const lightTick &tick, bool on)
+{
+    for (entry &e : m_entries) {
+        if (e.tick == &tick)
+            e.wanted = on;
+    }
+    apply();
+}
+
+bool lightTickGate::isWanted(const lightTick &tick) const
+{
+    for (const entry &e : m_entries) {
+        if (e.tick == &tick)
+            return e.wanted;
+    }
+    return false;
+}
+
+bool lightTickGate::framesUsed() const
+{
+    if (m_isViewShown)
+        return true;
+    for (const entry &e : m_entries) {
+        if (e.role == Role::Send && e.wanted)
+            return true;
+    }
+    return false;
+}
+
+bool lightTickGate::setViewShown(bool shown)
+{
+    const bool wasUsed = framesUsed();
+    m_isViewShown = shown;
+    apply();
+    return !wasUsed && framesUsed();
+}
+
+void lightTickGate::apply()
+{
+    const bool used = framesUsed();
+    for (const entry &e : m_entries) {
+        bool run = e.wanted;
+        if (e.role == Role::Effect)
+            run = run && used;
+        else if (e.role == Role::Display)
+            run = run && m_isViewShown;
+        if (run)
+            e.tick->start();
+        else
+            e.tick->stop();
+    }
+}

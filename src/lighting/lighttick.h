@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -81,4 +82,37 @@ private:
     int m_interval;
     bool m_running = false;
     int m_startCount = 0;
+};
+
+// Runs an engine's ticks only while their work is seen: the effect ticks
+// while the picture is shown or frames stream to the device, the display
+// tick while the picture is shown, the send tick while frames stream. The
+// engine says which ticks it wants; a wanted tick held back keeps its wish
+// and starts when its work is seen again. Ticks are not owned.
+class lightTickGate
+{
+public:
+    enum class Role { Effect, Display, Send };
+
+    void add(lightTick &tick, Role role) { m_entries.push_back({ &tick, role, false }); }
+    // A tick that already runs keeps its rhythm.
+    void want(const lightTick &tick, bool on);
+    bool isWanted(const lightTick &tick) const;
+    // True when this lets effect ticks run that were held back.
+    bool setViewShown(bool shown);
+    bool isViewShown() const { return m_isViewShown; }
+    // The effects' frames go somewhere: to the picture or to the device.
+    bool framesUsed() const;
+
+private:
+    struct entry
+    {
+        lightTick *tick;
+        Role role;
+        bool wanted;
+    };
+    void apply();
+
+    std::vector<entry> m_entries;
+    bool m_isViewShown = true;
 };

@@ -84,7 +84,6 @@ DMainWidget::DMainWidget(QWidget *parent)
     createTray();
     createPageButtons();
     createPages();
-    m_devicePage->m_mainWidget = this;
     startDeviceWatch();
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
@@ -266,6 +265,35 @@ void DMainWidget::createPageButtons()
 
 void DMainWidget::createPages()
 {
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    // No device is known before the first listing.
+    m_homePage->showDeviceList(QList<hidStructInfo>());
+
+    m_macroPage = new DMacroPage(ui->page_Macro);
+    ui->page_Macro->layout()->addWidget(m_macroPage);
+    m_macroPage->setXmlPath(m_macroXmlPath.constData(), m_xmlInterface);
+    connect(m_macroPage, &DMacroPage::sigStartRecordMacro, this, &DMainWidget::onStartRecordMacro);
+    connect(m_macroPage, &DMacroPage::sigStopRecordMacro, this, &DMainWidget::onStopRecordMacro);
+    connect(m_macroPage, &DMacroPage::sigEventFilterKeyboardRecviveStream, this,
+            &DMainWidget::onEventFilterKeyboardRecviveStream);
+
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+DDevicePage *DMainWidget::devicePage()
+{
+    if (!m_devicePage)
+        buildDevicePage();
+    return m_devicePage;
+}
+
+// Wired as if it had been built with the other pages, and styled in the
+// theme and language chosen since.
+void DMainWidget::buildDevicePage()
+{
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->page_Device->layout()->addWidget(m_devicePage);
     m_devicePage->setXmlPath(m_macroXmlPath.constData(), m_xmlInterface);
@@ -277,29 +305,17 @@ void DMainWidget::createPages()
     connect(m_devicePage, &DDevicePage::sigRecvedLcdScreenBack_Response02, this,
             &DMainWidget::onRecvedLcdScreenBack_Response02);
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
-
-    m_homePage = new DHomePage(ui->page_Home);
-    ui->page_Home->layout()->addWidget(m_homePage);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
-    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    m_homePage->showDeviceList(m_devicePage->m_hidStructInfoList);
-
-    m_macroPage = new DMacroPage(ui->page_Macro);
-    ui->page_Macro->layout()->addWidget(m_macroPage);
-    m_macroPage->setXmlPath(m_macroXmlPath.constData(), m_xmlInterface);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
             &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
             &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
-    connect(m_macroPage, &DMacroPage::sigStartRecordMacro, this, &DMainWidget::onStartRecordMacro);
-    connect(m_macroPage, &DMacroPage::sigStopRecordMacro, this, &DMainWidget::onStopRecordMacro);
-    connect(m_macroPage, &DMacroPage::sigEventFilterKeyboardRecviveStream, this,
-            &DMainWidget::onEventFilterKeyboardRecviveStream);
     m_devicePage->m_qtDecToDecMap = m_macroPage->m_qtDecToDecMap;
-
-    m_linkagePage = new DLinkagePage(ui->page_Linkage);
-    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+    m_devicePage->m_mainWidget = this;
+    if (m_themeApplied)
+        m_devicePage->changAppTheme();
+    qCDebug(lcShell) << "----------------------------------*** Device page built ***--------------------------------";
 }
 
 void DMainWidget::startDeviceWatch()
@@ -395,13 +411,14 @@ void DMainWidget::shutDown()
     if (m_shuttingDown)
         return;
     // Not under a link that is being opened: the quit follows its wait.
-    if (m_devicePage->isOpeningLinks()) {
+    if (m_devicePage && m_devicePage->isOpeningLinks()) {
         m_devicePage->runAfterLinksOpened([this] { shutDown(); });
         return;
     }
     m_shuttingDown = true;
     stopRecording();
-    m_devicePage->closeAllLinks();
+    if (m_devicePage)
+        m_devicePage->closeAllLinks();
     m_hidListThread->setRunning(false);
     m_hidListThread->quit();
     m_hidListThread->wait();
@@ -438,4 +455,17 @@ void DMainWidget::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     qCDebug(lcShell) << "----------------------------------*** Main window shown ***--------------------------------";
+}
+
+// Runs once the first paint is done: the window is on screen as early as it
+// can be, and the device page is built long before the first listing (600 ms
+// after construction) hands it devices.
+void DMainWidget::onFirstPaint()
+{
+    m_paintedOnce = true;
+    QTimer::singleShot(0, this, [this] {
+        qCDebug(lcShell)
+            << "----------------------------------*** Main window painted ***--------------------------------";
+        devicePage();
+    });
 }

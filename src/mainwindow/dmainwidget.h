@@ -55,8 +55,13 @@ public:
     // poller stopped, settings written, closing log line, then exit code 0.
     void shutDown();
 
+    // The device page is built right after the window's first paint, or
+    // here when something needs it sooner (a device listing, a page switch,
+    // a test): the first window does not show it and most of the start-up
+    // work is building and styling it.
+    DDevicePage *devicePage();
+    bool isDevicePageBuilt() const { return m_devicePage != nullptr; }
     // Read by tests and the device handling.
-    DDevicePage *devicePage() const { return m_devicePage; }
     DHomePage *homePage() const { return m_homePage; }
     DMacroPage *macroPage() const { return m_macroPage; }
     MainHidInterFace *listingChannel() const { return m_mainThreadHid; }
@@ -140,6 +145,8 @@ private:
     void retranslateTray();
     void createPageButtons();
     void createPages();
+    void buildDevicePage();
+    void onFirstPaint();
     void startDeviceWatch();
     void hideToTray();
     QWidget *createOverlay();
@@ -195,5 +202,7 @@ private:
     QList<int> m_pressedKeyList;
     int32_t m_modCodePress = -1;
     bool m_shownOnce = false;
+    bool m_paintedOnce = false;
+    bool m_themeApplied = false;
     bool m_shuttingDown = false;
 };

@@ -100,13 +100,13 @@ void DMainWidget::onGetHidListSuccessful()
                                            .arg(m_hidChangePending ? m_hidChangeMode : 10)
                                            .arg(names.size())
                                            .arg(names.join(", ")));
-    const bool first = m_devicePage->updateHidDeviceList(m_mainThreadHid->m_hidStructInfoList);
+    const bool first = devicePage()->updateHidDeviceList(m_mainThreadHid->m_hidStructInfoList);
     const int mode = m_hidChangePending ? m_hidChangeMode : MainHidInterFace::FullList;
     if (!first && m_hidChangePending) {
         if (m_hidChangeMode == MainHidInterFace::InsertList)
-            m_devicePage->hidInsertOrOutPut(true, "hidPath");
+            devicePage()->hidInsertOrOutPut(true, "hidPath");
         else if (m_hidChangeMode == MainHidInterFace::RemoveList)
-            m_devicePage->hidInsertOrOutPut(false, "hidPath");
+            devicePage()->hidInsertOrOutPut(false, "hidPath");
         m_hidChangePending = false;
     }
     if (DDataManager::instance()->m_versionChanged)
@@ -181,7 +181,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     if (m_upgradeByUser == 0)
         m_firmwareMask->show();
     m_updateFirmwareDia = new DUpdateFirmwareDia(this);
-    m_updateFirmwareDia->setDeviceList(m_upgradeList, m_devicePage->m_keyboardLinkMap);
+    m_updateFirmwareDia->setDeviceList(m_upgradeList, devicePage()->m_keyboardLinkMap);
     connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DMainWidget::onUpdateFirmwareWindowClose);
     connect(m_updateFirmwareDia, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
@@ -208,10 +208,10 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
                                                "strHidName:%3")
                                            .arg(strHidPath, strSN, strHidName));
     if (strHidName == "BX455")
-        m_firmwareFileName = QString("%1.bin").arg(m_devicePage->m_keyboardMode == 0 ? strHidName : "Dongle");
+        m_firmwareFileName = QString("%1.bin").arg(devicePage()->m_keyboardMode == 0 ? strHidName : "Dongle");
     else
         m_firmwareFileName = QString("%1.hex").arg(strHidName);
-    m_devicePage->setHidUpgradeInfo(true, strHidPath, strSN);
+    devicePage()->setHidUpgradeInfo(true, strHidPath, strSN);
 }
 
 // The dimming layer a dialog of the window runs over.
@@ -274,8 +274,8 @@ void DMainWidget::onOpenLedScreen()
     connect(m_lcdScreen, &DLcdScreenAbout::sigInitUiIsOver_LCD, this, &DMainWidget::onInitUiIsOver_LCD);
     m_lcdScreen->move(pos() + QPoint((width() - m_lcdScreen->width()) / 2, (height() - m_lcdScreen->height()) / 2));
     m_lcdScreen->setWindowModality(Qt::WindowModal);
-    m_lcdScreen->setHidInterFace(m_devicePage->m_mainHidInterFace);
-    m_lcdScreen->m_is24GMode = m_devicePage->m_keyboardMode == 1 ? 1 : 0;
+    m_lcdScreen->setHidInterFace(devicePage()->m_mainHidInterFace);
+    m_lcdScreen->m_is24GMode = devicePage()->m_keyboardMode == 1 ? 1 : 0;
     QPointer<DLcdScreenAbout> dialog = m_lcdScreen;
     dialog->exec();
     if (dialog)
@@ -287,7 +287,7 @@ void DMainWidget::onOpenLedScreen()
 
 void DMainWidget::onInitUiIsOver_LCD()
 {
-    m_devicePage->inquireLcdConfig();
+    devicePage()->inquireLcdConfig();
 }
 
 void DMainWidget::onRecvedLcdScreenBack_Response02(int cmd, int backStatus)
@@ -298,7 +298,7 @@ void DMainWidget::onRecvedLcdScreenBack_Response02(int cmd, int backStatus)
 
 void DMainWidget::onLcdScreenWindowClose()
 {
-    m_devicePage->restoreMainPageSelect();
+    devicePage()->restoreMainPageSelect();
     if (m_maskWidget)
         m_maskWidget->hide();
     m_lcdScreen = nullptr;

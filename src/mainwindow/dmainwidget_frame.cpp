@@ -112,6 +112,8 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == this && event->type() == QEvent::Paint && !m_paintedOnce)
+        onFirstPaint();
     const bool windowButton =
         watched == ui->pushButton_Close || watched == ui->pushButton_Min || watched == ui->pushButton_Max;
     if (event->type() == QEvent::Enter) {

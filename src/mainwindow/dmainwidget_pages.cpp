@@ -22,7 +22,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
 {
     if (selIndex == m_curPageIndex)
         return;
-    if (m_devicePage->m_isLightModeChanged) {
+    if (m_devicePage && m_devicePage->m_isLightModeChanged) {
         const int answer = m_devicePage->showTipInfoDia();
         if (answer == 1) {
             ui->pushButton_Device->setChecked(true);
@@ -44,7 +44,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         break;
     case 11:
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
-        m_devicePage->showFirstDevice();
+        devicePage()->showFirstDevice();
         break;
     case 12:
         m_macroPage->m_isMacroPageCurrent = true;
@@ -98,7 +98,10 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     stamp("---------- Theme ----------BBB333:");
     m_macroPage->changAppTheme();
     stamp("---------- Theme ----------BBB444:");
-    m_devicePage->changAppTheme();
+    // A device page not built yet takes the theme when it is.
+    m_themeApplied = true;
+    if (m_devicePage)
+        m_devicePage->changAppTheme();
     stamp("---------- Theme ----------BBB555:");
     qCDebug(lcShell) << "";
 }
@@ -161,7 +164,8 @@ void DMainWidget::omUpdataAllUI()
     setWindowTitle(m_title);
     ui->label_AppName->setText(m_title);
     retranslateTray();
-    m_devicePage->updataAllUI();
+    if (m_devicePage)
+        m_devicePage->updataAllUI();
     m_macroPage->updataAllUI();
     m_homePage->updataAllUI();
 }

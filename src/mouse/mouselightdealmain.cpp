@@ -22,6 +22,10 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent, lightTickFactory ticks)
     m_uiThread = makeTick("display", kDisplayIntervalMs, &mouseLightDealMain::onDviceUpdateMouseAllColorUIAround);
     m_sendThread = makeTick("send", kSendIntervalMs, &mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid);
     m_lightSyncTimer = makeTick("keepAlive", kKeepAliveMs, &mouseLightDealMain::onSendLightSynchronize0x17Cmd);
+    for (lightTick *tick : { m_aroundThread.get(), m_scrollThread.get(), m_logoThread.get() })
+        m_tickGate.add(*tick, lightTickGate::Role::Effect);
+    m_tickGate.add(*m_uiThread, lightTickGate::Role::Display);
+    m_tickGate.add(*m_sendThread, lightTickGate::Role::Send);
 }
 
 mouseLightDealMain::~mouseLightDealMain() = default;
@@ -154,16 +158,11 @@ void mouseLightDealMain::setLogoLightConfig(colorInfoData config)
 // A tick stopped a moment ago starts again at once.
 void mouseLightDealMain::startLightThread()
 {
-    const auto start = [](lightTick &tick, bool &running) {
-        if (!tick.isRunning()) {
-            running = true;
-            tick.start();
-        }
-    };
-    start(*m_aroundThread, m_isAroundLightRunning);
-    start(*m_scrollThread, m_isScrollLightRunning);
-    start(*m_logoThread, m_isLogoLightRunning);
-    m_uiThread->start();
+    m_isAroundLightRunning = true;
+    m_isScrollLightRunning = true;
+    m_isLogoLightRunning = true;
+    for (lightTick *tick : { m_aroundThread.get(), m_scrollThread.get(), m_logoThread.get(), m_uiThread.get() })
+        m_tickGate.want(*tick, true);
 }
 
 void mouseLightDealMain::stopAllLightThread()
@@ -171,11 +170,24 @@ void mouseLightDealMain::stopAllLightThread()
     m_isAroundLightRunning = false;
     m_isScrollLightRunning = false;
     m_isLogoLightRunning = false;
-    m_aroundThread->stop();
-    m_scrollThread->stop();
-    m_logoThread->stop();
-    m_uiThread->stop();
-    m_sendThread->stop();
+    for (lightTick *tick :
+        { m_aroundThread.get(), m_scrollThread.get(), m_logoThread.get(), m_uiThread.get(), m_sendThread.get() })
+        m_tickGate.want(*tick, false);
+}
+
+// An effect set while the page was hidden has not stepped yet: one step of
+// each zone, then the cells, so they do not show the blank start frame.
+void mouseLightDealMain::setViewShown(bool shown)
+{
+    if (shown == m_tickGate.isViewShown())
+        return;
+    if (m_tickGate.setViewShown(shown)) {
+        onDviceUpdateMouseAroundColor();
+        onDviceUpdateMouseScrollColor();
+        onDviceUpdateMouseLogoColor();
+    }
+    if (shown && m_tickGate.isWanted(*m_uiThread))
+        onDviceUpdateMouseAllColorUIAround();
 }
 
 // ---- presses ----
@@ -363,10 +375,7 @@ void mouseLightDealMain::setLightSynchronize(bool on)
 
 void mouseLightDealMain::setSendLightUpdataRunning(bool on)
 {
-    if (on)
-        m_sendThread->start();
-    else
-        m_sendThread->stop();
+    m_tickGate.want(*m_sendThread, on);
 }
 
 QColor mouseLightDealMain::hueStep(const QColor &color, bool towardsYellow, int step)

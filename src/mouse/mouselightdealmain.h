@@ -73,6 +73,13 @@ public:
     void updateLogoLightConfig(colorInfoData config);
     void startLightThread();
     void stopAllLightThread();
+    // Whether the mouse's lighting page is on screen (true until told
+    // otherwise); the zones step only while their frames are used, as the
+    // keyboard's effects do (keyLightEngine::setViewShown).
+    void setViewShown(bool shown);
+    bool isViewShown() const { return m_tickGate.isViewShown(); }
+    bool isStepping() const { return m_aroundThread->isRunning(); }
+    bool isDisplaying() const { return m_uiThread->isRunning(); }
 
     // The colours of the profile's DPI levels (level 1 first) and the level
     // in use (from 1).
@@ -180,6 +187,7 @@ private:
     void stepRipple();
 
     lightTickFactory m_tickFactory;
+    lightTickGate m_tickGate;
     QList<mouseLedCellRef> m_ledButtonList; // at most 18
     QList<QColor> m_dpiColorList;
     int m_dpiColorIndex = 0;

@@ -1,0 +1,12 @@
+// Tells when a widget comes on screen and leaves it, for work that only
+// matters while it is seen (animations, light effects).
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Calls handler with the widget's visibility now and then on every change
+// (shown or hidden itself, or with an ancestor: a page switched away, the
+// window hidden). The watch lives as a child of the widget and ends with it.
+void watchShown(QWidget *widget, std::function<void(bool shown)> handler);
