@@ -185,10 +185,22 @@ void BM_SaveKeyItemDeleteThenAdd(benchmark::State &state)
 }
 BENCHMARK(BM_SaveKeyItemDeleteThenAdd)->Unit(benchmark::kMillisecond);
 
-size_t heapInUse()
+double heapInUse()
 {
     malloc_trim(0);
-    return mallinfo2().uordblks;
+    return double(mallinfo2().uordblks);
+}
+
+// Lets go of every parsed file nobody holds, as the idle timer does.
+void dropIdleDocuments()
+{
+#ifdef STORE_HAS_KEY_INDEX
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    const auto lifetime = cache.idleLifetime();
+    cache.setIdleLifetime(std::chrono::milliseconds(0));
+    cache.dropIdleDocuments();
+    cache.setIdleLifetime(lifetime);
+#endif
 }
 
 // The heap the store keeps for one profile file of range(0) profiles (8 is
@@ -211,18 +223,15 @@ void BM_StoreMemoryPerFileByte(benchmark::State &state)
     double reading = 0;
     double idle = 0;
     for (auto _ : state) {
-        const size_t before = heapInUse();
+        dropIdleDocuments();
+        const double before = heapInUse();
         customKeyInfo key;
         store.getCustomKeyInfo(path.constData(), "1", "103", key);
         proFileInfo header;
         store.getProfileInfo(path.constData(), "1", header);
-        reading = double(heapInUse() - before);
-#ifdef STORE_HAS_KEY_INDEX
-        xmlDocumentCache::instance().setIdleLifetime(std::chrono::milliseconds(0));
-        xmlDocumentCache::instance().dropIdleDocuments();
-        xmlDocumentCache::instance().setIdleLifetime(std::chrono::seconds(3));
-#endif
-        idle = double(heapInUse() - before);
+        reading = heapInUse() - before;
+        dropIdleDocuments();
+        idle = heapInUse() - before;
     }
     state.counters["file_mb"] = double(text.size()) / (1024 * 1024);
     state.counters["reading_bytes_per_byte"] = reading / double(text.size());

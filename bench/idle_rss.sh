@@ -32,6 +32,8 @@ while [ $i -lt "$runs" ]; do
     i=$((i + 1))
     run=$scratch/run$i
     cp -a "$home" "$run"
+    # A runtime folder of its own: no lock or socket of an earlier run.
+    rm -rf "$run/run"
     mkdir -p "$run/data" "$run/config" "$run/run"
     chmod 700 "$run/run"
     rss=$(HOME=$run XDG_DATA_HOME=$run/data XDG_CONFIG_HOME=$run/config XDG_RUNTIME_DIR=$run/run TMPDIR=$run/run \
