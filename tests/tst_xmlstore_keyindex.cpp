@@ -82,8 +82,8 @@ void tst_XmlStoreKeyIndex::keyReadsDuringSavesSeeOldOrNew()
             reader.getCustomKeyInfo(path, "8", "50", info);
             char f1[8] = "x", f2[8] = "x", f3[8] = "x", f4[8] = "x";
             reader.getSettingFeatures(path, "8", f1, f2, f3, f4);
-            const QByteArray item = QByteArray(info.keyChar) + '/' + info.Value;
-            const QByteArray features = QByteArray(f1) + f2 + f3 + f4;
+            const QByteArray item = QByteArray(info.keyChar) + '/' + QByteArray(info.Value);
+            const QByteArray features = QByteArray(f1) + QByteArray(f2) + QByteArray(f3) + QByteArray(f4);
             if ((item != "Old/1" && item != "New/2") || (features != "0001" && features != "1231"))
                 ++torn;
             ++reads;

@@ -461,11 +461,14 @@ std::size_t xmlDocumentCache::dropIdleDocuments()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const clock::time_point oldest = clock::now() - idleLifetime();
+        // An unusable file's entry holds no document; it stays, so that the
+        // refusal is not logged again at every read.
         auto idle = std::stable_partition(
-            m_entries.begin(), m_entries.end(), [oldest](const Entry &e) { return e.lastRead > oldest; });
+            m_entries.begin(), m_entries.end(), [oldest](const Entry &e) { return !e.doc || e.lastRead > oldest; });
         std::move(idle, m_entries.end(), std::back_inserter(released));
         m_entries.erase(idle, m_entries.end());
-        left = m_entries.size();
+        left = static_cast<std::size_t>(
+            std::count_if(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.doc != nullptr; }));
     }
     const bool freed
         = std::any_of(released.begin(), released.end(), [](const Entry &e) { return e.doc.use_count() == 1; });

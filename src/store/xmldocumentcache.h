@@ -91,7 +91,8 @@ public:
     void setIdleLifetime(std::chrono::milliseconds lifetime);
     // Drops every document not read during idleLifetime(); run by a timer on
     // the application's thread while documents are kept. Returns how many
-    // documents are still kept.
+    // documents are still kept (entries of unusable files, which hold none,
+    // stay without keeping the timer going).
     std::size_t dropIdleDocuments();
     // Documents kept now (tests and benchmarks).
     std::size_t documentCount();
