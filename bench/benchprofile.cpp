@@ -14,7 +14,9 @@ QByteArray eventItem(int macro, int event)
         + "\" operateExplain=\"" + (event % 2 ? "up" : "down") + "\" />\n";
 }
 
-QByteArray profile(int index)
+} // namespace
+
+QByteArray profileElement(int index)
 {
     const QByteArray number = QByteArray::number(index);
     QByteArray xml = "    <config index=\"" + number + "\" name=\"Profile" + number
@@ -44,16 +46,19 @@ QByteArray profile(int index)
     return xml + "        </bindMacro>\n    </config>\n";
 }
 
-} // namespace
+QByteArray profileFileText(int profiles)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
+    for (int index = 1; index <= profiles; ++index)
+        xml += profileElement(index);
+    return xml + "</Parameters>\n";
+}
 
 const QByteArray &profilePath()
 {
     static QTemporaryDir dir;
     static const QByteArray path = [] {
-        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
-        for (int index = 1; index <= kProfiles; ++index)
-            xml += profile(index);
-        xml += "</Parameters>\n";
+        const QByteArray xml = profileFileText(kProfiles);
         QFile file(dir.filePath("zevrinProFile.xml"));
         if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size())
             return QByteArray();

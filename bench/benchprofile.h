@@ -17,4 +17,9 @@ constexpr int kEvents = 50;
 // The file, written once per run into a folder removed at exit; its path as
 // the store takes it (empty when it cannot be written).
 const QByteArray &profilePath();
+// One `config` element of that index as the file above has it (about 130 kB),
+// for files of other sizes.
+QByteArray profileElement(int index);
+// A whole file of that many profiles (1 to profiles).
+QByteArray profileFileText(int profiles);
 } // namespace benchprofile

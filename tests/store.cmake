@@ -3,5 +3,6 @@ zevrin_add_layer_test(tst_xmlstore_files tst_xmlstore_files.cpp storetestsupport
 zevrin_add_layer_test(tst_xmlstore_profile tst_xmlstore_profile.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_macro tst_xmlstore_macro.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_devicelist tst_xmlstore_devicelist.cpp storetestsupport.h)
+zevrin_add_layer_test(tst_xmlstore_keyindex tst_xmlstore_keyindex.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_robustness tst_xmlstore_robustness.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_lightconfigrecord tst_lightconfigrecord.cpp storetestsupport.h)

@@ -15,6 +15,7 @@
 #include "keys/dmacrocmdpage.h"
 #include "keys/dresetdefaultpage.h"
 #include "linktestsupport.h"
+#include "storetestsupport.h"
 #include "testsupport.h"
 
 using namespace linktest;
@@ -172,6 +173,8 @@ private slots:
     void initTestCase();
     void bindingRules_data();
     void bindingRules();
+    void eachChoiceWritesTheProfileOnce_data();
+    void eachChoiceWritesTheProfileOnce();
     void defaultWithoutKeyWritesNothing();
     void loadShowsStoredBinding_data();
     void loadShowsStoredBinding();
@@ -244,6 +247,35 @@ void tst_MacroBinding::bindingRules()
     QCOMPARE(rig.items(), items);
     QCOMPARE(rig.copies(), copies);
     QCOMPARE(rig.saves, saves);
+}
+
+void tst_MacroBinding::eachChoiceWritesTheProfileOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("choice");
+
+    QTest::newRow("binding with a first copy") << QStringList {} << "bind 30 5 2 3";
+    QTest::newRow("binding with a shared copy") << QStringList { "bind 31 5" } << "bind 30 5";
+    QTest::newRow("binding that replaces a leftover copy")
+        << QStringList { "bind 30 5", "bind 30 6", "grow 5" } << "bind 31 5";
+    QTest::newRow("default of the last key of a copy") << QStringList { "bind 30 5" } << "default 30";
+    QTest::newRow("default of a remapped key") << QStringList { "item 30|0|5" } << "default 30";
+}
+
+// One OK is one save of the profile (with its fsync), whatever the choice changes in it.
+void tst_MacroBinding::eachChoiceWritesTheProfileOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, choice);
+    BindingRig rig;
+    QVERIFY(rig.ok);
+    for (const QString &step : before)
+        QVERIFY2(rig.run(step), qPrintable(step));
+    rig.saves = 0;
+    storetest::SaveWatch watch;
+    QVERIFY(rig.run(choice));
+    QCOMPARE(rig.saves, 1);
+    QCOMPARE(watch.saves(), 1);
 }
 
 void tst_MacroBinding::defaultWithoutKeyWritesNothing()

@@ -4,11 +4,17 @@
 #include "storetestsupport.h"
 #include "testsupport.h"
 
+#include <functional>
+
 #include <tinyxml.h>
 
 #include <QtTest>
 
 using namespace storetest;
+
+// An edit of the store on a file; true when it saved.
+using storeEdit = std::function<bool(xmlInterface &, const QByteArray &path)>;
+Q_DECLARE_METATYPE(storeEdit)
 
 class tst_XmlStoreProfile : public QObject
 {
@@ -23,6 +29,8 @@ private slots:
     void replaceKeyItemAsDeleteThenAppend_data();
     void replaceKeyItemAsDeleteThenAppend();
     void replaceKeyItemWithoutProfile();
+    void combinedKeyEditsWriteWhatSeparateSavesWrote_data();
+    void combinedKeyEditsWriteWhatSeparateSavesWrote();
     void macroBindCount_data();
     void macroBindCount();
     void boundMacros();
@@ -193,6 +201,72 @@ void tst_XmlStoreProfile::replaceKeyItemWithoutProfile()
     QVERIFY(!m_store.replaceCustomKeyInfo(pathIn(m_dir, "missing.xml"), "1", "4", "A", "6", "1", "1", "text"));
     QCOMPARE(readBytes(QFile::decodeName(m_path)), before);
     QVERIFY(!QFile::exists(m_dir.filePath("missing.xml")));
+}
+
+void tst_XmlStoreProfile::combinedKeyEditsWriteWhatSeparateSavesWrote_data()
+{
+    QTest::addColumn<storeEdit>("separate");
+    QTest::addColumn<storeEdit>("combined");
+    QTest::addColumn<bool>("changes");
+
+    const QList<macroEventInfo> fresh = { makeEvent("cccccccccccccccc", "15", "key", "6", "C", "down"),
+        makeEvent("cccccccccccccccc", "25", "key", "6", "C", "up") };
+    // The fixture (see the test) has key 4 playing bound macro 2 and key 5 remapped.
+    const storeEdit bindSeparately = [fresh](xmlInterface &s, const QByteArray &p) {
+        s.deleteBindMacro(p, "1", "2");
+        return s.addBindMacro(p, "1", fresh, "2", "Macro2")
+            && s.replaceCustomKeyInfo(p, "1", "5", "B", "1", "3", "2", "2");
+    };
+    const storeEdit bindCombined = [fresh](xmlInterface &s, const QByteArray &p) {
+        return s.replaceCustomKeyInfoBindingMacro(p, "1", "5", "B", "1", "3", "2", "2", fresh, "Macro2");
+    };
+    QTest::newRow("macro key replacing the old copy") << bindSeparately << bindCombined << true;
+    QTest::newRow("macro key with a first copy") << storeEdit([fresh](xmlInterface &s, const QByteArray &p) {
+        return s.addBindMacro(p, "1", fresh, "7", "Macro7")
+            && s.replaceCustomKeyInfo(p, "1", "9", "Z", "1", "1", "1", "7");
+    }) << storeEdit([fresh](xmlInterface &s, const QByteArray &p) {
+        return s.replaceCustomKeyInfoBindingMacro(p, "1", "9", "Z", "1", "1", "1", "7", fresh, "Macro7");
+    }) << true;
+    QTest::newRow("macro key in a missing profile") << storeEdit([](xmlInterface &, const QByteArray &) {
+        return false;
+    }) << storeEdit([fresh](xmlInterface &s, const QByteArray &p) {
+        return s.replaceCustomKeyInfoBindingMacro(p, "9", "5", "B", "1", "1", "1", "2", fresh, "Macro2");
+    }) << false;
+    QTest::newRow("reset of the last macro key") << storeEdit([](xmlInterface &s, const QByteArray &p) {
+        return s.deleteCustomKeyInfo(p, "1", "4") && s.deleteBindMacro(p, "1", "2");
+    }) << storeEdit([](xmlInterface &s, const QByteArray &p) {
+        return s.deleteCustomKeyInfoAndBindMacro(p, "1", "4", "2");
+    }) << true;
+    QTest::newRow("reset of a key without item") << storeEdit([](xmlInterface &, const QByteArray &) { return false; })
+                                                 << storeEdit([](xmlInterface &s, const QByteArray &p) {
+                                                        return s.deleteCustomKeyInfoAndBindMacro(p, "1", "8", "2");
+                                                    })
+                                                 << false;
+}
+
+// One save writes the very bytes the separate saves wrote, and nothing when
+// it is refused.
+void tst_XmlStoreProfile::combinedKeyEditsWriteWhatSeparateSavesWrote()
+{
+    QFETCH(storeEdit, separate);
+    QFETCH(storeEdit, combined);
+    QFETCH(bool, changes);
+    QVERIFY(m_store.addBindMacro(
+        m_path, "1", { makeEvent("aaaaaaaaaaaaaaaa", "10", "key", "9", "F", "down") }, "2", "Macro2"));
+    QVERIFY(m_store.addBindMacro(
+        m_path, "1", { makeEvent("bbbbbbbbbbbbbbbb", "5", "key", "10", "G", "down") }, "3", "Macro3"));
+    QVERIFY(m_store.addCustomKeyInfo(m_path, "1", "4", "A", "1", "1", "1", "2"));
+    QVERIFY(m_store.addCustomKeyInfo(m_path, "1", "5", "B", "0", "1", "1", "6"));
+    QVERIFY(m_store.addCustomKeyInfo(m_path, "1", "6", "C", "1", "1", "1", "3"));
+    const QByteArray before = readBytes(QFile::decodeName(m_path));
+    const QByteArray separately = pathIn(m_dir, "separately.xml");
+    QVERIFY(writeBytes(QFile::decodeName(separately), before));
+
+    QCOMPARE(separate(m_store, separately), changes);
+    SaveWatch watch;
+    QCOMPARE(combined(m_store, m_path), changes);
+    QCOMPARE(watch.saves(), changes ? 1 : 0);
+    QCOMPARE(readBytes(QFile::decodeName(m_path)), changes ? readBytes(QFile::decodeName(separately)) : before);
 }
 
 void tst_XmlStoreProfile::macroBindCount_data()

@@ -146,9 +146,27 @@ bool DKeyFunctionPage::saveKeyItem(
             QByteArray::number(m_profileIndex).constData(), keyCode.constData(), m_keyCharacter.toUtf8().constData(),
             QByteArray::number(static_cast<int>(type)).constData(), repeatNum.constData(), mode.constData(),
             value.constData());
+    return announceSave(saved, type);
+}
+
+bool DKeyFunctionPage::saveMacroKeyItem(const QByteArray &macroIndex, const QByteArray &repeatNum,
+    const QByteArray &mode, const QList<macroEventInfo> &events, const QByteArray &macroName)
+{
+    const QByteArray keyCode = QByteArray::number(m_keyDec);
+    const bool saved = m_xmlInterface
+        && m_xmlInterface->replaceCustomKeyInfoBindingMacro(m_profileXmlPath.constData(),
+            QByteArray::number(m_profileIndex).constData(), keyCode.constData(), m_keyCharacter.toUtf8().constData(),
+            QByteArray::number(static_cast<int>(KeyOperateType::Macro)).constData(), repeatNum.constData(),
+            mode.constData(), macroIndex.constData(), events, macroName.constData());
+    return announceSave(saved, KeyOperateType::Macro);
+}
+
+bool DKeyFunctionPage::announceSave(bool saved, KeyOperateType type)
+{
     if (!saved) {
-        qWarning().noquote() << "------------------------------ Save key" << keyCode << "type" << static_cast<int>(type)
-                             << "failed:" << QString::fromLocal8Bit(m_profileXmlPath) << "--------------------------";
+        qWarning().noquote() << "------------------------------ Save key" << m_keyDec << "type"
+                             << static_cast<int>(type) << "failed:" << QString::fromLocal8Bit(m_profileXmlPath)
+                             << "--------------------------";
         emit sigCustomKeyInfoSaveFailed();
         return false;
     }

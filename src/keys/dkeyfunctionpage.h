@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,7 @@ class QFrame;
 class QLabel;
 class xmlInterface;
 struct customKeyInfo;
+struct macroEventInfo;
 
 // The device page creates each page once, and before showing it hands it, in this order: setInterface,
 // setKeyInfo, setXmlPath, the page's own extras, loadCustomKeyInfo, and for pages with an on-board mode
@@ -89,6 +91,9 @@ protected:
     bool saveKeyItem(
         KeyOperateType type, const QByteArray &value, const QByteArray &repeatNum = "1", const QByteArray &mode = "1");
     bool saveKeyItem(const QByteArray &value) { return saveKeyItem(m_pageType, value); }
+    // As saveKeyItem for a macro key, with a fresh copy of the macro's events in the profile, in one save.
+    bool saveMacroKeyItem(const QByteArray &macroIndex, const QByteArray &repeatNum, const QByteArray &mode,
+        const QList<macroEventInfo> &events, const QByteArray &macroName);
 
     int m_keyDec = -1;
     QString m_keyCharacter;
@@ -99,6 +104,9 @@ protected:
     int m_onboardMode = 0;
 
 private:
+    // Tells the pages and the keyboard whether the key's item was saved; returns saved.
+    bool announceSave(bool saved, KeyOperateType type);
+
     const KeyOperateType m_pageType;
     QFrame *m_okCancelRow = nullptr;
 };

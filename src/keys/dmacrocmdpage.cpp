@@ -155,27 +155,19 @@ bool DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int playType, int macroInde
     const bool copied = m_xmlInterface
         && m_xmlInterface->getMacroBindCount(m_profileXmlPath.constData(), profile.constData(), index.constData()) > 0
         && m_xmlInterface->hasBindMacro(m_profileXmlPath.constData(), profile.constData(), index.constData());
-    if (!copied && !bindMacro(macroIndex)) {
-        qWarning().noquote() << "------------------------------ Copy macro" << index << "into"
-                             << QString::fromLocal8Bit(m_profileXmlPath) << "failed --------------------------";
-        emit sigCustomKeyInfoSaveFailed();
-        return false;
-    }
-    return saveKeyItem(KeyOperateType::Macro, index, QByteArray::number(repeatNum), QByteArray::number(playType));
+    if (copied)
+        return saveKeyItem(KeyOperateType::Macro, index, QByteArray::number(repeatNum), QByteArray::number(playType));
+    // The copy and the key's item go in one save: a key never plays a copy that failed to be written.
+    QList<macroEventInfo> events;
+    if (m_xmlInterface)
+        m_xmlInterface->getMacroEvents(m_macroXmlPath.constData(), index.constData(), events);
+    return saveMacroKeyItem(
+        index, QByteArray::number(repeatNum), QByteArray::number(playType), events, boundMacroName(macroIndex));
 }
 
-bool DMacroCmdPage::bindMacro(int macroIndex)
+QByteArray DMacroCmdPage::boundMacroName(int macroIndex)
 {
-    if (!m_xmlInterface)
-        return false;
-    const QByteArray index = QByteArray::number(macroIndex);
-    const QByteArray profile = QByteArray::number(m_profileIndex);
-    // A copy left behind by keys bound elsewhere since is replaced, not kept beside the new one.
-    m_xmlInterface->deleteBindMacro(m_profileXmlPath.constData(), profile.constData(), index.constData());
-    QList<macroEventInfo> events;
-    m_xmlInterface->getMacroEvents(m_macroXmlPath.constData(), index.constData(), events);
-    return m_xmlInterface->addBindMacro(m_profileXmlPath.constData(), profile.constData(), events, index.constData(),
-        QStringLiteral("Macro%1").arg(macroIndex).toLatin1().constData());
+    return QByteArrayLiteral("Macro") + QByteArray::number(macroIndex);
 }
 
 void DMacroCmdPage::setTooltips()

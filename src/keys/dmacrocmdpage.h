@@ -29,11 +29,11 @@ public:
 
     // Refills the combo box and the name map from the macro file.
     void loadMacroList();
-    // Writes the key's item, copying the macro into the profile first when needed; false when nothing was
-    // saved (no macro, or a write that failed).
+    // Writes the key's item, with a copy of the macro in the same save when the profile needs one; false when
+    // nothing was saved (no macro, or a write that failed).
     bool saveCustomKeyInfo(int repeatNum, int playType, int macroIndex);
-    // Replaces the profile's copy of the macro with the macro file's events.
-    bool bindMacro(int macroIndex);
+    // The name a copy of the macro has in the profile.
+    static QByteArray boundMacroName(int macroIndex);
 
     // The macro OK binds: the key's stored one, or the one the user picked; 0 for none (OK then binds the
     // entry shown).

@@ -28,8 +28,7 @@ void DResetDefaultPage::setKeyInfo(int keyDec, const QString &keyCharacter)
     ui->label_KeyChar->setText(keyCharacter);
 }
 
-// The item goes first: should removing the copy then fail, the profile keeps a copy no key plays, never a key
-// that plays a missing copy.
+// The key's item and, with the last key that played it, the profile's copy of its macro go in one save.
 void DResetDefaultPage::okClicked()
 {
     qCDebug(lcKeys) << "--------------- keyDefault -----------------";
@@ -41,21 +40,21 @@ void DResetDefaultPage::okClicked()
     const QByteArray profile = QByteArray::number(m_profileIndex);
     const bool lastPlayer = playsMacro
         && m_xmlInterface->getMacroBindCount(m_profileXmlPath.constData(), profile.constData(), info.Value) == 1;
+    const QByteArray keyCode = QByteArray::number(m_keyDec);
+    const QByteArray macroIndex = QByteArray::number(keyAssignment::valueNumber(info));
 
     // A key without item already has its own function: nothing to remove, and nothing failed.
-    if (hasItem
-        && !m_xmlInterface->deleteCustomKeyInfo(
-            m_profileXmlPath.constData(), profile.constData(), QByteArray::number(m_keyDec).constData())) {
+    const bool removed = !hasItem
+        || (lastPlayer ? m_xmlInterface->deleteCustomKeyInfoAndBindMacro(
+                m_profileXmlPath.constData(), profile.constData(), keyCode.constData(), macroIndex.constData())
+                       : m_xmlInterface->deleteCustomKeyInfo(
+                           m_profileXmlPath.constData(), profile.constData(), keyCode.constData()));
+    if (!removed) {
         qWarning().noquote() << "------------------------------ Reset key" << m_keyDec
                              << "failed:" << QString::fromLocal8Bit(m_profileXmlPath) << "--------------------------";
         emit sigCustomKeyInfoSaveFailed();
         return;
     }
-    const QByteArray macroIndex = QByteArray::number(keyAssignment::valueNumber(info));
-    if (lastPlayer
-        && !m_xmlInterface->deleteBindMacro(m_profileXmlPath.constData(), profile.constData(), macroIndex.constData()))
-        qWarning().noquote() << "------------------------------ Copy of macro" << macroIndex
-                             << "kept: the profile could not be saved --------------------------";
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

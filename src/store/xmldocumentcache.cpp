@@ -8,14 +8,23 @@
 #include <string>
 #include <utility>
 
+#include <iterator>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 
 #include <tinyxml.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMetaObject>
+#include <QTimer>
 #include <QtGlobal>
 
 #include "fixedtext.h"
+#include "keyitemindex.h"
 #include "storelog.h"
 #include "unreadablefiles.h"
 
@@ -200,6 +209,14 @@ xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlF
 
 std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path)
 {
+    xmlFileStamp stamp;
+    bool missing = false;
+    return snapshot(path, &stamp, &missing);
+}
+
+std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path, xmlFileStamp *stamp, bool *missing)
+{
+    *missing = true;
     if (!path || !*path)
         return nullptr;
     struct stat info;
@@ -207,6 +224,7 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
         forget(path, false);
         return nullptr;
     }
+    *missing = false;
     const xmlFileStamp current = stampOf(info);
     uint64_t generation = 0;
     {
@@ -215,6 +233,8 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
         auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
         if (it != m_entries.end() && it->stamp == current) {
             std::rotate(m_entries.begin(), it, it + 1);
+            m_entries.front().lastRead = clock::now();
+            *stamp = current;
             return m_entries.front().doc;
         }
     }
@@ -222,11 +242,13 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
     // Parsing happens outside the lock: a macro thread reading another file
     // must not wait for a large profile to parse.
     auto doc = std::make_shared<TiXmlDocument>();
-    xmlFileStamp stamp = current;
+    *stamp = current;
     QString error;
-    const xmlLoadResult result = load(path, *doc, &stamp, &error);
-    if (result == xmlLoadResult::Missing)
+    const xmlLoadResult result = load(path, *doc, stamp, &error);
+    if (result == xmlLoadResult::Missing) {
+        *missing = true;
         return nullptr;
+    }
     std::shared_ptr<const TiXmlDocument> kept;
     if (result == xmlLoadResult::Loaded)
         kept = std::move(doc);
@@ -239,18 +261,88 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
         std::lock_guard<std::mutex> lock(m_mutex);
         if (generation != m_generation)
             return kept;
-        auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
-        if (it != m_entries.end()) {
-            released.push_back(std::move(*it));
-            m_entries.erase(it);
-        }
-        m_entries.insert(m_entries.begin(), Entry { path, stamp, kept });
-        if (m_entries.size() > kCapacity) {
-            released.push_back(std::move(m_entries.back()));
-            m_entries.pop_back();
+        keep(Entry { path, *stamp, kept, clock::now() }, released);
+    }
+    scheduleDrop();
+    return kept;
+}
+
+void xmlDocumentCache::keep(Entry entry, std::vector<Entry> &released)
+{
+    auto it
+        = std::find_if(m_entries.begin(), m_entries.end(), [&entry](const Entry &e) { return e.path == entry.path; });
+    if (it != m_entries.end()) {
+        released.push_back(std::move(*it));
+        m_entries.erase(it);
+    }
+    m_entries.insert(m_entries.begin(), std::move(entry));
+    if (m_entries.size() > kCapacity) {
+        released.push_back(std::move(m_entries.back()));
+        m_entries.pop_back();
+    }
+}
+
+std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
+{
+    if (!path || !*path)
+        return nullptr;
+    xmlFileStamp current;
+    const bool present = stampOfPath(path, &current);
+    uint64_t version = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = std::find_if(
+            m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+        if (it != m_keyEntries.end()) {
+            std::rotate(m_keyEntries.begin(), it, it + 1);
+            const KeyEntry &entry = m_keyEntries.front();
+            // While the store renames its new version in, the file already
+            // has the new stamp but the index is not swapped yet: the old
+            // items are still what the user last saw, and no key waits for a
+            // parse of what the store is about to hand over.
+            if (entry.saving || (present && entry.stamp == current))
+                return entry.index;
+            version = entry.version;
         }
     }
-    return kept;
+    if (!present)
+        return nullptr;
+
+    // Another program changed the file, or keys were never read from it.
+    xmlFileStamp stamp;
+    bool missing = false;
+    const std::shared_ptr<const TiXmlDocument> doc = snapshot(path, &stamp, &missing);
+    if (missing)
+        return nullptr;
+    auto index = std::make_shared<const keyItemIndex>(doc ? doc->RootElement() : nullptr);
+
+    std::vector<KeyEntry> released;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it
+        = std::find_if(m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+    if (it != m_keyEntries.end()) {
+        // A save swapped a newer index in meanwhile: that one stays.
+        if (it->version != version)
+            return index;
+        released.push_back(std::move(*it));
+        m_keyEntries.erase(it);
+    }
+    KeyEntry entry;
+    entry.path = path;
+    entry.stamp = stamp;
+    entry.index = index;
+    entry.version = ++m_keyVersions;
+    m_keyEntries.insert(m_keyEntries.begin(), std::move(entry));
+    if (m_keyEntries.size() > kKeyCapacity) {
+        released.push_back(std::move(m_keyEntries.back()));
+        m_keyEntries.pop_back();
+    }
+    return index;
+}
+
+void xmlDocumentCache::prepareKeyItems(const char *path)
+{
+    keyItems(path);
 }
 
 void xmlDocumentCache::invalidate(const char *path)
@@ -258,23 +350,63 @@ void xmlDocumentCache::invalidate(const char *path)
     forget(path, true);
 }
 
-void xmlDocumentCache::adopt(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp)
+void xmlDocumentCache::beginSave(const char *path)
+{
+    if (!path)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (KeyEntry &entry : m_keyEntries) {
+        if (entry.path == path)
+            entry.saving = true;
+    }
+}
+
+void xmlDocumentCache::adopt(
+    const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp, bool keepDocument)
 {
     if (!path || !doc)
         return;
+    bool indexed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        indexed = std::any_of(
+            m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+    }
+    // Built before the swap, outside the lock: key readers go on with the
+    // old index meanwhile.
+    std::shared_ptr<const keyItemIndex> index;
+    if (indexed)
+        index = std::make_shared<const keyItemIndex>(doc->RootElement());
+
     std::vector<Entry> released; // the replaced document is freed after the lock is released
-    std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_generation; // a parse of the old file still running must not come back in
-    auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
-    if (it != m_entries.end()) {
-        released.push_back(std::move(*it));
-        m_entries.erase(it);
+    std::shared_ptr<const keyItemIndex> replacedIndex;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_generation; // a parse of the old file still running must not come back in
+        if (keepDocument) {
+            keep(Entry { path, stamp, std::move(doc), clock::now() }, released);
+        } else {
+            auto it
+                = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
+            if (it != m_entries.end()) {
+                released.push_back(std::move(*it));
+                m_entries.erase(it);
+            }
+        }
+        for (KeyEntry &entry : m_keyEntries) {
+            if (entry.path != path)
+                continue;
+            entry.saving = false;
+            if (index) {
+                replacedIndex = std::move(entry.index);
+                entry.index = index;
+                entry.stamp = stamp;
+                entry.version = ++m_keyVersions;
+            }
+        }
     }
-    m_entries.insert(m_entries.begin(), Entry { path, stamp, std::move(doc) });
-    if (m_entries.size() > kCapacity) {
-        released.push_back(std::move(m_entries.back()));
-        m_entries.pop_back();
-    }
+    if (keepDocument)
+        scheduleDrop();
 }
 
 bool xmlDocumentCache::stampOfPath(const char *path, xmlFileStamp *stamp)
@@ -297,11 +429,81 @@ void xmlDocumentCache::forget(const char *path, bool saved)
         return;
     Entry dropped; // a large document is freed after the lock is released
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (saved)
+    if (saved) {
         ++m_generation;
+        // The save is over (or failed): a changed file now shows in its stamp.
+        for (KeyEntry &entry : m_keyEntries) {
+            if (entry.path == path)
+                entry.saving = false;
+        }
+    }
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
     if (it != m_entries.end()) {
         dropped = std::move(*it);
         m_entries.erase(it);
     }
+}
+
+std::chrono::milliseconds xmlDocumentCache::idleLifetime() const
+{
+    return std::chrono::milliseconds(m_idleLifetimeMs.load());
+}
+
+void xmlDocumentCache::setIdleLifetime(std::chrono::milliseconds lifetime)
+{
+    m_idleLifetimeMs.store(lifetime.count());
+}
+
+std::size_t xmlDocumentCache::dropIdleDocuments()
+{
+    std::vector<Entry> released;
+    std::size_t left = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const clock::time_point oldest = clock::now() - idleLifetime();
+        // An unusable file's entry holds no document; it stays, so that the
+        // refusal is not logged again at every read.
+        auto idle = std::stable_partition(
+            m_entries.begin(), m_entries.end(), [oldest](const Entry &e) { return !e.doc || e.lastRead > oldest; });
+        std::move(idle, m_entries.end(), std::back_inserter(released));
+        m_entries.erase(idle, m_entries.end());
+        left = static_cast<std::size_t>(
+            std::count_if(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.doc != nullptr; }));
+    }
+    const bool freed
+        = std::any_of(released.begin(), released.end(), [](const Entry &e) { return e.doc.use_count() == 1; });
+    released.clear();
+#ifdef __GLIBC__
+    // A profile's document is thousands of small blocks; without a trim the
+    // freed pages stay with the process.
+    if (freed)
+        malloc_trim(0);
+#endif
+    return left;
+}
+
+std::size_t xmlDocumentCache::documentCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_entries.size();
+}
+
+void xmlDocumentCache::scheduleDrop()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || m_dropScheduled.exchange(true))
+        return;
+    // The timer lives on the application's thread whoever kept the document;
+    // it runs only while documents are kept, so an idle program sleeps.
+    QMetaObject::invokeMethod(
+        app,
+        [this, app] {
+            const auto lifetime = idleLifetime();
+            QTimer::singleShot(lifetime + std::chrono::milliseconds(50), app, [this] {
+                m_dropScheduled.store(false);
+                if (dropIdleDocuments() > 0)
+                    scheduleDrop();
+            });
+        },
+        Qt::QueuedConnection);
 }

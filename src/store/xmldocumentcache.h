@@ -1,6 +1,8 @@
 // Parsed XML files kept while the file on disk is unchanged.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <QString>
 
 class TiXmlDocument;
+class keyItemIndex;
 
 // Identity of one version of a file on disk. The store replaces a file by
 // renaming a new one over it, so each save gives a new inode (and drops the
@@ -40,10 +43,16 @@ enum class xmlLoadResult {
     Unusable, // unreadable, empty, without a root, not UTF-8, not well-formed, too large or nested too deep
 };
 
-// Parsed XML files shared between the GUI thread and the macro player
-// threads. A snapshot is a read-only document; it is kept as long as the file
-// on disk has the same stamp, and it stays valid for whoever holds it after
-// the file changes. Every call is safe from any thread.
+// Parsed XML files shared between the GUI thread, the key answering thread
+// and the macro player threads. A snapshot is a read-only document; it is
+// kept as long as the file on disk has the same stamp, and it stays valid for
+// whoever holds it after the file changes. Every call is safe from any thread.
+//
+// Memory: a parsed document costs some nine bytes per byte of file. Pages
+// read a file in bursts, so a document is kept only while it is being read:
+// one nobody asked for during idleLifetime() is dropped (and its memory given
+// back to the system). What keys and macro players read stays all the time,
+// in the file's compact key index, which a save replaces in one step.
 class xmlDocumentCache
 {
 public:
@@ -52,17 +61,41 @@ public:
     // The file as it is now, parsed; null when it is missing or unusable. An
     // unusable file is reported to the day log once per version of the file.
     std::shared_ptr<const TiXmlDocument> snapshot(const char *path);
+    // The key index of the file as it is now; null when the file is missing.
+    // Served without a parse while the file keeps the stamp it was built
+    // from, and while the store's own save of the file is under way (the
+    // reader then gets the index of before the save). Built from the file
+    // otherwise, on the calling thread.
+    std::shared_ptr<const keyItemIndex> keyItems(const char *path);
+    // Builds the key index of a file ahead of its first key (GUI thread).
+    void prepareKeyItems(const char *path);
     // Drops the snapshot of a path; the store calls it after a save whose
     // document it does not hand over.
     void invalidate(const char *path);
+    // Called by the store right before it renames a new version over path:
+    // until adopt or invalidate, key readers keep the index they have.
+    void beginSave(const char *path);
     // After the store saved doc to path: doc becomes the path's snapshot for
     // as long as the file keeps stamp, so the next read does not parse what
-    // was just written.
-    void adopt(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp);
+    // was just written; a key index of the path is rebuilt from doc and
+    // swapped in. keepDocument false hands over the key index only.
+    void adopt(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp,
+        bool keepDocument = true);
     // The stamp of the file at path now; false when it cannot be examined.
     static bool stampOfPath(const char *path, xmlFileStamp *stamp);
     // Files parsed so far in this process (tests and benchmarks count them).
     static uint64_t parseCount();
+
+    // How long a document nobody reads is kept; tests shorten it.
+    std::chrono::milliseconds idleLifetime() const;
+    void setIdleLifetime(std::chrono::milliseconds lifetime);
+    // Drops every document not read during idleLifetime(); run by a timer on
+    // the application's thread while documents are kept. Returns how many
+    // documents are still kept (entries of unusable files, which hold none,
+    // stay without keeping the timer going).
+    std::size_t dropIdleDocuments();
+    // Documents kept now (tests and benchmarks).
+    std::size_t documentCount();
 
     // Parses a file into doc. stamp gets the identity of the very file that
     // was read (taken from the open file, so a rename during the read cannot
@@ -73,19 +106,41 @@ public:
 private:
     static xmlLoadResult parse(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);
 
+    using clock = std::chrono::steady_clock;
+
     struct Entry
     {
         std::string path;
         xmlFileStamp stamp;
         std::shared_ptr<const TiXmlDocument> doc;
+        clock::time_point lastRead;
     };
 
+    struct KeyEntry
+    {
+        std::string path;
+        xmlFileStamp stamp;
+        std::shared_ptr<const keyItemIndex> index;
+        bool saving = false;
+        uint64_t version = 0; // counts replacements, so a slow build never overwrites a newer index
+    };
+
+    // The document and the stamp it was read with; null for a missing file.
+    std::shared_ptr<const TiXmlDocument> snapshot(const char *path, xmlFileStamp *stamp, bool *missing);
+    // Puts an entry first, dropping the path's old one and the oldest beyond
+    // capacity into released. Under m_mutex.
+    void keep(Entry entry, std::vector<Entry> &released);
     // Drops the entry of a path; saved counts a save (see m_generation).
     void forget(const char *path, bool saved);
+    // Starts the idle timer on the application's thread, once.
+    void scheduleDrop();
 
     // A key press reads the device's profile file, a playing macro the same
     // file; the macro page and the on-board layers add a few more.
     static constexpr std::size_t kCapacity = 6;
+    // Key indexes of the files keys were read from: a few devices' profiles
+    // and their on-board layers.
+    static constexpr std::size_t kKeyCapacity = 16;
 
     std::mutex m_mutex;
     std::vector<Entry> m_entries; // most recently used first
@@ -93,4 +148,8 @@ private:
     // to its caller but not kept: its stamp may name an inode number that a
     // later save has already reused.
     uint64_t m_generation = 0;
+    std::vector<KeyEntry> m_keyEntries; // most recently used first
+    uint64_t m_keyVersions = 0;
+    std::atomic<int64_t> m_idleLifetimeMs { 3000 };
+    std::atomic<bool> m_dropScheduled { false };
 };

@@ -64,6 +64,7 @@ bool writeAndCommit(const char *path, const TiXmlDocument &doc)
         file.cancelWriting();
         return refuse(target, QStringLiteral("interrupted before the rename"));
     }
+    xmlDocumentCache::instance().beginSave(path);
     // commit() flushes, syncs to disk and renames over the target.
     if (!file.commit())
         return refuse(target, file.errorString());
@@ -76,7 +77,14 @@ bool xmlFileWriter::save(const char *path, const TiXmlDocument &doc)
     if (!path || !*path)
         return false;
     const bool saved = writeAndCommit(path, doc);
-    xmlDocumentCache::instance().invalidate(path);
+    xmlFileStamp stamp;
+    if (saved && xmlDocumentCache::stampOfPath(path, &stamp)) {
+        // Not owned here: only the key index is taken from it, during the call.
+        const std::shared_ptr<const TiXmlDocument> borrowed(&doc, [](const TiXmlDocument *) {});
+        xmlDocumentCache::instance().adopt(path, borrowed, stamp, false);
+    } else {
+        xmlDocumentCache::instance().invalidate(path);
+    }
     return saved;
 }
 

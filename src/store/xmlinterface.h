@@ -47,10 +47,14 @@ using indexNameList = QVector<QPair<QByteArray, QByteArray>>;
 //   UTF-8 characters, NUL-terminated.
 //
 // Threads: writers run on the GUI thread. Readers may run on any thread (the
-// macro players read bound macros while the GUI thread saves the profile):
-// they see the file before or after a save, never half of it. Parsed files
-// are kept in memory while the file on disk is unchanged, so a key press
-// costs a lookup, not a parse. The object itself holds no state.
+// key thread reads key items and the macro players bound macros while the
+// GUI thread saves the profile): they see the file before or after a save,
+// never half of it. What keys and macro players read (getCustomKeyInfo,
+// getSettingFeatures, getBindMacroEvents) comes from a compact index of the
+// file that each save of the store replaces whole, so a key press costs a
+// lookup, not a parse, also right after a save. Other readers use the parsed
+// file, kept while it is read and dropped when idle. The object itself holds
+// no state.
 class xmlInterface : public QObject, public KeyItemReader
 {
     Q_OBJECT
@@ -112,10 +116,26 @@ public:
     // new one is saved. How the key pages save.
     bool replaceCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode, const char *keyChar,
         const char *operateType, const char *repeatNum, const char *mode, const char *Value);
+    // As replaceCustomKeyInfo for a key that plays the macro Value, with a
+    // fresh copy of the macro's events appended to `bindMacro` in place of an
+    // old copy, in the same save: what deleteBindMacro, addBindMacro and
+    // replaceCustomKeyInfo wrote one after another, written once.
+    bool replaceCustomKeyInfoBindingMacro(const char *path, const char *profileIndex, const char *keyCode,
+        const char *keyChar, const char *operateType, const char *repeatNum, const char *mode, const char *Value,
+        const QList<macroEventInfo> &events, const char *macroName);
     // Removes the first item of that keyCode.
     bool deleteCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode);
+    // Removes the first item of that keyCode and, in the same save, the
+    // bound macro of index macroIndex (when the profile has it); false, file
+    // untouched, when the key has no item.
+    bool deleteCustomKeyInfoAndBindMacro(
+        const char *path, const char *profileIndex, const char *keyCode, const char *macroIndex);
+    // Builds the file's key index now, so that the first key answered on the
+    // key thread does not wait for a parse. GUI thread.
+    void prepareKeyItems(const char *path) override;
     // Fills info from the first item of that keyCode; untouched when none.
-    // Called by the key-function engine on every key press.
+    // Called by the key-function engine on every key press, on the key
+    // thread: a lookup in the file's key index, which a save replaces whole.
     void getCustomKeyInfo(
         const char *path, const char *profileIndex, const char *keyCode, customKeyInfo &info) override;
     // Appends the keyCode of every item, in file order, duplicates included.
@@ -223,16 +243,14 @@ public:
     bool addMacro(const char *path, const char *index, const char *name);
     bool addMacroEvents(const char *path, const QList<macroEventInfo> &events, const char *macroIndex);
     // Appends a macro already holding its events, in one save.
-    bool addMacroWithEvents(
-        const char *path, const char *index, const char *name, const QList<macroEventInfo> &events);
+    bool addMacroWithEvents(const char *path, const char *index, const char *name, const QList<macroEventInfo> &events);
     // The macro of that index holds exactly these events afterwards, in one
     // save; the element keeps its place, its index and its name. A failure
     // leaves every old event.
     bool replaceMacroEvents(const char *path, const char *macroIndex, const QList<macroEventInfo> &events);
     // Replaces whatever is at path with a new file holding one macro with
     // these events, in one save: a failed write leaves the old file whole.
-    bool createMacroFile(
-        const char *path, const char *index, const char *name, const QList<macroEventInfo> &events);
+    bool createMacroFile(const char *path, const char *index, const char *name, const QList<macroEventInfo> &events);
     void getMacroEvents(const char *path, const char *macroIndex, QList<macroEventInfo> &events);
     // index and name of the macro; untouched when none.
     void getMacroInfo(const char *path, const char *macroIndex, macroInfo &info);

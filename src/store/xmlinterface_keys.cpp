@@ -4,6 +4,7 @@
 // they return.
 #include "xmlinterface.h"
 
+#include "keyitemindex.h"
 #include "xmlhelpers.h"
 
 #include <memory>
@@ -42,17 +43,28 @@ bool xmlInterface::addCustomKeyInfo(const char *path, const char *profileIndex, 
     });
 }
 
+namespace {
+// The key's old item goes and the new one is appended last, where a delete
+// followed by an add put it: the key list shows keys in the order they were
+// last saved.
+bool replaceKeyItem(TiXmlElement *root, const char *profileIndex, const char *keyCode, const char *keyChar,
+    const char *operateType, const char *repeatNum, const char *mode, const char *Value)
+{
+    TiXmlElement *keys = profileChild(root, profileIndex, "macro");
+    if (!keys)
+        return false;
+    if (TiXmlElement *old = findChildBy(keys, "keyCode", keyCode))
+        keys->RemoveChild(old);
+    appendKeyItem(keys, keyCode, keyChar, operateType, repeatNum, mode, Value);
+    return true;
+}
+} // namespace
+
 bool xmlInterface::replaceCustomKeyInfo(const char *path, const char *profileIndex, const char *keyCode,
     const char *keyChar, const char *operateType, const char *repeatNum, const char *mode, const char *Value)
 {
     return editFile(path, "replaceCustomKeyInfo", [&](TiXmlElement *root) {
-        TiXmlElement *keys = profileChild(root, profileIndex, "macro");
-        if (!keys)
-            return false;
-        if (TiXmlElement *old = findChildBy(keys, "keyCode", keyCode))
-            keys->RemoveChild(old);
-        appendKeyItem(keys, keyCode, keyChar, operateType, repeatNum, mode, Value);
-        return true;
+        return replaceKeyItem(root, profileIndex, keyCode, keyChar, operateType, repeatNum, mode, Value);
     });
 }
 
@@ -67,17 +79,13 @@ bool xmlInterface::deleteCustomKeyInfo(const char *path, const char *profileInde
 void xmlInterface::getCustomKeyInfo(
     const char *path, const char *profileIndex, const char *keyCode, customKeyInfo &info)
 {
-    readFile(path, [&](const TiXmlElement *root) {
-        const TiXmlElement *item = findKeyItem(root, profileIndex, keyCode);
-        if (!item)
-            return;
-        copyAttribute(item, "keyCode", info.keyCode);
-        copyAttribute(item, "keyChar", info.keyChar);
-        copyAttribute(item, "operateType", info.operateType);
-        copyAttribute(item, "repeatNum", info.repeatNum);
-        copyAttribute(item, "mode", info.mode);
-        copyAttribute(item, "Value", info.Value);
-    });
+    if (const std::shared_ptr<const keyItemIndex> index = xmlDocumentCache::instance().keyItems(path))
+        index->keyItem(profileIndex, keyCode, info);
+}
+
+void xmlInterface::prepareKeyItems(const char *path)
+{
+    xmlDocumentCache::instance().prepareKeyItems(path);
 }
 
 void xmlInterface::getCustomKeyList(const char *path, const char *profileIndex, QList<QByteArray> &keyCodes)
@@ -126,6 +134,36 @@ TiXmlElement *newBindMacro(const QList<macroEventInfo> &events, const char *macr
 }
 } // namespace
 
+bool xmlInterface::replaceCustomKeyInfoBindingMacro(const char *path, const char *profileIndex, const char *keyCode,
+    const char *keyChar, const char *operateType, const char *repeatNum, const char *mode, const char *Value,
+    const QList<macroEventInfo> &events, const char *macroName)
+{
+    return editFile(path, "replaceCustomKeyInfoBindingMacro", [&](TiXmlElement *root) {
+        TiXmlElement *bound = profileChild(root, profileIndex, "bindMacro");
+        if (!bound || !profileChild(root, profileIndex, "macro"))
+            return false;
+        if (TiXmlElement *old = findByIndex(bound, Value))
+            bound->RemoveChild(old);
+        bound->LinkEndChild(newBindMacro(events, Value, macroName));
+        return replaceKeyItem(root, profileIndex, keyCode, keyChar, operateType, repeatNum, mode, Value);
+    });
+}
+
+bool xmlInterface::deleteCustomKeyInfoAndBindMacro(
+    const char *path, const char *profileIndex, const char *keyCode, const char *macroIndex)
+{
+    return editFile(path, "deleteCustomKeyInfoAndBindMacro", [&](TiXmlElement *root) {
+        TiXmlElement *item = findKeyItem(root, profileIndex, keyCode);
+        if (!item)
+            return false;
+        item->Parent()->RemoveChild(item);
+        TiXmlElement *bound = profileChild(root, profileIndex, "bindMacro");
+        if (TiXmlElement *macro = findByIndex(bound, macroIndex))
+            bound->RemoveChild(macro);
+        return true;
+    });
+}
+
 bool xmlInterface::addBindMacro(const char *path, const char *profileIndex, const QList<macroEventInfo> &events,
     const char *macroIndex, const char *macroName)
 {
@@ -172,7 +210,6 @@ bool xmlInterface::hasBindMacro(const char *path, const char *profileIndex, cons
 void xmlInterface::getBindMacroEvents(
     const char *path, const char *profileIndex, const char *macroIndex, QList<macroEventInfo> &events)
 {
-    readFile(path, [&](const TiXmlElement *root) {
-        appendEvents(findByIndex(profileChild(root, profileIndex, "bindMacro"), macroIndex), events);
-    });
+    if (const std::shared_ptr<const keyItemIndex> index = xmlDocumentCache::instance().keyItems(path))
+        index->bindMacroEvents(profileIndex, macroIndex, events);
 }

@@ -1,6 +1,7 @@
 // Light zones and items, DPI levels and the function settings of a profile.
 #include "xmlinterface.h"
 
+#include "keyitemindex.h"
 #include "xmlhelpers.h"
 
 using namespace xmlstore;
@@ -312,15 +313,8 @@ bool xmlInterface::setMouseDpiUsingIndex(const char *path, const char *profileIn
 void xmlInterface::getSettingFeatures(const char *path, const char *profileIndex, char (&feature1)[8],
     char (&feature2)[8], char (&feature3)[8], char (&feature4)[8])
 {
-    readFile(path, [&](const TiXmlElement *root) {
-        const TiXmlElement *setting = firstChild(profileChild(root, profileIndex, "function"), "Setting");
-        if (!setting)
-            return;
-        copyAttribute(setting, "feature1", feature1);
-        copyAttribute(setting, "feature2", feature2);
-        copyAttribute(setting, "feature3", feature3);
-        copyAttribute(setting, "feature4", feature4);
-    });
+    if (const std::shared_ptr<const keyItemIndex> index = xmlDocumentCache::instance().keyItems(path))
+        index->settingFeatures(profileIndex, feature1, feature2, feature3, feature4);
 }
 
 bool xmlInterface::setSettingFeatures(const char *path, const char *profileIndex, const char *feature1,
