@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes data folders in which the emulated BX427 has a profile file of a given size, for measuring the
-# program's memory with large profiles (bench/idle_rss.sh).
+# program's memory with large profiles (`bench/idle_usage.sh -c <out dir>/home-N/data`).
 #
 #   bench/profile_home.sh <build dir> <out dir> [megabytes ...]      (default: 1 5 20)
 #

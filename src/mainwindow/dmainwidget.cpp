@@ -322,7 +322,9 @@ void DMainWidget::startDeviceWatch()
 {
     m_hidListThread = new getHidListThread(this);
     m_hidListThread->setObjectName("hotPlugPoller");
-    connect(m_hidListThread, &getHidListThread::sigHidConnectNum, this, &DMainWidget::onHidConnectNum);
+    // The count comes every pass and the window does nothing with it
+    // (onHidConnectNum): left unconnected, it does not wake the idle GUI
+    // thread once a second. Insertions and removals are what it acts on.
     connect(m_hidListThread, &getHidListThread::sigInsetOneDevice, this, &DMainWidget::onInsetOneDevice);
     connect(m_hidListThread, &getHidListThread::sigRemoveOneDevice, this, &DMainWidget::onRemoveOneDevice);
     m_hidListThread->start(QThread::InheritPriority);
