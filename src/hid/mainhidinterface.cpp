@@ -111,6 +111,8 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
         report[0] = kReportIdCollection6;
     try {
         const hidReport packet = copyOf(report, length);
+        if (QThread::currentThread() == this && writeFromReader(packet))
+            return 0;
         QMutexLocker lock(&m_cmdMutex);
         m_cmdQueue.push_back(packet);
     } catch (const std::bad_alloc &) {
@@ -119,6 +121,36 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
     }
     wakeWriter();
     return 0;
+}
+
+// The reader answering a report: the write turn is taken so that no packet
+// the writer already took is overtaken; anything still queued goes first,
+// so the answer then joins the queue. false when the channel closed.
+bool MainHidInterFace::writeFromReader(const hidReport &packet)
+{
+    QMutexLocker turn(&m_writeTurnMutex);
+    if (!m_isOpen || !m_handle)
+        return false;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        if (!m_cmdQueue.empty()) {
+            m_cmdQueue.push_back(packet);
+            lock.unlock();
+            wakeWriter();
+            return true;
+        }
+    }
+    m_handle->write(packet.data(), packet.size()); // a failed command write is not reported
+    return true;
+}
+
+void MainHidInterFace::setReportHook(reportHook hook)
+{
+    if (isRunning()) {
+        qCWarning(lcHid) << "setReportHook: the channel's thread runs already";
+        return;
+    }
+    m_reportHook = std::move(hook);
 }
 
 bool MainHidInterFace::closesFrame(int pending) const
@@ -313,6 +345,8 @@ void MainHidInterFace::waitAfterReadError()
 // even close the channel.
 void MainHidInterFace::deliverReport(const hidReport &report, int count)
 {
+    if (m_reportHook)
+        m_reportHook(report, count);
     const QByteArray data = zeroFilledReport(report.data(), count);
     if (static_cast<unsigned char>(data[1]) == kCmdSerial) {
         m_isSnReceived = true;
