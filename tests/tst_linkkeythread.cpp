@@ -22,9 +22,10 @@ using namespace linktest;
 
 namespace {
 // Waits, without running the GUI thread's events, until the channel's reader
-// has handed out `reports` key (0x04) and light-state (0x0B) reports and the
-// device has received `answers` answers. The GUI thread stays blocked the
-// whole time, as it is behind a long layout or a save.
+// has handed out a 0x0B report with byte 2 = 9 (sent behind the keys, so the
+// reader has dealt with them) and the device has received `answers` answers.
+// The GUI thread stays blocked the whole time, as it is behind a long layout
+// or a save.
 class BlockedGuiWatch
 {
 public:
@@ -35,8 +36,7 @@ public:
         QObject::connect(
             rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &m_context,
             [this](const QByteArray &data, int, int) {
-                const int command = data.size() > 1 ? static_cast<unsigned char>(data[1]) : 0;
-                if (command == 0x04 || command == 0x0B)
+                if (data.size() > 2 && data[1] == 0x0B && data[2] == 9)
                     bump(&m_handedOut);
             },
             Qt::DirectConnection);
@@ -48,11 +48,11 @@ public:
     }
     ~BlockedGuiWatch() { m_rig.device->setReportObserver(nullptr); }
 
-    bool waitFor(int reports, int answers)
+    bool waitFor(int answers)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(
-            lock, std::chrono::seconds(10), [&] { return m_handedOut >= reports && m_answers >= answers; });
+            lock, std::chrono::seconds(10), [&] { return m_handedOut > 0 && m_answers >= answers; });
     }
 
 private:
@@ -186,19 +186,16 @@ void tst_LinkKeyThread::keysAnsweredWhileGuiThreadBusy()
 
     {
         BlockedGuiWatch watch(rig);
-        int handedOut = 0;
-        for (const QString &report : reports) {
+        for (const QString &report : reports + QStringList { "B 9" })
             sendFromDevice(rig, report);
-            handedOut += report.startsWith("K ") || report.startsWith("B ") ? 1 : 0;
-        }
-        QVERIFY(watch.waitFor(handedOut, answeredWhileBusy.size()));
+        QVERIFY(watch.waitFor(answeredWhileBusy.size()));
         QCOMPARE(answersSent(*rig.device), answeredWhileBusy);
         QCOMPARE(withoutStatusCalls(rig.page.calls), QStringList());
     }
 
     QVERIFY(rig.inject({}));
     QCOMPARE(answersSent(*rig.device), answeredInAll);
-    QCOMPARE(withoutStatusCalls(rig.page.calls), guiCalls);
+    QCOMPARE(withoutStatusCalls(rig.page.calls), guiCalls + QStringList { "onQN9080Recv0x0bCmd(9)" });
     if (items.value(0).contains("|6|"))
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Zevrin"));
 }
@@ -233,20 +230,20 @@ void tst_LinkKeyThread::teardownWhileKeysStream()
     QVERIFY(rig.open());
 
     std::atomic<bool> linkGone { false };
-    std::atomic<int> handedOut { 0 };
+    std::atomic<int> answered { 0 };
     std::atomic<int> sent { 0 };
-    QObject counter;
-    connect(
-        rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &counter,
-        [&](const QByteArray &, int, int) { handedOut.fetch_add(1); }, Qt::DirectConnection);
     const std::shared_ptr<EmulatedDevice> device = rig.device;
+    device->setReportObserver([&](const hidReport &report) {
+        if (report[1] == 0x04)
+            answered.fetch_add(1);
+    });
     std::thread sender([&] {
         const QStringList cycle { "K 00 1e", "K 00", "K 00 1f", "K 00", "K 00 20", "K 00" };
         int afterClose = 0;
         while (afterClose < 120) {
-            // One cycle in flight while the link reads: the stream keeps the
-            // reader busy without burying the GUI thread in reports.
-            if (!linkGone && handedOut.load() < sent.load() - int(cycle.size())) {
+            // One cycle in flight while the link answers: the stream keeps
+            // the reader busy without burying the GUI thread in work.
+            if (!linkGone && answered.load() < sent.load() - int(cycle.size())) {
                 std::this_thread::yield();
                 continue;
             }
@@ -265,6 +262,7 @@ void tst_LinkKeyThread::teardownWhileKeysStream()
     linkGone = true;
     QVERIFY(channel.isNull());
     sender.join(); // the device went on sending past the close
+    device->setReportObserver(nullptr);
     QCoreApplication::processEvents(); // work posted by the reader went with the link
 }
 

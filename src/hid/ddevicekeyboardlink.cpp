@@ -206,7 +206,8 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     m_hidCmdSend = new DDeviceHidCmdSend;
     m_hidCmdSend->setHidInterFace(m_hidInterFace);
     engineSettingsChanged();
-    m_hidInterFace->setReportHook([this](const hidReport &report, int count) { answerOnReaderThread(report, count); });
+    m_hidInterFace->setReportHook(
+        [this](const hidReport &report, int count) { return answerOnReaderThread(report, count); });
     connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
     connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
@@ -459,14 +460,19 @@ void DDeviceKeyboardLink::setSixKey(int usage, int press)
 
 // ---- the key path ----
 
-// The channel's reader thread, for every report the device sends. A report
-// too short for its command is left to the GUI thread, which logs it.
-void DDeviceKeyboardLink::answerOnReaderThread(const hidReport &report, int count)
+// The channel's reader thread, for every report the device sends. true for
+// the key, consumer and mouse button reports, which are dealt with here
+// (the GUI thread has nothing to do for them); a report too short for its
+// command is left to the GUI thread, which logs it.
+bool DDeviceKeyboardLink::answerOnReaderThread(const hidReport &report, int count)
 {
     const int length = std::clamp(count, 0, kHidReportSize);
-    if (length < 2 || length < minimumReportLength(m_answerType, report[1]))
-        return;
+    const unsigned char command = report[1];
+    if (length < 2 || length < minimumReportLength(m_answerType, command))
+        return false;
     answerKeyPath(zeroedFrom(report, length), m_answerType, false);
+    return m_answerType == 0 ? command == kCmdKeyReport || command == kCmdConsumerReport
+                             : m_answerType == 1 && command == kCmdMouseButtons;
 }
 
 // Key (0x04), consumer (0x06) and mouse button (0x40) reports get their
@@ -595,8 +601,9 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int /*th
 {
     const int read = std::clamp(std::min(length, int(data.size())), 0, kHidReportSize);
     const hidReport report = reportFromBytes(data.left(read));
-    // A report of the channel had its keys answered on the reader thread;
-    // one handed in otherwise is answered here.
+    // A report of the channel had its Win Lock bit applied on the reader
+    // thread (which keeps its keys); one handed in otherwise is answered
+    // here.
     const bool answered = m_hidInterFace && sender() == m_hidInterFace;
     if (m_hidStructInfo.type == 0)
         dispatchKeyboard(report, read, !answered);

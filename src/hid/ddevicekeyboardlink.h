@@ -41,8 +41,8 @@ class xmlInterface;
 // Threads: the link lives in the GUI thread. Key, consumer and mouse button
 // reports are answered on the channel's reader thread as they arrive (so a
 // key never waits for the GUI thread), and so is the status report's Win
-// Lock bit those answers depend on; every report still reaches the GUI
-// thread queued, where the rest of it is handled. What a key does beyond its
+// Lock bit those answers depend on; the key reports end there, every other
+// report reaches the GUI thread queued, as before. What a key does beyond its
 // answer (macro players, profile switch, clipboard, program launch, key-press
 // light, signals to the device page) is posted to the GUI thread in report
 // order. The key-function engine is used under one lock from either thread;
@@ -165,7 +165,7 @@ private:
     using effectList = std::vector<std::function<void()>>;
 
     void copyEngineSettings();
-    void answerOnReaderThread(const hidReport &report, int count);
+    bool answerOnReaderThread(const hidReport &report, int count);
     void answerKeyPath(const hidReport &report, int deviceType, bool refreshSettings);
     void runEffects(effectList effects);
     void releaseAnswersHeldForClipboard();

@@ -49,7 +49,7 @@ class QTimer;
 // The reader can also answer a report itself (setReportHook): what the hook
 // queues with sendCmd is written from the reader thread at once, behind
 // every report queued before it, so a key's answer waits for no other
-// thread.
+// thread; a report the hook dealt with is not handed out.
 //
 // The instance named "mainThread" is never opened: it lists and identifies
 // devices (hidDeviceListing), on a worker thread of its own when asked with
@@ -75,9 +75,10 @@ public:
     // the wire either way.
     int sendCmd(unsigned char *report, int length);
     // Runs on the reader thread for every report read (the report zero-filled
-    // past count), before sigHidDataArrived hands it out. Set it before the
-    // thread starts; it must never wait for the GUI thread.
-    using reportHook = std::function<void(const hidReport &report, int count)>;
+    // past count), before sigHidDataArrived hands it out; a report it returns
+    // true for is not handed out (it is dealt with). Set it before the thread
+    // starts; it must never wait for the GUI thread.
+    using reportHook = std::function<bool(const hidReport &report, int count)>;
     void setReportHook(reportHook hook);
     // Queues a colour packet (copied as in sendCmd) of the current frame, of
     // 2 packets on a mouse, 11 on the models listed in closesFrame, 10 on
@@ -146,8 +147,8 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
-    // Every report read: a zero-filled 64-byte copy, the count the read
-    // returned, m_threadIndex.
+    // Every report read that no report hook dealt with: a zero-filled 64-byte
+    // copy, the count the read returned, m_threadIndex.
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigGetHidListSuccessful();
