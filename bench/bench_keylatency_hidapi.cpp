@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -228,6 +229,65 @@ void BM_HidapiKeyRoundTrip(benchmark::State &state)
     reportPercentiles(state, samples);
 }
 BENCHMARK(BM_HidapiKeyRoundTrip)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The terminal's own share: the same round trip with the program replaced by
+// one thread that reads the terminal and writes each report straight back
+// (one wake-up, as the program's reader has). What the program adds is the
+// difference.
+void BM_TerminalEchoRoundTrip(benchmark::State &state)
+{
+    ScriptedKeyboard keyboard;
+    const int echo
+        = keyboard.isReady() ? ::open(keyboard.path().toLatin1().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    if (echo < 0) {
+        state.SkipWithError("no terminal");
+        return;
+    }
+    std::atomic<bool> running { true };
+    std::thread echoer([&] {
+        std::vector<unsigned char> report;
+        unsigned char buffer[kReportSize];
+        while (running) {
+            pollfd fd { echo, POLLIN, 0 };
+            if (::poll(&fd, 1, 50) <= 0)
+                continue;
+            const ssize_t count = ::read(echo, buffer, sizeof buffer);
+            if (count > 0)
+                report.insert(report.end(), buffer, buffer + count);
+            while (report.size() >= kReportSize) {
+                [[maybe_unused]] const ssize_t written = ::write(echo, report.data(), kReportSize);
+                report.erase(report.begin(), report.begin() + kReportSize);
+            }
+        }
+    });
+    std::mutex mutex;
+    std::condition_variable answered;
+    Clock::time_point received;
+    bool arrived = false;
+    keyboard.setObserver([&](const unsigned char *) {
+        std::lock_guard<std::mutex> lock(mutex);
+        received = Clock::now();
+        arrived = true;
+        answered.notify_one();
+    });
+    const std::vector<unsigned char> report = Rig::keyReport(kRemappedKey);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        std::unique_lock<std::mutex> lock(mutex);
+        arrived = false;
+        const Clock::time_point sent = Clock::now();
+        keyboard.send(report.data());
+        answered.wait(lock, [&] { return arrived; });
+        samples.push_back(micros(received - sent));
+        state.SetIterationTime(std::chrono::duration<double>(received - sent).count());
+    }
+    keyboard.setObserver(nullptr);
+    running = false;
+    echoer.join();
+    ::close(echo);
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_TerminalEchoRoundTrip)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // The HID library checks every node it opens; the shim that lets it open a
 // terminal has to be in the process before the library, so the benchmark
