@@ -506,7 +506,8 @@ void DDeviceKeyboardLink::answerKeyPath(const hidReport &report, int deviceType,
 }
 
 // In the GUI thread, in report order: work posted from the reader thread
-// reaches the GUI thread's queue ahead of the report it came from.
+// reaches the GUI thread's queue ahead of every later report, as the
+// report's own handling there once did.
 void DDeviceKeyboardLink::runEffects(effectList effects)
 {
     if (effects.empty())
