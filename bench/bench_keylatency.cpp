@@ -1,9 +1,10 @@
 // Latency of a key answered by the device link on the realistic profile
 // (8 profiles x 100 key items, 20 bound macros; the last profile in use):
-// from a key report sent by an emulated keyboard to the link's answering
-// six-key report queued on the channel, and on to the device receiving it;
-// and the key-function engine's own cost per report, without threads.
-// Target: 99th percentile below 1 ms, one USB frame at 1000 Hz.
+// from a key report sent by an emulated keyboard to the device receiving the
+// link's answering six-key report, with the GUI thread idle and busy; and
+// the key-function engine's own cost per report, without threads.
+// Target: 99th percentile below 0.25 ms, also with every core busy (run it
+// under bench/busyloops.sh).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -78,48 +79,11 @@ struct Rig
     std::unique_ptr<DDeviceKeyboardLink> link;
 };
 
-// From the device sending a press or a release to the answer queued: the
-// receiver below is connected after the link, so its queued call runs right
-// after the link's dispatcher returned.
-void BM_KeyReportToAnswerQueued(benchmark::State &state)
-{
-    // Made before the rig: reports the link sends while it closes may still
-    // reach the loop.
-    QEventLoop loop;
-    Rig rig;
-    Clock::time_point answered;
-    QObject receiver;
-    QObject::connect(
-        rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &receiver, [&](const QByteArray &, int, int) {
-            answered = Clock::now();
-            loop.quit();
-        });
-    const hidReport press = rig.keyReport(int(state.range(0)));
-    const hidReport release = rig.keyReport(0);
-    std::vector<double> samples;
-    bool pressed = false;
-    for (auto _ : state) {
-        pressed = !pressed;
-        const Clock::time_point sent = Clock::now();
-        rig.device->sendReport(pressed ? press : release);
-        loop.exec();
-        samples.push_back(micros(answered - sent));
-        state.SetIterationTime(std::chrono::duration<double>(answered - sent).count());
-    }
-    reportPercentiles(state, samples);
-    if (rig.link->m_hidInterFace->pendingCommands() > 1000)
-        state.SkipWithError("answers pile up");
-}
-BENCHMARK(BM_KeyReportToAnswerQueued)
-    ->Arg(kRemappedKey)
-    ->Arg(kPlainKey)
-    ->UseManualTime()
-    ->Iterations(10000)
-    ->Unit(benchmark::kMicrosecond);
-
 // The whole round trip: from the device sending the report to the device
 // receiving the answering six-key report. The GUI thread sleeps in its event
-// loop between reports, as it does in the program.
+// loop between reports, as it does in the program. Argument 103: the last
+// key item of the last profile, a remap; 200: a key without item (passes
+// through after the lookup).
 void BM_KeyReportRoundTrip(benchmark::State &state)
 {
     // Made before the rig: the link releases the key while it closes, and
@@ -133,7 +97,7 @@ void BM_KeyReportRoundTrip(benchmark::State &state)
         received.store(Clock::now().time_since_epoch().count());
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    const hidReport press = rig.keyReport(kRemappedKey);
+    const hidReport press = rig.keyReport(int(state.range(0)));
     const hidReport release = rig.keyReport(0);
     std::vector<double> samples;
     bool pressed = false;
@@ -149,8 +113,52 @@ void BM_KeyReportRoundTrip(benchmark::State &state)
     }
     rig.device->setReportObserver(nullptr);
     reportPercentiles(state, samples);
+    if (rig.link->m_hidInterFace->pendingCommands() > 1000)
+        state.SkipWithError("answers pile up");
 }
-BENCHMARK(BM_KeyReportRoundTrip)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyReportRoundTrip)
+    ->Arg(kRemappedKey)
+    ->Arg(kPlainKey)
+    ->UseManualTime()
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same round trip while the GUI thread is busy: it works in slices of
+// 2 ms (a page being laid out, a profile applied) and looks at its events
+// only between them, as a loaded program does.
+void BM_KeyReportRoundTripGuiBusy(benchmark::State &state)
+{
+    QEventLoop loop;
+    Rig rig;
+    std::atomic<Clock::rep> received { 0 };
+    rig.device->setReportObserver([&](const hidReport &report) {
+        if (report[1] == 0x04)
+            received.store(Clock::now().time_since_epoch().count());
+    });
+    const hidReport press = rig.keyReport(kRemappedKey);
+    const hidReport release = rig.keyReport(0);
+    constexpr auto kSlice = std::chrono::milliseconds(2);
+    std::vector<double> samples;
+    bool pressed = false;
+    for (auto _ : state) {
+        pressed = !pressed;
+        received.store(0);
+        const Clock::time_point sent = Clock::now();
+        rig.device->sendReport(pressed ? press : release);
+        while (received.load() == 0) {
+            const Clock::time_point sliceEnd = Clock::now() + kSlice;
+            while (Clock::now() < sliceEnd && received.load() == 0)
+                benchmark::ClobberMemory();
+            loop.processEvents();
+        }
+        const Clock::duration latency = Clock::duration(received.load()) - sent.time_since_epoch();
+        samples.push_back(micros(latency));
+        state.SetIterationTime(std::chrono::duration<double>(latency).count());
+    }
+    rig.device->setReportObserver(nullptr);
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_KeyReportRoundTripGuiBusy)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 class NullOutput : public keyFunctionOutput
 {

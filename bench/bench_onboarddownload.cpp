@@ -77,6 +77,7 @@ struct Rig
         if (!ok)
             return;
         link->m_isOnboardMode = 1;
+        link->engineSettingsChanged();
         link->m_hidInterFace->m_isAppMode = false;
 
         DOnboardPage onboardPage;

@@ -5,3 +5,4 @@ zevrin_add_layer_test(tst_macroplayer tst_macroplayer.cpp linktestsupport.h hidt
 zevrin_add_layer_test(tst_linkfuzz tst_linkfuzz.cpp linktestsupport.h hidtestsupport.h)
 zevrin_add_test(tst_deviceidentity tst_deviceidentity.cpp linktestsupport.h hidtestsupport.h)
 zevrin_add_test(tst_reportparsers tst_reportparsers.cpp linktestsupport.h hidtestsupport.h)
+zevrin_add_layer_test(tst_linkkeythread tst_linkkeythread.cpp linktestsupport.h hidtestsupport.h)

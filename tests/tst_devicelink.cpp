@@ -510,6 +510,7 @@ void tst_DeviceLink::onboardModeAnswersNothing()
     rig.link->m_keyButtonMap.insert(30, keyButtonCell { 1, 4 });
     rig.link->m_keyButtonMap.insert(128, keyButtonCell { 2, 5 }); // Volume Up: consumer reports are dropped
     rig.link->m_isOnboardMode = 1;
+    rig.link->engineSettingsChanged();
     rig.device->clearReceived();
     rig.device->injectFullKeyReport(QByteArray::fromHex("0102"));
     QVERIFY(rig.inject({ "K 00 1e", "C 01 00 00 00", "K 00", "C 00 00 00 00" }));

@@ -498,6 +498,7 @@ void tst_DeviceRoad::switching()
 
     for (DDeviceKeyboardLink *link : qAsConst(page.m_keyboardLinkMap)) {
         link->m_isOnboardMode = 1;
+        link->engineSettingsChanged();
         link->m_hidInterFace->m_isAppMode = false;
     }
     page.m_lightDealMain->setLightSynchronize(true);

@@ -36,6 +36,7 @@ void tst_KeyLightPress::reactiveLightsThePressedKey()
     light.engine.setKeyboardLightConfig(effect(6, true, 0));
     link.link->m_lightDealMain = &light.engine;
     link.link->m_keyboardLedType = 6;
+    link.link->engineSettingsChanged();
     QVERIFY(link.inject({ "K 00 1e", "K 00" }));
 
     for (int r = 0; r < keyLightEngine::kRows; ++r) {

@@ -102,6 +102,7 @@ void tst_LinkFuzz::randomReportsToTheDispatchers()
     rig.link->m_mouseAroundLedType = 8;
     rig.link->m_keyButtonMap.insert(4, keyButtonCell { 1, 1 });
     rig.link->m_isOnboardMode = onboard ? 1 : 0;
+    rig.link->engineSettingsChanged();
 
     for (int i = 0; i < 4000; ++i) {
         const QByteArray report = randomReport(random);
@@ -112,6 +113,7 @@ void tst_LinkFuzz::randomReportsToTheDispatchers()
             QCoreApplication::processEvents();
     }
     rig.link->m_isOnboardMode = 0;
+    rig.link->engineSettingsChanged();
     for (const char *idle : { "K 00", "C 00 00 00 00", "M 00 00" }) {
         hidReport report = reportOf(idle);
         rig.link->onHidDataArrived(QByteArray(reinterpret_cast<const char *>(report.data()), 64), 64, 1);

@@ -140,6 +140,7 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
     m_lightDealMain->setLightView(&m_keyboardLightView);
     m_keyboardLightUsingIndex = lightUsingIndex(0, m_keyboardLightUsingIndex);
     m_currentKeyboardLink->m_keyboardLedType = m_keyboardLightUsingIndex;
+    m_currentKeyboardLink->engineSettingsChanged();
     orderKeyboardLayers(m_keyboardLightUsingIndex);
 
     if (m_oldDeviceItem) {
@@ -189,6 +190,7 @@ void DDevicePage::keyBoardLedType(int ledType)
     const colorInfoData record = m_colorWheelTool->m_colorInfoData;
     if (isShowingKeyboard()) {
         m_currentKeyboardLink->m_keyboardLedType = ledType;
+        m_currentKeyboardLink->engineSettingsChanged();
         if (m_mainHidInterFace)
             m_mainHidInterFace->m_isClearLightData = true; // frames of the old effect are stale
         m_lightDealMain->setKeyboardLightConfig(record);
@@ -200,6 +202,7 @@ void DDevicePage::keyBoardLedType(int ledType)
         if (ledType == kMouseAroundEffectDpi)
             loadDpiColorList();
         m_currentKeyboardLink->m_mouseAroundLedType = ledType;
+        m_currentKeyboardLink->engineSettingsChanged();
         if (m_mainHidInterFace)
             m_mainHidInterFace->m_isClearLightData = true;
         m_mouseLightDealMain->setAroundLightConfig(record);

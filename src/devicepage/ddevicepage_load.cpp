@@ -152,6 +152,7 @@ void DDevicePage::setUpMousePanels()
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     loadMouseLightModeList();
     m_currentKeyboardLink->m_mouseLightDealMain = m_mouseLightDealMain;
+    m_currentKeyboardLink->engineSettingsChanged();
 }
 
 void DDevicePage::setUpKeyboardPanels()
@@ -177,6 +178,7 @@ void DDevicePage::setUpKeyboardPanels()
     link->m_lightDealMain = m_lightDealMain;
     if (m_keyboardPage)
         link->m_keyButtonMap = m_keyboardPage->keyCells();
+    link->engineSettingsChanged();
     m_lightDealMain->setKeyboardAndSideLightSpeedAndBrightness(link->m_lightTypeList.speedMax,
         link->m_lightTypeList.brightnessMax, link->m_sideLightTypeList.speedMax,
         link->m_sideLightTypeList.brightnessMax);
@@ -200,6 +202,7 @@ void DDevicePage::loadKeyboard()
     m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 0);
     m_sideLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 1);
     link->m_keyboardLedType = m_keyboardLightUsingIndex;
+    link->engineSettingsChanged();
     m_lightOpenOrClose = m_xmlInterface->getLightOpenOrClose(path, index.constData());
     showLightSwitchImage();
     ui->checkBox_LightSynchronize->setChecked(m_xmlInterface->getSynchronizeStatus(path, index.constData()) == 1);
@@ -247,6 +250,7 @@ void DDevicePage::loadMouse()
     link->m_mouseAroundLedType = m_mouseAroundLightUsingIndex;
     link->m_mouseScrollLedType = m_mouseScrollLightUsingIndex;
     link->m_mouseLogoLedType = m_mouseLogoLightUsingIndex;
+    link->engineSettingsChanged();
     if (m_mousePage)
         m_mousePage->m_profileXmlPath = m_profileXmlPath;
     m_mousePerformanceView->m_profileIndex = m_currentProfileIndex;

@@ -87,8 +87,10 @@ void DDevicePage::onSelectMouseAroundLightType(int selLedType)
     resetLedButtons();
     if (selLedType >= 0 && selLedType < int(std::size(buttons)))
         buttons[selLedType]->setSelected(true);
-    if (m_currentKeyboardLink)
+    if (m_currentKeyboardLink) {
         m_currentKeyboardLink->m_mouseAroundLedType = selLedType;
+        m_currentKeyboardLink->engineSettingsChanged();
+    }
 }
 
 void DDevicePage::onSelectMouseScrollLightType(int selLedType)
@@ -133,12 +135,16 @@ void DDevicePage::mouseScrollOrLogoLedType(int ledType)
     if (m_mainHidInterFace)
         m_mainHidInterFace->m_isClearLightData = true;
     if (m_selMouseLightType == 2) {
-        if (m_currentKeyboardLink)
+        if (m_currentKeyboardLink) {
             m_currentKeyboardLink->m_mouseLogoLedType = ledType;
+            m_currentKeyboardLink->engineSettingsChanged();
+        }
         m_mouseLightDealMain->setLogoLightConfig(m_colorWheelTool->m_colorInfoData);
     } else if (m_selMouseLightType == 1) {
-        if (m_currentKeyboardLink)
+        if (m_currentKeyboardLink) {
             m_currentKeyboardLink->m_mouseScrollLedType = ledType;
+            m_currentKeyboardLink->engineSettingsChanged();
+        }
         m_mouseLightDealMain->setScrollLightConfig(m_colorWheelTool->m_colorInfoData);
     }
     button->setSelected(true);

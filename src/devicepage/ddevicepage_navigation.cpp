@@ -225,6 +225,7 @@ void DDevicePage::showMouseLightTab()
         m_mouseAroundLightUsingIndex
             = m_xmlInterface->getLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), 0);
         m_currentKeyboardLink->m_mouseAroundLedType = m_mouseAroundLightUsingIndex;
+        m_currentKeyboardLink->engineSettingsChanged();
     }
     loadDpiColorList();
     if (hasLoadedProfile())

@@ -206,6 +206,7 @@ void DDevicePage::enterOnboardMode()
     m_selectPage = 10;
     m_selModeIndex = 1;
     m_currentKeyboardLink->m_isOnboardMode = 1;
+    m_currentKeyboardLink->engineSettingsChanged();
     m_onboardLayer = 0;
     if (!m_onboardPage) {
         m_onboardPage = new DOnboardPage(ui->onboardFrame);
@@ -253,8 +254,10 @@ void DDevicePage::leaveOnboardMode()
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     m_selModeIndex = 0;
-    if (m_currentKeyboardLink)
+    if (m_currentKeyboardLink) {
         m_currentKeyboardLink->m_isOnboardMode = 0;
+        m_currentKeyboardLink->engineSettingsChanged();
+    }
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     ui->toolButton_Text->show();
     ui->toolButton_Disable->show();

@@ -164,6 +164,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     if (link->m_hidInterFace)
         link->m_hidInterFace->m_isAppMode = true;
     link->m_isOnboardMode = 0;
+    link->engineSettingsChanged();
     m_selModeIndex = 0;
     emit sig24GDongleIsInvalid(hidPath, kReceiverName);
     item->hide();
@@ -211,6 +212,7 @@ void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructI
     if (link->m_hidInterFace)
         link->m_hidInterFace->m_isAppMode = true;
     link->m_isOnboardMode = 0;
+    link->engineSettingsChanged();
     m_selModeIndex = 0;
     link->inquireLightConfig();
     sendQuery(link->m_hidInterFace, kCmdSerial);

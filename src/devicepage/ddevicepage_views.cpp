@@ -285,6 +285,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
         m_mainHidInterFace->m_lightingMode = info.type;
     for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap)) {
         link->m_isOnboardMode = 0;
+        link->engineSettingsChanged();
         if (link->m_hidInterFace)
             link->m_hidInterFace->m_isAppMode = true;
     }

@@ -1,9 +1,13 @@
 // The device link: dispatches a device's reports and sends its commands.
 #include "ddevicekeyboardlink.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMutexLocker>
 #include <QProcess>
 
 #include "app/ddatamanager.h"
@@ -34,9 +38,10 @@ bool startDetached(const QString &path)
 }
 } // namespace
 
-// What the key-function engine does, carried out by the link: reports go to
-// the device through the builder and channel, requests to the device page
-// as signals, macros to the link's players.
+// What the key-function engine does, carried out by the link. Called under
+// the engine lock, on the reader thread or the GUI thread: answers are
+// queued on the channel at once (in the engine's order), everything else
+// is collected as GUI work and run once the lock is released.
 class DDeviceKeyboardLink::engineOutput : public keyFunctionOutput
 {
 public:
@@ -46,65 +51,109 @@ public:
     }
     void writeSixKey(const unsigned char keys[8]) override
     {
-        if (m_link.m_hidCmdSend)
-            m_link.m_hidCmdSend->writeSixKey(keys);
+        std::array<unsigned char, 8> copy;
+        std::copy(keys, keys + copy.size(), copy.begin());
+        answer([link = &m_link, copy] {
+            if (link->m_hidCmdSend)
+                link->m_hidCmdSend->writeSixKey(copy.data());
+        });
     }
     void writeConsumer(const unsigned char mask[4]) override
     {
-        if (m_link.m_hidCmdSend)
-            m_link.m_hidCmdSend->sendMultimediaWebToolData(mask);
+        std::array<unsigned char, 4> copy;
+        std::copy(mask, mask + copy.size(), copy.begin());
+        answer([link = &m_link, copy] {
+            if (link->m_hidCmdSend)
+                link->m_hidCmdSend->sendMultimediaWebToolData(copy.data());
+        });
     }
     void writeMouseKey(const unsigned char data[2]) override
     {
-        if (m_link.m_hidCmdSend)
-            m_link.m_hidCmdSend->writeMouseKey(data);
+        std::array<unsigned char, 2> copy { data[0], data[1] };
+        answer([link = &m_link, copy] {
+            if (link->m_hidCmdSend)
+                link->m_hidCmdSend->writeMouseKey(copy.data());
+        });
     }
     void echoMouseReport(const hidReport &report) override
     {
-        hidReport copy = report;
-        if (m_link.m_hidInterFace)
-            m_link.m_hidInterFace->sendCmd(copy.data(), kHidReportSize);
+        answer([link = &m_link, report] {
+            hidReport copy = report;
+            if (link->m_hidInterFace)
+                link->m_hidInterFace->sendCmd(copy.data(), kHidReportSize);
+        });
     }
-    void changeProfile(int profileIndex) override { emit m_link.sigCustomEventChangProfile(profileIndex); }
-    void mouseDpiKey() override { emit m_link.sigMouseTriggeredDPIkey(); }
-    void sniperKey(bool pressed) override { emit m_link.sigMouseActivatesSniperKey(pressed); }
+    void changeProfile(int profileIndex) override
+    {
+        gui([link = &m_link, profileIndex] { emit link->sigCustomEventChangProfile(profileIndex); });
+    }
+    void mouseDpiKey() override
+    {
+        gui([link = &m_link] { emit link->sigMouseTriggeredDPIkey(); });
+    }
+    void sniperKey(bool pressed) override
+    {
+        gui([link = &m_link, pressed] { emit link->sigMouseActivatesSniperKey(pressed); });
+    }
     void macro(int mode, int repeatNum, int macroIndex, int keyId, int press) override
     {
-        m_link.startMacro(mode, repeatNum, macroIndex, keyId, press);
+        gui([=, link = &m_link] { link->startMacro(mode, repeatNum, macroIndex, keyId, press); });
     }
+    // The paste chord the engine puts next is held back until the text is
+    // on the clipboard, which only the GUI thread can do.
     void putOnClipboard(const QString &text) override
     {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-        else
-            qCWarning(lcHid) << "Text key: no clipboard in this process";
+        m_link.m_heldAnswers.emplace_back();
+        gui([link = &m_link, text] {
+            if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+                QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+            else
+                qCWarning(lcHid) << "Text key: no clipboard in this process";
+            link->releaseAnswersHeldForClipboard();
+        });
     }
     bool launchApplication(const QString &path) override
     {
-        const bool started = startDetached(path);
-        if (started)
-            qCDebug(lcHid).noquote() << "Launch application started:" << path;
-        else
-            qCWarning(lcHid).noquote() << "Launch application failed:" << path;
-        return started;
+        gui([path] {
+            if (startDetached(path))
+                qCDebug(lcHid).noquote() << "Launch application started:" << path;
+            else
+                qCWarning(lcHid).noquote() << "Launch application failed:" << path;
+        });
+        return true;
     }
     void keyPressLight(int row, int column) override
     {
-        if (m_link.m_lightDealMain)
-            m_link.m_lightDealMain->keyBoardPress(row, column);
+        gui([link = &m_link, row, column] {
+            if (link->m_lightDealMain)
+                link->m_lightDealMain->keyBoardPress(row, column);
+        });
     }
     void mouseKeyLight() override
     {
-        if (m_link.m_mouseLightDealMain)
-            m_link.m_mouseLightDealMain->mouseKeyPress();
+        gui([link = &m_link] {
+            if (link->m_mouseLightDealMain)
+                link->m_mouseLightDealMain->mouseKeyPress();
+        });
     }
     void mouseDpiLight() override
     {
-        if (m_link.m_mouseLightDealMain)
-            m_link.m_mouseLightDealMain->mouseTriggeredDPIkey();
+        gui([link = &m_link] {
+            if (link->m_mouseLightDealMain)
+                link->m_mouseLightDealMain->mouseTriggeredDPIkey();
+        });
     }
 
 private:
+    template <typename Write> void answer(Write &&write)
+    {
+        if (m_link.m_heldAnswers.empty())
+            write();
+        else
+            m_link.m_heldAnswers.emplace_back(std::forward<Write>(write));
+    }
+    template <typename Work> void gui(Work &&work) { m_link.m_pendingEffects.emplace_back(std::forward<Work>(work)); }
+
     DDeviceKeyboardLink &m_link;
 };
 
@@ -131,14 +180,17 @@ void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePat
 {
     m_xmlInterface = store;
     m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
+    // Outside the engine lock: keys keep being answered meanwhile.
     if (m_xmlInterface && !m_profileXmlPath.isEmpty())
         m_xmlInterface->prepareKeyItems(m_profileXmlPath.constData());
+    QMutexLocker lock(&m_engineMutex);
     m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
 }
 
 void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
 {
     m_profileIndex = profileIndex;
+    QMutexLocker lock(&m_engineMutex);
     m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
 }
 
@@ -149,9 +201,13 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
         return;
     }
     m_hidStructInfo = info;
+    m_answerType = info.type;
     m_hidInterFace = new MainHidInterFace(m_threadIndex, modelName());
     m_hidCmdSend = new DDeviceHidCmdSend;
     m_hidCmdSend->setHidInterFace(m_hidInterFace);
+    engineSettingsChanged();
+    m_hidInterFace->setReportHook(
+        [this](const hidReport &report, int count) { return answerOnReaderThread(report, count); });
     connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
     connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
@@ -234,7 +290,10 @@ int DDeviceKeyboardLink::runningPlayerCount() const
 playMacroThread *DDeviceKeyboardLink::newPlayer()
 {
     auto *player = new playMacroThread(this, this);
-    player->m_keyOwner = m_keyEngine->newOwner();
+    {
+        QMutexLocker lock(&m_engineMutex);
+        player->m_keyOwner = m_keyEngine->newOwner();
+    }
     connect(player, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
     connect(player, &playMacroThread::sigClearnSixkeySendBuf, this, &DDeviceKeyboardLink::onClearnSixkeySendBuf);
     connect(player, &QThread::finished, this, &DDeviceKeyboardLink::onThreadFinished);
@@ -275,6 +334,7 @@ void DDeviceKeyboardLink::stopAllMacroThread()
         player->stopPlaying();
     m_macroThreadList.clear();
     m_macroThreadMap.clear();
+    QMutexLocker lock(&m_engineMutex);
     m_keyEngine->clearSixKeyAndMouse();
     sendSixKeyAndMouse();
 }
@@ -290,26 +350,25 @@ void DDeviceKeyboardLink::forgetPlayer(playMacroThread *player)
     }
 }
 
+// Under the engine lock, so that these answers take their place among the
+// reader thread's in the engine's order.
 void DDeviceKeyboardLink::sendSixKeyAndMouse()
 {
-    if (!m_hidCmdSend)
-        return;
-    m_hidCmdSend->writeSixKey(m_keyEngine->buffers().sixKey());
-    m_hidCmdSend->writeMouseKey(m_keyEngine->buffers().mouse());
+    m_engineOutput->writeSixKey(m_keyEngine->buffers().sixKey());
+    m_engineOutput->writeMouseKey(m_keyEngine->buffers().mouse());
 }
 
 void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags)
 {
     const auto *player = qobject_cast<playMacroThread *>(sender());
     const int owner = player ? player->m_keyOwner : 0;
+    QMutexLocker lock(&m_engineMutex);
     if (sendType == 0) {
         m_keyEngine->macroKeyEvent(owner, keyDec, keyFlags);
-        if (m_hidCmdSend)
-            m_hidCmdSend->writeSixKey(m_keyEngine->buffers().sixKey());
+        m_engineOutput->writeSixKey(m_keyEngine->buffers().sixKey());
     } else {
         m_keyEngine->macroMouseEvent(owner, keyDec, keyFlags);
-        if (m_hidCmdSend)
-            m_hidCmdSend->writeMouseKey(m_keyEngine->buffers().mouse());
+        m_engineOutput->writeMouseKey(m_keyEngine->buffers().mouse());
     }
 }
 
@@ -317,7 +376,9 @@ void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int ke
 // and keys of other players stay.
 void DDeviceKeyboardLink::onClearnSixkeySendBuf()
 {
-    if (const auto *player = qobject_cast<playMacroThread *>(sender()))
+    const auto *player = qobject_cast<playMacroThread *>(sender());
+    QMutexLocker lock(&m_engineMutex);
+    if (player)
         m_keyEngine->releaseOwner(player->m_keyOwner);
     else
         m_keyEngine->clearSixKeyAndMouse();
@@ -329,8 +390,11 @@ void DDeviceKeyboardLink::onThreadFinished()
     auto *player = qobject_cast<playMacroThread *>(sender());
     if (!player)
         return;
-    m_keyEngine->releaseOwner(player->m_keyOwner);
-    sendSixKeyAndMouse();
+    {
+        QMutexLocker lock(&m_engineMutex);
+        m_keyEngine->releaseOwner(player->m_keyOwner);
+        sendSixKeyAndMouse();
+    }
     forgetPlayer(player);
     player->deleteLater();
 }
@@ -342,11 +406,18 @@ void DDeviceKeyboardLink::onPlayMacroThreadOver()
 
 // ---- engine entries ----
 
-void DDeviceKeyboardLink::syncEngine()
+void DDeviceKeyboardLink::engineSettingsChanged()
+{
+    QMutexLocker lock(&m_engineMutex);
+    copyEngineSettings();
+}
+
+// Under the engine lock, in the GUI thread. Win Lock is not among them: the
+// status reports set it in report order (answerKeyPath).
+void DDeviceKeyboardLink::copyEngineSettings()
 {
     keyEngineSettings &s = m_keyEngine->settings;
     s.onboardMode = m_isOnboardMode == 1;
-    s.winLock = m_isWinLock;
     s.keyPressLightEnabled = m_keyPressLightEnabled;
     s.hasKeyboardLight = m_lightDealMain != nullptr;
     s.hasMouseLight = m_mouseLightDealMain != nullptr;
@@ -359,19 +430,113 @@ void DDeviceKeyboardLink::syncEngine()
 
 void DDeviceKeyboardLink::keyEvent(int source, int group, int keyCode, int press)
 {
-    syncEngine();
-    m_keyEngine->keyEvent(source, group, keyCode, press);
+    effectList effects;
+    {
+        QMutexLocker lock(&m_engineMutex);
+        copyEngineSettings();
+        m_keyEngine->keyEvent(source, group, keyCode, press);
+        effects.swap(m_pendingEffects);
+    }
+    runEffects(std::move(effects));
 }
 
 void DDeviceKeyboardLink::mouseButtonEvent(int buttonCode, int press)
 {
-    syncEngine();
-    m_keyEngine->mouseButtonEvent(buttonCode, press);
+    effectList effects;
+    {
+        QMutexLocker lock(&m_engineMutex);
+        copyEngineSettings();
+        m_keyEngine->mouseButtonEvent(buttonCode, press);
+        effects.swap(m_pendingEffects);
+    }
+    runEffects(std::move(effects));
 }
 
 void DDeviceKeyboardLink::setSixKey(int usage, int press)
 {
+    QMutexLocker lock(&m_engineMutex);
     m_keyEngine->setSixKey(usage, press);
+}
+
+// ---- the key path ----
+
+// The channel's reader thread, for every report the device sends. true for
+// the key, consumer and mouse button reports, which are dealt with here
+// (the GUI thread has nothing to do for them); a report too short for its
+// command is left to the GUI thread, which logs it.
+bool DDeviceKeyboardLink::answerOnReaderThread(const hidReport &report, int count)
+{
+    const int length = std::clamp(count, 0, kHidReportSize);
+    const unsigned char command = report[1];
+    if (length < 2 || length < minimumReportLength(m_answerType, command))
+        return false;
+    answerKeyPath(zeroedFrom(report, length), m_answerType, false);
+    return m_answerType == 0 ? command == kCmdKeyReport || command == kCmdConsumerReport
+                             : m_answerType == 1 && command == kCmdMouseButtons;
+}
+
+// Key (0x04), consumer (0x06) and mouse button (0x40) reports get their
+// answer here, and a status report (0x01) its Win Lock bit, which the next
+// key's answer depends on. In on-board mode keys only feed the key-press
+// light and release what was held before (see keyFunctionEngine).
+void DDeviceKeyboardLink::answerKeyPath(const hidReport &report, int deviceType, bool refreshSettings)
+{
+    const unsigned char command = report[1];
+    const bool keyboard = deviceType == 0;
+    if (!(keyboard && (command == kCmdStatus || command == kCmdKeyReport || command == kCmdConsumerReport))
+        && !(deviceType == 1 && command == kCmdMouseButtons))
+        return;
+    effectList effects;
+    {
+        QMutexLocker lock(&m_engineMutex);
+        if (refreshSettings)
+            copyEngineSettings();
+        keyEngineSettings &settings = m_keyEngine->settings;
+        if (!keyboard)
+            m_keyEngine->mouseReport(report);
+        else if (command == kCmdKeyReport)
+            m_keyEngine->keyReport(report);
+        else if (command == kCmdConsumerReport && !settings.onboardMode)
+            m_keyEngine->consumerReport(report);
+        else if (command == kCmdStatus && report[5] != 0 && !settings.onboardMode)
+            settings.winLock = report[6] == 1;
+        effects.swap(m_pendingEffects);
+    }
+    runEffects(std::move(effects));
+}
+
+// In the GUI thread, in report order: work posted from the reader thread
+// reaches the GUI thread's queue ahead of every later report, as the
+// report's own handling there once did.
+void DDeviceKeyboardLink::runEffects(effectList effects)
+{
+    if (effects.empty())
+        return;
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this,
+            [effects = std::move(effects)] {
+                for (const auto &work : effects)
+                    work();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    for (const auto &work : effects)
+        work();
+}
+
+// A text is on the clipboard: the answers held behind it go, up to the next
+// text still waiting.
+void DDeviceKeyboardLink::releaseAnswersHeldForClipboard()
+{
+    QMutexLocker lock(&m_engineMutex);
+    if (!m_heldAnswers.empty() && !m_heldAnswers.front())
+        m_heldAnswers.pop_front();
+    while (!m_heldAnswers.empty() && m_heldAnswers.front()) {
+        m_heldAnswers.front()();
+        m_heldAnswers.pop_front();
+    }
 }
 
 // ---- greeting ----
@@ -437,10 +602,14 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int /*th
 {
     const int read = std::clamp(std::min(length, int(data.size())), 0, kHidReportSize);
     const hidReport report = reportFromBytes(data.left(read));
+    // A report of the channel had its Win Lock bit applied on the reader
+    // thread (which keeps its keys); one handed in otherwise is answered
+    // here.
+    const bool answered = m_hidInterFace && sender() == m_hidInterFace;
     if (m_hidStructInfo.type == 0)
-        dispatchKeyboardReport(report, read);
+        dispatchKeyboard(report, read, !answered);
     else if (m_hidStructInfo.type == 1)
-        dispatchMouseReport(report, read);
+        dispatchMouse(report, read, !answered);
 }
 
 bool DDeviceKeyboardLink::isLongEnough(const hidReport &report, int length) const
@@ -455,11 +624,23 @@ bool DDeviceKeyboardLink::isLongEnough(const hidReport &report, int length) cons
     return false;
 }
 
-void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &sent, int length)
+void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &report, int length)
+{
+    dispatchKeyboard(report, length, true);
+}
+
+void DDeviceKeyboardLink::dispatchMouseReport(const hidReport &report, int length)
+{
+    dispatchMouse(report, length, true);
+}
+
+void DDeviceKeyboardLink::dispatchKeyboard(const hidReport &sent, int length, bool answerKeys)
 {
     if (length < 2 || !isLongEnough(sent, length))
         return;
     const hidReport report = zeroedFrom(sent, length);
+    if (answerKeys)
+        answerKeyPath(report, 0, true);
     const bool onboard = m_isOnboardMode == 1;
     const unsigned char command = report[1];
     switch (command) {
@@ -476,17 +657,8 @@ void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &sent, int leng
             m_hidCmdSend->writeFullKey(report.data());
         break;
     case kCmdKeyReport:
-        // In on-board mode the engine only feeds the key-press light and
-        // releases what was pressed before; it answers nothing.
-        syncEngine();
-        m_keyEngine->keyReport(report);
-        break;
     case kCmdConsumerReport:
-        if (!onboard) {
-            syncEngine();
-            m_keyEngine->consumerReport(report);
-        }
-        break;
+        break; // answered by answerKeyPath
     case kCmdKeyboardLightConfig:
     case kCmdSideLightConfig:
         handleLightConfig(report);
@@ -531,16 +703,14 @@ void DDeviceKeyboardLink::dispatchKeyboardReport(const hidReport &sent, int leng
     }
 }
 
-void DDeviceKeyboardLink::dispatchMouseReport(const hidReport &sent, int length)
+void DDeviceKeyboardLink::dispatchMouse(const hidReport &sent, int length, bool answerKeys)
 {
     if (length < 2 || !isLongEnough(sent, length))
         return;
     const hidReport report = zeroedFrom(sent, length);
+    if (answerKeys)
+        answerKeyPath(report, 1, true);
     switch (report[1]) {
-    case kCmdMouseButtons:
-        syncEngine();
-        m_keyEngine->mouseReport(report);
-        break;
     case kCmdMouseLightModes:
         handleMouseLightModeLists(report, length);
         break;
@@ -557,7 +727,7 @@ void DDeviceKeyboardLink::handleStatusReport(const hidReport &report, bool onboa
     if (report[5] == 0)
         return;
     if (!onboard)
-        m_isWinLock = report[6] == 1;
+        m_isWinLock = report[6] == 1; // the engine's copy was set in report order (answerKeyPath)
     emit sigSendChargingStatusAndElectricity(report[9], report[10], report[11], report[12], m_strCurrentSN);
     if (report[11] == 1)
         emit sigDongleStatus(report[12], recordText(m_hidStructInfo.hidPath), modelName());
@@ -585,6 +755,7 @@ void DDeviceKeyboardLink::handleLightModeList(const hidReport &report, int lengt
         m_sideLightTypeList = list;
         m_lightModeListReceived = true;
         m_keyPressLightEnabled = true;
+        engineSettingsChanged();
     }
 }
 
@@ -601,6 +772,7 @@ void DDeviceKeyboardLink::handleMouseLightModeLists(const hidReport &report, int
     logList("----------------------------------- 03 logoLightTypeList.size:", m_logoLightTypeList);
     m_lightModeListReceived = true;
     m_keyPressLightEnabled = true;
+    engineSettingsChanged();
 }
 
 void DDeviceKeyboardLink::handleLightConfig(const hidReport &report)

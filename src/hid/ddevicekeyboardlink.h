@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -34,9 +38,17 @@ class xmlInterface;
 // members below directly (light effects, lighting engines, key button map,
 // on-board mode, preset serial) and connects the signals to its slots.
 //
-// Threads: the link lives in the GUI thread; the channel's reports and the
-// players' events reach it queued. The destructor stops and waits for its
-// players and closes its channel.
+// Threads: the link lives in the GUI thread. Key, consumer and mouse button
+// reports are answered on the channel's reader thread as they arrive (so a
+// key never waits for the GUI thread), and so is the status report's Win
+// Lock bit those answers depend on; the key reports end there, every other
+// report reaches the GUI thread queued, as before. What a key does beyond its
+// answer (macro players, profile switch, clipboard, program launch, key-press
+// light, signals to the device page) is posted to the GUI thread in report
+// order. The key-function engine is used under one lock from either thread;
+// it reads a copy of the members the device page writes, refreshed by
+// engineSettingsChanged(). The players' events reach the link queued. The
+// destructor stops and waits for its players and closes its channel.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT
@@ -63,6 +75,11 @@ public:
     // identity (keyFunctionEngine::keyId).
     void startMacro(int mode, int repeatNum, int macroIndex, int keyCode, int press);
 
+    // Copies the members the key path reads (on-board mode, key-press light,
+    // the lighting engines attached, the effects in use, the key button map)
+    // for the reader thread. GUI thread, after writing any of them.
+    void engineSettingsChanged();
+
     // One event for the key-function engine (see keyFunctionEngine).
     void keyEvent(int source, int group, int keyCode, int press);
     void mouseButtonEvent(int buttonCode, int press);
@@ -73,6 +90,8 @@ public:
     void dispatchKeyboardReport(const hidReport &report, int length = kHidReportSize);
     void dispatchMouseReport(const hidReport &report, int length = kHidReportSize);
 
+    // GUI thread, while the device sends nothing (tests): the reader thread
+    // changes the engine as keys arrive.
     const keyFunctionEngine &keyEngine() const { return *m_keyEngine; }
     // Players created and not yet finished.
     int runningPlayerCount() const;
@@ -86,7 +105,7 @@ public:
     int32_t m_profileIndex = 1;
     bool m_keyPressLightEnabled = false; // the last light-mode list arrived
     QString m_strCurrentSN; // as the device last reported it
-    bool m_isWinLock = false; // the keyboard's Win Lock is on
+    bool m_isWinLock = false; // the keyboard's Win Lock is on (as the GUI thread last saw it)
     bool m_lightModeListReceived = false; // the device page waits for it after opening
     QMap<int, playMacroThread *> m_macroThreadMap; // toggled and held players by key
     QList<playMacroThread *> m_macroThreadList; // once and N-times players
@@ -143,8 +162,15 @@ public slots:
 
 private:
     class engineOutput;
+    using effectList = std::vector<std::function<void()>>;
 
-    void syncEngine();
+    void copyEngineSettings();
+    bool answerOnReaderThread(const hidReport &report, int count);
+    void answerKeyPath(const hidReport &report, int deviceType, bool refreshSettings);
+    void runEffects(effectList effects);
+    void releaseAnswersHeldForClipboard();
+    void dispatchKeyboard(const hidReport &report, int length, bool answerKeys);
+    void dispatchMouse(const hidReport &report, int length, bool answerKeys);
     void sendSixKeyAndMouse();
     playMacroThread *newPlayer();
     void forgetPlayer(playMacroThread *player);
@@ -161,6 +187,18 @@ private:
 
     bool m_serialReplied = false; // the first serial reply started the light queries
     bool m_serialWriteSent = false; // a serial was written; never twice per link
+    int m_answerType = -1; // device type the reader thread answers for; fixed before it starts
+
+    // Guards the engine, its settings copy and the two lists below; held only
+    // while the engine runs and its answers are queued, never while GUI work
+    // runs.
+    QMutex m_engineMutex;
     std::unique_ptr<engineOutput> m_engineOutput;
     std::unique_ptr<keyFunctionEngine> m_keyEngine;
+    effectList m_pendingEffects; // GUI work of the report in hand
+    // Answers that wait for the clipboard: a text key's paste chord must not
+    // reach the host before its text is on the clipboard. An empty entry
+    // marks a text waiting to be put there; the answers behind it go when
+    // it is.
+    std::deque<std::function<void()>> m_heldAnswers;
 };

@@ -19,7 +19,8 @@ class KeyItemReader;
 // What the key-function engine does to the world: the reports it sends back
 // to the device, the signals it raises for the device page, the macros it
 // starts and the light effects it feeds. The device link implements it; tests
-// record it. Called in the engine's thread (the GUI thread).
+// record it. Called in the engine's thread, under the link's engine lock:
+// an implementation must not wait for another thread here.
 class keyFunctionOutput
 {
 public:
@@ -41,8 +42,9 @@ public:
     virtual void mouseDpiLight() = 0;
 };
 
-// The link's state the engine reads on every event; the link copies its
-// members (written directly by the device page) in before each report.
+// The link's state the engine reads on every event: a copy of the link's
+// members (written directly by the device page) that the link refreshes
+// whenever one of them changes; winLock follows the status reports.
 struct keyEngineSettings
 {
     bool onboardMode = false;
@@ -75,8 +77,10 @@ struct keyEngineSettings
 // key's item or a change of mode between press and release leaves nothing
 // held.
 //
-// Thread: GUI thread only (the link's dispatchers and the macro players'
-// queued events). Reads the profile through the store on every press.
+// Thread: one at a time. The link calls it from the channel's reader thread
+// (reports) and the GUI thread (macro players' events, stops, profile
+// changes) under one lock. Reads the profile through the store on every
+// press.
 class keyFunctionEngine
 {
 public:

@@ -15,7 +15,7 @@
 // are released, and a key that never stored anything (a seventh key) takes
 // nothing out. Owner 0 is the anonymous owner of setSixKey.
 //
-// Thread: GUI thread only, like the key-function engine that owns it.
+// Thread: as the key-function engine that owns it (one thread at a time).
 class keyOutputBuffers
 {
 public:

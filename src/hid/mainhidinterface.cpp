@@ -6,6 +6,13 @@
 #include <cstring>
 #include <new>
 
+#ifdef Q_OS_LINUX
+#include <cstdint>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -34,6 +41,37 @@ hidReport copyOf(const unsigned char *data, int length)
     hidReport packet {};
     std::memcpy(packet.data(), data, static_cast<std::size_t>(std::min(length, kHidReportSize)));
     return packet;
+}
+
+// The reader answers keys, so it must get a processor soon after a report
+// arrives even while every core is busy (a game, a build). The kernel's fair
+// scheduler lets an ordinary thread ask for short time slices, which makes
+// it preempt a running one when it wakes; it needs no privilege and changes
+// nothing of the thread's share. Kernels without it refuse the request,
+// which is fine.
+void askForShortTimeSlices()
+{
+#if defined(Q_OS_LINUX) && defined(SYS_sched_setattr) && defined(SYS_sched_getattr)
+    struct schedAttributes
+    {
+        uint32_t size;
+        uint32_t policy;
+        uint64_t flags;
+        int32_t nice;
+        uint32_t priority;
+        uint64_t runtime; // for ordinary threads: the time slice asked for
+        uint64_t deadline;
+        uint64_t period;
+    };
+    constexpr uint64_t kSliceNs = 100 * 1000;
+    schedAttributes attributes {};
+    if (::syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0 || attributes.policy != 0)
+        return; // not an ordinary thread: leave it as it was set
+    attributes.size = sizeof attributes;
+    attributes.runtime = kSliceNs;
+    if (::syscall(SYS_sched_setattr, 0, &attributes, 0) != 0)
+        qCDebug(lcHid) << "The HID reader keeps the default time slice";
+#endif
 }
 
 } // namespace
@@ -111,6 +149,8 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
         report[0] = kReportIdCollection6;
     try {
         const hidReport packet = copyOf(report, length);
+        if (QThread::currentThread() == this && writeFromReader(packet))
+            return 0;
         QMutexLocker lock(&m_cmdMutex);
         m_cmdQueue.push_back(packet);
     } catch (const std::bad_alloc &) {
@@ -119,6 +159,36 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
     }
     wakeWriter();
     return 0;
+}
+
+// The reader answering a report: the write turn is taken so that no packet
+// the writer already took is overtaken; anything still queued goes first,
+// so the answer then joins the queue. false when the channel closed.
+bool MainHidInterFace::writeFromReader(const hidReport &packet)
+{
+    QMutexLocker turn(&m_writeTurnMutex);
+    if (!m_isOpen || !m_handle)
+        return false;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        if (!m_cmdQueue.empty()) {
+            m_cmdQueue.push_back(packet);
+            lock.unlock();
+            wakeWriter();
+            return true;
+        }
+    }
+    m_handle->write(packet.data(), packet.size()); // a failed command write is not reported
+    return true;
+}
+
+void MainHidInterFace::setReportHook(reportHook hook)
+{
+    if (isRunning()) {
+        qCWarning(lcHid) << "setReportHook: the channel's thread runs already";
+        return;
+    }
+    m_reportHook = std::move(hook);
 }
 
 bool MainHidInterFace::closesFrame(int pending) const
@@ -279,6 +349,7 @@ void MainHidInterFace::run()
 // report or a slice passes, then hands the report out.
 void MainHidInterFace::readLoop()
 {
+    askForShortTimeSlices();
     while (m_isOpen) {
         hidReport report {};
         const int count = readTurn(&report);
@@ -313,6 +384,11 @@ void MainHidInterFace::waitAfterReadError()
 // even close the channel.
 void MainHidInterFace::deliverReport(const hidReport &report, int count)
 {
+    // Keys answered by the hook stay off the GUI thread's queue: its lock is
+    // one a preempted GUI thread may hold, and the reader must be free for
+    // the next report.
+    if (m_reportHook && m_reportHook(report, count))
+        return;
     const QByteArray data = zeroFilledReport(report.data(), count);
     if (static_cast<unsigned char>(data[1]) == kCmdSerial) {
         m_isSnReceived = true;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,11 @@ class QTimer;
 // thread wake-up. Report signals reach GUI receivers queued. A channel is
 // closed and its threads waited for before it is destroyed.
 //
+// The reader can also answer a report itself (setReportHook): what the hook
+// queues with sendCmd is written from the reader thread at once, behind
+// every report queued before it, so a key's answer waits for no other
+// thread; a report the hook dealt with is not handed out.
+//
 // The instance named "mainThread" is never opened: it lists and identifies
 // devices (hidDeviceListing), on a worker thread of its own when asked with
 // startHidList, so the GUI thread keeps running through the identification
@@ -63,7 +69,17 @@ public:
     // 64), zeros after. Byte 0 of the caller's array becomes 6 on a "col06"
     // path. 0 when queued, -1 when the channel is not open or the copy cannot
     // be made.
+    // Called on the reader thread itself (a report hook), the report is
+    // written there and then when nothing is queued ahead of it, and queued
+    // behind what is otherwise: the order of sendCmd calls is the order on
+    // the wire either way.
     int sendCmd(unsigned char *report, int length);
+    // Runs on the reader thread for every report read (the report zero-filled
+    // past count), before sigHidDataArrived hands it out; a report it returns
+    // true for is not handed out (it is dealt with). Set it before the thread
+    // starts; it must never wait for the GUI thread.
+    using reportHook = std::function<bool(const hidReport &report, int count)>;
+    void setReportHook(reportHook hook);
     // Queues a colour packet (copied as in sendCmd) of the current frame, of
     // 2 packets on a mouse, 11 on the models listed in closesFrame, 10 on
     // other keyboards: 0 when queued, -1 when not
@@ -131,8 +147,8 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
-    // Every report read: a zero-filled 64-byte copy, the count the read
-    // returned, m_threadIndex.
+    // Every report read that no report hook dealt with: a zero-filled 64-byte
+    // copy, the count the read returned, m_threadIndex.
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigGetHidListSuccessful();
@@ -164,6 +180,7 @@ private:
     int readTurn(hidReport *report);
     WriteOutcome writeTurn();
     bool takeCommand(hidReport *packet);
+    bool writeFromReader(const hidReport &packet);
     bool takeLightPacket(hidReport *packet);
     void afterLightWrite();
     void carryOutDropRequest();
@@ -180,6 +197,7 @@ private:
     std::atomic<int> m_reportId { kReportIdDefault };
     QTimer *m_shakeHandsTimer = nullptr;
     std::atomic<int> m_readSliceMs { 20 };
+    reportHook m_reportHook; // set before the thread starts, then only read by it
 
     mutable QMutex m_nameMutex;
     mutable QMutex m_lightDataMutex;

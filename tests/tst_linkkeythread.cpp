@@ -1,0 +1,270 @@
+// Tests of the key path off the GUI thread: keys answered while the GUI thread is busy.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QtTest>
+
+#include "hid/ddevicekeyboardlink.h"
+#include "hid/keyfunctionengine.h"
+#include "hid/mainhidinterface.h"
+#include "hid/playmacrothread.h"
+#include "hidtestsupport.h"
+#include "linktestsupport.h"
+#include "testsupport.h"
+
+using namespace linktest;
+
+namespace {
+// Waits, without running the GUI thread's events, until the channel's reader
+// has handed out a 0x0B report with byte 2 = 9 (sent behind the keys, so the
+// reader has dealt with them) and the device has received `answers` answers.
+// The GUI thread stays blocked the whole time, as it is behind a long layout
+// or a save.
+class BlockedGuiWatch
+{
+public:
+    explicit BlockedGuiWatch(LinkRig &rig)
+        : m_rig(rig)
+    {
+        // Direct: runs on the reader thread, right after the report's hook.
+        QObject::connect(
+            rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &m_context,
+            [this](const QByteArray &data, int, int) {
+                if (data.size() > 2 && data[1] == 0x0B && data[2] == 9)
+                    bump(&m_handedOut);
+            },
+            Qt::DirectConnection);
+        rig.device->setReportObserver([this](const hidReport &report) {
+            const int command = report[1];
+            if (command == 0x04 || command == 0x06 || command == 0x13 || command == 0x40)
+                bump(&m_answers);
+        });
+    }
+    ~BlockedGuiWatch() { m_rig.device->setReportObserver(nullptr); }
+
+    bool waitFor(int answers)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(
+            lock, std::chrono::seconds(10), [&] { return m_handedOut > 0 && m_answers >= answers; });
+    }
+
+private:
+    void bump(int *counter)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++*counter;
+        }
+        m_changed.notify_all();
+    }
+
+    LinkRig &m_rig;
+    QObject m_context;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_handedOut = 0;
+    int m_answers = 0;
+};
+
+// "S n": a status report with Win Lock n; "B n": a 0x0B report with byte 2
+// n; anything else a report in the notation of reportOf.
+void sendFromDevice(LinkRig &rig, const QString &text)
+{
+    if (text.startsWith("S ")) {
+        EmulatedStatus status = rig.device->status();
+        status.winLock = text.mid(2).toInt();
+        rig.device->setStatus(status);
+        rig.device->injectStatusReport();
+    } else if (text.startsWith("B ")) {
+        rig.device->sendReport(rig.device->makeReport(0x0B, QByteArray(), quint8(text.mid(2).toInt())));
+    } else {
+        rig.device->sendReport(reportOf(text));
+    }
+}
+
+QStringList withoutStatusCalls(const QStringList &calls)
+{
+    QStringList kept;
+    for (const QString &call : calls) {
+        if (!call.startsWith("onSendChargingStatusAndElectricity"))
+            kept << call;
+    }
+    return kept;
+}
+} // namespace
+
+class tst_LinkKeyThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keysAnsweredWhileGuiThreadBusy_data();
+    void keysAnsweredWhileGuiThreadBusy();
+    void settingsReachTheReaderThread();
+    void teardownWhileKeysStream();
+
+private:
+    ScopedDataHome m_dataHome;
+};
+
+void tst_LinkKeyThread::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    quietHidLog();
+}
+
+void tst_LinkKeyThread::keysAnsweredWhileGuiThreadBusy_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("features");
+    QTest::addColumn<int>("winLockBefore");
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QStringList>("answeredWhileBusy");
+    QTest::addColumn<QStringList>("answeredInAll");
+    QTest::addColumn<QStringList>("guiCalls");
+
+    const QStringList none;
+    QTest::newRow("remapped key") << QStringList { "30|0|4" } << "0,0,0,0" << 0 << QStringList { "K 00 1e", "K 00" }
+                                  << QStringList { "K 00 04", "K 00" } << QStringList { "K 00 04", "K 00" } << none;
+    // The status report ahead of the keys decides their answer, although the
+    // GUI thread has not seen it yet.
+    QTest::newRow("Win Lock switched on just before")
+        << none << "1,0,0,0" << 0 << QStringList { "S 1", "K 04 2b", "K 00" } << QStringList { "K 04", "K 00" }
+        << QStringList { "K 04", "K 00" } << none;
+    QTest::newRow("Win Lock switched off just before")
+        << none << "1,0,0,0" << 1 << QStringList { "S 0", "K 04 2b", "K 00" } << QStringList { "K 04 2b", "K 00" }
+        << QStringList { "K 04 2b", "K 00" } << none;
+    // What keys ask of the GUI thread comes in report order, between the
+    // other reports' signals.
+    QTest::newRow("profile switches around a device report")
+        << QStringList { "30|7|2", "31|7|1" } << "0,0,0,0" << 0
+        << QStringList { "K 00 1e", "K 00", "B 5", "K 00 1f", "K 00" } << QStringList { "K 00", "K 00", "K 00", "K 00" }
+        << QStringList { "K 00", "K 00", "K 00", "K 00" }
+        << QStringList { "onCustomEventChangProfile(2)", "onQN9080Recv0x0bCmd(5)", "onCustomEventChangProfile(1)" };
+    // The paste chord must not reach the host before the text is on the
+    // clipboard, which only the GUI thread can put there; the key after it
+    // keeps its place behind it.
+    QTest::newRow("text key waits for the clipboard")
+        << QStringList { "30|6|Zevrin" } << "0,0,0,0" << 0 << QStringList { "K 00 1e", "K 00", "K 00 05", "K 00" }
+        << none << QStringList { "PASTE", "K 00", "K 00 05", "K 00" } << none;
+}
+
+void tst_LinkKeyThread::keysAnsweredWhileGuiThreadBusy()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, features);
+    QFETCH(int, winLockBefore);
+    QFETCH(QStringList, reports);
+    QFETCH(QStringList, answeredWhileBusy);
+    QFETCH(QStringList, answeredInAll);
+    QFETCH(QStringList, guiCalls);
+    const QString paste
+        = QStringLiteral("K %1 19").arg(keyFunctionEngine::hostPasteModifierUsage() == 224 ? "01" : "08");
+    answeredInAll.replaceInStrings("PASTE", paste);
+
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems(items));
+    QVERIFY(rig.profile.setFeatures(features));
+    QVERIFY(rig.open());
+    if (winLockBefore) {
+        sendFromDevice(rig, "S 1");
+        QTRY_VERIFY(rig.link->m_isWinLock);
+    }
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(rig.flush());
+    rig.device->clearReceived();
+    rig.page.calls.clear();
+
+    {
+        BlockedGuiWatch watch(rig);
+        for (const QString &report : reports + QStringList { "B 9" })
+            sendFromDevice(rig, report);
+        QVERIFY(watch.waitFor(answeredWhileBusy.size()));
+        QCOMPARE(answersSent(*rig.device), answeredWhileBusy);
+        QCOMPARE(withoutStatusCalls(rig.page.calls), QStringList());
+    }
+
+    QVERIFY(rig.inject({}));
+    QCOMPARE(answersSent(*rig.device), answeredInAll);
+    QCOMPARE(withoutStatusCalls(rig.page.calls), guiCalls + QStringList { "onQN9080Recv0x0bCmd(9)" });
+    if (items.value(0).contains("|6|"))
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Zevrin"));
+}
+
+// What the device page writes into the link reaches the keys once it says
+// so: on-board mode stops the answers, normal mode brings them back.
+void tst_LinkKeyThread::settingsReachTheReaderThread()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    QVERIFY(rig.open());
+    rig.link->m_isOnboardMode = 1;
+    rig.link->engineSettingsChanged();
+    rig.device->clearReceived();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), QStringList());
+
+    rig.link->m_isOnboardMode = 0;
+    rig.link->engineSettingsChanged();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+}
+
+// The link goes while the device keeps sending keys that start macros and
+// switch profiles: nothing of the link may be used after it is gone (the
+// sanitizers watch), and the device stays usable.
+void tst_LinkKeyThread::teardownWhileKeysStream()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems({ "30|1|1|3|1", "31|7|2", "32|0|5" }));
+    QVERIFY(rig.profile.bindMacro("1", { "1 key 4 down", "1 key 4 up" }));
+    QVERIFY(rig.open());
+
+    std::atomic<bool> linkGone { false };
+    std::atomic<int> answered { 0 };
+    std::atomic<int> sent { 0 };
+    const std::shared_ptr<EmulatedDevice> device = rig.device;
+    device->setReportObserver([&](const hidReport &report) {
+        if (report[1] == 0x04)
+            answered.fetch_add(1);
+    });
+    std::thread sender([&] {
+        const QStringList cycle { "K 00 1e", "K 00", "K 00 1f", "K 00", "K 00 20", "K 00" };
+        int afterClose = 0;
+        while (afterClose < 120) {
+            // One cycle in flight while the link answers: the stream keeps
+            // the reader busy without burying the GUI thread in work.
+            if (!linkGone && answered.load() < sent.load() - int(cycle.size())) {
+                std::this_thread::yield();
+                continue;
+            }
+            for (const QString &text : cycle)
+                device->sendReport(reportOf(text));
+            sent.fetch_add(int(cycle.size()));
+            if (linkGone)
+                afterClose += int(cycle.size());
+        }
+    });
+    // Let the GUI thread take part too (players, profile switches), then
+    // pull the link out from under the stream.
+    QTRY_VERIFY(rig.link->runningPlayerCount() > 0 && sent.load() > 600);
+    QPointer<MainHidInterFace> channel = rig.link->m_hidInterFace;
+    rig.link.reset();
+    linkGone = true;
+    QVERIFY(channel.isNull());
+    sender.join(); // the device went on sending past the close
+    device->setReportObserver(nullptr);
+    QCoreApplication::processEvents(); // work posted by the reader went with the link
+}
+
+QTEST_MAIN(tst_LinkKeyThread)
+#include "tst_linkkeythread.moc"
