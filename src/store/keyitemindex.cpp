@@ -2,6 +2,7 @@
 #include "keyitemindex.h"
 
 #include <cstring>
+#include <iterator>
 
 #include <tinyxml.h>
 
@@ -47,7 +48,6 @@ template <std::size_t N> void unpackInto(const char *&cursor, char (&field)[N])
 const char *const kKeyItemAttributes[] = { "keyCode", "keyChar", "operateType", "repeatNum", "mode", "Value" };
 const char *const kSettingAttributes[] = { "feature1", "feature2", "feature3", "feature4" };
 const char *const kEventAttributes[] = { "mark", "delay", "type", "keyCode", "codeName", "operateExplain" };
-constexpr std::size_t kEventFields = sizeof(kEventAttributes) / sizeof(kEventAttributes[0]);
 
 bool isKey(const char *text)
 {
@@ -68,13 +68,13 @@ keyItemIndex::keyItemIndex(const TiXmlElement *root)
                 const char *code = item->Attribute("keyCode");
                 if (!isKey(code) || profile.keyItems.count(code))
                     continue;
-                packAttributes(item, kKeyItemAttributes, 6, profile.keyItems[code]);
+                packAttributes(item, kKeyItemAttributes, std::size(kKeyItemAttributes), profile.keyItems[code]);
             }
         }
         const TiXmlElement *function = config->FirstChildElement("function");
         if (const TiXmlElement *setting = function ? function->FirstChildElement("Setting") : nullptr) {
             profile.hasSetting = true;
-            packAttributes(setting, kSettingAttributes, 4, profile.setting);
+            packAttributes(setting, kSettingAttributes, std::size(kSettingAttributes), profile.setting);
         }
         if (const TiXmlElement *bound = config->FirstChildElement("bindMacro")) {
             for (const TiXmlElement *macro = bound->FirstChildElement(); macro; macro = macro->NextSiblingElement()) {
@@ -83,7 +83,7 @@ keyItemIndex::keyItemIndex(const TiXmlElement *root)
                     continue;
                 std::string &packed = profile.bindMacros[macroIndex];
                 for (const TiXmlElement *event = macro->FirstChildElement(); event; event = event->NextSiblingElement())
-                    packAttributes(event, kEventAttributes, kEventFields, packed);
+                    packAttributes(event, kEventAttributes, std::size(kEventAttributes), packed);
                 packed.shrink_to_fit();
             }
         }
