@@ -12,6 +12,8 @@
 #   -s  seconds to sample (default 60)
 #   -c  a prepared data folder, copied into XDG_DATA_HOME before the start
 #       (for example one holding a large profile file)
+#   -t  also print each thread's CPU time and wake-ups (context switches)
+#       over the spell, to show where what is left goes
 #
 # Output, one line: devices=... seconds=... cpu_percent=... rss_mb=...
 # (rss_mb is the median of one sample a second, max_rss_mb the largest).
@@ -22,13 +24,15 @@ executable="$here/build-rel/bin/zevrin"
 models="BX427,BX410"
 seconds=60
 prepared=""
-while getopts "e:d:s:c:" option; do
+threads=""
+while getopts "e:d:s:c:t" option; do
     case "$option" in
     e) executable=$OPTARG ;;
     d) models=$OPTARG ;;
     s) seconds=$OPTARG ;;
     c) prepared=$OPTARG ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    t) threads=1 ;;
+    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
     esac
 done
 [ -x "$executable" ] || { echo "no program at $executable" >&2; exit 1; }
@@ -91,7 +95,17 @@ rss_kb() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
 }
 
+thread_times() {
+    # name, nanoseconds on a processor, voluntary + involuntary switches
+    for task in /proc/$pid/task/*; do
+        printf '%s %s %s %s\n' "${task##*/}" "$(tr ' ' '_' <"$task/comm")" \
+            "$(cut -d' ' -f1 "$task/schedstat")" \
+            "$(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status")"
+    done 2>/dev/null
+}
+
 hz=$(getconf CLK_TCK)
+[ -n "$threads" ] && thread_times >"$scratch/threads-before"
 start_ticks=$(ticks)
 start_ns=$(date +%s%N)
 : >"$scratch/rss"
@@ -103,6 +117,7 @@ while [ $i -lt "$seconds" ]; do
 done
 end_ticks=$(ticks)
 end_ns=$(date +%s%N)
+[ -n "$threads" ] && thread_times >"$scratch/threads-after"
 
 sort -n "$scratch/rss" | awk -v used=$((end_ticks - start_ticks)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
     -v devices="${models:-none}" -v seconds="$seconds" '
@@ -112,3 +127,15 @@ sort -n "$scratch/rss" | awk -v used=$((end_ticks - start_ticks)) -v hz="$hz" -v
         printf "devices=%s seconds=%d cpu_percent=%.3f rss_mb=%.1f max_rss_mb=%.1f\n",
             devices, seconds, 100 * used / hz / (ns / 1e9), median / 1024, rss[NR] / 1024
     }'
+
+if [ -n "$threads" ]; then
+    awk -v ns=$((end_ns - start_ns)) '
+        NR == FNR { cpu[$1] = $3; sw[$1] = $4; next }
+        {
+            used = $3 - cpu[$1]; total += used
+            printf "  thread %-16s cpu_percent=%.4f wakes_per_s=%.2f\n", $2,
+                100 * used / ns, ($4 - sw[$1]) / (ns / 1e9)
+        }
+        END { printf "  threads_cpu_percent=%.4f (nanosecond times of the threads alive at both ends)\n", 100 * total / ns }
+        ' "$scratch/threads-before" "$scratch/threads-after" | sort -t= -k2 -rn
+fi

@@ -91,11 +91,12 @@ void tst_HidChannel::wireOrderAfterOpen()
     QCOMPARE(opened.count(), 1);
     channel.start();
 
-    const QTimer *handshakeTimer = channel.findChild<QTimer *>();
-    QVERIFY(handshakeTimer && handshakeTimer->isActive());
-    QCOMPARE(handshakeTimer->interval(), timings.handshakeMs);
-
-    QTRY_VERIFY_WITH_TIMEOUT(device->receivedCount() >= 4, 5000);
+    // The channel keeps the beat itself: this thread runs no events while
+    // the handshakes go out.
+    QDeadlineTimer limit(5000);
+    while (device->receivedCount() < 4 && !limit.hasExpired())
+        QThread::msleep(5);
+    QVERIFY(device->receivedCount() >= 4);
     const QList<QByteArray> written = device->receivedReports();
     QCOMPARE(written[0], report64({ reportId, 0x15 }));
     const QByteArray handshake = report64({ reportId, 0x01, 0, 0, 0, 0x01, appMode ? 0 : 1 });
@@ -377,9 +378,6 @@ void tst_HidChannel::closeStopsThreadAndHandshake()
     QVERIFY(!channel.m_isSnReceived);
     unsigned char report[64] = { 0x01, 0x04 };
     QCOMPARE(channel.sendCmd(report, 64), -1);
-    const QTimer *handshake = channel.findChild<QTimer *>();
-    QVERIFY(handshake);
-    QVERIFY(!handshake->isActive());
     QCOMPARE(channel.closeHid(), 0);
 }
 

@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -11,6 +14,7 @@
 #include "hid/keyfunctionengine.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dkeycombinationpage.h"
+#include "keys/dkeywithtextpage.h"
 #include "keys/dsoftkeyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "linktestsupport.h"
@@ -98,6 +102,8 @@ private slots:
     void onboardCombinationWritesAtOnce();
     void engineCarriesOutSavedItems();
     void focusIsReported();
+    void hiddenPageLeavesTheFocus_data();
+    void hiddenPageLeavesTheFocus();
 
 private:
     std::unique_ptr<ScopedDataHome> m_home;
@@ -354,6 +360,53 @@ void tst_KeyCapturePages::focusIsReported()
     QCOMPARE(focus.last().at(0).toBool(), true);
     rig.edit()->clearFocus();
     QTRY_COMPARE(focus.last().at(0).toBool(), false);
+}
+
+void tst_KeyCapturePages::hiddenPageLeavesTheFocus_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("remap") << 0;
+    QTest::newRow("combination") << 1;
+    QTest::newRow("text") << 2;
+}
+
+// The device page loads its key pages while another page is on screen (a
+// device opening under the home page): what the user types must stay where
+// they type it, and the editor takes the focus when its page is shown.
+void tst_KeyCapturePages::hiddenPageLeavesTheFocus()
+{
+    QFETCH(int, kind);
+    ProfileFile profile;
+    QWidget window;
+    auto *stack = new QStackedWidget(&window);
+    (new QVBoxLayout(&window))->addWidget(stack);
+    auto *seen = new QLineEdit(stack);
+    stack->addWidget(seen);
+    DKeyFunctionPage *page = nullptr;
+    if (kind == 0)
+        page = new DChangeKeyPage;
+    else if (kind == 1)
+        page = new DKeyCombinationPage;
+    else
+        page = new DKeyWithTextPage;
+    stack->addWidget(page);
+    QWidget *editor = kind == 2 ? static_cast<QWidget *>(page->findChild<QTextEdit *>())
+                                : static_cast<QWidget *>(page->findChild<QLineEdit *>());
+    QVERIFY(editor);
+    window.show();
+    window.activateWindow();
+    seen->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), seen);
+
+    page->setInterface(nullptr, &profile.store);
+    page->setKeyInfo(kKey, QStringLiteral("1"));
+    page->setXmlPath(QFile::encodeName(profile.dir.filePath("zevrinMacro.xml")), profile.path);
+    page->loadCustomKeyInfo();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), seen);
+
+    stack->setCurrentWidget(page);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
 }
 
 QTEST_MAIN(tst_KeyCapturePages)

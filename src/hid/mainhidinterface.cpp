@@ -16,7 +16,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutexLocker>
-#include <QTimer>
 
 #include "app/ddatamanager.h"
 #include "hid/hidcommands.h"
@@ -87,10 +86,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &hidName, QObj
     m_threadIndex = threadIndex;
     m_strHidName = hidName;
     setObjectName(QStringLiteral("hidChannel:%1").arg(hidName));
-    if (hidName != QLatin1String(kListingName)) {
-        m_shakeHandsTimer = new QTimer(this);
-        connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
-    }
+    m_isHandshaking = hidName != QLatin1String(kListingName);
 }
 
 MainHidInterFace::~MainHidInterFace()
@@ -135,8 +131,8 @@ int MainHidInterFace::openHid(const QString &hidPath)
     else
         qCDebug(lcHid) << "---------- *** Inquire [Device SN] Failed *** ----------";
     m_ShakeHandsRunNum = 0;
-    if (m_shakeHandsTimer)
-        m_shakeHandsTimer->start(hidTimings().handshakeMs);
+    m_handshakeMs = std::max(1, hidTimings().handshakeMs);
+    m_openedAt = QDeadlineTimer(0, Qt::PreciseTimer);
     emit sigOpenHidSuccessful();
     return 0;
 }
@@ -268,10 +264,7 @@ int MainHidInterFace::closeHid()
         m_handle.reset();
     }
     m_isSnReceived = false;
-    if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {
-        m_shakeHandsTimer->stop();
-        m_ShakeHandsRunNum = 0;
-    }
+    m_ShakeHandsRunNum = 0;
     wakeWriter();
     if (QThread::currentThread() != this)
         wait();
@@ -400,16 +393,30 @@ void MainHidInterFace::deliverReport(const hidReport &report, int count)
 }
 
 // Write turns, one packet each, for as long as there is something to write;
-// then the writer sleeps until a report is queued or the channel closes.
+// then the writer sleeps until a report is queued, the next handshake is due
+// or the channel closes. The beat is kept from the open on; a handshake late
+// for a busy writer is sent once and the beat goes on from then, as a
+// timer's would.
 void MainHidInterFace::writeLoop()
 {
+    QDeadlineTimer handshakeDue(QDeadlineTimer::Forever);
+    if (m_isHandshaking) {
+        handshakeDue = m_openedAt;
+        handshakeDue += m_handshakeMs;
+    }
     while (m_isOpen) {
+        if (handshakeDue.hasExpired()) {
+            onShakeHandsRuning();
+            handshakeDue += m_handshakeMs;
+            if (handshakeDue.hasExpired())
+                handshakeDue = QDeadlineTimer(m_handshakeMs, Qt::PreciseTimer);
+        }
         const WriteOutcome outcome = writeTurn();
         if (outcome.lightWritten && outcome.result < 0)
             emit sigHidWriteErrorInfo(
                 QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(outcome.result).arg(outcome.errorText));
         if (!outcome.wrote)
-            waitForWork();
+            waitForWork(handshakeDue);
     }
 }
 
@@ -483,16 +490,14 @@ void MainHidInterFace::carryOutDropRequest()
 // Producers wake the writer. Light data held back (its frame still open, or
 // light output switched off by a plain store) is looked at again after a
 // slice, so a change of the output flag alone is noticed too.
-void MainHidInterFace::waitForWork()
+void MainHidInterFace::waitForWork(const QDeadlineTimer &handshakeDue)
 {
-    const bool lightHeldBack = pendingLightData() > 0;
+    QDeadlineTimer until = handshakeDue;
+    if (pendingLightData() > 0)
+        until = std::min(until, QDeadlineTimer(m_readSliceMs.load(), Qt::PreciseTimer));
     QMutexLocker lock(&m_wakeMutex);
-    if (!m_wakePending && m_isOpen) {
-        if (lightHeldBack)
-            m_wakeCondition.wait(&m_wakeMutex, QDeadlineTimer(m_readSliceMs.load(), Qt::PreciseTimer));
-        else
-            m_wakeCondition.wait(&m_wakeMutex);
-    }
+    if (!m_wakePending && m_isOpen && !until.hasExpired())
+        m_wakeCondition.wait(&m_wakeMutex, until);
     m_wakePending = false;
 }
 

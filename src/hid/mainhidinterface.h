@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -24,15 +25,13 @@
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
 
-class QTimer;
-
 // The HID channel of one device: owns its open handle, queues the reports
 // the program sends (commands before light data, light data only in whole
 // frames), hands out every report the device sends by signal, and keeps the
 // 700 ms handshake.
 //
 // Threads: the object lives in the GUI thread; openHid, closeHid, sendCmd,
-// sendLightData, the listing and the handshake timer run there. The channel
+// sendLightData and the listing run there. The channel
 // thread (run) does the read turns: each waits in the HID layer's read
 // until the device sends a report or the close interrupts the read, so an
 // idle reader does not wake at all. A connection that cannot be interrupted
@@ -43,7 +42,10 @@ class QTimer;
 // channel closes; while light data is held back (its frame still open, or
 // output off) it looks again every slice. A report from the device ends the
 // read at once and a queued one wakes the writer, so either moves within a
-// thread wake-up. Report signals reach GUI receivers queued. A channel is
+// thread wake-up. The writer also keeps the handshake: its sleep ends when
+// the next one is due (hidTimings().handshakeMs after the open, and so on),
+// so the handshake wakes no other thread and keeps its beat while the GUI
+// thread is busy. Report signals reach GUI receivers queued. A channel is
 // closed and its threads waited for before it is destroyed.
 //
 // The reader can also answer a report itself (setReportHook): what the hook
@@ -160,6 +162,7 @@ signals:
     void sigClickButton();
 
 public slots:
+    // Queues one handshake (the writer calls it when one is due).
     void onShakeHandsRuning();
     void onTimeout();
 
@@ -185,7 +188,7 @@ private:
     void afterLightWrite();
     void carryOutDropRequest();
     void deliverReport(const hidReport &report, int count);
-    void waitForWork();
+    void waitForWork(const QDeadlineTimer &handshakeDue);
     void waitAfterReadError();
     void wakeWriter();
     bool closesFrame(int pending) const;
@@ -195,7 +198,11 @@ private:
     HidLayerUse m_layerUse;
     std::unique_ptr<HidConnection> m_handle; // replaced only under both turn mutexes
     std::atomic<int> m_reportId { kReportIdDefault };
-    QTimer *m_shakeHandsTimer = nullptr;
+    bool m_isHandshaking = false; // a device's channel, not the listing
+    // Period of the handshake, taken at the open; the first is due one
+    // period after it.
+    int m_handshakeMs = 700;
+    QDeadlineTimer m_openedAt; // set before the thread starts
     std::atomic<int> m_readSliceMs { 20 };
     reportHook m_reportHook; // set before the thread starts, then only read by it
 

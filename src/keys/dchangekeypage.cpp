@@ -3,6 +3,7 @@
 #include "ui_dchangekeypage.h"
 
 #include "store/profilerecords.h"
+#include "widgets/shownwatch.h"
 
 #include <QTimer>
 
@@ -36,7 +37,7 @@ void DChangeKeyPage::loadCustomKeyInfo()
     const int target = keyAssignment::valueNumber(info);
     if (m_keyNameMap.contains(target))
         ui->lineEdit_changForKey->setText(m_keyNameMap.value(target));
-    ui->lineEdit_changForKey->setFocus();
+    focusWhenShown(ui->lineEdit_changForKey);
 }
 
 void DChangeKeyPage::setTargetKey(int keyDec)

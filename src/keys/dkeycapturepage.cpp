@@ -4,6 +4,7 @@
 #include "app/ddatamanager.h"
 #include "keys/keyslog.h"
 #include "keys/macrocapture.h"
+#include "widgets/shownwatch.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -13,7 +14,7 @@ void DKeyCapturePage::setInterface(MainHidInterFace *channel, xmlInterface *stor
 {
     DKeyFunctionPage::setInterface(channel, store);
     if (m_keyEdit)
-        m_keyEdit->setFocus();
+        focusWhenShown(m_keyEdit);
 }
 
 void DKeyCapturePage::changAppTheme()

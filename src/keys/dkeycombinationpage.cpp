@@ -5,6 +5,7 @@
 #include "keys/keyassignmenttexts.h"
 #include "keys/keyslog.h"
 #include "store/profilerecords.h"
+#include "widgets/shownwatch.h"
 
 #include <QDebug>
 
@@ -52,7 +53,7 @@ void DKeyCombinationPage::loadCustomKeyInfo()
     const assignmentText shown = combinationText(info, m_keyNameMap);
     if (!shown.isEmpty())
         ui->lineEdit_keyCombination->setText(shown.translated(metaObject()->className()));
-    ui->lineEdit_keyCombination->setFocus();
+    focusWhenShown(ui->lineEdit_keyCombination);
 }
 
 void DKeyCombinationPage::setCombinationKey(int keyDec)

@@ -7,6 +7,7 @@
 
 #include "keys/keyslog.h"
 #include "store/profilerecords.h"
+#include "widgets/shownwatch.h"
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     : DKeyFunctionPage(KeyOperateType::KeyWithText, parent)
@@ -29,7 +30,7 @@ DKeyWithTextPage::~DKeyWithTextPage()
 void DKeyWithTextPage::loadCustomKeyInfo()
 {
     ui->textEdit_keyText->clear();
-    ui->textEdit_keyText->setFocus(Qt::OtherFocusReason);
+    focusWhenShown(ui->textEdit_keyText);
     customKeyInfo info;
     if (readKeyItem(info))
         ui->textEdit_keyText->setPlainText(QString::fromUtf8(info.Value));

@@ -1,4 +1,4 @@
-// Show and hide events of a widget passed on as one visibility flag.
+// Show and hide events of a widget passed on as one visibility flag, and focus held back until a widget is seen.
 #include "shownwatch.h"
 
 #include <QEvent>
@@ -36,7 +36,44 @@ private:
     std::function<void(bool)> m_handler;
     bool m_shown;
 };
+
+// One pending focus per widget: asked again while hidden, it stays one.
+class focusOnShow : public QObject
+{
+public:
+    explicit focusOnShow(QWidget *widget)
+        : QObject(widget)
+        , m_widget(widget)
+    {
+        setObjectName(QStringLiteral("focusOnShow"));
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Show && m_widget->isVisible()) {
+            m_widget->removeEventFilter(this);
+            m_widget->setFocus(Qt::OtherFocusReason);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
 } // namespace
+
+void focusWhenShown(QWidget *widget)
+{
+    if (widget->isVisible()) {
+        widget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!widget->findChild<focusOnShow *>(QStringLiteral("focusOnShow"), Qt::FindDirectChildrenOnly))
+        new focusOnShow(widget);
+}
 
 void watchShown(QWidget *widget, std::function<void(bool shown)> handler)
 {
