@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -79,6 +81,10 @@ void DAppllication::initApp()
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
     setApplicationVersion("1.0.0.0");
     setQuitOnLastWindowClosed(true);
+    // One icon for every window. Loaded as a pixmap it is the very picture
+    // the title bar's logo draws (pixmaps of one file are shared), not a
+    // copy per window.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/zevrinLogo.png"))));
 
     const int language = getLinguist()->loadStartLanguage(storedLanguage());
     QSettings settings(userConfigDir() + "/ZevrinConfig.ini", QSettings::IniFormat);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QFont>
 #include <QString>
 
@@ -63,7 +64,7 @@ private:
     void initLoginWidget();
     void raiseMainWindow();
 
-    DLoginWidget *m_loginWidget = nullptr;
+    QPointer<DLoginWidget> m_loginWidget; // gone once it has faded out
     DMainWidget *m_mainWidget = nullptr;
     QtLinguist *m_linguist = nullptr;
     bool m_isRunning = false;

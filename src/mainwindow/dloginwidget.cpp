@@ -12,8 +12,7 @@ DLoginWidget::DLoginWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(300, 400);
-    setWindowIcon(QIcon(":/images/zevrinLogo.png"));
-    setWindowOpacity(0);
+    setWindowOpacity(0); // the program's icon comes from the application
 }
 
 DLoginWidget::~DLoginWidget()
@@ -40,6 +39,10 @@ void DLoginWidget::fadeOut()
     animation->setStartValue(1.0);
     animation->setEndValue(0.0);
     animation->setEasingCurve(QEasingCurve::OutBack);
-    connect(animation, &QPropertyAnimation::finished, this, &QWidget::hide);
+    // Nothing shows the splash again: its pictures and widgets are let go.
+    connect(animation, &QPropertyAnimation::finished, this, [this] {
+        hide();
+        deleteLater();
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

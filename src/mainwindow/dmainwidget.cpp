@@ -141,7 +141,6 @@ void DMainWidget::readBuiltInDefaults()
     // constructor.
     ui->label_AppName->setText(m_title);
     ui->appLogo->setStyleSheet("QPushButton{border-image: url(:/images/zevrinLogo.png);}");
-    setWindowIcon(QIcon(":/images/zevrinLogo.png"));
 }
 
 void DMainWidget::createMacroFile()
