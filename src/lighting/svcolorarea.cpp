@@ -15,7 +15,8 @@ SVColorArea::SVColorArea(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(kWheelSize, kWheelSize);
-    ensureWheelPicture();
+    // The wheel is drawn when first painted or read: a hidden colour tool
+    // holds no picture.
 }
 
 void SVColorArea::setPointerColor(const QColor &color)
