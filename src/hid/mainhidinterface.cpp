@@ -9,6 +9,8 @@
 #ifdef Q_OS_LINUX
 #include <cstdint>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -43,13 +45,27 @@ hidReport copyOf(const unsigned char *data, int length)
 }
 
 // The reader answers keys, so it must get a processor soon after a report
-// arrives even while every core is busy (a game, a build). The kernel's fair
-// scheduler lets an ordinary thread ask for short time slices, which makes
-// it preempt a running one when it wakes; it needs no privilege and changes
-// nothing of the thread's share. Kernels without it refuse the request,
-// which is fine.
-void askForShortTimeSlices()
+// arrives even while every core is busy (a game, a build). Where the system
+// lets the program have it (root, CAP_SYS_NICE or a real-time limit such as
+// an audio group's), the reader runs round-robin at a low real-time
+// priority: it then takes a processor from any ordinary thread at once. Its
+// work per report is a few microseconds and it sleeps in between, and the
+// kernel keeps real-time threads from taking more than their share. Else the
+// kernel's fair scheduler lets an ordinary thread ask for short time slices,
+// which makes it preempt a running one when it wakes; that needs no
+// privilege and changes nothing of the thread's share. Kernels without it
+// refuse the request, which is fine.
+void askForPromptWakeUps()
 {
+#if defined(Q_OS_LINUX)
+    constexpr int kRealTimePriority = 2; // above ordinary threads, below audio and the kernel's own
+    sched_param priority {};
+    priority.sched_priority = kRealTimePriority;
+    if (::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority) == 0) {
+        qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority;
+        return;
+    }
+#endif
 #if defined(Q_OS_LINUX) && defined(SYS_sched_setattr) && defined(SYS_sched_getattr)
     struct schedAttributes
     {
@@ -342,7 +358,7 @@ void MainHidInterFace::run()
 // report or a slice passes, then hands the report out.
 void MainHidInterFace::readLoop()
 {
-    askForShortTimeSlices();
+    askForPromptWakeUps();
     while (m_isOpen) {
         hidReport report {};
         const int count = readTurn(&report);
