@@ -242,6 +242,7 @@ void tst_KeyCapturePages::combinationSequences()
     Rig<DKeyCombinationPage> rig;
     rig.show();
     DSoftKeyboardPage softKeyboard;
+    softKeyboard.show();
     softKeyboard.loadKeyboardInfo(QStringLiteral("BX441"));
     rig.page.m_keyNameMap = softKeyboard.m_keyNameMap;
     softKeyboard.setSelectMode(1);

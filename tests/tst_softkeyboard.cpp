@@ -102,6 +102,10 @@ void tst_SoftKeyboard::unlistedModelLoadsUs()
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(page.m_languageNum, 31);
+    // Names at once, buttons once the board is seen.
+    QCOMPARE(page.m_keyNameMap.size(), 115);
+    QVERIFY(page.findChildren<SoftKeyboardButCustom *>().isEmpty());
+    page.show();
     QCOMPARE(page.m_keyButtonMap.size(), 103);
     QCOMPARE(page.findChildren<SoftKeyboardButCustom *>().size(), 103);
     QCOMPARE(page.m_keyNameMap.size(), 115);
@@ -115,6 +119,7 @@ void tst_SoftKeyboard::unlistedModelLoadsUs()
 void tst_SoftKeyboard::layout91HasItsOwnRows()
 {
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("TEST91"));
     QCOMPARE(page.m_languageNum, 91);
     QCOMPARE(page.m_keyNameMap.value(50), QStringLiteral("] }"));
@@ -141,6 +146,7 @@ void tst_SoftKeyboard::missingLayoutKeepsNothingAndSaysNothing()
     other.LanguageNum = 77;
     DDataManager::instance()->m_hidListInfoMap.insert(QStringLiteral("TEST77"), other);
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     QSignalSpy loaded(&page, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad);
     page.loadKeyboardInfo(QStringLiteral("TEST77"));
@@ -171,6 +177,7 @@ void tst_SoftKeyboard::clicksMarkCombinationKeys()
     QFETCH(QList<int>, selected);
     QFETCH(int, count);
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     page.setSelectMode(mode);
     page.setKeyFocusIn(focus);
@@ -199,6 +206,7 @@ void tst_SoftKeyboard::clicksMarkCombinationKeys()
 void tst_SoftKeyboard::reloadInMidEntryDropsMarks()
 {
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     page.setSelectMode(1);
     page.setKeyFocusIn(true);
@@ -217,6 +225,7 @@ void tst_SoftKeyboard::reloadInMidEntryDropsMarks()
 void tst_SoftKeyboard::refusedModifierIsUnmarked()
 {
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     page.setSelectMode(1);
     page.setKeyFocusIn(true);
@@ -281,6 +290,7 @@ void tst_SoftKeyboard::rightPressSignalsOnlyOnLayoutKeys()
 void tst_SoftKeyboard::altShowsShortNameReportsStored()
 {
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     SoftKeyboardButCustom *alt = page.m_keyButtonMap.value(226);
     QCOMPARE(alt->text(), QStringLiteral("Alt"));
@@ -308,6 +318,7 @@ void tst_SoftKeyboard::captionsShowAmpersands()
 void tst_SoftKeyboard::themeChangeKeepsSelectedLook()
 {
     DSoftKeyboardPage page;
+    page.show();
     page.loadKeyboardInfo(QStringLiteral("BX441"));
     page.setSelectMode(1);
     page.setKeyFocusIn(true);
@@ -360,8 +371,8 @@ void tst_SoftKeyboard::captionsReadable()
     QFETCH(int, theme);
     DDataManager::instance()->loadTheme(theme);
     DSoftKeyboardPage page;
-    page.loadKeyboardInfo(QStringLiteral("BX441"));
     page.show();
+    page.loadKeyboardInfo(QStringLiteral("BX441"));
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QStringList faults;
     for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonMap)) {

@@ -75,6 +75,8 @@ void DSoftKeyboardPage::dropKeys()
         button->deleteLater();
     m_keyButtonMap.clear();
     m_keyNameMap.clear();
+    m_layoutKeys.clear();
+    m_isKeysBuilt = true;
     // The marked keys go with the old layout; nothing may reach them later.
     m_clickedKeyList.clear();
     m_modifierCount = 0;
@@ -90,25 +92,43 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString &model)
     if (!keylayout::loadBuiltInFile(layoutFileName(m_languageNum), &text) || !keylayout::parseKeyRows(text, &keys))
         return;
 
-    for (const keyLayoutKey &key : qAsConst(keys)) {
-        const QString caption = softCaption(key.dec, key.caption, m_languageNum);
+    for (keyLayoutKey &key : keys) {
+        key.caption = softCaption(key.dec, key.caption, m_languageNum);
+        if (key.dec == 36)
+            qCDebug(lcKeys) << "------------------------------------------ Soft strChar:" << key.caption;
+        m_keyNameMap.insert(key.dec, key.caption);
+    }
+    m_layoutKeys = keys;
+    m_isKeysBuilt = false;
+    addFixedNames();
+    if (isVisible())
+        buildKeys();
+    emit sigSoftKeyboardAlreadyLoad();
+}
+
+void DSoftKeyboardPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_isKeysBuilt)
+        buildKeys();
+}
+
+void DSoftKeyboardPage::buildKeys()
+{
+    m_isKeysBuilt = true;
+    for (const keyLayoutKey &key : qAsConst(m_layoutKeys)) {
         // A layout should not repeat a code; if one does, the later key wins and the earlier goes.
         if (SoftKeyboardButCustom *repeated = m_keyButtonMap.value(key.dec))
             repeated->deleteLater();
         auto *button = new SoftKeyboardButCustom(0, this);
         button->setButtonSize(key.width, key.height);
         button->move(key.posX, key.posY);
-        button->setKeyInfo(key.dec, caption);
+        button->setKeyInfo(key.dec, key.caption);
         button->show();
-        if (key.dec == 36)
-            qCDebug(lcKeys) << "------------------------------------------ Soft strChar:" << caption;
-        m_keyNameMap.insert(key.dec, caption);
         m_keyButtonMap.insert(key.dec, button);
         connect(button, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
     }
-    addFixedNames();
     applyThemeToKeys();
-    emit sigSoftKeyboardAlreadyLoad();
 }
 
 // Names for codes the board has no key for (Fn keys, the calculator, keys of

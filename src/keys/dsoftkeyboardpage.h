@@ -5,7 +5,10 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVector>
 #include <QWidget>
+
+#include "keys/keylayout.h"
 
 class QFrame;
 class SoftKeyboardButCustom;
@@ -13,7 +16,10 @@ class SoftKeyboardButCustom;
 // A fixed 700 x 150 board with one key button per key of a full-size layout,
 // chosen by the model's keyboard layout code (US for unknown models). Loading
 // a layout also fills m_keyNameMap, the name under which every key code is
-// shown; the device page copies it on sigSoftKeyboardAlreadyLoad().
+// shown; the device page copies it on sigSoftKeyboardAlreadyLoad(). The key
+// buttons themselves are made when the board is first seen after a load
+// (m_keyButtonMap is empty until then): a board no page shows holds no
+// hundred styled buttons.
 //
 // While a combination is typed into the focused combination edit, clicks mark
 // keys selected: any number of ordinary keys and at most two modifiers.
@@ -50,13 +56,19 @@ signals:
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void sigSoftKeyboardAlreadyLoad();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void onKeyButtonClicked();
 
 private:
     void dropKeys();
+    void buildKeys();
     void addFixedNames();
     void applyThemeToKeys();
 
     QFrame *m_frameBg = nullptr;
+    QVector<keyLayoutKey> m_layoutKeys; // the loaded layout, captions as shown
+    bool m_isKeysBuilt = true; // no loaded layout waits for its buttons
 };
