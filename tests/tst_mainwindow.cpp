@@ -68,6 +68,7 @@ private slots:
     void startWritesDefaultsAndListsOnce();
     void hotPlugReachesDevicePageAndHomePage();
     void devicePageComesAfterTheFirstPaint();
+    void macroPageComesAfterTheFirstPaint();
     void hotPlugDuringListingIsFollowedUp();
     void devicePressDuringLinkWaitIsAnsweredAfter();
     void unsavedLightQuestion_data();
@@ -75,6 +76,7 @@ private slots:
     void switchingStopsRecording();
     void dialogsShareOneOverlay();
     void themeReachesEveryPage();
+    void languageReachesEveryPage_data();
     void languageReachesEveryPage();
     void keyCapture();
     void mouseCapture_data();
@@ -283,6 +285,51 @@ void tst_MainWindow::devicePageComesAfterTheFirstPaint()
     QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX427"));
 }
 
+// The macro page is not shown by the first window either: it comes after
+// the first paint, with the device page, wired and styled as if built with
+// the window.
+void tst_MainWindow::macroPageComesAfterTheFirstPaint()
+{
+    EmulatorScope emulator;
+    DMainWidget::setStartListingDelayMs(3000);
+    const auto restoreDelay = qScopeGuard([] { DMainWidget::setStartListingDelayMs(600); });
+    DMainWidget window;
+    QVERIFY(!window.isMacroPageBuilt());
+    int builtAtFirstPaint = -1;
+    EventWatch watch(&window, [&](QEvent *event) {
+        if (event->type() == QEvent::Paint && builtAtFirstPaint < 0)
+            builtAtFirstPaint = window.isMacroPageBuilt();
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.isMacroPageBuilt());
+    QCOMPARE(builtAtFirstPaint, 0);
+    QVERIFY(window.isDevicePageBuilt());
+
+    DMacroPage *macro = window.macroPage();
+    QLabel *title = macro->findChild<QLabel *>("label_MacroGroup");
+    const QString styled = title->styleSheet();
+    QVERIFY(styled.contains(DDataManager::instance()->m_themeColor.TextCheckedColor));
+    macro->changAppTheme();
+    QCOMPARE(title->styleSheet(), styled);
+
+    // Its requests reach the window, its macro list and key codes the device page.
+    emit macro->sigStartRecordMacro(1);
+    QCOMPARE(window.captureState(), 1);
+    emit macro->sigStopRecordMacro();
+    QCOMPARE(window.captureState(), 0);
+    QSignalSpy toDevice(window.devicePage(), &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    emit macro->sigMacroListHaveChanged("1", "Alpha");
+    QCOMPARE(toDevice.count(), 1);
+    QVERIFY(!macro->m_qtDecToDecMap.isEmpty());
+    QCOMPARE(window.devicePage()->m_qtDecToDecMap, macro->m_qtDecToDecMap);
+
+    // Opening the page shows it.
+    window.findChild<QPushButton *>("pushButton_Macro")->click();
+    QVERIFY(macro->isVisible());
+    QVERIFY(macro->m_isMacroPageCurrent);
+}
+
 void tst_MainWindow::hotPlugDuringListingIsFollowedUp()
 {
     EmulatorScope emulator;
@@ -460,15 +507,26 @@ void tst_MainWindow::themeReachesEveryPage()
     data->loadTheme(0);
 }
 
+void tst_MainWindow::languageReachesEveryPage_data()
+{
+    QTest::addColumn<bool>("builtBefore");
+    QTest::newRow("pages built before the change") << true;
+    QTest::newRow("pages built after the change") << false;
+}
+
 void tst_MainWindow::languageReachesEveryPage()
 {
+    QFETCH(bool, builtBefore);
     EmulatorScope emulator;
     DMainWidget window;
+    if (builtBefore)
+        window.devicePage(); // and the macro page it needs
     QTranslator korean;
     QVERIFY(korean.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/Korean.qm"));
     QCoreApplication::installTranslator(&korean);
+    const auto removeKorean = qScopeGuard([&korean] { QCoreApplication::removeTranslator(&korean); });
     QVERIFY(invoke(&window, "omUpdataAllUI"));
-    QCoreApplication::removeTranslator(&korean);
+    QCOMPARE(window.isMacroPageBuilt(), builtBefore);
 
     const QString quit = window.trayMenu()->actions().last()->text();
     QVERIFY2(quit != "Quit(&Q)", qPrintable(quit));

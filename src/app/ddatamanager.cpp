@@ -59,7 +59,6 @@ DDataManager::DDataManager(QObject *parent)
     const int themeIndex = readStartSettings();
     loadTheme(themeIndex);
     m_defaultFont.setFamily(kDefaultFontFamily);
-    readVersion();
     readDefaultFlags();
 }
 
@@ -123,15 +122,17 @@ int DDataManager::readStartSettings()
         settings.setValue("Theme/selectThemeIndex", 0);
         themeIndex = 0;
     }
+    // One write of the file for all of the start's changes: each write
+    // waits for the disk twice (the lock and the file).
+    readVersion(settings);
     return themeIndex;
 }
 
-void DDataManager::readVersion()
+void DDataManager::readVersion(QSettings &settings)
 {
     const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
     const QString current = defaults.value("AppVersion/Version", kDefaultVersion).toString();
 
-    QSettings settings(userSettingsPath(), QSettings::IniFormat);
     QString stored;
     if (settings.contains("oldVersion/VersionInfo"))
         stored = settings.value("oldVersion/VersionInfo").toString();
@@ -282,12 +283,21 @@ QString DDataManager::copyConfigResource(const QString &fileName)
         return QString();
     folder.setAutoRemove(false);
     const QString copy = folder.path() + "/" + fileName;
-    if (!QFile::copy(":/images/configDir/" + fileName, copy)) {
+    // Written plainly, not with QFile::copy, which waits for the disk to
+    // hold the copy: this one is read once and removed, and the wait (two
+    // of them at every start) came before the first window.
+    QFile source(":/images/configDir/" + fileName);
+    QFile target(copy);
+    bool copied = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    if (copied) {
+        const QByteArray bytes = source.readAll();
+        copied = target.write(bytes) == bytes.size() && target.flush();
+    }
+    target.close();
+    if (!copied) {
         QDir(folder.path()).removeRecursively();
         return QString();
     }
-    // Resource files are read-only; the copy must be writable to be removed.
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class LogCollectClass;
+class QSettings;
 
 // The LCD product information a keyboard last reported: the first six comma
 // fields of its reply, the sixth being the LCD firmware version.
@@ -108,7 +109,7 @@ private:
     void createFolders();
     void openDayLog();
     int readStartSettings();
-    void readVersion();
+    void readVersion(QSettings &settings);
     void readDefaultFlags();
     QFont themeFont(int weight) const;
 };

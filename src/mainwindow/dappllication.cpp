@@ -86,9 +86,12 @@ void DAppllication::initApp()
     // copy per window.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/zevrinLogo.png"))));
 
-    const int language = getLinguist()->loadStartLanguage(storedLanguage());
-    QSettings settings(userConfigDir() + "/ZevrinConfig.ini", QSettings::IniFormat);
-    settings.setValue(kLanguageKey, language);
+    const int stored = storedLanguage();
+    const int language = getLinguist()->loadStartLanguage(stored);
+    // Written only when it changes: a write of the settings file waits for
+    // the disk twice (its lock and the file), before the first window.
+    if (language != stored)
+        QSettings(userConfigDir() + "/ZevrinConfig.ini", QSettings::IniFormat).setValue(kLanguageKey, language);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -270,6 +270,22 @@ void DMainWidget::createPages()
     // No device is known before the first listing.
     m_homePage->showDeviceList(QList<hidStructInfo>());
 
+    m_linkagePage = new DLinkagePage(ui->page_Linkage);
+    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+}
+
+DMacroPage *DMainWidget::macroPage()
+{
+    if (!m_macroPage)
+        buildMacroPage();
+    return m_macroPage;
+}
+
+// As the device page: wired as if built with the window, in the theme and
+// language chosen since. It is built before the device page, which takes
+// its key codes and its macro list changes.
+void DMainWidget::buildMacroPage()
+{
     m_macroPage = new DMacroPage(ui->page_Macro);
     ui->page_Macro->layout()->addWidget(m_macroPage);
     m_macroPage->setXmlPath(m_macroXmlPath.constData(), m_xmlInterface);
@@ -277,9 +293,9 @@ void DMainWidget::createPages()
     connect(m_macroPage, &DMacroPage::sigStopRecordMacro, this, &DMainWidget::onStopRecordMacro);
     connect(m_macroPage, &DMacroPage::sigEventFilterKeyboardRecviveStream, this,
             &DMainWidget::onEventFilterKeyboardRecviveStream);
-
-    m_linkagePage = new DLinkagePage(ui->page_Linkage);
-    ui->page_Linkage->layout()->addWidget(m_linkagePage);
+    if (m_themeApplied)
+        m_macroPage->changAppTheme();
+    qCDebug(lcShell) << "----------------------------------*** Macro page built ***--------------------------------";
 }
 
 DDevicePage *DMainWidget::devicePage()
@@ -306,11 +322,12 @@ void DMainWidget::buildDevicePage()
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
-            &DDevicePage::sigMacroListHaveChangedSendToDevice);
-    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
-            &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
-    m_devicePage->m_qtDecToDecMap = m_macroPage->m_qtDecToDecMap;
+    DMacroPage *macro = macroPage();
+    connect(
+        macro, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(macro, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
+        &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    m_devicePage->m_qtDecToDecMap = macro->m_qtDecToDecMap;
     m_devicePage->m_mainWidget = this;
     if (m_themeApplied)
         m_devicePage->changAppTheme();
@@ -459,8 +476,9 @@ void DMainWidget::showEvent(QShowEvent *event)
 }
 
 // Runs once the first paint is done: the window is on screen as early as it
-// can be, and the device page is built long before the first listing (600 ms
-// after construction) hands it devices.
+// can be, and the device page (with the macro page it takes key codes from)
+// is built long before the first listing (600 ms after construction) hands
+// it devices.
 void DMainWidget::onFirstPaint()
 {
     m_paintedOnce = true;

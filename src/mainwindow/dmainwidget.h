@@ -61,9 +61,12 @@ public:
     // work is building and styling it.
     DDevicePage *devicePage();
     bool isDevicePageBuilt() const { return m_devicePage != nullptr; }
+    // The macro page likewise: built with the device page after the first
+    // paint, or when the page is first opened.
+    DMacroPage *macroPage();
+    bool isMacroPageBuilt() const { return m_macroPage != nullptr; }
     // Read by tests and the device handling.
     DHomePage *homePage() const { return m_homePage; }
-    DMacroPage *macroPage() const { return m_macroPage; }
     MainHidInterFace *listingChannel() const { return m_mainThreadHid; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QMenu *trayMenu() const { return m_trayMenu; }
@@ -146,6 +149,7 @@ private:
     void createPageButtons();
     void createPages();
     void buildDevicePage();
+    void buildMacroPage();
     void onFirstPaint();
     void startDeviceWatch();
     void hideToTray();

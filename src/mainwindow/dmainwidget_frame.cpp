@@ -179,7 +179,7 @@ void DMainWidget::captureKey(int vkCode, int modCode, int keyDec, int flag)
                      << " flag:" << word << " m_modCode_Press:" << m_modCodePress;
     const int code = macrocapture::keyCode(keyDec);
     qCDebug(lcShell) << "---------- lastKeyDec:" << code << " flag:" << word;
-    m_macroPage->onKeyboardRecviveStream(code, 0, flag, flag);
+    macroPage()->onKeyboardRecviveStream(code, 0, flag, flag);
 }
 
 void DMainWidget::captureMouse(QMouseEvent *event, bool press)
@@ -192,7 +192,7 @@ void DMainWidget::captureMouse(QMouseEvent *event, bool press)
         qCDebug(lcShell).noquote() << line + "event->button():" << int(event->button());
     else
         qCDebug(lcShell).noquote() << line;
-    m_macroPage->onMouseRecviveStream(0, mouse.code, 1);
+    macroPage()->onMouseRecviveStream(0, mouse.code, 1);
 }
 
 void DMainWidget::scaleChildren(QWidget *parent, double factor)

@@ -36,7 +36,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         }
         m_devicePage->m_isLightModeChanged = false;
     }
-    m_macroPage->m_isMacroPageCurrent = false;
+    if (m_macroPage)
+        m_macroPage->m_isMacroPageCurrent = false;
     stopRecording();
     switch (selIndex) {
     case 10:
@@ -47,7 +48,7 @@ void DMainWidget::onCurIndexChanged(int selIndex)
         devicePage()->showFirstDevice();
         break;
     case 12:
-        m_macroPage->m_isMacroPageCurrent = true;
+        macroPage()->m_isMacroPageCurrent = true;
         m_macroPage->loadKeyboardInfo();
         m_macroPage->loadMacroList();
         ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
@@ -96,9 +97,10 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     stamp("---------- Theme ----------BBB222:");
     m_homePage->changAppTheme();
     stamp("---------- Theme ----------BBB333:");
-    m_macroPage->changAppTheme();
+    // A page not built yet takes the theme when it is.
+    if (m_macroPage)
+        m_macroPage->changAppTheme();
     stamp("---------- Theme ----------BBB444:");
-    // A device page not built yet takes the theme when it is.
     m_themeApplied = true;
     if (m_devicePage)
         m_devicePage->changAppTheme();
@@ -166,6 +168,7 @@ void DMainWidget::omUpdataAllUI()
     retranslateTray();
     if (m_devicePage)
         m_devicePage->updataAllUI();
-    m_macroPage->updataAllUI();
+    if (m_macroPage)
+        m_macroPage->updataAllUI();
     m_homePage->updataAllUI();
 }
