@@ -9,6 +9,7 @@
 #include "macro/dmacropage.h"
 #include "mainwindow/dhomedevicelistwidget.h"
 #include "mainwindow/dhomepage.h"
+#include "mainwindow/dloginwidget.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/framelessgeometry.h"
 #include "store/unreadablefiles.h"
@@ -66,6 +67,7 @@ class tst_MainWindow : public QObject
 private slots:
     void initTestCase();
     void startWritesDefaultsAndListsOnce();
+    void splashMakesItsFormOnlyWhenShown();
     void hotPlugReachesDevicePageAndHomePage();
     void devicePageComesAfterTheFirstPaint();
     void macroPageComesAfterTheFirstPaint();
@@ -864,6 +866,22 @@ void tst_MainWindow::unreadableFilesAreToldOnce()
     QFile file(macroPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), damaged);
+}
+
+// The splash is normally never shown: it makes its widgets only if it is.
+void tst_MainWindow::splashMakesItsFormOnlyWhenShown()
+{
+    DLoginWidget splash;
+    QSignalSpy finished(&splash, &DLoginWidget::sigLoginFinished);
+    splash.finishLogin();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!splash.findChild<QPushButton *>("pushButton_Login"));
+    splash.show();
+    QPushButton *login = splash.findChild<QPushButton *>("pushButton_Login");
+    QVERIFY(login);
+    QCOMPARE(splash.size(), QSize(300, 400));
+    login->click();
+    QCOMPARE(finished.count(), 2);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -10,7 +10,8 @@ DLoginWidget::DLoginWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DLoginWidget)
 {
-    ui->setupUi(this);
+    // Its widgets wait for a show that normally never comes: making them
+    // cost the start about 7 ms (their texts wake the accessibility bridge).
     setFixedSize(300, 400);
     setWindowOpacity(0); // the program's icon comes from the application
 }
@@ -18,6 +19,16 @@ DLoginWidget::DLoginWidget(QWidget *parent)
 DLoginWidget::~DLoginWidget()
 {
     delete ui;
+}
+
+void DLoginWidget::showEvent(QShowEvent *event)
+{
+    if (!m_isFormBuilt) {
+        m_isFormBuilt = true;
+        ui->setupUi(this);
+        setFixedSize(300, 400);
+    }
+    QWidget::showEvent(event);
 }
 
 void DLoginWidget::finishLogin()

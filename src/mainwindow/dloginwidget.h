@@ -23,9 +23,14 @@ public:
 signals:
     void sigLoginFinished(bool ok);
 
+protected:
+    // The form's widgets are made only if it is ever shown.
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_pushButton_Login_clicked();
 
 private:
     Ui::DLoginWidget *ui;
+    bool m_isFormBuilt = false;
 };
