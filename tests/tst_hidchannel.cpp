@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -79,10 +80,12 @@ void tst_HidChannel::wireOrderAfterOpen()
     QFETCH(EmulatedPathStyle, style);
     QFETCH(bool, appMode);
     QFETCH(int, reportId);
+    QSemaphore arrived; // one per report the device receives; outlives the device
     HidTimings timings = EmulatorScope::fastTimings();
     timings.handshakeMs = 40;
     EmulatorScope emulator(timings);
     const auto device = emulator.layer.addModel("BX427", style);
+    device->setReportObserver([&arrived](const hidReport &) { arrived.release(); });
 
     MainHidInterFace channel(1, "BX427");
     channel.m_isAppMode = appMode;
@@ -92,11 +95,8 @@ void tst_HidChannel::wireOrderAfterOpen()
     channel.start();
 
     // The channel keeps the beat itself: this thread runs no events while
-    // the handshakes go out.
-    QDeadlineTimer limit(5000);
-    while (device->receivedCount() < 4 && !limit.hasExpired())
-        QThread::msleep(5);
-    QVERIFY(device->receivedCount() >= 4);
+    // it waits for the handshakes.
+    QVERIFY(arrived.tryAcquire(4, 5000));
     const QList<QByteArray> written = device->receivedReports();
     QCOMPARE(written[0], report64({ reportId, 0x15 }));
     const QByteArray handshake = report64({ reportId, 0x01, 0, 0, 0, 0x01, appMode ? 0 : 1 });

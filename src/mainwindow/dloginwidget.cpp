@@ -25,8 +25,7 @@ void DLoginWidget::showEvent(QShowEvent *event)
 {
     if (!m_isFormBuilt) {
         m_isFormBuilt = true;
-        ui->setupUi(this);
-        setFixedSize(300, 400);
+        ui->setupUi(this); // its own size gives way to the fixed one
     }
     QWidget::showEvent(event);
 }
