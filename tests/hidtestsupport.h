@@ -40,6 +40,7 @@ public:
         t.identificationWaitMs = 2;
         t.handshakeMs = 60000; // tests that need the handshake set their own
         t.pollMs = 20;
+        t.hotPlugSettleMs = 20;
         t.readSliceMs = 20;
         return t;
     }

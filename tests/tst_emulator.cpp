@@ -39,6 +39,7 @@ private slots:
     void onboardMemory_data();
     void onboardMemory();
     void onboardStatusAfterLastSlot();
+    void programDevicesKeepABoundedLog();
 };
 
 // The program starts with these devices instead of the real ones; a name
@@ -306,8 +307,8 @@ void tst_Emulator::onboardMemory_data()
     QTest::addColumn<int>("storedSlots");
 
     const QByteArray full = onboardReport(0x18, 0, 0, 56);
-    QTest::newRow("layer in two packets") << "BX404"
-                                          << QList<QByteArray> { full, onboardReport(0x18, 0, 1, 12) } << 0 << 68 << 0;
+    QTest::newRow("layer in two packets")
+        << "BX404" << QList<QByteArray> { full, onboardReport(0x18, 0, 1, 12) } << 0 << 68 << 0;
     QTest::newRow("packet skipped") << "BX404" << QList<QByteArray> { full, onboardReport(0x18, 0, 2, 56) } << 1
                                     << 56 + 112 << 0;
     QTest::newRow("after a short packet")
@@ -376,6 +377,28 @@ void tst_Emulator::onboardStatusAfterLastSlot()
         QVERIFY(last.at(5) != 0);
         QCOMPARE(int(last.at(13)), expected);
     }
+}
+
+// The program's emulated devices run as long as the program: each handshake
+// and light frame it sends must not stay in memory for good.
+void tst_Emulator::programDevicesKeepABoundedLog()
+{
+    qputenv("ZEVRIN_EMULATE", "BX427");
+    const auto layer = EmulatedHidLayer::fromEnvironment();
+    qunsetenv("ZEVRIN_EMULATE");
+    QVERIFY(layer);
+    const auto device = layer->devices().value(0);
+    auto handle = layer->open(device->vendorPath());
+    QVERIFY(handle);
+    for (int i = 0; i < 1500; ++i)
+        writeReport(*handle, report64({ 0x01, 0x7F, quint8(i), quint8(i >> 8) }));
+    const QList<QByteArray> kept = device->receivedReports();
+    QCOMPARE(kept.size(), 1024);
+    QCOMPARE(kept.last(), report64({ 0x01, 0x7F, quint8(1499), quint8(1499 >> 8) }));
+    QCOMPARE(kept.first(), report64({ 0x01, 0x7F, quint8(476), quint8(476 >> 8) }));
+    QCOMPARE(device->receivedCount(), 1500);
+    device->clearReceived();
+    QCOMPARE(device->receivedCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Emulator)

@@ -1,8 +1,12 @@
 // Tests of the hot-plug poller.
+#include <poll.h>
+
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "hid/gethidlistthread.h"
+#include "hid/hidchangewatch.h"
 #include "hidtestsupport.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
@@ -38,7 +42,11 @@ private slots:
     void firstPassIsSilent();
     void passes_data();
     void passes();
+    void threadReportsPlugAndUnplug_data();
     void threadReportsPlugAndUnplug();
+    void nodeWatch_data();
+    void nodeWatch();
+    void stoppingWakesTheSleepingPoller_data();
     void stoppingWakesTheSleepingPoller();
 };
 
@@ -134,9 +142,24 @@ void tst_HotPlug::passes()
         QCOMPARE(order, QStringList({ "remove", "insert" }));
 }
 
+void tst_HotPlug::threadReportsPlugAndUnplug_data()
+{
+    QTest::addColumn<bool>("watchable");
+    QTest::newRow("devices watched") << true;
+    QTest::newRow("listed once a period") << false;
+}
+
+// Where the layer can be watched the poller lists only when something
+// changed: with a period of ten minutes, every pass after the first is one
+// a change asked for.
 void tst_HotPlug::threadReportsPlugAndUnplug()
 {
-    EmulatorScope emulator;
+    QFETCH(bool, watchable);
+    HidTimings timings = EmulatorScope::fastTimings();
+    if (watchable)
+        timings.pollMs = 600000;
+    EmulatorScope emulator(timings);
+    emulator.layer.setWatchable(watchable);
     emulator.layer.addModel("BX427");
     getHidListThread poller;
     PassSignals pass(poller);
@@ -146,17 +169,89 @@ void tst_HotPlug::threadReportsPlugAndUnplug()
 
     const auto plugged = emulator.layer.addModel("BX390");
     QVERIFY(pass.inserted.wait());
+    if (watchable)
+        QCOMPARE(emulator.layer.enumerationCount(), 2);
     emulator.layer.unplug(plugged);
     QVERIFY(pass.removed.wait());
     QCOMPARE(pass.inserted.count(), 1);
     QCOMPARE(pass.removed.count(), 1);
+    if (watchable)
+        QCOMPARE(emulator.layer.enumerationCount(), 3);
+}
+
+enum class NodeChange { MakeHidraw, MakeOther, RemoveHidraw, ChangeMode, RenameToHidraw, Nothing };
+Q_DECLARE_METATYPE(NodeChange)
+
+void tst_HotPlug::nodeWatch_data()
+{
+    QTest::addColumn<NodeChange>("change");
+    QTest::addColumn<bool>("concerned");
+    QTest::newRow("a hidraw node made") << NodeChange::MakeHidraw << true;
+    QTest::newRow("another node made") << NodeChange::MakeOther << false;
+    QTest::newRow("a hidraw node removed") << NodeChange::RemoveHidraw << true;
+    QTest::newRow("access granted") << NodeChange::ChangeMode << true;
+    QTest::newRow("renamed into place") << NodeChange::RenameToHidraw << true;
+    QTest::newRow("nothing") << NodeChange::Nothing << false;
+}
+
+// The system's layer watches the node folder; a stand-in folder shows what
+// wakes the poller. The kernel queues the event before the call returns.
+void tst_HotPlug::nodeWatch()
+{
+    QFETCH(NodeChange, change);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString existing = folder.filePath("hidraw1");
+    const QString other = folder.filePath("tmp-node");
+    for (const QString &path : { existing, other }) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const std::unique_ptr<HidNodeWatch> watch = HidNodeWatch::create(QFile::encodeName(folder.path()), "hidraw");
+    QVERIFY(watch);
+
+    switch (change) {
+    case NodeChange::MakeHidraw: {
+        QFile file(folder.filePath("hidraw4"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        break;
+    }
+    case NodeChange::MakeOther: {
+        QFile file(folder.filePath("ttyS3"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        break;
+    }
+    case NodeChange::RemoveHidraw:
+        QVERIFY(QFile::remove(existing));
+        break;
+    case NodeChange::ChangeMode:
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser));
+        break;
+    case NodeChange::RenameToHidraw:
+        QVERIFY(QFile::rename(other, folder.filePath("hidraw2")));
+        break;
+    case NodeChange::Nothing:
+        break;
+    }
+    pollfd readable = { watch->fd(), POLLIN, 0 };
+    QCOMPARE(::poll(&readable, 1, 0) == 1, change != NodeChange::Nothing);
+    QTEST(watch->takeChanges(), "concerned");
+    QVERIFY(!watch->takeChanges()); // taken
+    QVERIFY(!HidNodeWatch::create(QFile::encodeName(folder.filePath("missing")), "hidraw"));
+}
+
+void tst_HotPlug::stoppingWakesTheSleepingPoller_data()
+{
+    threadReportsPlugAndUnplug_data();
 }
 
 void tst_HotPlug::stoppingWakesTheSleepingPoller()
 {
+    QFETCH(bool, watchable);
     HidTimings timings = EmulatorScope::fastTimings();
     timings.pollMs = 600000;
     EmulatorScope emulator(timings);
+    emulator.layer.setWatchable(watchable);
     getHidListThread poller;
     PassSignals pass(poller);
     poller.start();

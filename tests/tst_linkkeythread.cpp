@@ -110,6 +110,8 @@ private slots:
     void keysAnsweredWhileGuiThreadBusy();
     void settingsReachTheReaderThread();
     void teardownWhileKeysStream();
+    void statusRepliesReachTheGuiWhereUsed_data();
+    void statusRepliesReachTheGuiWhereUsed();
 
 private:
     ScopedDataHome m_dataHome;
@@ -264,6 +266,40 @@ void tst_LinkKeyThread::teardownWhileKeysStream()
     sender.join(); // the device went on sending past the close
     device->setReportObserver(nullptr);
     QCoreApplication::processEvents(); // work posted by the reader went with the link
+}
+
+void tst_LinkKeyThread::statusRepliesReachTheGuiWhereUsed_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("handedOut");
+    QTest::newRow("keyboard: battery, mode, Win Lock") << "BX427" << true;
+    QTest::newRow("mouse: nothing uses them") << "BX410" << false;
+}
+
+// A status reply answers every handshake; one that nothing on the GUI
+// thread uses stays on the reader thread, so an idle device does not wake
+// the GUI thread for it.
+void tst_LinkKeyThread::statusRepliesReachTheGuiWhereUsed()
+{
+    QFETCH(QString, model);
+    LinkRig rig(model);
+    QVERIFY(rig.open());
+    std::mutex mutex;
+    QList<int> handedOut;
+    QObject context;
+    connect(
+        rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &context,
+        [&](const QByteArray &data, int, int) {
+            std::lock_guard<std::mutex> lock(mutex);
+            handedOut << quint8(data.at(1));
+        },
+        Qt::DirectConnection);
+    BlockedGuiWatch watch(rig);
+    rig.device->injectStatusReport();
+    sendFromDevice(rig, "B 9"); // behind it: the reader is done with the status reply
+    QVERIFY(watch.waitFor(0));
+    std::lock_guard<std::mutex> lock(mutex);
+    QTEST(handedOut.contains(0x01), "handedOut");
 }
 
 QTEST_MAIN(tst_LinkKeyThread)

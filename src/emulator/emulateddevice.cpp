@@ -167,6 +167,16 @@ QString EmulatedDevice::vendorPath() const
     return QString();
 }
 
+void EmulatedDevice::setReceivedLogLimit(int limit)
+{
+    QMutexLocker lock(&m_mutex);
+    m_receivedLimit = std::max(0, limit);
+    while (m_receivedLimit > 0 && m_received.size() > m_receivedLimit) {
+        m_received.removeFirst();
+        ++m_receivedDropped;
+    }
+}
+
 QList<EmulatedDevice::Received> EmulatedDevice::receivedLog() const
 {
     QMutexLocker lock(&m_mutex);
@@ -194,13 +204,14 @@ QList<QByteArray> EmulatedDevice::receivedReports(quint8 command) const
 int EmulatedDevice::receivedCount() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_received.size();
+    return m_receivedDropped + m_received.size();
 }
 
 void EmulatedDevice::clearReceived()
 {
     QMutexLocker lock(&m_mutex);
     m_received.clear();
+    m_receivedDropped = 0;
 }
 
 void EmulatedDevice::setReportObserver(ReportObserver observer)
@@ -625,6 +636,10 @@ void EmulatedDevice::receive(const unsigned char *data, std::size_t length)
     const hidReport request = toReport(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(length)));
     QMutexLocker lock(&m_mutex);
     m_received.append({ QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(length)), nowNs() });
+    if (m_receivedLimit > 0 && m_received.size() > m_receivedLimit) {
+        m_received.removeFirst();
+        ++m_receivedDropped;
+    }
     const ReportObserver observer = m_observer;
     const auto it = m_commands.find(request[1]);
     const CommandHandler handler = it == m_commands.end() ? CommandHandler() : it->second;

@@ -114,10 +114,14 @@ public:
     int readCount() const { return m_reads.load(); }
     void countRead() { ++m_reads; }
 
-    // What the host sent, in order.
+    // What the host sent, in order: all of it, or the latest `limit` reports
+    // once a limit is set (the program's own emulated devices run for days
+    // and would otherwise grow with every handshake and light frame).
+    void setReceivedLogLimit(int limit);
     QList<Received> receivedLog() const;
     QList<QByteArray> receivedReports() const;
     QList<QByteArray> receivedReports(quint8 command) const;
+    // Every report since the last clearReceived(), kept or not.
     int receivedCount() const;
     void clearReceived();
     // Called in the writer's thread for every report the vendor interface
@@ -266,6 +270,8 @@ private:
     CommandTable m_commands;
     ReportObserver m_observer;
     QList<Received> m_received;
+    int m_receivedLimit = 0; // 0: keep everything
+    int m_receivedDropped = 0;
     std::vector<std::weak_ptr<InputQueue>> m_vendorQueues;
     qint64 m_replyDelayNs = 0;
     EmulatedLightFrames m_lightFrames;

@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "hid/hidchangewatch.h"
+
 namespace {
 // One open handle on an emulated interface. Reports sent by the device
 // while the handle is open queue up in its own input queue, as hidraw keeps
@@ -145,6 +147,9 @@ std::unique_ptr<EmulatedHidLayer> EmulatedHidLayer::fromEnvironment()
     auto layer = fromModelList(models);
     if (layer->devices().isEmpty())
         return nullptr;
+    // Enough to look at what the program sent lately, in a debugger.
+    for (const auto &device : layer->devices())
+        device->setReceivedLogLimit(1024);
     return layer;
 }
 
@@ -179,6 +184,7 @@ std::shared_ptr<EmulatedDevice> EmulatedHidLayer::addDevice(const EmulatedDevice
     QMutexLocker lock(&m_mutex);
     auto device = std::make_shared<EmulatedDevice>(config, makeInterfaces(config));
     m_devices.append(device);
+    raiseChangeFlags();
     return device;
 }
 
@@ -205,6 +211,7 @@ void EmulatedHidLayer::unplug(std::initializer_list<std::shared_ptr<EmulatedDevi
     QMutexLocker lock(&m_mutex);
     for (const auto &device : devices)
         device->setPlugged(false);
+    raiseChangeFlags();
 }
 
 void EmulatedHidLayer::plug(std::initializer_list<std::shared_ptr<EmulatedDevice>> devices)
@@ -212,6 +219,38 @@ void EmulatedHidLayer::plug(std::initializer_list<std::shared_ptr<EmulatedDevice
     QMutexLocker lock(&m_mutex);
     for (const auto &device : devices)
         device->setPlugged(true);
+    raiseChangeFlags();
+}
+
+std::unique_ptr<HidChangeWatch> EmulatedHidLayer::watchChanges()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_watchable)
+        return nullptr;
+    auto flag = std::make_shared<HidChangeFlag>();
+    if (!flag->isValid())
+        return nullptr;
+    m_changeFlags.append(flag);
+    return std::make_unique<HidFlagWatch>(flag);
+}
+
+void EmulatedHidLayer::setWatchable(bool watchable)
+{
+    QMutexLocker lock(&m_mutex);
+    m_watchable = watchable;
+}
+
+void EmulatedHidLayer::raiseChangeFlags()
+{
+    // A poller that ended took its flag with it.
+    for (auto it = m_changeFlags.begin(); it != m_changeFlags.end();) {
+        if (const std::shared_ptr<HidChangeFlag> flag = it->lock()) {
+            flag->raise();
+            ++it;
+        } else {
+            it = m_changeFlags.erase(it);
+        }
+    }
 }
 
 QList<HidInterfaceInfo> EmulatedHidLayer::enumerate()

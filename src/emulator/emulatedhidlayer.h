@@ -10,6 +10,8 @@
 #include "emulator/emulateddevice.h"
 #include "hid/hidlayer.h"
 
+class HidChangeFlag;
+
 // The HID layer over emulated devices: what the program sees when
 // ZEVRIN_EMULATE names models, and what tests and benchmarks install.
 // Devices are plugged when added; unplugging takes them out of the
@@ -45,6 +47,10 @@ public:
     QList<HidInterfaceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const QString &path) override;
     QString openErrorText() override;
+    // Raised whenever a device is added, plugged or unplugged; none while
+    // setWatchable(false), as where the system's devices cannot be watched.
+    std::unique_ptr<HidChangeWatch> watchChanges() override;
+    void setWatchable(bool watchable);
 
 protected:
     int init() override;
@@ -52,12 +58,15 @@ protected:
 
 private:
     QList<EmulatedDevice::Interface> makeInterfaces(const EmulatedDeviceConfig &config);
+    void raiseChangeFlags(); // under m_mutex
 
     mutable QMutex m_mutex;
     QList<std::shared_ptr<EmulatedDevice>> m_devices;
     int m_nextNode = 0;
     int m_nextDevice = 0;
     QString m_openError;
+    QList<std::weak_ptr<HidChangeFlag>> m_changeFlags;
+    bool m_watchable = true;
     std::atomic<int> m_inits { 0 };
     std::atomic<int> m_exits { 0 };
     std::atomic<int> m_enumerations { 0 };

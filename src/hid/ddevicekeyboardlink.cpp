@@ -461,9 +461,11 @@ void DDeviceKeyboardLink::setSixKey(int usage, int press)
 // ---- the key path ----
 
 // The channel's reader thread, for every report the device sends. true for
-// the key, consumer and mouse button reports, which are dealt with here
-// (the GUI thread has nothing to do for them); a report too short for its
-// command is left to the GUI thread, which logs it.
+// the key, consumer and mouse button reports, which are dealt with here, and
+// for a mouse's status replies, which a mouse link does not use: the GUI
+// thread has nothing to do for them, and an idle mouse's reply to each
+// handshake then does not wake it. A report too short for its command is
+// left to the GUI thread, which logs it.
 bool DDeviceKeyboardLink::answerOnReaderThread(const hidReport &report, int count)
 {
     const int length = std::clamp(count, 0, kHidReportSize);
@@ -472,7 +474,7 @@ bool DDeviceKeyboardLink::answerOnReaderThread(const hidReport &report, int coun
         return false;
     answerKeyPath(zeroedFrom(report, length), m_answerType, false);
     return m_answerType == 0 ? command == kCmdKeyReport || command == kCmdConsumerReport
-                             : m_answerType == 1 && command == kCmdMouseButtons;
+                             : m_answerType == 1 && (command == kCmdMouseButtons || command == kCmdStatus);
 }
 
 // Key (0x04), consumer (0x06) and mouse button (0x40) reports get their

@@ -1,9 +1,13 @@
 // The hot-plug poller: lists HID devices in its own thread and reports changes.
 #include "gethidlistthread.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include <QDeadlineTimer>
-#include <QMutexLocker>
 #include <QSet>
+
+#include <poll.h>
 
 #include "hid/hidlog.h"
 #include "hid/hidreport.h"
@@ -36,10 +40,11 @@ getHidListThread::~getHidListThread()
 
 void getHidListThread::setRunning(bool running)
 {
-    QMutexLocker lock(&m_sleepMutex);
     m_running = running;
-    if (!running)
-        m_wake.wakeAll();
+    if (running)
+        m_stop.take();
+    else
+        m_stop.raise();
 }
 
 bool getHidListThread::isCountedDevice(int vendorId, int productId)
@@ -53,10 +58,47 @@ bool getHidListThread::isCountedDevice(int vendorId, int productId)
 
 void getHidListThread::run()
 {
+    const std::unique_ptr<HidChangeWatch> watch = m_layerUse.isValid() ? m_layerUse.layer()->watchChanges() : nullptr;
+    if (!watch)
+        qCDebug(lcHid) << "Hot-plug: listing devices once a period";
     while (m_running) {
         pollOnce();
-        sleepOnePeriod();
+        if (watch ? !waitForChange(*watch) : !sleepOn(-1, hidTimings().pollMs))
+            break;
     }
+}
+
+bool getHidListThread::waitForChange(HidChangeWatch &watch)
+{
+    do {
+        if (!sleepOn(watch.fd(), -1))
+            return false;
+    } while (!watch.takeChanges());
+    // What changes while the device settles belongs to the coming pass;
+    // what changes after it is taken wakes the next one.
+    if (!sleepOn(-1, std::max(0, hidTimings().hotPlugSettleMs)))
+        return false;
+    watch.takeChanges();
+    return true;
+}
+
+bool getHidListThread::sleepOn(int fd, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs < 0 ? -1 : timeoutMs, Qt::PreciseTimer);
+    while (m_running) {
+        int left = deadline.isForever() ? -1 : int(deadline.remainingTime());
+        // Without a stop signal the stop is seen at the next period.
+        if (!m_stop.isValid() && (left < 0 || left > hidTimings().pollMs))
+            left = std::max(1, hidTimings().pollMs);
+        pollfd fds[2] = { { m_stop.fd(), POLLIN, 0 }, { fd, POLLIN, 0 } };
+        const int ready = ::poll(fds, fd < 0 ? 1 : 2, left);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0) // nothing to wait on: a period's sleep instead
+            QThread::msleep(static_cast<unsigned long>(std::max(1, hidTimings().pollMs)));
+        return m_running;
+    }
+    return false;
 }
 
 void getHidListThread::pollOnce()
@@ -87,11 +129,4 @@ void getHidListThread::pollOnce()
     }
     emit sigHidConnectNum(paths.size());
     m_pathList = paths;
-}
-
-void getHidListThread::sleepOnePeriod()
-{
-    QMutexLocker lock(&m_sleepMutex);
-    if (m_running)
-        m_wake.wait(&m_sleepMutex, QDeadlineTimer(hidTimings().pollMs, Qt::PreciseTimer));
 }

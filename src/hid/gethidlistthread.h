@@ -3,21 +3,25 @@
 
 #include <atomic>
 
-#include <QMutex>
 #include <QStringList>
 #include <QThread>
-#include <QWaitCondition>
 
+#include "hid/hidchangewatch.h"
 #include "hid/hidlayer.h"
 
-// The hot-plug poller: once a period (1 s) it lists the interfaces of its own
-// table of controller ids that the program would talk to, and says whether
-// a device came or went. It never says which: the main window answers with
-// an insert or removal listing. It compares the sets of paths, so a device
-// swapped for another between two passes is seen as both.
+// The hot-plug poller: it lists the interfaces of its own table of
+// controller ids that the program would talk to, and says whether a device
+// came or went. It never says which: the main window answers with an insert
+// or removal listing. It compares the sets of paths, so a device swapped for
+// another between two passes is seen as both.
+//
+// It lists once at the start and then whenever the layer's watch says
+// device nodes changed (after a short settling time, so that a device's
+// interfaces are seen together): an idle machine does not wake it. Where
+// the layer gives no watch it lists once a period (1 s).
 //
 // run() loops in the poller's thread; its signals reach the main window
-// queued. Stopped by setRunning(false) (wakes the sleep) and wait(); the
+// queued. Stopped by setRunning(false) (wakes any wait) and wait(); the
 // destructor does both.
 class getHidListThread : public QThread
 {
@@ -42,12 +46,15 @@ protected:
     void run() override;
 
 private:
-    void sleepOnePeriod();
+    // false when stopped.
+    bool waitForChange(HidChangeWatch &watch);
+    // Until fd is readable (never, for -1) or timeoutMs passed (-1: no
+    // limit): false when stopped.
+    bool sleepOn(int fd, int timeoutMs);
 
     HidLayerUse m_layerUse;
     std::atomic<bool> m_running { true };
     bool m_firstPass = true; // poller thread only, like the path list
     QStringList m_pathList;
-    QMutex m_sleepMutex;
-    QWaitCondition m_wake;
+    HidChangeFlag m_stop;
 };

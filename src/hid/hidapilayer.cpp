@@ -5,6 +5,7 @@
 
 #include <QMutexLocker>
 
+#include "hid/hidchangewatch.h"
 #include "hid/hidrawreader.h"
 
 namespace {
@@ -129,4 +130,9 @@ QString HidapiLayer::openErrorText()
 {
     QMutexLocker lock(&m_libraryMutex);
     return fromWide(hid_error(nullptr));
+}
+
+std::unique_ptr<HidChangeWatch> HidapiLayer::watchChanges()
+{
+    return HidNodeWatch::create(QByteArrayLiteral("/dev"), QByteArrayLiteral("hidraw"));
 }

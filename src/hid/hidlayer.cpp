@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include "hid/hidapilayer.h"
+#include "hid/hidchangewatch.h"
 
 namespace {
 std::atomic<HidLayer *> g_installed { nullptr };
@@ -19,6 +20,11 @@ HidLayer *defaultLayer()
     return layer;
 }
 } // namespace
+
+std::unique_ptr<HidChangeWatch> HidLayer::watchChanges()
+{
+    return nullptr;
+}
 
 int HidLayer::acquire()
 {

@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QString>
 
+class HidChangeWatch;
+
 // One HID interface as the system enumerates it. A keyboard shows several
 // interfaces; the program talks to one of them (see hidInterfaceQualifies).
 struct HidInterfaceInfo
@@ -61,6 +63,10 @@ public:
     // Null when the path cannot be opened; openErrorText() says why.
     virtual std::unique_ptr<HidConnection> open(const QString &path) = 0;
     virtual QString openErrorText() = 0;
+    // What wakes the hot-plug poller when devices may have come or gone;
+    // null when the layer cannot tell, and the poller then lists once a
+    // period. Each poller has its own.
+    virtual std::unique_ptr<HidChangeWatch> watchChanges();
 
     // 0 on success; the library's result otherwise (the use then does not
     // count and nothing is to be released).

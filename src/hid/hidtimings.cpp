@@ -7,6 +7,7 @@ namespace {
 std::atomic<int> g_identificationWaitMs { HidTimings().identificationWaitMs };
 std::atomic<int> g_handshakeMs { HidTimings().handshakeMs };
 std::atomic<int> g_pollMs { HidTimings().pollMs };
+std::atomic<int> g_hotPlugSettleMs { HidTimings().hotPlugSettleMs };
 std::atomic<int> g_readSliceMs { HidTimings().readSliceMs };
 } // namespace
 
@@ -16,6 +17,7 @@ HidTimings hidTimings()
     t.identificationWaitMs = g_identificationWaitMs.load();
     t.handshakeMs = g_handshakeMs.load();
     t.pollMs = g_pollMs.load();
+    t.hotPlugSettleMs = g_hotPlugSettleMs.load();
     t.readSliceMs = g_readSliceMs.load();
     return t;
 }
@@ -25,5 +27,6 @@ void setHidTimings(const HidTimings &timings)
     g_identificationWaitMs.store(timings.identificationWaitMs);
     g_handshakeMs.store(timings.handshakeMs);
     g_pollMs.store(timings.pollMs);
+    g_hotPlugSettleMs.store(timings.hotPlugSettleMs);
     g_readSliceMs.store(timings.readSliceMs);
 }

@@ -8,7 +8,10 @@ struct HidTimings
 {
     int identificationWaitMs = 280; // between the 0x0D query and its reading
     int handshakeMs = 700; // period of the channel's 0x01 handshake
-    int pollMs = 1000; // hot-plug poller period
+    int pollMs = 1000; // hot-plug poller period where devices cannot be watched
+    // How long the hot-plug poller waits after a device node changed before
+    // it lists: a device brings its interfaces one after another.
+    int hotPlugSettleMs = 250;
     // How long the channel's reader waits in one read before it looks whether
     // the channel was closed, on connections whose reads the close cannot
     // interrupt (the HID library's own reads, where the node cannot be read
