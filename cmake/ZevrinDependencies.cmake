@@ -5,9 +5,9 @@ if(NOT PKG_CONFIG_FOUND)
     message(FATAL_ERROR "pkg-config not found: install the Debian package 'pkg-config'")
 endif()
 
-find_package(Qt5 5.15 COMPONENTS Core Gui Widgets Network Test QUIET)
+find_package(Qt5 5.15 COMPONENTS Core Gui Widgets Network DBus Test QUIET)
 if(NOT Qt5_FOUND)
-    message(FATAL_ERROR "Qt 5.15 (Core, Gui, Widgets, Network, Test) not found: install the Debian package 'qtbase5-dev'")
+    message(FATAL_ERROR "Qt 5.15 (Core, Gui, Widgets, Network, DBus, Test) not found: install the Debian package 'qtbase5-dev'")
 endif()
 
 # On X11 the pop-ups and dialogs are see-through only while a compositing

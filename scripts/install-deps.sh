@@ -8,10 +8,11 @@ set -e
 # compositing manager runs, without which see-through windows show black.
 # libqrencode-dev: the picture generator's QR codes. dpkg-dev, file,
 # desktop-file-utils and appstream: the Debian package and the checks of its
-# menu entry and metadata.
+# menu entry and metadata. dbus-daemon: a private bus for the test of the
+# real-time broker client.
 PACKAGES="cmake g++ make pkg-config python3 ccache qtbase5-dev qttools5-dev-tools qttools5-dev libqt5x11extras5-dev \
 libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev libqrencode-dev \
-dpkg-dev file desktop-file-utils appstream \
+dpkg-dev file desktop-file-utils appstream dbus-daemon \
 fonts-dejavu-core fonts-wqy-microhei xvfb xauth"
 missing=""
 for p in $PACKAGES; do

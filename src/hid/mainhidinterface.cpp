@@ -7,6 +7,8 @@
 #include <new>
 
 #ifdef Q_OS_LINUX
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 
 #include <pthread.h>
@@ -24,6 +26,7 @@
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
 #include "hid/identificationreply.h"
+#include "hid/realtimekit.h"
 #include "store/fixedtext.h"
 
 namespace {
@@ -46,8 +49,9 @@ hidReport copyOf(const unsigned char *data, int length)
 
 // The reader answers keys, so it must get a processor soon after a report
 // arrives even while every core is busy (a game, a build). Where the system
-// lets the program have it (root, CAP_SYS_NICE or a real-time limit such as
-// an audio group's), the reader runs round-robin at a low real-time
+// lets the program have it (root, CAP_SYS_NICE, a real-time limit such as
+// an audio group's, or the desktop's real-time broker, see realtimeKit),
+// the reader runs round-robin at a low real-time
 // priority: it then takes a processor from any ordinary thread at once. Its
 // work per report is a few microseconds and it sleeps in between, and the
 // kernel keeps real-time threads from taking more than their share. Else the
@@ -61,9 +65,20 @@ void askForPromptWakeUps()
     constexpr int kRealTimePriority = 2; // above ordinary threads, below audio and the kernel's own
     sched_param priority {};
     priority.sched_priority = kRealTimePriority;
-    if (::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority) == 0) {
+    const int refused = ::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority);
+    if (refused == 0) {
         qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority;
         return;
+    }
+    // Not allowed to take it: ask the desktop's broker; after one refusal
+    // no reader asks again.
+    static std::atomic<bool> brokerGrants { true };
+    if (refused == EPERM && brokerGrants.load()) {
+        if (realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
+            qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
+            return;
+        }
+        brokerGrants = false;
     }
 #endif
 #if defined(Q_OS_LINUX) && defined(SYS_sched_setattr) && defined(SYS_sched_getattr)

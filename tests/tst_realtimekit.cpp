@@ -1,0 +1,141 @@
+// Tests of the real-time broker client, against a stand-in broker on a private bus.
+#include <atomic>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "hid/realtimekit.h"
+
+namespace {
+// Answers as the desktop's broker does: two properties and the request.
+class StandInBroker : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.RealtimeKit1")
+    Q_PROPERTY(int MaxRealtimePriority READ maxRealtimePriority)
+    Q_PROPERTY(qlonglong RTTimeUSecMax READ rtTimeUSecMax)
+public:
+    int maxPriority = 20;
+    bool grants = true;
+    QList<QPair<qulonglong, uint>> requests;
+
+    int maxRealtimePriority() const { return maxPriority; }
+    qlonglong rtTimeUSecMax() const { return 200000; }
+
+public slots:
+    void MakeThreadRealtime(qulonglong thread, uint priority)
+    {
+        requests.append({ thread, priority });
+        if (!grants)
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not allowed"));
+    }
+};
+} // namespace
+
+class tst_RealtimeKit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void request_data();
+    void request();
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_bus;
+    QString m_address;
+};
+
+void tst_RealtimeKit::initTestCase()
+{
+    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+    QVERIFY2(!daemon.isEmpty(), "dbus-daemon not found: install the Debian package 'dbus-daemon'");
+    QVERIFY(m_folder.isValid());
+    m_bus.start(daemon,
+        { "--session", "--nofork", "--nopidfile", "--print-address",
+            "--address=unix:path=" + m_folder.filePath("bus") });
+    QVERIFY(m_bus.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 20000);
+    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    QVERIFY(!m_address.isEmpty());
+}
+
+void tst_RealtimeKit::cleanupTestCase()
+{
+    m_bus.kill();
+    m_bus.waitForFinished();
+}
+
+enum class Broker { Grants, Refuses, AllowsLess, Absent };
+Q_DECLARE_METATYPE(Broker)
+
+void tst_RealtimeKit::request_data()
+{
+    QTest::addColumn<Broker>("broker");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("granted") << Broker::Grants << true << 1;
+    QTest::newRow("refused") << Broker::Refuses << false << 1;
+    QTest::newRow("allows a lower priority only") << Broker::AllowsLess << false << 0;
+    QTest::newRow("no broker") << Broker::Absent << false << 0;
+}
+
+// The request comes from another thread, as the reader asks from its own;
+// this thread answers as the broker meanwhile.
+void tst_RealtimeKit::request()
+{
+    QFETCH(Broker, broker);
+    const QString tag = QTest::currentDataTag();
+    QDBusConnection service = QDBusConnection::connectToBus(m_address, "service " + tag);
+    QDBusConnection client = QDBusConnection::connectToBus(m_address, "client " + tag);
+    QVERIFY(service.isConnected() && client.isConnected());
+    StandInBroker standIn;
+    standIn.grants = broker != Broker::Refuses;
+    standIn.maxPriority = broker == Broker::AllowsLess ? 1 : 20;
+    if (broker != Broker::Absent) {
+        QVERIFY(service.registerService("org.freedesktop.RealtimeKit1"));
+        QVERIFY(service.registerObject("/org/freedesktop/RealtimeKit1", &standIn,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    }
+
+    std::atomic<bool> done { false };
+    bool granted = false;
+    qint64 threadId = 0;
+    std::thread asker([&] {
+        threadId = ::syscall(SYS_gettid);
+        granted = realtimeKit::makeThreadRealtime(threadId, 2, client);
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+    asker.join();
+
+    QTEST(granted, "granted");
+    QTEST(int(standIn.requests.size()), "requests");
+    if (!standIn.requests.isEmpty()) {
+        QCOMPARE(standIn.requests.first().first, qulonglong(threadId));
+        QCOMPARE(standIn.requests.first().second, 2u);
+        // The broker's condition, met before asking.
+        rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_RTTIME, &limit), 0);
+        QVERIFY(limit.rlim_max != RLIM_INFINITY && limit.rlim_max <= 200000);
+        QCOMPARE(limit.rlim_cur, limit.rlim_max);
+    }
+    service.unregisterObject("/org/freedesktop/RealtimeKit1");
+    service.unregisterService("org.freedesktop.RealtimeKit1");
+    QDBusConnection::disconnectFromBus("service " + tag);
+    QDBusConnection::disconnectFromBus("client " + tag);
+}
+
+QTEST_GUILESS_MAIN(tst_RealtimeKit)
+#include "tst_realtimekit.moc"
