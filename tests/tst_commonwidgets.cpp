@@ -1,8 +1,9 @@
 // Tests of the common widgets: pop-ups, veils, moving text, buttons.
 #include "mainwindow/mainmenutoolwidget.h"
-#include "widgets/maskform.h"
 #include "widgets/elidedtext.h"
+#include "widgets/maskform.h"
 #include "widgets/maskwidget.h"
+#include "widgets/shownwatch.h"
 #include "widgets/textmovewidget.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -52,6 +54,8 @@ private slots:
     void menuPressSignals();
     void elidedTextFollowsRoom_data();
     void elidedTextFollowsRoom();
+    void styleSheetWhenShown_data();
+    void styleSheetWhenShown();
 };
 
 void tst_CommonWidgets::bounceRange_data()
@@ -300,6 +304,51 @@ void tst_CommonWidgets::elidedTextFollowsRoom()
     QTRY_COMPARE(shown(), text);
     QVERIFY(!ElidedText::isElided(widget));
     QCOMPARE(widget->toolTip(), QString("own tip"));
+}
+
+void tst_CommonWidgets::styleSheetWhenShown_data()
+{
+    QTest::addColumn<bool>("onScreen"); // the frame's page is shown when the sheets are set
+    QTest::addColumn<QStringList>("sheets"); // set one after the other
+    QTest::addColumn<QString>("before"); // the frame's sheet until its page is shown
+    const QString red = "QFrame{background:red;}";
+    const QString blue = "QFrame{background:blue;}";
+    QTest::newRow("on screen") << true << QStringList { red } << red;
+    QTest::newRow("on a hidden page") << false << QStringList { red } << QString();
+    QTest::newRow("set twice while hidden") << false << QStringList { red, blue } << QString();
+}
+
+// A sheet set while the frame's page is hidden waits for the page; the last
+// one set wins, and one set after the page was seen and hidden again waits
+// too.
+void tst_CommonWidgets::styleSheetWhenShown()
+{
+    QFETCH(bool, onScreen);
+    QFETCH(QStringList, sheets);
+    QFETCH(QString, before);
+    QWidget window;
+    auto *stack = new QStackedWidget(&window);
+    auto *otherPage = new QWidget;
+    auto *page = new QWidget;
+    auto *frame = new QFrame(page);
+    stack->addWidget(otherPage);
+    stack->addWidget(page);
+    stack->setCurrentWidget(onScreen ? page : otherPage);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (const QString &sheet : sheets)
+        setStyleSheetWhenShown(frame, sheet);
+    QCOMPARE(frame->styleSheet(), before);
+    stack->setCurrentWidget(page);
+    QCOMPARE(frame->styleSheet(), sheets.last());
+
+    stack->setCurrentWidget(otherPage);
+    const QString green = "QFrame{background:green;}";
+    setStyleSheetWhenShown(frame, green);
+    QCOMPARE(frame->styleSheet(), sheets.last());
+    stack->setCurrentWidget(page);
+    QCOMPARE(frame->styleSheet(), green);
 }
 
 QTEST_MAIN(tst_CommonWidgets)

@@ -84,6 +84,8 @@ private slots:
     void linkFramesFollowDefaults_data();
     void linkFramesFollowDefaults();
     void qrPopupReused();
+    void picturesWhenSeen_data();
+    void picturesWhenSeen();
     void linkagePage();
 
 private:
@@ -406,6 +408,38 @@ void tst_HomePage::linkFramesFollowDefaults()
     // Whatever the anchor says, the company link opens.
     emit label->linkActivated("Company|something else|");
     QCOMPARE(m_urls.urls, QList<QUrl> { QUrl(companyLink) });
+}
+
+// The pictures of the link buttons are decoded when first seen (the buttons
+// are hidden by default), and are there whenever they are seen.
+void tst_HomePage::picturesWhenSeen_data()
+{
+    QTest::addColumn<QString>("defaults");
+    QTest::addColumn<bool>("linksShown");
+    QTest::newRow("links hidden") << QString() << false;
+    QTest::newRow("links shown") << fixture("links_shown.ini") << true;
+}
+
+void tst_HomePage::picturesWhenSeen()
+{
+    QFETCH(QString, defaults);
+    QFETCH(bool, linksShown);
+    builtindefaults::setPathForTests(defaults);
+    DHomePage page;
+    page.resize(1200, 789);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<QPushButton *> buttons;
+    for (const char *name : { "Zevrin", "JD", "TaoBao", "WeChatPublic", "WeiBo" })
+        buttons << page.findChild<QPushButton *>(QString("pushButton_") + name);
+    for (QPushButton *button : qAsConst(buttons))
+        QCOMPARE(button->styleSheet().contains("/images/home/"), linksShown);
+
+    page.findChild<QFrame *>("frame_Link")->show();
+    for (QPushButton *button : qAsConst(buttons))
+        QVERIFY2(button->styleSheet().contains("border-image: url(:/images/home/"
+                     + button->objectName().mid(int(strlen("pushButton_"))) + ".png)"),
+            qPrintable(button->objectName()));
 }
 
 void tst_HomePage::qrPopupReused()

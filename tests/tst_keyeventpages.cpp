@@ -1,6 +1,7 @@
 // Tests of the on-board key-event pages (key config, key light, side light)
 // as the device page opens them for a key of an on-board layer: the item each
 // option writes, the choice kept for another key, and the options per model.
+#include "app/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
@@ -11,6 +12,7 @@
 #include "store/profilerecords.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
+#include "widgets/elidedtext.h"
 
 #include <QFrame>
 #include <QRadioButton>
@@ -34,6 +36,8 @@ private slots:
     void modelOptions_data();
     void modelOptions();
     void savedItemCaptionsOnboardKey();
+    void formMadeWhenFirstNeeded_data();
+    void formMadeWhenFirstNeeded();
 
 private:
     DKeyEventPage *open(int entry);
@@ -295,6 +299,62 @@ void tst_KeyEventPages::savedItemCaptionsOnboardKey()
     m_page->m_onboardPage = nullptr;
     QCOMPARE(key->m_customKeyText, QString("Light recording"));
     QCOMPARE(key->m_operateType, 27);
+}
+
+void tst_KeyEventPages::formMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("key config") << 19;
+    QTest::newRow("key light") << 20;
+    QTest::newRow("side light") << 30;
+}
+
+// The pages make their options when first shown or reached for: what they
+// are told before (theme, on-board mode, the model's options) shows with
+// the form. Opened by the device page, the options are shortened to its
+// column as if made with it.
+void tst_KeyEventPages::formMadeWhenFirstNeeded()
+{
+    QFETCH(int, entry);
+    std::unique_ptr<DKeyEventPage> page;
+    if (entry == 19)
+        page = std::make_unique<DKeyConfigFunctionPage>();
+    else if (entry == 20)
+        page = std::make_unique<DKeyboardLightCustomEventPage>();
+    else
+        page = std::make_unique<DSideLightCustomEventPage>();
+    QVERIFY(page->findChildren<QWidget *>().isEmpty());
+    QSignalSpy built(page.get(), &DKeyEventPage::sigFormBuilt);
+
+    page->changAppTheme();
+    page->setOnboardMode(1);
+    if (auto *config = qobject_cast<DKeyConfigFunctionPage *>(page.get())) {
+        config->setDeviceModel("BX326");
+        config->setUsbAnd24GHidden(true);
+    }
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(built.count(), 1);
+    const QList<QRadioButton *> options = page->findChildren<QRadioButton *>();
+    QVERIFY(!options.isEmpty());
+    for (QRadioButton *option : options)
+        QVERIFY2(!option->text().isEmpty(), qPrintable(option->objectName()));
+    QVERIFY(page->findChild<QFrame *>("frame")->isHidden()); // the OK/Cancel row
+    QVERIFY(page->styleSheet().contains(DDataManager::instance()->m_themeColor.TextCheckedColor));
+    if (entry == 19) {
+        QVERIFY(page->option("radioButton_Lcd_OpenOrClose")->isVisible());
+        QVERIFY(!page->option("radioButton_LogoAllLight")->isVisible());
+        QVERIFY(!page->option("radioButton_USB")->isVisible());
+        QVERIFY(page->option("radioButton_Bluetooth")->isVisible());
+    }
+    page->hide();
+    page->show();
+    QCOMPARE(built.count(), 1);
+    QCOMPARE(page->findChildren<QRadioButton *>(), options);
+
+    const DKeyEventPage *opened = open(entry);
+    for (QRadioButton *option : opened->findChildren<QRadioButton *>())
+        QVERIFY2(option->findChild<ElidedText *>(), qPrintable(option->objectName()));
 }
 
 QTEST_MAIN(tst_KeyEventPages)

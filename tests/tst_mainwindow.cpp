@@ -70,7 +70,8 @@ private slots:
     void splashMakesItsFormOnlyWhenShown();
     void hotPlugReachesDevicePageAndHomePage();
     void devicePageComesAfterTheFirstPaint();
-    void macroPageComesAfterTheFirstPaint();
+    void macroPageComesWhenFirstOpened_data();
+    void macroPageComesWhenFirstOpened();
     void hotPlugDuringListingIsFollowedUp();
     void devicePressDuringLinkWaitIsAnsweredAfter();
     void unsavedLightQuestion_data();
@@ -287,35 +288,48 @@ void tst_MainWindow::devicePageComesAfterTheFirstPaint()
     QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX427"));
 }
 
-// The macro page is not shown by the first window either: it comes after
-// the first paint, with the device page, wired and styled as if built with
-// the window.
-void tst_MainWindow::macroPageComesAfterTheFirstPaint()
+// The macro page is shown by neither the first window nor the device page:
+// it comes when first opened, wired and styled as if built with the window,
+// whichever of the two pages is built first.
+void tst_MainWindow::macroPageComesWhenFirstOpened_data()
 {
+    QTest::addColumn<bool>("devicePageFirst");
+    QTest::newRow("device page first") << true;
+    QTest::newRow("macro page first") << false;
+}
+
+void tst_MainWindow::macroPageComesWhenFirstOpened()
+{
+    QFETCH(bool, devicePageFirst);
     EmulatorScope emulator;
     DMainWidget::setStartListingDelayMs(3000);
     const auto restoreDelay = qScopeGuard([] { DMainWidget::setStartListingDelayMs(600); });
     DMainWidget window;
     QVERIFY(!window.isMacroPageBuilt());
-    int builtAtFirstPaint = -1;
-    EventWatch watch(&window, [&](QEvent *event) {
-        if (event->type() == QEvent::Paint && builtAtFirstPaint < 0)
-            builtAtFirstPaint = window.isMacroPageBuilt();
-    });
+    if (!devicePageFirst)
+        QVERIFY(window.macroPage());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.isMacroPageBuilt());
-    QCOMPARE(builtAtFirstPaint, 0);
-    QVERIFY(window.isDevicePageBuilt());
+    QTRY_VERIFY(window.isDevicePageBuilt());
+    QCOMPARE(window.isMacroPageBuilt(), !devicePageFirst);
+    // The device page codes recorded keys without the macro page.
+    QVERIFY(!window.devicePage()->m_qtDecToDecMap.isEmpty());
 
+    // Opening the page shows it.
+    window.findChild<QPushButton *>("pushButton_Macro")->click();
+    QVERIFY(window.isMacroPageBuilt());
     DMacroPage *macro = window.macroPage();
+    QVERIFY(macro->isVisible());
+    QVERIFY(macro->m_isMacroPageCurrent);
+
     QLabel *title = macro->findChild<QLabel *>("label_MacroGroup");
     const QString styled = title->styleSheet();
     QVERIFY(styled.contains(DDataManager::instance()->m_themeColor.TextCheckedColor));
     macro->changAppTheme();
     QCOMPARE(title->styleSheet(), styled);
 
-    // Its requests reach the window, its macro list and key codes the device page.
+    // Its requests reach the window, its macro list and key codes the device
+    // page, each once.
     emit macro->sigStartRecordMacro(1);
     QCOMPARE(window.captureState(), 1);
     emit macro->sigStopRecordMacro();
@@ -323,13 +337,11 @@ void tst_MainWindow::macroPageComesAfterTheFirstPaint()
     QSignalSpy toDevice(window.devicePage(), &DDevicePage::sigMacroListHaveChangedSendToDevice);
     emit macro->sigMacroListHaveChanged("1", "Alpha");
     QCOMPARE(toDevice.count(), 1);
+    QSignalSpy keysToDevice(window.devicePage(), &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
+    emit macro->sigHookKeyboardRecviveStream(0, 4, 0); // a release: the page picks no key
+    QCOMPARE(keysToDevice.count(), 1);
     QVERIFY(!macro->m_qtDecToDecMap.isEmpty());
     QCOMPARE(window.devicePage()->m_qtDecToDecMap, macro->m_qtDecToDecMap);
-
-    // Opening the page shows it.
-    window.findChild<QPushButton *>("pushButton_Macro")->click();
-    QVERIFY(macro->isVisible());
-    QVERIFY(macro->m_isMacroPageCurrent);
 }
 
 void tst_MainWindow::hotPlugDuringListingIsFollowedUp()
@@ -521,8 +533,10 @@ void tst_MainWindow::languageReachesEveryPage()
     QFETCH(bool, builtBefore);
     EmulatorScope emulator;
     DMainWidget window;
-    if (builtBefore)
-        window.devicePage(); // and the macro page it needs
+    if (builtBefore) {
+        window.devicePage();
+        window.macroPage();
+    }
     QTranslator korean;
     QVERIFY(korean.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/Korean.qm"));
     QCoreApplication::installTranslator(&korean);

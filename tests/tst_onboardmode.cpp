@@ -17,9 +17,10 @@
 #include "widgets/cbnotice.h"
 
 #include <QComboBox>
-#include <QStackedWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -274,8 +275,9 @@ void tst_OnboardMode::keyConfigConnectionOptions()
     removeOnboardFiles();
     enter();
     QCOMPARE(m_page->m_selModeIndex, 1);
+    // The page makes its options when they are first reached for.
     for (const char *name : { "radioButton_USB", "radioButton_24G" }) {
-        QWidget *option = m_page->m_keyConfigFunctionPage->findChild<QWidget *>(name);
+        QWidget *option = m_page->m_keyConfigFunctionPage->option(name);
         QVERIFY2(option, name);
         QTEST(!option->isHidden(), "offered");
     }

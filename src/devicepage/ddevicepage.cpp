@@ -189,8 +189,15 @@ void DDevicePage::createKeyPages()
         // The column is 200 wide: an option too long for it is shortened in
         // the middle, so that options that differ only at the end ("key-Back",
         // "key-Go") still read apart, and shows whole as its tool tip.
-        for (QRadioButton *option : page->template findChildren<QRadioButton *>())
-            ElidedText::setText(option, option->text(), Qt::ElideMiddle);
+        const auto elide = [page] {
+            for (QRadioButton *option : page->template findChildren<QRadioButton *>())
+                ElidedText::setText(option, option->text(), Qt::ElideMiddle);
+        };
+        // The on-board event pages make their options when first needed.
+        if constexpr (std::is_base_of_v<DKeyEventPage, Page>)
+            connect(page, &DKeyEventPage::sigFormBuilt, page, elide);
+        else
+            elide();
         return page;
     };
     m_resetDefaultPage = add(new DResetDefaultPage(ui->page_Default), ui->page_Default);

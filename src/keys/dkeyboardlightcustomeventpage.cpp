@@ -49,6 +49,5 @@ DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
     : DKeyEventPage(KeyOperateType::KeyboardLightMode, "DKeyboardLightCustomEventPage", parent)
 {
     m_closeType = static_cast<int>(KeyOperateType::KeyboardLightClose);
-    buildForm(kTexts, kOptions, true);
-    changAppTheme();
+    setForm(kTexts, kOptions, true);
 }

@@ -79,13 +79,19 @@ bool hasLcd(const QString &model)
 DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
     : DKeyEventPage(KeyOperateType::KeyConfigFunction, "DKeyConfigFunctionPage", parent)
 {
-    buildForm(kTexts, kOptions, true);
+    setForm(kTexts, kOptions, true);
+}
+
+void DKeyConfigFunctionPage::buildExtras()
+{
     buildPressingTimeFrame();
     for (const char *hidden : { "frame_2", "frame_3", "frame_4", "frame_5", "frame_Bluetooth" })
         findChild<QFrame *>(QLatin1String(hidden))->hide();
     connect(m_pressingTimeSave, &QPushButton::clicked, this, &DKeyConfigFunctionPage::savePressingTime);
-    retranslate();
-    changAppTheme();
+    if (m_hasDeviceModel)
+        showModelOptions();
+    if (m_usbAnd24GHiddenSet)
+        showConnectionOptions();
 }
 
 // The pressing time of the reset function stands between the Win-key and the macro-key groups.
@@ -111,16 +117,33 @@ void DKeyConfigFunctionPage::buildPressingTimeFrame()
     m_contentLayout->insertWidget(afterWinKeys, m_pressingTimeFrame);
 }
 
+// Both kept for a form not made yet, which shows them when made.
 void DKeyConfigFunctionPage::setDeviceModel(const QString &model)
 {
-    findChild<QFrame *>(QStringLiteral("frame_7"))->setVisible(hasLcd(model));
-    findChild<QFrame *>(QStringLiteral("frame_8"))->setVisible(model == QLatin1String("BX413"));
+    m_deviceModel = model;
+    m_hasDeviceModel = true;
+    if (isFormBuilt())
+        showModelOptions();
 }
 
 void DKeyConfigFunctionPage::setUsbAnd24GHidden(bool hidden)
 {
-    option("radioButton_USB")->setHidden(hidden);
-    option("radioButton_24G")->setHidden(hidden);
+    m_usbAnd24GHidden = hidden;
+    m_usbAnd24GHiddenSet = true;
+    if (isFormBuilt())
+        showConnectionOptions();
+}
+
+void DKeyConfigFunctionPage::showModelOptions()
+{
+    findChild<QFrame *>(QStringLiteral("frame_7"))->setVisible(hasLcd(m_deviceModel));
+    findChild<QFrame *>(QStringLiteral("frame_8"))->setVisible(m_deviceModel == QLatin1String("BX413"));
+}
+
+void DKeyConfigFunctionPage::showConnectionOptions()
+{
+    option("radioButton_USB")->setHidden(m_usbAnd24GHidden);
+    option("radioButton_24G")->setHidden(m_usbAnd24GHidden);
 }
 
 void DKeyConfigFunctionPage::resetSelect()
@@ -187,6 +210,8 @@ void DKeyConfigFunctionPage::retranslate()
 void DKeyConfigFunctionPage::changAppTheme()
 {
     DKeyEventPage::changAppTheme();
+    if (!isFormBuilt())
+        return;
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
     qCDebug(lcKeys).noquote() << "-------------------------- ABC colorInfoStu.strTextCheckedColor:"
                               << theme.TextCheckedColor;

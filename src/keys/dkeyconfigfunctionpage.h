@@ -25,16 +25,23 @@ public:
     void setUsbAnd24GHidden(bool hidden);
 
 protected:
+    void buildExtras() override;
     void optionClicked(const keyEventOption &option) override;
     bool saveEvent() override;
     void retranslate() override;
 
 private:
     void buildPressingTimeFrame();
+    void showModelOptions();
+    void showConnectionOptions();
     void openBluetoothPatterns();
     void savePressingTime();
 
     QFrame *m_pressingTimeFrame = nullptr;
     QLineEdit *m_pressingTime = nullptr;
     QPushButton *m_pressingTimeSave = nullptr;
+    QString m_deviceModel;
+    bool m_hasDeviceModel = false;
+    bool m_usbAnd24GHidden = false;
+    bool m_usbAnd24GHiddenSet = false;
 };

@@ -23,10 +23,38 @@ DKeyEventPage::DKeyEventPage(KeyOperateType pageType, const char *context, QWidg
     setWindowTitle(QLatin1String(context));
 }
 
-void DKeyEventPage::buildForm(const keyEventTexts &texts, const QVector<keyEventOption> &options, bool scroll)
+void DKeyEventPage::setForm(const keyEventTexts &texts, const QVector<keyEventOption> &options, bool scroll)
 {
     m_options = options;
     m_texts = texts;
+    m_scroll = scroll;
+}
+
+void DKeyEventPage::ensureForm()
+{
+    if (m_formBuilt)
+        return;
+    m_formBuilt = true;
+    buildForm();
+    buildExtras();
+    retranslate();
+    changAppTheme();
+    applyOnboardMode(m_onboardMode);
+    emit sigFormBuilt();
+}
+
+// Made before the page is shown, so that it shows whole on its first paint.
+void DKeyEventPage::setVisible(bool visible)
+{
+    if (visible)
+        ensureForm();
+    DKeyFunctionPage::setVisible(visible);
+}
+
+void DKeyEventPage::buildForm()
+{
+    const bool scroll = m_scroll;
+    const keyEventTexts &texts = m_texts;
     auto *pageLayout = new QVBoxLayout(this);
     m_heading = new QLabel(this);
     m_heading->setObjectName(QLatin1String(texts.headingName));
@@ -108,11 +136,12 @@ void DKeyEventPage::buildForm(const keyEventTexts &texts, const QVector<keyEvent
     m_contentLayout->addWidget(row);
     m_contentLayout->addStretch();
     setOkCancelRow(row);
-    retranslate();
 }
 
 QRadioButton *DKeyEventPage::option(const char *objectName) const
 {
+    // Reaching for an option is needing the form; it changes no state a caller sees.
+    const_cast<DKeyEventPage *>(this)->ensureForm();
     for (QRadioButton *button : m_buttons)
         if (button->objectName() == QLatin1String(objectName))
             return button;
@@ -128,6 +157,7 @@ void DKeyEventPage::setEventType(int id)
 
 void DKeyEventPage::resetSelect()
 {
+    ensureForm();
     if (!m_buttons.isEmpty())
         m_buttons.first()->setChecked(true);
 }
@@ -151,8 +181,11 @@ bool DKeyEventPage::saveEvent()
         static_cast<KeyOperateType>(m_eventType), QByteArray::number(m_eventValue), "1", QByteArray::number(mode));
 }
 
+// Read again from the current theme when the form is made.
 void DKeyEventPage::changAppTheme()
 {
+    if (!m_formBuilt)
+        return;
     DKeyFunctionPage::changAppTheme();
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
     setStyleSheet(optionsStyleSheet());

@@ -43,6 +43,11 @@ struct keyEventTexts
 // last, and the choice waits in m_eventType, m_eventValue and m_eventSubValue, which keep their values after
 // a save. A save with no pending choice writes nothing.
 //
+// The form's widgets are made when first needed: before the page is first shown, or when a caller reaches
+// for an option or checks the first one. The device page makes these pages when it is built, yet they are
+// only seen in on-board editing; until then they hold no widgets. Theme, language, on-board mode and what a
+// page is told before then take effect when the form is made.
+//
 // The device page opens one with setEventType (the selector entry), setInterface, setKeyInfo, setXmlPath,
 // resetSelect and setOnboardMode(1); picking another key while it is shown hands over only the key and the
 // files, so the next click saves the same choice for the new key.
@@ -62,15 +67,24 @@ public:
     void updataAllUI() override;
 
     QRadioButton *option(const char *objectName) const;
+    void ensureForm();
+    bool isFormBuilt() const { return m_formBuilt; }
+    void setVisible(bool visible) override;
 
     int m_eventType = -1;
     int m_eventValue = -1;
     int m_eventSubValue = -1;
 
+signals:
+    // The form now stands, texts and theme applied.
+    void sigFormBuilt();
+
 protected:
-    // Builds the heading, the options in table order, the OK/Cancel row and a spacer; with scroll the
-    // options stand in a scroll area (widget_4 > scrollArea > scrollAreaWidgetContents).
-    void buildForm(const keyEventTexts &texts, const QVector<keyEventOption> &options, bool scroll);
+    // Keeps the form for ensureForm: the heading, the options in table order, the OK/Cancel row and a
+    // spacer; with scroll the options stand in a scroll area (widget_4 > scrollArea > scrollAreaWidgetContents).
+    void setForm(const keyEventTexts &texts, const QVector<keyEventOption> &options, bool scroll);
+    // A page's own widgets, made right after the form's and before its texts and theme.
+    virtual void buildExtras() { }
     // Makes the option pending, then saves at once in on-board editing.
     virtual void optionClicked(const keyEventOption &option);
     void okClicked() override { saveEvent(); }
@@ -92,4 +106,10 @@ protected:
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     keyEventTexts m_texts {};
+
+private:
+    void buildForm();
+
+    bool m_scroll = false;
+    bool m_formBuilt = false;
 };

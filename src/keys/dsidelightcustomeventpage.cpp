@@ -31,6 +31,5 @@ DSideLightCustomEventPage::DSideLightCustomEventPage(QWidget *parent)
     : DKeyEventPage(KeyOperateType::SideLightMode, "DSideLightCustomEventPage", parent)
 {
     m_closeType = static_cast<int>(KeyOperateType::SideLightClose);
-    buildForm(kTexts, kOptions, false);
-    changAppTheme();
+    setForm(kTexts, kOptions, false);
 }

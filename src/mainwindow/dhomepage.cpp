@@ -9,6 +9,7 @@
 #include "store/recordtext.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/guiresources.h"
+#include "widgets/shownwatch.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -38,6 +39,7 @@ DHomePage::DHomePage(QWidget *parent)
     for (QPushButton *button : { ui->pushButton_Zevrin, ui->pushButton_JD, ui->pushButton_TaoBao,
              ui->pushButton_WeChatPublic, ui->pushButton_WeiBo })
         button->setCursor(Qt::PointingHandCursor);
+    setPictures();
     ui->page_DeviceListShow->setFixedWidth(1000);
     ui->gridLayout->setVerticalSpacing(60);
 
@@ -52,6 +54,18 @@ DHomePage::DHomePage(QWidget *parent)
 DHomePage::~DHomePage()
 {
     delete ui;
+}
+
+// Decoded when first seen: the link buttons stay hidden unless the built-in
+// defaults show them.
+void DHomePage::setPictures()
+{
+    const std::pair<QPushButton *, const char *> buttons[]
+        = { { ui->pushButton_Zevrin, "Zevrin" }, { ui->pushButton_JD, "JD" }, { ui->pushButton_TaoBao, "TaoBao" },
+              { ui->pushButton_WeChatPublic, "WeChatPublic" }, { ui->pushButton_WeiBo, "WeiBo" } };
+    for (const auto &[button, picture] : buttons)
+        setStyleSheetWhenShown(button,
+            QStringLiteral("QPushButton{border-image: url(:/images/home/%1.png);}").arg(QLatin1String(picture)));
 }
 
 void DHomePage::readDefaults()

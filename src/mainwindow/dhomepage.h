@@ -60,6 +60,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void setPictures();
     void readDefaults();
     void setLinkTexts();
     void setTipHint();

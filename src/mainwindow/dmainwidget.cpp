@@ -9,6 +9,7 @@
 #include "hid/gethidlistthread.h"
 #include "hid/mainhidinterface.h"
 #include "macro/dmacropage.h"
+#include "macro/macrokeytables.h"
 #include "mainwindow/builtindefaults.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dlinkagepage.h"
@@ -281,9 +282,10 @@ DMacroPage *DMainWidget::macroPage()
     return m_macroPage;
 }
 
-// As the device page: wired as if built with the window, in the theme and
-// language chosen since. It is built before the device page, which takes
-// its key codes and its macro list changes.
+// Built when first needed (the page opened, a recording's capture), not
+// with the device page: the home page and the device page need nothing of
+// it until then, and idle it is some hundreds of widgets. Wired as if built
+// with the window, in the theme and language chosen since.
 void DMainWidget::buildMacroPage()
 {
     m_macroPage = new DMacroPage(ui->page_Macro);
@@ -293,6 +295,8 @@ void DMainWidget::buildMacroPage()
     connect(m_macroPage, &DMacroPage::sigStopRecordMacro, this, &DMainWidget::onStopRecordMacro);
     connect(m_macroPage, &DMacroPage::sigEventFilterKeyboardRecviveStream, this,
             &DMainWidget::onEventFilterKeyboardRecviveStream);
+    if (m_devicePage)
+        connectMacroPageToDevicePage();
     if (m_themeApplied)
         m_macroPage->changAppTheme();
     qCDebug(lcShell) << "----------------------------------*** Macro page built ***--------------------------------";
@@ -322,16 +326,30 @@ void DMainWidget::buildDevicePage()
     connect(m_devicePage, &DDevicePage::sigUsbHidConnectIsInvalid, this, &DMainWidget::onUsbHidConnectIsInvalid);
     connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage, &DHomePage::sigHidDeviceListUpdateHome);
     connect(m_homePage, &DHomePage::sigHomePage, m_devicePage, &DDevicePage::sigHomePageDeviceItemClicked);
-    DMacroPage *macro = macroPage();
-    connect(
-        macro, &DMacroPage::sigMacroListHaveChanged, m_devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
-    connect(macro, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
-        &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
-    m_devicePage->m_qtDecToDecMap = macro->m_qtDecToDecMap;
+    // Recorded keys are coded from the table the macro page reads too.
+    macroKeyTables keyTables;
+    if (keyTables.loadBuiltIn())
+        m_devicePage->m_qtDecToDecMap = keyTables.decs;
+    if (m_macroPage)
+        connectMacroPageToDevicePage();
+    // The macro page reads the macro file only when opened: read here, a
+    // damaged file is told as soon as the pages are built, as before.
+    indexNameList macros;
+    if (m_xmlInterface)
+        m_xmlInterface->getMacroList(m_macroXmlPath.constData(), macros);
     m_devicePage->m_mainWidget = this;
     if (m_themeApplied)
         m_devicePage->changAppTheme();
     qCDebug(lcShell) << "----------------------------------*** Device page built ***--------------------------------";
+}
+
+// Whichever of the two pages is built second wires them, once.
+void DMainWidget::connectMacroPageToDevicePage()
+{
+    connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
+        &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
+        &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
 }
 
 void DMainWidget::startDeviceWatch()
@@ -476,9 +494,8 @@ void DMainWidget::showEvent(QShowEvent *event)
 }
 
 // Runs once the first paint is done: the window is on screen as early as it
-// can be, and the device page (with the macro page it takes key codes from)
-// is built long before the first listing (600 ms after construction) hands
-// it devices.
+// can be, and the device page is built long before the first listing
+// (600 ms after construction) hands it devices.
 void DMainWidget::onFirstPaint()
 {
     m_paintedOnce = true;

@@ -61,8 +61,8 @@ public:
     // work is building and styling it.
     DDevicePage *devicePage();
     bool isDevicePageBuilt() const { return m_devicePage != nullptr; }
-    // The macro page likewise: built with the device page after the first
-    // paint, or when the page is first opened.
+    // The macro page is built when first needed: the page opened, a key or
+    // mouse event captured for a recording, a test.
     DMacroPage *macroPage();
     bool isMacroPageBuilt() const { return m_macroPage != nullptr; }
     // Read by tests and the device handling.
@@ -150,6 +150,7 @@ private:
     void createPages();
     void buildDevicePage();
     void buildMacroPage();
+    void connectMacroPageToDevicePage();
     void onFirstPaint();
     void startDeviceWatch();
     void hideToTray();

@@ -1,4 +1,5 @@
-// Show and hide events of a widget passed on as one visibility flag, and focus held back until a widget is seen.
+// Show and hide events of a widget passed on as one visibility flag, and focus and style sheets held back until a
+// widget is seen.
 #include "shownwatch.h"
 
 #include <QEvent>
@@ -63,6 +64,42 @@ protected:
 private:
     QWidget *m_widget;
 };
+
+// One waiting sheet per widget: the last one asked for is the one set.
+class styleSheetOnShow : public QObject
+{
+public:
+    explicit styleSheetOnShow(QWidget *widget)
+        : QObject(widget)
+        , m_widget(widget)
+    {
+        setObjectName(QStringLiteral("styleSheetOnShow"));
+        widget->installEventFilter(this);
+    }
+
+    QString m_sheet;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Show && m_widget->isVisible()) {
+            // Out of reach of a later call before it goes: that one sets its sheet itself.
+            m_widget->removeEventFilter(this);
+            setObjectName(QString());
+            m_widget->setStyleSheet(m_sheet);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
+styleSheetOnShow *waitingSheet(QWidget *widget)
+{
+    return widget->findChild<styleSheetOnShow *>(QStringLiteral("styleSheetOnShow"), Qt::FindDirectChildrenOnly);
+}
 } // namespace
 
 void focusWhenShown(QWidget *widget)
@@ -78,4 +115,17 @@ void focusWhenShown(QWidget *widget)
 void watchShown(QWidget *widget, std::function<void(bool shown)> handler)
 {
     new shownWatch(widget, std::move(handler));
+}
+
+void setStyleSheetWhenShown(QWidget *widget, const QString &sheet)
+{
+    styleSheetOnShow *waiting = waitingSheet(widget);
+    if (widget->isVisible()) {
+        delete waiting;
+        widget->setStyleSheet(sheet);
+        return;
+    }
+    if (!waiting)
+        waiting = new styleSheetOnShow(widget);
+    waiting->m_sheet = sheet;
 }
