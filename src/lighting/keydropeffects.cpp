@@ -2,7 +2,9 @@
 // (Aurora, Ripple, Fireworks), or drops start by themselves (Auto Ripple).
 #include "keylightengine.h"
 
-#include <QVarLengthArray>
+#include <array>
+
+#include <QPair>
 
 #include "lighting/keytrail.h"
 #include "lighting/lightcells.h"
@@ -355,10 +357,13 @@ bool keyLightEngine::drawFireworks(int slot)
     const int r = m_pressRow[s], c = m_pressColumn[s], stage = m_pressReach[s];
     const int above = r == 3 && c > 0 ? c - 1 : c;
     const int below = r == 2 && c < 21 ? c + 1 : c;
-    QVarLengthArray<QPair<int, int>, 12> keys;
-    const auto add = [&keys](bool when, int row, int column) {
-        if (when && row >= 0 && row < kRows && column >= 0 && column < kColumns)
-            keys.append({ row, column });
+    // At most 12 sparks (the widest stage); a fixed array, as the compiler
+    // cannot see that a growing one never grows.
+    std::array<QPair<int, int>, 12> keys;
+    std::size_t count = 0;
+    const auto add = [&keys, &count](bool when, int row, int column) {
+        if (when && row >= 0 && row < kRows && column >= 0 && column < kColumns && count < keys.size())
+            keys[count++] = { row, column };
     };
     if (stage == 0) {
         add(true, r, c);
@@ -385,7 +390,8 @@ bool keyLightEngine::drawFireworks(int slot)
         add(c > 1, r, c - 2);
         add(c <= 19, r, c + 2);
     }
-    for (const auto &key : keys) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPair<int, int> &key = keys[i];
         lightCellInfo &k = cell(key.first, key.second);
         k.state = 1;
         if (m_keyRunInfo.isFullColor) {
@@ -396,5 +402,5 @@ bool keyLightEngine::drawFireworks(int slot)
             k.level = kDropTable[kSparkLevels + stage];
         }
     }
-    return !keys.isEmpty();
+    return count > 0;
 }
