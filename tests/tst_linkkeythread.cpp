@@ -239,21 +239,33 @@ void tst_LinkKeyThread::teardownWhileKeysStream()
         if (report[1] == 0x04)
             answered.fetch_add(1);
     });
+    // A marker queued to the GUI thread behind each cycle: the GUI thread
+    // has done the work the reader posted before it once the marker ran.
+    std::atomic<int> cyclesQueued { 0 };
+    std::atomic<int> cyclesSeen { 0 };
+    QObject guiContext;
     std::thread sender([&] {
         const QStringList cycle { "K 00 1e", "K 00", "K 00 1f", "K 00", "K 00 20", "K 00" };
         int afterClose = 0;
         while (afterClose < 120) {
             // One cycle in flight while the link answers: the stream keeps
-            // the reader busy without burying the GUI thread in work.
-            if (!linkGone && answered.load() < sent.load() - int(cycle.size())) {
+            // the reader busy without burying the GUI thread in work (its
+            // queue, run in one go, would never let it look up again).
+            if (!linkGone
+                && (answered.load() < sent.load() - int(cycle.size()) || cyclesSeen.load() < cyclesQueued.load() - 1)) {
                 std::this_thread::yield();
                 continue;
             }
             for (const QString &text : cycle)
                 device->sendReport(reportOf(text));
             sent.fetch_add(int(cycle.size()));
-            if (linkGone)
+            if (linkGone) {
                 afterClose += int(cycle.size());
+            } else {
+                cyclesQueued.fetch_add(1);
+                QMetaObject::invokeMethod(
+                    &guiContext, [&] { cyclesSeen.fetch_add(1); }, Qt::QueuedConnection);
+            }
         }
     });
     // Let the GUI thread take part too (players, profile switches), then
