@@ -88,8 +88,7 @@ private slots:
     void titleDragMovesWindow();
     void edgeDragResizes();
     void maximisedIgnoresDrags();
-    void withoutTrayCloseAndMinimiseMinimise_data();
-    void withoutTrayCloseAndMinimiseMinimise();
+    void withoutTrayMinimiseMinimises();
     void minimumSize_data();
     void minimumSize();
     void quitEndsInOrder_data();
@@ -712,26 +711,17 @@ void tst_MainWindow::maximisedIgnoresDrags()
     QCOMPARE(window.geometry(), before);
 }
 
-void tst_MainWindow::withoutTrayCloseAndMinimiseMinimise_data()
+// A window hidden to a tray that does not exist could not be brought back:
+// minimising to the tray iconifies it. (Closing to a missing tray quits: see
+// quitEndsInOrder.)
+void tst_MainWindow::withoutTrayMinimiseMinimises()
 {
-    QTest::addColumn<QByteArray>("button");
-    QTest::newRow("close to tray") << QByteArray("pushButton_Close");
-    QTest::newRow("minimise to tray") << QByteArray("pushButton_Min");
-    QTest::newRow("close from the window system") << QByteArray();
-}
-
-// A window hidden to a tray that does not exist could not be brought back.
-void tst_MainWindow::withoutTrayCloseAndMinimiseMinimise()
-{
-    QFETCH(QByteArray, button);
     EmulatorScope emulator;
     DMainWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (button.isEmpty())
-        QVERIFY(!window.close()); // refused: it acts as the close button
-    else
-        window.findChild<QPushButton *>(button.constData())->click();
+    QVERIFY(!window.trayIcon());
+    window.findChild<QPushButton *>("pushButton_Min")->click();
     QTRY_VERIFY(window.isMinimized());
     QVERIFY(window.isVisible());
 }
@@ -762,6 +752,10 @@ void tst_MainWindow::quitEndsInOrder_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("signal"); // sent once the key is held; 0: none
     QTest::newRow("close button, close to tray off") << "close" << 0;
+    // Without a system tray closing quits whatever the setting says, or the
+    // window would be lost under a window manager without a task bar.
+    QTest::newRow("close button, close to tray on, no tray") << "closetotray" << 0;
+    QTest::newRow("window system's close, close to tray on, no tray") << "windowclose" << 0;
     QTest::newRow("tray menu Quit") << "quit" << 0;
     QTest::newRow("SIGTERM") << "signal" << int(SIGTERM);
     QTest::newRow("SIGINT") << "signal" << int(SIGINT);

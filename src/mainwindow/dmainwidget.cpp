@@ -392,9 +392,12 @@ void DMainWidget::on_pushButton_Close_clicked()
 {
     stopRecording();
     const QSettings settings(m_settingsPath, QSettings::IniFormat);
-    if (settings.contains("CloseToTray/isCloseToTray") && settings.value("CloseToTray/isCloseToTray").toBool()) {
+    // Without a tray the window could only be iconified, and under a window
+    // manager without a task bar nothing brings it back: closing quits.
+    if (m_trayIcon && settings.contains("CloseToTray/isCloseToTray")
+        && settings.value("CloseToTray/isCloseToTray").toBool()) {
         qCDebug(lcShell) << "----------------------------- is_closeToTray == true ----------------------------------";
-        hideToTray();
+        hide();
         return;
     }
     qCDebug(lcShell) << "----------------------------- is_closeToTray == false ----------------------------------";

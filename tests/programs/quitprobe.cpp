@@ -1,6 +1,8 @@
 // Starts the program's own application object (single instance, main window)
 // with an emulated keyboard whose A key is held, then ends it the way the
-// argument says: "close" (the close button with close-to-tray off), "quit"
+// argument says: "close" (the close button with close-to-tray off),
+// "closetotray" (the close button with close-to-tray on, where no system tray
+// runs), "windowclose" (a close from the window system, likewise), "quit"
 // (the tray menu's Quit), both with a macro recording running, "signal"
 // (it prints "probe: key held" and waits for SIGTERM or SIGINT from the
 // test), or "wait" (the tray menu's Quit while the keyboard's link waits for
@@ -36,14 +38,14 @@ bool keyAnswered(const EmulatedDevice &keyboard)
     return !reports.isEmpty() && reports.last().mid(6, 8).count(char(0x04)) == 1;
 }
 
-void turnCloseToTrayOff()
+void setCloseToTray(bool on)
 {
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
     QDir().mkpath(folder);
     QSettings settings(folder + "/ZevrinConfig.ini", QSettings::IniFormat);
-    settings.setValue("CloseToTray/isCloseToTray", false);
+    settings.setValue("CloseToTray/isCloseToTray", on);
 }
 } // namespace
 
@@ -53,7 +55,7 @@ int main(int argc, char **argv)
     EmulatedHidLayer layer;
     const auto keyboard = layer.addModel("BX427");
     HidLayer::setInstance(&layer);
-    turnCloseToTrayOff();
+    setCloseToTray(how == "closetotray" || how == "windowclose");
 
     DAppllication app("Kaltrosen1.0.0", argc, argv, false);
     if (app.isRunning())
@@ -98,6 +100,8 @@ int main(int argc, char **argv)
         emit macro->sigStartRecordMacro(1);
         if (how == "quit")
             window->trayMenu()->actions().last()->trigger();
+        else if (how == "windowclose")
+            window->close();
         else
             window->findChild<QPushButton *>("pushButton_Close")->click();
     });
