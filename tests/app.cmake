@@ -3,6 +3,9 @@ zevrin_add_layer_test(tst_datamanager tst_datamanager.cpp)
 zevrin_add_layer_test(tst_daylog tst_daylog.cpp)
 zevrin_add_layer_test(tst_linguist tst_linguist.cpp)
 zevrin_add_test(tst_application tst_application.cpp)
+# The menu entry the running program must match.
+target_compile_definitions(tst_application PRIVATE
+    ZEVRIN_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/dist/${ZEVRIN_APP_ID}.desktop")
 zevrin_add_layer_test(tst_programstart tst_programstart.cpp)
 # Plays another local user who listens on the instance socket.
 target_link_libraries(tst_programstart PRIVATE Qt5::Network)

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -30,6 +31,7 @@ class tst_Application : public QObject
 private slots:
     void mouseMoveBeforeMainWindowIsDelivered();
     void minimalStartHoldsTheInstance();
+    void windowsMatchTheMenuEntry();
 };
 
 // The edge cursor needs the main window: before it exists a mouse move is
@@ -51,6 +53,18 @@ void tst_Application::minimalStartHoldsTheInstance()
     QCOMPARE(DAppllication::instanceFolder(), qEnvironmentVariable("XDG_RUNTIME_DIR"));
     QVERIFY(QFileInfo::exists(DAppllication::instanceFolder() + "/" + name));
     QVERIFY(QFileInfo::exists(DAppllication::instanceFolder() + "/" + name + ".lock"));
+}
+
+// A dock shows the running window with the menu entry's name and icon only
+// when the window says which entry it belongs to: by the entry's file name
+// (Wayland, some docks) or by the X11 window class the entry names.
+void tst_Application::windowsMatchTheMenuEntry()
+{
+    QCOMPARE(QGuiApplication::desktopFileName() + ".desktop", QFileInfo(ZEVRIN_DESKTOP_FILE).fileName());
+    QSettings entry(ZEVRIN_DESKTOP_FILE, QSettings::IniFormat);
+    entry.beginGroup("Desktop Entry");
+    // The class part of WM_CLASS is the application's name.
+    QCOMPARE(entry.value("StartupWMClass").toString(), QCoreApplication::applicationName());
 }
 
 int main(int argc, char **argv)

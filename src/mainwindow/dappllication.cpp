@@ -45,6 +45,10 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool min
     // Fixes the per-user data folder (~/.local/share/Kaltrosen/Zevrin).
     setOrganizationName("Kaltrosen");
     setApplicationName("Zevrin");
+    // X11 names the windows' class after the application ("Zevrin", which
+    // the menu entry's StartupWMClass gives); Wayland and some docks ask for
+    // the entry itself.
+    setDesktopFileName(QStringLiteral(ZEVRIN_APP_ID));
 
     setFont(programFont(font()));
 
