@@ -8,6 +8,28 @@
 
 #include <QStringList>
 
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer build checks for leaks at exit. These are the toolkit's, not the
+// program's: libdbus keeps the read buffer of Qt's D-Bus thread (the session
+// bus that the X11 platform opens) to the end, and the offscreen platform its
+// screens. The program itself never calls libdbus, only Qt's D-Bus classes.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n"
+           "leak:libqoffscreen.so\n"
+           "leak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\n";
+}
+
+// ... and keeps the terminal as quiet as an ordinary build: no table of the
+// suppressions used.
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 int main(int argc, char *argv[])
 {
     // First, so that no line reaches the terminal unasked: a user sees
