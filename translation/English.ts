@@ -1330,8 +1330,8 @@ Import these keys too? With No the profile is imported without them.</translatio
         <translation>The receiver is connected but its keyboard does not answer: switch the keyboard on.</translation>
     </message>
     <message>
-        <source>Connect a keyboard or mouse. If a connected device is not listed, install the udev rule described in the README.</source>
-        <translation>Connect a keyboard or mouse. If a connected device is not listed, install the udev rule described in the README.</translation>
+        <source>Connect a keyboard or mouse. If a connected device is not listed, unplug it and plug it in again: Zevrin's udev rule, which comes with its package, grants access when a device is plugged in.</source>
+        <translation>Connect a keyboard or mouse. If a connected device is not listed, unplug it and plug it in again: Zevrin's udev rule, which comes with its package, grants access when a device is plugged in.</translation>
     </message>
 </context>
 <context>

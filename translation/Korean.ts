@@ -1330,8 +1330,8 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>수신기는 연결되었지만 키보드가 응답하지 않습니다. 키보드를 켜세요.</translation>
     </message>
     <message>
-        <source>Connect a keyboard or mouse. If a connected device is not listed, install the udev rule described in the README.</source>
-        <translation>키보드나 마우스를 연결하세요. 연결된 장치가 목록에 없으면 README에 설명된 udev 규칙을 설치하세요.</translation>
+        <source>Connect a keyboard or mouse. If a connected device is not listed, unplug it and plug it in again: Zevrin's udev rule, which comes with its package, grants access when a device is plugged in.</source>
+        <translation>키보드나 마우스를 연결하세요. 연결된 장치가 목록에 없으면 뽑았다가 다시 꽂으세요. Zevrin 패키지에 포함된 udev 규칙이 장치를 꽂을 때 접근 권한을 부여합니다.</translation>
     </message>
 </context>
 <context>

@@ -1330,8 +1330,8 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>接收器已连接，但其键盘没有响应：请打开键盘。</translation>
     </message>
     <message>
-        <source>Connect a keyboard or mouse. If a connected device is not listed, install the udev rule described in the README.</source>
-        <translation>请连接键盘或鼠标。如果已连接的设备未列出，请安装 README 中所述的 udev 规则。</translation>
+        <source>Connect a keyboard or mouse. If a connected device is not listed, unplug it and plug it in again: Zevrin's udev rule, which comes with its package, grants access when a device is plugged in.</source>
+        <translation>请连接键盘或鼠标。如果已连接的设备未列出，请将其拔下后重新插入：Zevrin 软件包附带的 udev 规则会在设备插入时授予访问权限。</translation>
     </message>
 </context>
 <context>

@@ -141,8 +141,9 @@ void DHomePage::setTipHint()
 {
     ui->label_TipHint->setText(m_receiverWithoutKeyboard
             ? tr("The receiver is connected but its keyboard does not answer: switch the keyboard on.")
-            : tr("Connect a keyboard or mouse. If a connected device is not listed, install the udev rule "
-                 "described in the README."));
+            : tr("Connect a keyboard or mouse. If a connected device is not listed, unplug it and plug it in "
+                 "again: Zevrin's udev rule, which comes with its package, grants access when a device is "
+                 "plugged in."));
 }
 
 void DHomePage::on_pushButton_Zevrin_clicked()
