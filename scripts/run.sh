@@ -33,9 +33,10 @@ supported_device_attached() {
 }
 
 if [ -z "${ZEVRIN_EMULATE+set}" ] && ! supported_device_attached; then
-    echo "No supported device is connected: starting with an emulated BX427 keyboard and BX410 mouse."
+    echo "No supported device is connected: starting with emulated BX427 and BX326 keyboards and a BX410 mouse."
     echo "(Set ZEVRIN_EMULATE= to start without them.)"
-    export ZEVRIN_EMULATE=BX427,BX410
+    # BX326 brings the LCD screen and on-board mode, which BX427 lacks.
+    export ZEVRIN_EMULATE=BX427,BX326,BX410
 fi
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
     echo "No display found: starting under xvfb-run (nothing will be visible)."
