@@ -35,6 +35,7 @@ private slots:
     void terminalShowsWhatWasAskedFor_data();
     void terminalShowsWhatWasAskedFor();
     void staleTemporariesGoAtNextStart();
+    void interruptedGifSplitGoesAtNextStart();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -445,6 +446,26 @@ void tst_ProgramStart::staleTemporariesGoAtNextStart()
     QVERIFY(QFileInfo::exists(writing));
     first.kill();
     first.waitForFinished();
+}
+
+// A kill while a GIF is split in the LCD dialog leaves the frames written so
+// far in the staging folder; the next first instance removes them, and the
+// frames of a split whose clean-up a kill cut short.
+void tst_ProgramStart::interruptedGifSplitGoesAtNextStart()
+{
+    const QString gifFolder = m_data->path() + "/Kaltrosen/Zevrin/UserGifTempDir";
+    const QStringList left { gifFolder + "/.incoming/0.png", gifFolder + "/.incoming/1.png", gifFolder + "/0.png" };
+    for (const QString &path : left)
+        QVERIFY(plant(path, "part of a frame"));
+    QProcess program;
+    start(program);
+    QVERIFY(waitListening(program));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gifFolder + "/.incoming"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gifFolder + "/0.png"), 10000);
+    QVERIFY(QFileInfo(gifFolder).isDir());
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Removed the GIF frames left by an interrupted split"), 10000);
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramStart)
