@@ -29,7 +29,8 @@ bool acceptable(const struct stat &info, qint64 maxBytes, Refusal *refusal, QStr
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        refuse(refusal, Refusal::NotRegular, why, QStringLiteral("it is not a regular file (a pipe, a socket or a device)"));
+        refuse(refusal, Refusal::NotRegular, why,
+            QStringLiteral("it is not a regular file (a pipe, a socket or a device)"));
         return false;
     }
     if (qint64(info.st_size) > maxBytes) {
