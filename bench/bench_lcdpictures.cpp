@@ -4,7 +4,7 @@
 // grey, 470 KB), and a GIF of 101 one-pixel frames on a 16000 x 16000 canvas
 // (2.4 KB), an icon whose 256 x 256 PNG declares 16000 x 16000 (named .ico
 // and .png): all refused, target under 300 MB and a second; a 64 x 64 PNG
-// carrying 50 compressed comments of 8 MB each (390 KB): opened without its
+// carrying 50 compressed comments of 7 MB each (360 KB): opened without its
 // comments, under the same targets. For scale, the same of the
 // costliest picture accepted (8000 x 4000 at 1 bit, decoded whole to 4 bytes a
 // pixel) and of an ordinary 1080p GIF of 101 frames, with the disk its frame
@@ -72,11 +72,11 @@ QString fixture(const QString &name, const std::function<QByteArray()> &make)
     return path;
 }
 
-// An icon whose one image, filed as 256 x 256, is a PNG that declares 16000 x
-// 16000 (RGB, its pixel data cut off: about 1 KB).
+// An icon whose one image, filed as 256 x 256, is a whole black RGB PNG of
+// 16000 x 16000 (about 750 KB).
 QByteArray iconOfHugePng()
 {
-    return lcdfixtures::iconWithPng(lcdfixtures::blankPng(16000, 16000, 2, 8, 0));
+    return lcdfixtures::iconWithPng(lcdfixtures::blankPng(16000, 16000, 2, 8));
 }
 
 enum File { Png60000, Png22000, Gif16000, Png8000x4000, Gif1080p, IcoPng16000, PngTexts50, IcoPng16000Named };
@@ -97,9 +97,10 @@ QString fileFor(int file)
     case IcoPng16000Named:
         return fixture("icon-png-16000.png", [] { return iconOfHugePng(); });
     case PngTexts50:
-        // 50 comments of 8 MB of text each, about 390 KB on disk.
+        // 50 comments of 7 MB of text each (just below the 8 MB libpng
+        // inflates a chunk to), about 360 KB on disk.
         return fixture("texts-50.png",
-            [] { return lcdfixtures::pngWithTexts(lcdfixtures::blankPng(64, 64, 2, 8), 50, 8 * 1024 * 1024); });
+            [] { return lcdfixtures::pngWithTexts(lcdfixtures::blankPng(64, 64, 2, 8), 50, 7 * 1024 * 1024); });
     default:
         return fixture("ordinary-1080p.gif", [] { return lcdfixtures::ordinaryGif(1920, 1080, 101); });
     }
