@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,8 @@ private slots:
     void specialFilesAreNoPictures_data();
     void specialFilesAreNoPictures();
     void interruptedSplitRemoved();
+    void pngWithoutTextsKeepsItsPixels_data();
+    void pngWithoutTextsKeepsItsPixels();
 
 private:
     QTemporaryDir m_dir;
@@ -270,6 +273,43 @@ void tst_LcdImageFiles::interruptedSplitRemoved()
     QVERIFY(removeGifStaging(folder));
     QCOMPARE(entriesOf(folder), QStringList { "0.png" });
     QCOMPARE(entriesOf(elsewhere), QStringList { "0.png" });
+}
+
+void tst_LcdImageFiles::pngWithoutTextsKeepsItsPixels_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QImage rgb(90, 60, QImage::Format_RGB32);
+    QImage alpha(90, 60, QImage::Format_ARGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x) {
+            rgb.setPixel(x, y, qRgb(x * 2, y * 4, (x + y) & 0xFF));
+            alpha.setPixel(x, y, qRgba(x * 2, y * 4, 100, (x * 3) & 0xFF));
+        }
+    QImage palette(40, 30, QImage::Format_Indexed8);
+    palette.setColorTable({ qRgba(0, 0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgba(0, 255, 0, 128) });
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            palette.setPixel(x, y, (x / 10 + y) % 4);
+    QTest::newRow("RGB") << rgb;
+    QTest::newRow("RGB with alpha") << alpha;
+    QTest::newRow("palette with transparent colours") << palette;
+    QTest::newRow("grey") << rgb.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Leaving a PNG's texts out changes none of its pixels: the palette, its
+// transparency and the colour type stay with the picture.
+void tst_LcdImageFiles::pngWithoutTextsKeepsItsPixels()
+{
+    QFETCH(QImage, picture);
+    picture.setText("Comment", QString(5000, QLatin1Char('x')));
+    picture.setText("Title", "kept out");
+    const QString path = m_dir.filePath("texts.png");
+    QVERIFY(picture.save(path, "PNG"));
+    LcdPictureFile file(path);
+    QCOMPARE(int(file.check()), int(LcdPictureCheck::Fits));
+    const QImage read = file.read();
+    QVERIFY(read.textKeys().isEmpty());
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_GUILESS_MAIN(tst_LcdImageFiles)
