@@ -5,7 +5,8 @@
 // (2.4 KB), an icon whose 256 x 256 PNG declares 16000 x 16000 (named .ico
 // and .png): all refused, target under 300 MB and a second; a 64 x 64 PNG
 // carrying 50 compressed comments of 7 MB each (360 KB): opened without its
-// comments, under the same targets. For scale, the same of the
+// comments, under the same targets; a progressive JPEG of 4000 x 3000 with
+// 2000 scans (120 KB): refused. For scale, the same of the
 // costliest picture accepted (8000 x 4000 at 1 bit, decoded whole to 4 bytes a
 // pixel) and of an ordinary 1080p GIF of 101 frames, with the disk its frame
 // files take while it is split and what is left of them once it is open.
@@ -79,7 +80,17 @@ QByteArray iconOfHugePng()
     return lcdfixtures::iconWithPng(lcdfixtures::blankPng(16000, 16000, 2, 8));
 }
 
-enum File { Png60000, Png22000, Gif16000, Png8000x4000, Gif1080p, IcoPng16000, PngTexts50, IcoPng16000Named };
+enum File {
+    Png60000,
+    Png22000,
+    Gif16000,
+    Png8000x4000,
+    Gif1080p,
+    IcoPng16000,
+    PngTexts50,
+    IcoPng16000Named,
+    JpegScans2000
+};
 
 QString fileFor(int file)
 {
@@ -101,6 +112,9 @@ QString fileFor(int file)
         // inflates a chunk to), about 360 KB on disk.
         return fixture("texts-50.png",
             [] { return lcdfixtures::pngWithTexts(lcdfixtures::blankPng(64, 64, 2, 8), 50, 7 * 1024 * 1024); });
+    case JpegScans2000:
+        // 4000 x 3000 of one colour, its last scan repeated to 2000 scans: 120 KB.
+        return fixture("scans-2000.jpg", [] { return lcdfixtures::progressiveJpeg(2000, 4000, 3000); });
     default:
         return fixture("ordinary-1080p.gif", [] { return lcdfixtures::ordinaryGif(1920, 1080, 101); });
     }
@@ -170,6 +184,7 @@ BENCHMARK(BM_OpenPicture)
     ->Arg(IcoPng16000)
     ->Arg(IcoPng16000Named)
     ->Arg(PngTexts50)
+    ->Arg(JpegScans2000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

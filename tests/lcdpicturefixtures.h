@@ -8,8 +8,11 @@
 
 #include <zlib.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 namespace lcdfixtures {
@@ -153,6 +156,28 @@ inline QByteArray iconWithBitmap(int width, int height, int entryWidth, int entr
     appendLittleEndian32(ico, quint32(dib.size()));
     appendLittleEndian32(ico, 6 + 16);
     return ico + dib;
+}
+
+// A progressive JPEG of one colour as Qt writes it (ten scans), its last
+// scan repeated until it has scans scans: each is one more pass of the
+// decoder over the whole picture.
+inline QByteArray progressiveJpeg(int scans, int width = 64, int height = 48)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(picture))
+        return QByteArray();
+    QByteArray jpeg = buffer.data();
+    const int written = jpeg.count(QByteArray("\xFF\xDA", 2));
+    const int last = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
+    for (int i = written; i < scans; ++i)
+        jpeg.insert(jpeg.size() - 2, scan);
+    return jpeg;
 }
 
 // Writes bytes to path; false when it cannot.

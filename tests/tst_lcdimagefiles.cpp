@@ -86,6 +86,9 @@ void tst_LcdImageFiles::picturesMeasuredByTheirHeader_data()
     QTest::newRow("ICO bitmap declaring 20000 x 20000, filed as 256")
         << iconWithBitmap(20000, 20000, 0, 0, false) << "bitmap.png" << tooLarge;
     QTest::newRow("ICO bitmap 32 x 32") << iconWithBitmap(32, 32, 32, 32, true) << "bitmap.ico" << fits;
+    QTest::newRow("progressive JPEG of 10 scans") << progressiveJpeg(10) << "photo.jpg" << fits;
+    QTest::newRow("progressive JPEG of 100 scans") << progressiveJpeg(100) << "photo.jpg" << fits;
+    QTest::newRow("progressive JPEG of 5000 scans, named .png") << progressiveJpeg(5000) << "scans.png" << tooLarge;
     // Its texts are left out of what is decoded.
     QTest::newRow("PNG 64 x 64 with 50 compressed texts")
         << pngWithTexts(blankPng(64, 64, 2, 8), 50, 1 << 20) << "texts.png" << fits;
@@ -184,6 +187,7 @@ void tst_LcdImageFiles::picturesDecodedAsMeasured_data()
         << iconWithPng(blankPng(48, 40, 2, 8)) << QByteArray("ico") << QSize(48, 40);
     QTest::newRow("ICO of a bitmap") << iconWithBitmap(32, 32, 32, 32, true) << QByteArray("ico") << QSize(32, 32);
     QTest::newRow("GIF named .png") << gifOnCanvas(30, 20, 1) << QByteArray("gif") << QSize(30, 20);
+    QTest::newRow("progressive JPEG") << progressiveJpeg(10) << QByteArray("jpeg") << QSize(64, 48);
 }
 
 // What is decoded is what was measured, in the format the content tells,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include <QBuffer>
@@ -177,6 +178,57 @@ LcdPictureCheck checkIconImages(const QString &path, const QByteArray &bytes, QS
     return LcdPictureCheck::Fits;
 }
 
+// A progressive JPEG is decoded in one pass over the whole picture for each
+// of its scans; real ones have about ten, and a file of thousands of empty
+// scans would hold the decoder for minutes.
+constexpr int kMaxJpegScans = 100;
+
+// The scans (SOS segments) of a JPEG, counted by walking its segments and
+// skipping the coded data after each scan's header; the count so far where
+// the file stops making sense (the decoder fails there itself).
+int jpegScans(const QByteArray &bytes)
+{
+    const auto byte = [&bytes](qint64 at) { return quint8(bytes[int(at)]); };
+    const qint64 end = bytes.size();
+    int scans = 0;
+    qint64 pos = 2; // after the start of image
+    while (pos + 4 <= end && byte(pos) == 0xFF) {
+        const quint8 marker = byte(pos + 1);
+        if (marker == 0xFF) { // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xD9) // end of image
+            break;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            pos += 2;
+            continue;
+        }
+        const qint64 length = byte(pos + 2) << 8 | byte(pos + 3);
+        if (length < 2)
+            break;
+        pos += 2 + length;
+        if (marker != 0xDA)
+            continue;
+        ++scans;
+        // Coded data: a 0xFF is followed by 0 (a stuffed byte) or a restart
+        // marker inside it; any other marker ends it.
+        while (pos + 1 < end) {
+            const char *next = static_cast<const char *>(memchr(bytes.constData() + pos, 0xFF, size_t(end - pos - 1)));
+            if (!next) {
+                pos = end;
+                break;
+            }
+            pos = next - bytes.constData();
+            const quint8 after = byte(pos + 1);
+            if (after != 0 && !(after >= 0xD0 && after <= 0xD7))
+                break;
+            pos += 2;
+        }
+    }
+    return scans;
+}
+
 // The canvas frame `index` is decoded onto: the logical screen, or the
 // frame's own extent where it reaches further.
 bool canvasFits(const QSize &screen, QImageReader &reader, int index)
@@ -249,7 +301,9 @@ LcdPictureCheck LcdPictureFile::measure()
         return measureIcon();
     if (m_format == "gif")
         return measureGif();
-    static const QByteArray kDecodedWhole[] = { "jpeg", "jpg", "bmp", "pbm", "pgm", "ppm", "xbm", "xpm" };
+    if (m_format == "jpeg" || m_format == "jpg")
+        return measureJpeg();
+    static const QByteArray kDecodedWhole[] = { "bmp", "pbm", "pgm", "ppm", "xbm", "xpm" };
     if (std::find(std::begin(kDecodedWhole), std::end(kDecodedWhole), m_format) != std::end(kDecodedWhole)) {
         m_reader = std::make_unique<QImageReader>(m_file.get(), m_format);
         return measureDecoded();
@@ -318,6 +372,23 @@ LcdPictureCheck LcdPictureFile::measureIcon()
     if (decoded == LcdPictureCheck::Fits && firstPng.isValid())
         m_size = firstPng;
     return decoded;
+}
+
+// A JPEG by its header, and by its scans: a progressive JPEG is decoded in
+// one pass over the whole picture per scan.
+LcdPictureCheck LcdPictureFile::measureJpeg()
+{
+    if (!readWhole())
+        return LcdPictureCheck::TooLarge;
+    const int scans = jpegScans(m_bytes);
+    if (scans > kMaxJpegScans) {
+        qCWarning(lcLcdFiles) << m_path << "is a JPEG of" << scans << "scans - refused";
+        return LcdPictureCheck::TooLarge;
+    }
+    m_buffer = std::make_unique<QBuffer>(&m_bytes);
+    m_buffer->open(QIODevice::ReadOnly);
+    m_reader = std::make_unique<QImageReader>(m_buffer.get(), m_format);
+    return measureDecoded();
 }
 
 LcdPictureCheck LcdPictureFile::measureGif()

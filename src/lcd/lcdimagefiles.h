@@ -41,14 +41,16 @@ constexpr qint64 kLcdMaxGifCanvasPixels = 3840 * 2160;
 
 // The largest picture file the dialog opens: a PNG or JPEG this large is far
 // beyond any picture of kLcdMaxPictureBytes, and a BMP of that size holds 16
-// megapixels. A PNG and an ICO are held in memory while they are decoded.
+// megapixels at 32 bits. A PNG, an icon or a JPEG is held in memory while it
+// is decoded.
 constexpr qint64 kLcdMaxPictureFileBytes = 64 * 1024 * 1024;
 
 enum class LcdPictureCheck {
     Fits,
     Unreadable, // no regular file, no picture format the dialog takes, or no size declared
     TooLarge, // beyond kLcdMaxPictureBytes or kLcdMaxPictureFileBytes, a GIF canvas beyond
-              // kLcdMaxGifCanvasPixels, or more text in a picture than it may carry
+              // kLcdMaxGifCanvasPixels, more text in a picture than it may carry, or
+              // more scans in a JPEG than a real one has
 };
 
 // A picture the user picked, opened once (only a regular file), its format
@@ -56,7 +58,8 @@ enum class LcdPictureCheck {
 // decoder will really do before anything is decoded: an icon by each of its
 // images (a PNG inside an icon by its own header), a PNG by its chunks (the
 // text chunks, which Qt's reader inflates whole into memory whatever the
-// picture's size, are left out of what is decoded), a GIF by its canvas. The
+// picture's size, are left out of what is decoded), a JPEG by its header and
+// its number of scans, a GIF by its canvas. The
 // decoder is then given the same bytes, in the format that was measured, so
 // what is decoded cannot differ from what was checked. Only the formats
 // measured here are taken: PNG, JPEG, BMP, GIF, ICO and CUR, PBM, PGM, PPM,
@@ -83,6 +86,7 @@ private:
     LcdPictureCheck measure();
     LcdPictureCheck measurePng();
     LcdPictureCheck measureIcon();
+    LcdPictureCheck measureJpeg();
     LcdPictureCheck measureGif();
     LcdPictureCheck measureDecoded();
     bool readWhole();
@@ -92,7 +96,7 @@ private:
     QSize m_size;
     LcdPictureCheck m_check = LcdPictureCheck::Unreadable;
     std::unique_ptr<QFile> m_file;
-    QByteArray m_bytes; // a PNG or an icon, as the decoder gets it
+    QByteArray m_bytes; // a PNG, an icon or a JPEG, as the decoder gets it
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QImageReader> m_reader;
 };
