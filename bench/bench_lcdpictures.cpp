@@ -2,7 +2,11 @@
 // the fly: the peak memory above the idle program of opening a PNG whose
 // header declares 60000 x 60000 pixels (1 bit, 445 KB) or 22000 x 22000 (8-bit
 // grey, 470 KB), and a GIF of 101 one-pixel frames on a 16000 x 16000 canvas
-// (2.4 KB): all refused, target under 300 MB. For scale, the same of the
+// (2.4 KB), an icon whose 256 x 256 PNG declares 16000 x 16000 (named .ico
+// and .png): all refused, target under 300 MB and a second; a 64 x 64 PNG
+// carrying 50 compressed comments of 7 MB each (360 KB): opened without its
+// comments, under the same targets; a progressive JPEG of 4000 x 3000 with
+// 2000 scans (120 KB): refused. For scale, the same of the
 // costliest picture accepted (8000 x 4000 at 1 bit, decoded whole to 4 bytes a
 // pixel) and of an ordinary 1080p GIF of 101 frames, with the disk its frame
 // files take while it is split and what is left of them once it is open.
@@ -69,7 +73,24 @@ QString fixture(const QString &name, const std::function<QByteArray()> &make)
     return path;
 }
 
-enum File { Png60000, Png22000, Gif16000, Png8000x4000, Gif1080p };
+// An icon whose one image, filed as 256 x 256, is a whole black RGB PNG of
+// 16000 x 16000 (about 750 KB).
+QByteArray iconOfHugePng()
+{
+    return lcdfixtures::iconWithPng(lcdfixtures::blankPng(16000, 16000, 2, 8));
+}
+
+enum File {
+    Png60000,
+    Png22000,
+    Gif16000,
+    Png8000x4000,
+    Gif1080p,
+    IcoPng16000,
+    PngTexts50,
+    IcoPng16000Named,
+    JpegScans2000
+};
 
 QString fileFor(int file)
 {
@@ -82,6 +103,18 @@ QString fileFor(int file)
         return fixture("canvas-16000.gif", [] { return lcdfixtures::gifOnCanvas(16000, 16000, 101); });
     case Png8000x4000:
         return fixture("page-8000x4000.png", [] { return lcdfixtures::blankPng(8000, 4000); });
+    case IcoPng16000:
+        return fixture("icon-png-16000.ico", [] { return iconOfHugePng(); });
+    case IcoPng16000Named:
+        return fixture("icon-png-16000.png", [] { return iconOfHugePng(); });
+    case PngTexts50:
+        // 50 comments of 7 MB of text each (just below the 8 MB libpng
+        // inflates a chunk to), about 360 KB on disk.
+        return fixture("texts-50.png",
+            [] { return lcdfixtures::pngWithTexts(lcdfixtures::blankPng(64, 64, 2, 8), 50, 7 * 1024 * 1024); });
+    case JpegScans2000:
+        // 4000 x 3000 of one colour, its last scan repeated to 2000 scans: 120 KB.
+        return fixture("scans-2000.jpg", [] { return lcdfixtures::progressiveJpeg(2000, 4000, 3000); });
     default:
         return fixture("ordinary-1080p.gif", [] { return lcdfixtures::ordinaryGif(1920, 1080, 101); });
     }
@@ -148,6 +181,10 @@ BENCHMARK(BM_OpenPicture)
     ->Arg(Png60000)
     ->Arg(Png22000)
     ->Arg(Png8000x4000)
+    ->Arg(IcoPng16000)
+    ->Arg(IcoPng16000Named)
+    ->Arg(PngTexts50)
+    ->Arg(JpegScans2000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Pictures and GIFs made on the fly for the LCD tests and benchmarks: files
-// whose headers declare huge sizes over tiny bodies, and ordinary animations.
+// whose headers declare huge sizes over tiny bodies, icons holding such
+// files, PNGs full of compressed text, and ordinary animations.
 #pragma once
 
 #include <array>
@@ -7,8 +8,11 @@
 
 #include <zlib.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 namespace lcdfixtures {
@@ -95,6 +99,85 @@ inline QByteArray blankPng(int width, int height, int colourType = 0, int bitDep
     appendPngChunk(png, "IDAT", body);
     appendPngChunk(png, "IEND", QByteArray());
     return png;
+}
+
+inline void appendLittleEndian32(QByteArray &out, quint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(char(value >> shift));
+}
+
+// png with chunks zTXt chunks after its header, each a comment that inflates
+// to inflatedBytes: small on disk, and Qt's reader inflates each whole into
+// the picture's texts while it reads the header.
+inline QByteArray pngWithTexts(const QByteArray &png, int chunks, int inflatedBytes)
+{
+    const QByteArray raw(inflatedBytes, ' ');
+    QByteArray packed(int(compressBound(uLong(raw.size()))), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(raw.constData()),
+        uLong(raw.size()), 9);
+    packed.truncate(int(packedSize));
+    QByteArray texts;
+    for (int i = 0; i < chunks; ++i)
+        appendPngChunk(texts, "zTXt", "Comment" + QByteArray(2, '\0') + packed);
+    const int afterHeader = 8 + 12 + 13;
+    return png.left(afterHeader) + texts + png.mid(afterHeader);
+}
+
+// An icon of one image: the PNG png, filed in the directory as 256 x 256.
+inline QByteArray iconWithPng(const QByteArray &png)
+{
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico += QByteArray("\0\0\0\0\1\0\x20\0", 8);
+    appendLittleEndian32(ico, quint32(png.size()));
+    appendLittleEndian32(ico, 6 + 16);
+    return ico + png;
+}
+
+// An icon of one 32-bit bitmap whose own header declares width x height,
+// filed in the directory as entryWidth x entryHeight (0 for 256 or more).
+// With pixels, the bitmap's pixels and mask follow, all grey.
+inline QByteArray iconWithBitmap(int width, int height, int entryWidth, int entryHeight, bool pixels)
+{
+    QByteArray dib;
+    appendLittleEndian32(dib, 40);
+    appendLittleEndian32(dib, quint32(width));
+    appendLittleEndian32(dib, quint32(2 * height));
+    appendLittleEndian16(dib, 1);
+    appendLittleEndian16(dib, 32);
+    dib += QByteArray(24, '\0');
+    if (pixels)
+        dib += QByteArray(width * height * 4, '\x80') + QByteArray((width + 31) / 32 * 4 * height, '\0');
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico.append(char(entryWidth));
+    ico.append(char(entryHeight));
+    ico += QByteArray("\0\0\1\0\x20\0", 6);
+    appendLittleEndian32(ico, quint32(dib.size()));
+    appendLittleEndian32(ico, 6 + 16);
+    return ico + dib;
+}
+
+// A progressive JPEG of one colour as Qt writes it (ten scans), its last
+// scan repeated until it has scans scans: each is one more pass of the
+// decoder over the whole picture.
+inline QByteArray progressiveJpeg(int scans, int width = 64, int height = 48)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(picture))
+        return QByteArray();
+    QByteArray jpeg = buffer.data();
+    const int written = jpeg.count(QByteArray("\xFF\xDA", 2));
+    const int last = jpeg.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
+    for (int i = written; i < scans; ++i)
+        jpeg.insert(jpeg.size() - 2, scan);
+    return jpeg;
 }
 
 // Writes bytes to path; false when it cannot.

@@ -548,6 +548,9 @@ void tst_LcdDialog::oversizedFilesAreRefused_data()
         << picture << "big.png" << lcdfixtures::blankPng(22000, 22000, 0, 8, 16) << pictureTooLarge;
     QTest::newRow("picture: a GIF on a 4000 x 3000 canvas")
         << picture << "canvas.png" << lcdfixtures::gifOnCanvas(4000, 3000, 1) << pictureTooLarge;
+    QTest::newRow("picture: an icon whose PNG declares 16000 x 16000")
+        << picture << "icon.png" << lcdfixtures::iconWithPng(lcdfixtures::blankPng(16000, 16000, 2, 8, 16))
+        << pictureTooLarge;
     QTest::newRow("GIF on a 4000 x 3000 canvas")
         << gif << "canvas.gif" << lcdfixtures::gifOnCanvas(4000, 3000, 3) << gifTooLarge;
     QTest::newRow("GIF whose frames reach 3000 x 3000")

@@ -1,8 +1,16 @@
 // The LCD dialog's picture files without widgets: pictures measured by their
 // headers before anything is decoded, and GIFs split into scaled, compressed
 // frame files.
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +46,13 @@ private slots:
     void framesScaledAndCompressed();
     void hugeCanvasRefusedUnread_data();
     void hugeCanvasRefusedUnread();
+    void picturesDecodedAsMeasured_data();
+    void picturesDecodedAsMeasured();
+    void specialFilesAreNoPictures_data();
+    void specialFilesAreNoPictures();
+    void interruptedSplitRemoved();
+    void pngWithoutTextsKeepsItsPixels_data();
+    void pngWithoutTextsKeepsItsPixels();
 
 private:
     QTemporaryDir m_dir;
@@ -60,6 +75,23 @@ void tst_LcdImageFiles::picturesMeasuredByTheirHeader_data()
     QTest::newRow("GIF named .png on a 4000 x 3000 canvas") << gifOnCanvas(4000, 3000, 1) << "canvas.png" << tooLarge;
     QTest::newRow("GIF on a 3840 x 2160 canvas") << gifOnCanvas(3840, 2160, 1) << "4k.gif" << fits;
     QTest::newRow("not a picture") << QByteArray("not a picture") << "text.png" << int(LcdPictureCheck::Unreadable);
+    // Qt's icon reader decodes a PNG inside an icon at the PNG's own size,
+    // whatever the icon's directory says, and whatever the file is called.
+    const QByteArray iconOfHugePng = iconWithPng(blankPng(16000, 16000, 2, 8, 0));
+    QTest::newRow("ICO whose 256 x 256 PNG declares 16000 x 16000") << iconOfHugePng << "icon.ico" << tooLarge;
+    QTest::newRow("the same ICO named .png") << iconOfHugePng << "icon.png" << tooLarge;
+    QTest::newRow("ICO holding a 64 x 64 PNG") << iconWithPng(blankPng(64, 64, 2, 8)) << "small.ico" << fits;
+    QTest::newRow("ICO whose PNG carries 20 compressed texts")
+        << iconWithPng(pngWithTexts(blankPng(64, 64, 2, 8), 20, 1 << 20)) << "texts.ico" << tooLarge;
+    QTest::newRow("ICO bitmap declaring 20000 x 20000, filed as 256")
+        << iconWithBitmap(20000, 20000, 0, 0, false) << "bitmap.png" << tooLarge;
+    QTest::newRow("ICO bitmap 32 x 32") << iconWithBitmap(32, 32, 32, 32, true) << "bitmap.ico" << fits;
+    QTest::newRow("progressive JPEG of 10 scans") << progressiveJpeg(10) << "photo.jpg" << fits;
+    QTest::newRow("progressive JPEG of 100 scans") << progressiveJpeg(100) << "photo.jpg" << fits;
+    QTest::newRow("progressive JPEG of 5000 scans, named .png") << progressiveJpeg(5000) << "scans.png" << tooLarge;
+    // Its texts are left out of what is decoded.
+    QTest::newRow("PNG 64 x 64 with 50 compressed texts")
+        << pngWithTexts(blankPng(64, 64, 2, 8), 50, 1 << 20) << "texts.png" << fits;
 }
 
 void tst_LcdImageFiles::picturesMeasuredByTheirHeader()
@@ -142,6 +174,146 @@ void tst_LcdImageFiles::hugeCanvasRefusedUnread()
     QCOMPARE(paths, QStringList { "earlier" });
     QCOMPARE(entriesOf(folder), QStringList { "0.png" });
     QCOMPARE(readFile(folder + "/0.png"), QByteArray("earlier frame"));
+}
+
+void tst_LcdImageFiles::picturesDecodedAsMeasured_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("PNG with 50 compressed texts")
+        << pngWithTexts(blankPng(64, 64, 2, 8), 50, 1 << 20) << QByteArray("png") << QSize(64, 64);
+    QTest::newRow("ICO of a PNG, named .png")
+        << iconWithPng(blankPng(48, 40, 2, 8)) << QByteArray("ico") << QSize(48, 40);
+    QTest::newRow("ICO of a bitmap") << iconWithBitmap(32, 32, 32, 32, true) << QByteArray("ico") << QSize(32, 32);
+    QTest::newRow("GIF named .png") << gifOnCanvas(30, 20, 1) << QByteArray("gif") << QSize(30, 20);
+    QTest::newRow("progressive JPEG") << progressiveJpeg(10) << QByteArray("jpeg") << QSize(64, 48);
+}
+
+// What is decoded is what was measured, in the format the content tells,
+// and a PNG's texts never reach the decoder (Qt's reader would inflate them
+// all into the picture's texts).
+void tst_LcdImageFiles::picturesDecodedAsMeasured()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    const QString path = m_dir.filePath("picture.png");
+    QVERIFY(writeFile(path, bytes));
+    LcdPictureFile file(path);
+    QCOMPARE(int(file.check()), int(LcdPictureCheck::Fits));
+    QCOMPARE(file.format(), format);
+    QCOMPARE(file.size(), size);
+    const QImage image = file.read();
+    QCOMPARE(image.size(), size);
+    QVERIFY2(image.text("Comment").isEmpty(), qPrintable(image.textKeys().join(", ")));
+    // Read once.
+    QVERIFY(file.read().isNull());
+}
+
+void tst_LcdImageFiles::specialFilesAreNoPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "/dev/zero";
+    QTest::newRow("a link to /dev/urandom") << "/dev/urandom";
+    QTest::newRow("a folder") << "folder";
+}
+
+// Neither the picture check nor the GIF split waits for a FIFO's writer or
+// reads a device: the file is refused. They run in another thread here, so
+// that one that waits shows as a failure.
+void tst_LcdImageFiles::specialFilesAreNoPictures()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.gif");
+    if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("picture.gif"));
+    else
+        QVERIFY(QFile::link(kind, path));
+    const QString folder = dir.filePath("frames");
+    QVERIFY(QDir().mkpath(folder));
+    std::atomic<bool> done { false };
+    LcdPictureCheck check = LcdPictureCheck::Fits;
+    LcdGifSplit split = LcdGifSplit::Done;
+    std::thread reader([&] {
+        check = checkPictureFile(path);
+        QStringList paths;
+        split = splitGifFrames(path, folder, &paths);
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+    // One that waited in spite of all is released, so the test can end.
+    const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    reader.join();
+    QCOMPARE(int(check), int(LcdPictureCheck::Unreadable));
+    QCOMPARE(int(split), int(LcdGifSplit::Unreadable));
+    QCOMPARE(entriesOf(folder), QStringList());
+}
+
+// A kill while a GIF is split leaves its frames in the staging folder; its
+// removal takes them, and takes a link of that name as a link only.
+void tst_LcdImageFiles::interruptedSplitRemoved()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("UserGifTempDir");
+    QVERIFY(QDir().mkpath(folder + "/.incoming"));
+    QVERIFY(writeFile(folder + "/.incoming/0.png", "part of a frame"));
+    QVERIFY(writeFile(folder + "/.incoming/1.png", "part of a frame"));
+    QVERIFY(writeFile(folder + "/0.png", "a frame"));
+    QVERIFY(removeGifStaging(folder));
+    QCOMPARE(entriesOf(folder), QStringList { "0.png" });
+    QVERIFY(!removeGifStaging(folder));
+
+    const QString elsewhere = dir.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(writeFile(elsewhere + "/0.png", "not the program's"));
+    QVERIFY(QFile::link(elsewhere, folder + "/.incoming"));
+    QVERIFY(removeGifStaging(folder));
+    QCOMPARE(entriesOf(folder), QStringList { "0.png" });
+    QCOMPARE(entriesOf(elsewhere), QStringList { "0.png" });
+}
+
+void tst_LcdImageFiles::pngWithoutTextsKeepsItsPixels_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QImage rgb(90, 60, QImage::Format_RGB32);
+    QImage alpha(90, 60, QImage::Format_ARGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x) {
+            rgb.setPixel(x, y, qRgb(x * 2, y * 4, (x + y) & 0xFF));
+            alpha.setPixel(x, y, qRgba(x * 2, y * 4, 100, (x * 3) & 0xFF));
+        }
+    QImage palette(40, 30, QImage::Format_Indexed8);
+    palette.setColorTable({ qRgba(0, 0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgba(0, 255, 0, 128) });
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            palette.setPixel(x, y, (x / 10 + y) % 4);
+    QTest::newRow("RGB") << rgb;
+    QTest::newRow("RGB with alpha") << alpha;
+    QTest::newRow("palette with transparent colours") << palette;
+    QTest::newRow("grey") << rgb.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Leaving a PNG's texts out changes none of its pixels: the palette, its
+// transparency and the colour type stay with the picture.
+void tst_LcdImageFiles::pngWithoutTextsKeepsItsPixels()
+{
+    QFETCH(QImage, picture);
+    picture.setText("Comment", QString(5000, QLatin1Char('x')));
+    picture.setText("Title", "kept out");
+    const QString path = m_dir.filePath("texts.png");
+    QVERIFY(picture.save(path, "PNG"));
+    LcdPictureFile file(path);
+    QCOMPARE(int(file.check()), int(LcdPictureCheck::Fits));
+    const QImage read = file.read();
+    QVERIFY(read.textKeys().isEmpty());
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_GUILESS_MAIN(tst_LcdImageFiles)

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -80,6 +82,8 @@ private slots:
     void importAsksForPrograms_data();
     void importAsksForPrograms();
     void profileOfManyKeyItemsStillAnswersKeys();
+    void importRefusesSpecialFiles_data();
+    void importRefusesSpecialFiles();
 
 private:
     ScopedDataHome m_home;
@@ -234,6 +238,34 @@ void tst_ProfileImport::profileOfManyKeyItemsStillAnswersKeys()
     panel.keyboard->injectKeyReport(0, QByteArray(1, char(0x1e)));
     panel.keyboard->injectKeyReport(0, QByteArray());
     QVERIFY(keyAnswered(*panel.keyboard, 0x05));
+}
+
+void tst_ProfileImport::importRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a link to /dev/zero") << "/dev/zero";
+    QTest::newRow("a link to /dev/urandom") << "/dev/urandom";
+    QTest::newRow("a FIFO") << QString();
+}
+
+// A file picked for import that is a device or a FIFO is refused at once: before, /dev/zero was read until 2 GB
+// and a FIFO held the window until some program wrote to it. The device's file stays byte for byte.
+void tst_ProfileImport::importRefusesSpecialFiles()
+{
+    QFETCH(QString, target);
+    Panel panel;
+    QVERIFY(panel.start());
+    const QString file = panel.folder.filePath("shared.xml");
+    if (target.isEmpty())
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(target, file));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerPath(file);
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    QCOMPARE(panel.toast(), QString("Import profile failed"));
+    QCOMPARE(fileBytes(panel.path()), before);
 }
 
 QTEST_MAIN(tst_ProfileImport)

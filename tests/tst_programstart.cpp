@@ -1,10 +1,12 @@
 // Tests that start the real program: single instance, quit, day log.
 #include "testsupport.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -35,6 +37,8 @@ private slots:
     void terminalShowsWhatWasAskedFor_data();
     void terminalShowsWhatWasAskedFor();
     void staleTemporariesGoAtNextStart();
+    void interruptedGifSplitGoesAtNextStart();
+    void fifoInPlaceOfAProfileIsReported();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -445,6 +449,54 @@ void tst_ProgramStart::staleTemporariesGoAtNextStart()
     QVERIFY(QFileInfo::exists(writing));
     first.kill();
     first.waitForFinished();
+}
+
+// A kill while a GIF is split in the LCD dialog leaves the frames written so
+// far in the staging folder; the next first instance removes them, and the
+// frames of a split whose clean-up a kill cut short.
+void tst_ProgramStart::interruptedGifSplitGoesAtNextStart()
+{
+    const QString gifFolder = m_data->path() + "/Kaltrosen/Zevrin/UserGifTempDir";
+    const QStringList left { gifFolder + "/.incoming/0.png", gifFolder + "/.incoming/1.png", gifFolder + "/0.png" };
+    for (const QString &path : left)
+        QVERIFY(plant(path, "part of a frame"));
+    QProcess program;
+    start(program);
+    QVERIFY(waitListening(program));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gifFolder + "/.incoming"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gifFolder + "/0.png"), 10000);
+    QVERIFY(QFileInfo(gifFolder).isDir());
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Removed the GIF frames left by an interrupted split"), 10000);
+    program.kill();
+    program.waitForFinished();
+}
+
+// A FIFO named like the keyboard's profile would hold the store's read, and
+// the window with it, until some program wrote to it. The program comes up,
+// serves the keyboard, and reports the file as unreadable, leaving it as it is.
+void tst_ProgramStart::fifoInPlaceOfAProfileIsReported()
+{
+    const QByteArray serial = QCryptographicHash::hash("BX4270", QCryptographicHash::Md5).toHex();
+    const QString device = m_data->path() + "/Kaltrosen/Zevrin/UserConfig/BX427/" + QString::fromLatin1(serial);
+    QVERIFY(QDir().mkpath(device));
+    const QString profile = device + "/zevrinProFile.xml";
+    QCOMPARE(mkfifo(QFile::encodeName(profile).constData(), 0600), 0);
+    QProcess program;
+    start(program, {}, QString(), "BX427");
+    const bool listening = waitListening(program);
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Opened BX427"), 30000);
+    const QByteArray reported = profile.toUtf8() + " cannot be read (it is not a regular file";
+    QTRY_VERIFY2_WITH_TIMEOUT(dayLog().contains(reported), qPrintable(QString::fromUtf8(dayLog().right(2000))), 30000);
+    // A program that waited in spite of all is released, so the test can end.
+    const int writer = ::open(QFile::encodeName(profile).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    QVERIFY(listening);
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(profile).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramStart)

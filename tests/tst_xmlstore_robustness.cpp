@@ -2,7 +2,9 @@
 // back, saves are atomic and report failure, over-long attributes are cut to
 // their fields, long paths work, and readers on other threads see whole
 // files while the GUI thread saves.
+#include "store/importtext.h"
 #include "store/recordtext.h"
+#include "store/regularfile.h"
 #include "store/storelog.h"
 #include "store/unreadablefiles.h"
 #include "store/xmldocumentcache.h"
@@ -16,6 +18,10 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <tinyxml.h>
 
@@ -89,6 +95,10 @@ private slots:
     void changesMadeOutsideTheStoreAreSeen();
     void ownSaveIsNotParsedAgain();
     void foundElementOutlivesChanges();
+    void specialFilesAreRefusedAtOnce_data();
+    void specialFilesAreRefusedAtOnce();
+    void regularFilesAreReadUpToTheirBound_data();
+    void regularFilesAreReadUpToTheirBound();
 
 private:
     // Every line the store logged since the test case began.
@@ -608,6 +618,95 @@ void tst_XmlStoreRobustness::foundElementOutlivesChanges()
     QVERIFY(QFile::remove(QFile::decodeName(path)));
     QVERIFY(!store.findElement(path, "2"));
     QCOMPARE(QByteArray(profile->Attribute("name")), QByteArray("Second"));
+}
+
+void tst_XmlStoreRobustness::specialFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "link:fifo";
+    QTest::newRow("a link to /dev/zero") << "link:/dev/zero";
+    QTest::newRow("a link to /dev/urandom") << "link:/dev/urandom";
+    QTest::newRow("a folder") << "folder";
+}
+
+// A FIFO named like a profile would hold the reader until some writer came,
+// and /dev/zero would be read without end. The store and the import check
+// read in another thread here, so that a reader that waits shows as a
+// failure, not as a test that never ends; the file is refused, reported,
+// and left as it is.
+void tst_XmlStoreRobustness::specialFilesAreRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    unreadableFiles::instance().forgetForTests();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zevrinProFile.xml");
+    const QString fifo = dir.filePath("pipe");
+    if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("zevrinProFile.xml"));
+    if (kind.endsWith("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(kind == "fifo" ? path : fifo).constData(), 0600), 0);
+    if (kind.startsWith("link:"))
+        QVERIFY(QFile::link(kind == "link:fifo" ? fifo : kind.mid(5), path));
+    const QByteArray encoded = QFile::encodeName(path);
+
+    std::atomic<bool> done { false };
+    bool readable = true;
+    importText::Fault fault = importText::Fault::OtherEncoding;
+    std::thread reader([&] {
+        xmlInterface store;
+        readable = store.isReadable(encoded);
+        fault = importText::check(path);
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+    // A reader that waited in spite of all is released, so the test can end.
+    for (const QString &pipe : { path, fifo }) {
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    reader.join();
+    QVERIFY(!readable);
+    QCOMPARE(int(fault), int(importText::Fault::None));
+    QCOMPARE(unreadableFiles::instance().takeNew(), QStringList { path });
+    QVERIFY2(storeLines().contains(QString("%1 cannot be read (it is").arg(path)), qPrintable(storeLines().right(300)));
+    const QFileInfo info(path);
+    QVERIFY(kind == "folder" ? info.isDir() : !info.isFile());
+
+    regularFile::Refusal refusal = regularFile::Refusal::None;
+    QByteArray bytes("kept");
+    QVERIFY(!regularFile::read(path, 1024, &bytes, &refusal));
+    QCOMPARE(int(refusal), int(regularFile::Refusal::NotRegular));
+    QCOMPARE(bytes, QByteArray("kept"));
+}
+
+void tst_XmlStoreRobustness::regularFilesAreReadUpToTheirBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("empty") << 0 << int(regularFile::Refusal::None);
+    QTest::newRow("at the bound") << 4096 << int(regularFile::Refusal::None);
+    QTest::newRow("one byte over") << 4097 << int(regularFile::Refusal::TooLarge);
+    QTest::newRow("missing") << -1 << int(regularFile::Refusal::Missing);
+}
+
+void tst_XmlStoreRobustness::regularFilesAreReadUpToTheirBound()
+{
+    QFETCH(int, size);
+    QFETCH(int, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.xml");
+    const QByteArray content(qMax(size, 0), 'x');
+    if (size >= 0)
+        QVERIFY(writeBytes(path, content));
+    regularFile::Refusal got = regularFile::Refusal::Failed;
+    QString why;
+    QByteArray bytes;
+    QCOMPARE(regularFile::read(path, 4096, &bytes, &got, &why), refusal == int(regularFile::Refusal::None));
+    QCOMPARE(int(got), refusal);
+    QCOMPARE(bytes, refusal == int(regularFile::Refusal::None) ? content : QByteArray());
+    QCOMPARE(why.isEmpty(), refusal == int(regularFile::Refusal::None));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStoreRobustness)

@@ -63,15 +63,13 @@ void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
         userPrompt::openFile(this, tr("Open file"), tr("Picture files(*.png *.jpg *.bmp)"), m_desktopDir);
     if (file.isEmpty() || m_closePending)
         return;
-    // Measured by its header first: Qt 5 decodes most pictures whole before
-    // it can scale them, so a huge one is refused before any of it is read.
-    if (checkPictureFile(file) == LcdPictureCheck::TooLarge) {
-        showToast(tr("Picture is too large, please reselect"));
-        return;
-    }
-    // The editor delivers the new crop at once; a file it cannot read changes nothing.
-    if (!m_imageOperate->setImage(file)) {
-        showToast(tr("Unsupported picture"));
+    // The editor measures the file before it decodes any of it (Qt 5 decodes
+    // most pictures whole before it can scale them) and delivers the new
+    // crop at once; a file it refuses changes nothing.
+    LcdPictureCheck check = LcdPictureCheck::Unreadable;
+    if (!m_imageOperate->setImage(file, &check)) {
+        showToast(check == LcdPictureCheck::TooLarge ? tr("Picture is too large, please reselect")
+                                                     : tr("Unsupported picture"));
         return;
     }
     showLoaded(1);

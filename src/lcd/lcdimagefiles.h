@@ -3,11 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+class QBuffer;
+class QFile;
 class QImageReader;
 
 // A GIF of more frames than this is refused: the screen keeps no more.
@@ -34,15 +39,69 @@ constexpr qint64 kLcdMaxPictureBytes = 128 * 1024 * 1024;
 // most a 4K screen's pixels: 32 MB and a second or two per GIF.
 constexpr qint64 kLcdMaxGifCanvasPixels = 3840 * 2160;
 
+// The largest picture file the dialog opens: a PNG or JPEG this large is far
+// beyond any picture of kLcdMaxPictureBytes, and a BMP of that size holds 16
+// megapixels at 32 bits. A PNG, an icon or a JPEG is held in memory while it
+// is decoded.
+constexpr qint64 kLcdMaxPictureFileBytes = 64 * 1024 * 1024;
+
 enum class LcdPictureCheck {
     Fits,
-    Unreadable, // no picture format knows the file, or it declares no size
-    TooLarge, // beyond kLcdMaxPictureBytes, or a GIF canvas beyond kLcdMaxGifCanvasPixels
+    Unreadable, // no regular file, no picture format the dialog takes, or no size declared
+    TooLarge, // beyond kLcdMaxPictureBytes or kLcdMaxPictureFileBytes, a GIF canvas beyond
+              // kLcdMaxGifCanvasPixels, more text in a picture than it may carry, or
+              // more scans in a JPEG than a real one has
 };
 
-// Measures the picture reader is about to read by its header alone (the
-// reader's current image, for a file of several).
-LcdPictureCheck checkPictureSize(QImageReader &reader);
+// A picture the user picked, opened once (only a regular file), its format
+// told by its content whatever the file is called, and measured by what its
+// decoder will really do before anything is decoded: an icon by each of its
+// images (a PNG inside an icon by its own header), a PNG by its chunks (the
+// text chunks, which Qt's reader inflates whole into memory whatever the
+// picture's size, are left out of what is decoded), a JPEG by its header and
+// its number of scans, a GIF by its canvas. The
+// decoder is then given the same bytes, in the format that was measured, so
+// what is decoded cannot differ from what was checked. Only the formats
+// measured here are taken: PNG, JPEG, BMP, GIF, ICO and CUR, PBM, PGM, PPM,
+// XBM and XPM; anything else is Unreadable.
+class LcdPictureFile
+{
+public:
+    explicit LcdPictureFile(const QString &path);
+    ~LcdPictureFile();
+    LcdPictureFile(const LcdPictureFile &) = delete;
+    LcdPictureFile &operator=(const LcdPictureFile &) = delete;
+
+    LcdPictureCheck check() const { return m_check; }
+    // The format told by the content ("png", "jpeg", "ico", ...), empty when none.
+    QByteArray format() const { return m_format; }
+    // The size the decoder reads the picture at; valid when check() is Fits.
+    QSize size() const { return m_size; }
+    // Decodes the picture once, scaled to lcdKeptSize(size(), count) and
+    // turned upright by its orientation; null unless check() is Fits, or
+    // when the decoder fails.
+    QImage read(int count = 1);
+
+private:
+    LcdPictureCheck measure();
+    LcdPictureCheck measurePng();
+    LcdPictureCheck measureIcon();
+    LcdPictureCheck measureJpeg();
+    LcdPictureCheck measureGif();
+    LcdPictureCheck measureDecoded();
+    bool readWhole();
+
+    QString m_path;
+    QByteArray m_format;
+    QSize m_size;
+    LcdPictureCheck m_check = LcdPictureCheck::Unreadable;
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_bytes; // a PNG, an icon or a JPEG, as the decoder gets it
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QImageReader> m_reader;
+};
+
+// What LcdPictureFile(path).check() says.
 LcdPictureCheck checkPictureFile(const QString &path);
 
 // The size a picture of size is kept at when count pictures share the frame
@@ -53,6 +112,11 @@ QSize lcdKeptSize(const QSize &size, int count = 1);
 // Removes every file directly inside folder; hidden files and sub-folders
 // stay. A missing folder is left missing.
 void clearFolderFiles(const QString &folder);
+
+// Removes the hidden staging folder a GIF split keeps in folder, with the
+// frames a split cut short by a kill left in it; a link of that name is
+// removed as a link, never followed. True when one was there.
+bool removeGifStaging(const QString &folder);
 
 enum class LcdGifSplit {
     Done,

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,27 +60,23 @@ void WidgetImageOperate::setCropRatio(float ratio)
 // Decodes once, scaled down to lcdKeptSize for count pictures, so neither a
 // huge file nor a long GIF can take unbounded memory; a file whose header
 // declares more than the decoder may spend is not read at all.
-QImage WidgetImageOperate::decode(const QString &path, int count)
+QImage WidgetImageOperate::decode(const QString &path, int count, LcdPictureCheck *check)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (checkPictureSize(reader) != LcdPictureCheck::Fits)
-        return QImage();
-    const QSize size = reader.size();
-    const QSize kept = lcdKeptSize(size, count);
-    if (kept != size)
-        reader.setScaledSize(kept);
-    QImage image = reader.read();
+    LcdPictureFile file(path);
+    if (check)
+        *check = file.check();
+    QImage image = file.read(count);
     if (image.isNull()) {
-        qCWarning(lcCrop) << "cannot read" << path << reader.errorString();
+        if (check && *check == LcdPictureCheck::Fits)
+            *check = LcdPictureCheck::Unreadable;
         return image;
     }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-bool WidgetImageOperate::setImage(const QString &path)
+bool WidgetImageOperate::setImage(const QString &path, LcdPictureCheck *check)
 {
-    QImage image = decode(path, 1);
+    QImage image = decode(path, 1, check);
     if (image.isNull())
         return false;
     m_image = image;

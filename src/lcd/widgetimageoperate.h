@@ -43,8 +43,9 @@ public:
     void setCropRatio(float ratio);
     // Shows the picture at zoom 1, centred, and delivers its crop. false when
     // the file does not read as a picture or is too large to decode
-    // (checkPictureFile): nothing changes then.
-    bool setImage(const QString &path);
+    // (LcdPictureFile, which reads the file once): nothing changes then, and
+    // check, when given, says which.
+    bool setImage(const QString &path, LcdPictureCheck *check = nullptr);
     // Frames mode: every frame at zoom 1, centred, and one list of crops.
     // false for an empty list or a frame that does not read: nothing changes.
     bool setGifFrames(const QStringList &paths);
@@ -81,7 +82,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QImage decode(const QString &path, int count);
+    static QImage decode(const QString &path, int count, LcdPictureCheck *check = nullptr);
     void resetView();
     void clampOffset();
     void settle();

@@ -3,6 +3,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/staletemporaries.h"
+#include "lcd/lcdimagefiles.h"
 #include "store/unreadablefiles.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ void DMainWidget::removeLeftoverTemporaries()
     const QStringList removed = removeStaleTemporaries(data->m_appDataDir);
     for (const QString &path : removed)
         data->writeLog("Removed the temporary copy left by an interrupted save: " + path);
+    // Frames of a GIF whose splitting a kill cut short, and of one split
+    // before a kill; no LCD dialog is open yet to use them.
+    if (removeGifStaging(data->m_userGifTempDir))
+        data->writeLog("Removed the GIF frames left by an interrupted split in " + data->m_userGifTempDir);
+    clearFolderFiles(data->m_userGifTempDir);
 }
 
 void DMainWidget::watchUnreadableFiles()

@@ -2,9 +2,9 @@
 #include "importtext.h"
 
 #include "fixedtext.h"
+#include "regularfile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace importText {
@@ -29,10 +29,11 @@ QByteArray declaredEncoding(const QByteArray &text)
 
 Fault check(const QString &path, QString *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
+    // A FIFO or a device is not read here (it would wait, or never end); the
+    // store refuses it, like a file too large, when it is read next.
+    QByteArray text;
+    if (!regularFile::read(path, kMaxBytes, &text))
         return Fault::None;
-    QByteArray text = file.readAll();
     if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")
         || text.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
         if (why)

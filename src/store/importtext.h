@@ -10,7 +10,7 @@
 namespace importText {
 
 enum class Fault {
-    None, // UTF-8 (or too large or unreadable: the store refuses those itself)
+    None, // UTF-8 (or too large, unreadable or no regular file: the store refuses those itself)
     OtherEncoding, // a UTF-16 or UTF-32 byte-order mark, or a declaration naming another encoding
     InvalidUtf8, // bytes that are no UTF-8: a stray byte, a cut or overlong sequence, a surrogate
 };

@@ -14,6 +14,7 @@
 #include <malloc.h>
 #endif
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <tinyxml.h>
 
@@ -25,6 +26,7 @@
 
 #include "fixedtext.h"
 #include "keyitemindex.h"
+#include "regularfile.h"
 #include "storelog.h"
 #include "unreadablefiles.h"
 
@@ -166,25 +168,23 @@ xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlF
 {
     if (!path || !*path)
         return xmlLoadResult::Missing;
-    FILE *file = std::fopen(path, "rb");
+    // A FIFO or a device in place of a file is refused, not waited for or
+    // read without end; a file past the size bound is refused unread.
+    regularFile::Refusal refusal = regularFile::Refusal::None;
+    const int fd = regularFile::open(path, kMaxXmlFileBytes, &refusal, error);
+    if (fd < 0)
+        return refusal == regularFile::Refusal::Missing ? xmlLoadResult::Missing : xmlLoadResult::Unusable;
+    FILE *file = fdopen(fd, "rb");
     if (!file) {
-        const int code = errno;
-        if (code == ENOENT || code == ENOTDIR)
-            return xmlLoadResult::Missing;
         if (error)
-            *error = qt_error_string(code);
+            *error = qt_error_string(errno);
+        ::close(fd);
         return xmlLoadResult::Unusable;
     }
     struct stat info;
     const bool haveInfo = fstat(fileno(file), &info) == 0;
     if (haveInfo && stamp)
         *stamp = stampOf(info);
-    if (haveInfo && S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        if (error)
-            *error = QStringLiteral("it is a folder");
-        return xmlLoadResult::Unusable;
-    }
     if (!haveInfo || !hasParsableShape(file, static_cast<int64_t>(info.st_size), error)) {
         if (!haveInfo && error)
             *error = qt_error_string(errno);
