@@ -32,7 +32,11 @@ Fault check(const QString &path, QString *why)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
         return Fault::None;
-    QByteArray text = file.readAll();
+    return checkBytes(file.readAll(), why);
+}
+
+Fault checkBytes(QByteArray text, QString *why)
+{
     if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")
         || text.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
         if (why)
