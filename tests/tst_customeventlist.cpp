@@ -177,6 +177,8 @@ void tst_CustomEventList::cellsElideWithTooltip()
     copyFixedText(info.keyCode, "4");
     copyFixedText(info.keyChar, "Context Menu Key");
     copyFixedText(info.operateType, "6");
+    copyFixedText(info.repeatNum, "1");
+    copyFixedText(info.mode, "1");
     copyFixedText(info.Value, "hi");
     row.setCustomKeyInfo(info, kNames);
     QVERIFY(row.ui->label_Key->text() != "Context Menu Key");

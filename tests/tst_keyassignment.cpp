@@ -120,8 +120,10 @@ void tst_KeyAssignment::texts_data()
                                      << "L_CTRL+L_ALT+A";
     QTest::newRow("combination bits above 255") << 2 << QByteArray("1") << QByteArray("257,4") << "L_CTRL+A"
                                                 << "L_CTRL+A";
-    QTest::newRow("combination without comma") << 2 << QByteArray("1") << QByteArray("2") << "L_SHIFT"
-                                               << "L_SHIFT";
+    // Not the form the program writes: the engine would play nothing and an encoder a lone Shift, so no reader
+    // takes it as a combination.
+    QTest::newRow("combination without comma") << 2 << QByteArray("1") << QByteArray("2") << ""
+                                               << "Unknow";
     QTest::newRow("multimedia 0") << 3 << QByteArray("1") << QByteArray("0") << "Volume Up"
                                   << "Volume Up";
     QTest::newRow("multimedia 7") << 3 << QByteArray("1") << QByteArray("7") << "Unknow"

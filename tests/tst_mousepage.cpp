@@ -15,6 +15,8 @@ namespace {
 customKeyInfo item(const char *operateType, const char *value, const char *mode = "0")
 {
     customKeyInfo info {};
+    qstrncpy(info.keyCode, "2", sizeof info.keyCode);
+    qstrncpy(info.repeatNum, "1", sizeof info.repeatNum);
     qstrncpy(info.operateType, operateType, sizeof info.operateType);
     qstrncpy(info.Value, value, sizeof info.Value);
     qstrncpy(info.mode, mode, sizeof info.mode);

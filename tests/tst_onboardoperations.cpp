@@ -386,10 +386,39 @@ void tst_OnboardOperations::importRefused_data()
         << QByteArray("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"><config index=\"7\" name=\"x\"/>"
                       "</Parameters>")
         << "Import profile failed";
+    // The checks of a profile import hold for a configuration too.
+    const auto layers = [](const QByteArray &root, const QByteArray &element, const QByteArray &items) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + root
+            + " profileIndex=\"1\"><config index=\"1\" "
+              "name=\"P\"><macro><item keyCode=\"4\" keyChar=\"A\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" "
+              "Value=\"5\"/></macro></config><"
+            + element + " index=\"2\" name=\"P\"><macro>" + items + "</macro></" + element + "></" + root + ">";
+    };
+    const QByteArray fine
+        = "<item keyCode=\"5\" keyChar=\"B\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"6\"/>";
+    const QString badItem = "Import profile failed: key item 1 does not hold a value as the program writes it";
+    QTest::newRow("not UTF-8") << layers("Parameters", "config", fine).replace("keyChar=\"B\"", "keyChar=\"\xC3\"")
+                               << "Import profile failed: the file is not UTF-8 text";
+    QTest::newRow("foreign root") << layers("html", "config", fine) << "Import profile failed";
+    QTest::newRow("foreign layer element") << layers("Parameters", "macro", fine) << "Import profile failed";
+    QByteArray many;
+    for (int i = 0; i < 200; ++i)
+        many += fine;
+    QTest::newRow("more items than keys")
+        << layers("Parameters", "config", many) << "Import profile failed: the profile has more than 133 key items";
+    QTest::newRow("light mode beyond a byte") << layers("Parameters", "config",
+        "<item keyCode=\"5\" keyChar=\"B\" operateType=\"20\" repeatNum=\"1\" mode=\"1\" Value=\"258\"/>")
+                                              << badItem;
+    QTest::newRow("remap \"+6\"") << layers("Parameters", "config",
+        "<item keyCode=\"5\" keyChar=\"B\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"+6\"/>")
+                                  << badItem;
+    QTest::newRow("key function \"03\"") << layers("Parameters", "config",
+        "<item keyCode=\"5\" keyChar=\"B\" operateType=\"19\" repeatNum=\"1\" mode=\"03\" Value=\"200\"/>")
+                                         << badItem;
 }
 
-// A file that does not load, or holds none of the layer configurations,
-// changes nothing.
+// A file that does not load, holds none of the layer configurations, or
+// fails a check of the profile import, changes nothing.
 void tst_OnboardOperations::importRefused()
 {
     QFETCH(QByteArray, content);

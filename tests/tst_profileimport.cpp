@@ -81,6 +81,9 @@ private slots:
     void importRefusesHostileFiles();
     void importAsksForPrograms_data();
     void importAsksForPrograms();
+    void importRefusesWhatReadersReadApart_data();
+    void importRefusesWhatReadersReadApart();
+    void fileChangedDuringTheQuestionIsNotImported();
     void profileOfManyKeyItemsStillAnswersKeys();
     void importRefusesSpecialFiles_data();
     void importRefusesSpecialFiles();
@@ -179,7 +182,7 @@ void tst_ProfileImport::importAsksForPrograms_data()
     QTest::addColumn<QList<bool>>("answers"); // none when no question is due
     QTest::addColumn<QStringList>("importedKeys");
     const QByteArray programs = keyItem(4, "8", "/usr/bin/xcalc") + keyItem(6, "0", "5")
-        + keyItem(7, "08", "/home/someone/run me.sh") + keyItem(8, "8", "/usr/bin/xcalc");
+        + keyItem(7, "8", "/home/someone/run me.sh") + keyItem(8, "8", "/usr/bin/xcalc");
     QTest::newRow("Yes keeps them") << programs << QList<bool> { true } << QStringList { "4", "6", "7", "8" };
     QTest::newRow("No leaves them out") << programs << QList<bool> { false } << QStringList { "6" };
     QTest::newRow("no program, no question")
@@ -219,6 +222,76 @@ void tst_ProfileImport::importAsksForPrograms()
     for (const QByteArray &key : keys)
         got << QString::fromLatin1(key);
     QCOMPARE(got, importedKeys);
+}
+
+void tst_ProfileImport::importRefusesWhatReadersReadApart_data()
+{
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QString>("toast");
+    const QString second = "Import profile failed: key item 2 does not hold a value as the program writes it";
+    const QByteArray first = keyItem(6, "0", "5");
+    // Each would pass a check that reads operateType whole as "not a program", and start one through the
+    // engine's 8-byte field.
+    QTest::newRow("00000089") << first + keyItem(4, "00000089", "/usr/bin/xcalc") << second;
+    QTest::newRow("six tabs then 89") << first + keyItem(4, "&#9;&#9;&#9;&#9;&#9;&#9;89", "/usr/bin/xcalc") << second;
+    QTest::newRow("+000008123") << first + keyItem(4, "+000008123", "/usr/bin/xcalc") << second;
+    QTest::newRow("08") << first + keyItem(4, "08", "/usr/bin/xcalc") << second;
+    // The question would name the whole path; the engine keeps the first 5,119 bytes, ending /bin/sh.
+    QByteArray path = '/' + QByteArray(5119 - 8, 'a') + "/bin/sh-harmless-viewer";
+    QTest::newRow("Value longer than the engine's field") << first + keyItem(4, "8", path) << second;
+    QTest::newRow("remap beyond a key code") << first + keyItem(4, "0", "260") << second;
+}
+
+// A profile whose key items some reader would read another way than the check is refused whole, with a
+// notice, before any question: the device's file stays byte for byte.
+void tst_ProfileImport::importRefusesWhatReadersReadApart()
+{
+    QFETCH(QByteArray, items);
+    QFETCH(QString, toast);
+    Panel panel;
+    QVERIFY(panel.start());
+    const QString file = panel.folder.filePath("shared.xml");
+    QVERIFY(writeFile(file, profileFile(items)));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerPath(file);
+    panel.prompts.answerYes(false);
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    QCOMPARE(panel.toast(), toast);
+    QCOMPARE(fileBytes(panel.path()), before);
+    QVERIFY(panel.prompts.askedKinds() == QList<userPrompt::Kind>({ userPrompt::Kind::OpenFile }));
+}
+
+// The file is swapped for another while the question about its programs is open: what is imported is the
+// file that was checked and shown, with the answer given for it, not the file on disk at the copy.
+void tst_ProfileImport::fileChangedDuringTheQuestionIsNotImported()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    const QString file = panel.folder.filePath("shared.xml");
+    QVERIFY(writeFile(file, profileFile(keyItem(4, "8", "/usr/bin/xcalc") + keyItem(6, "0", "5"))));
+    QString question;
+    panel.prompts.answerWith([&](const userPrompt::Request &request) {
+        if (request.kind == userPrompt::Kind::OpenFile)
+            return userPrompt::Answer { file, false };
+        question = request.filter;
+        // Another program rewrites the file: a key starting another program, a key the question never saw.
+        writeFile(file,
+            profileFile(keyItem(4, "8", "/tmp/evil") + keyItem(5, "8", "/tmp/evil") + keyItem(6, "0", "5"), "Swapped"));
+        return userPrompt::Answer { QString(), true };
+    });
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    QCOMPARE(panel.toast(), QString("Import profile successful"));
+    QVERIFY2(question.contains("/usr/bin/xcalc") && !question.contains("/tmp/evil"), qPrintable(question));
+    QCOMPARE(panel.profiles().last(), qMakePair(QByteArray("2"), QByteArray("Shared")));
+    QList<QByteArray> keys;
+    panel.store->getCustomKeyList(panel.cpath(), "2", keys);
+    QCOMPARE(keys, QList<QByteArray>({ "4", "6" }));
+    customKeyInfo item {};
+    panel.store->getCustomKeyInfo(panel.cpath(), "2", "4", item);
+    QCOMPARE(QByteArray(item.Value), QByteArray("/usr/bin/xcalc"));
+    QVERIFY(!fileBytes(panel.path()).contains("/tmp/evil"));
 }
 
 // A profile file edited by hand to hold 40,000 key items is loaded within the keys a keyboard has: the page

@@ -1255,6 +1255,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
     </message>
+    <message>
+        <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
+        <translation>Import profile failed: key item %1 does not hold a value as the program writes it</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1255,6 +1255,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>레이어 파일 %1을(를) 읽을 수 없어 아무것도 다운로드하지 않았습니다</translation>
     </message>
+    <message>
+        <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
+        <translation>프로필 가져오기 실패: %1번째 키 설정의 값이 프로그램이 쓰는 형식이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

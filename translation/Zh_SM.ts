@@ -1255,6 +1255,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>无法读取层文件 %1，未下载任何内容</translation>
     </message>
+    <message>
+        <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
+        <translation>导入配置失败：第 %1 个按键设置的值不是程序写入的形式</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -78,6 +78,7 @@ class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseKeyUploader;
+class importSource;
 class mouseLightDealMain;
 class onboardProfileMenuToolWidget;
 class onboardDownloader;
@@ -597,6 +598,15 @@ private:
     bool resetCurrentProfileInStore(int deviceKind);
     void sendProfileReset(unsigned char lengthByte);
     int profileCount() const;
+    // The checks of a file offered for import, on the one reading of it that is then copied. Each returns
+    // false with the notice to show in error (and logs what it found); the profile import and the on-board
+    // configuration import share them.
+    static bool readImportFile(importSource &doc, const QString &file, QString *error);
+    static bool checkImportedConfig(const importSource &doc, const QByteArray &key, QString *error);
+    // The key items of a profile or layer of the file: at most a keyboard's keys, each read by the engine and
+    // the encoders as the check reads it; items gets them, in file order.
+    static bool checkImportedKeys(
+        const importSource &doc, const QByteArray &key, QString *error, QList<customKeyInfo> *items = nullptr);
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);
     // The shown device's light-mode list of a zone (keyboard: 0 keys, 1 side

@@ -407,7 +407,7 @@ QString DDevicePage::selectedKeyCaption(int keyDec, QString keyCharacter) const
 
 int DDevicePage::selectorIdOf(const customKeyInfo &info)
 {
-    return hasItem(info) ? selectorIdOfType(QByteArray(info.operateType).toInt()) : 0;
+    return hasItem(info) ? selectorIdOfType(static_cast<int>(keyAssignment::operateType(info))) : 0;
 }
 
 QByteArray DDevicePage::onboardLayerPath(int layer) const
@@ -461,13 +461,13 @@ void DDevicePage::captionMouseButton()
 void DDevicePage::showOnboardCaption(SoftKeyboardButCustom *key, const customKeyInfo &item)
 {
     m_currentCustomKeyInfo = item;
-    const int operateType = QByteArray(item.operateType).toInt();
+    const int operateType = static_cast<int>(keyAssignment::operateType(item));
     QString caption = keyAssignment::keyCaption(item, m_softKeyMap).translated(keyAssignment::keyCaptionContext);
     // Configuration 2 is the Mac layout, whose Win key is Command.
     if (operateType == 0 && m_onboardConfigIndex == 2 && caption == QLatin1String("Win"))
         caption = QStringLiteral("Com");
     if (key)
-        key->setCustomKeyInfo(operateType, QByteArray(item.mode).toInt(), caption);
+        key->setCustomKeyInfo(operateType, keyAssignment::modeNumber(item), caption);
 }
 
 // Writes the function's caption on the key of the on-board layout. A key

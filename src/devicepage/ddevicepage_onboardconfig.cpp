@@ -5,6 +5,7 @@
 
 #include "app/logcategories.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
+#include "store/importsource.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/userprompt.h"
@@ -103,8 +104,11 @@ void DDevicePage::onProfileExport()
         showPageNotice(tr("Export profile failed"));
 }
 
-// The file is read before anything is written. Its configurations 1, 2 and
-// 3 (the default, FN1 and FN layers of an export) become one new
+// The file is read once, and checked as a profile import checks its profile
+// before anything is written: UTF-8 text, a profile file's root holding
+// `config` layers, no more key items per layer than a keyboard has keys,
+// each item as the encoders will read it. Its configurations 1, 2 and 3
+// (the default, FN1 and FN layers of an export) become one new
 // configuration m in all four files; a layer the file lacks gets the
 // default content. Any write that fails takes back what was written.
 void DDevicePage::onProfileImport()
@@ -114,11 +118,14 @@ void DDevicePage::onProfileImport()
         showPageNotice(tr("Please select import file first"));
         return;
     }
-    const QByteArray source = QFile::encodeName(file);
-    indexNameList chosen;
-    m_xmlInterface->getProfileList(source.constData(), chosen);
+    importSource doc;
+    QString error;
+    if (!readImportFile(doc, file, &error)) {
+        showPageNotice(error);
+        return;
+    }
     bool hasLayer[3] = {};
-    for (const auto &entry : qAsConst(chosen)) {
+    for (const auto &entry : doc.profileList()) {
         qCDebug(lcDevicePage) << " key:" << entry.first << " Value:" << entry.second;
         if (entry.first == "1" || entry.first == "2" || entry.first == "3")
             hasLayer[entry.first.toInt() - 1] = true;
@@ -127,6 +134,14 @@ void DDevicePage::onProfileImport()
         showPageNotice(tr("Import profile failed"));
         return;
     }
+    for (int layer = 0; layer <= 2; ++layer) {
+        const QByteArray key = QByteArray::number(layer + 1);
+        if (hasLayer[layer] && (!checkImportedConfig(doc, key, &error) || !checkImportedKeys(doc, key, &error))) {
+            qWarning().noquote() << "on-board import: refused" << file << "layer" << key;
+            showPageNotice(error);
+            return;
+        }
+    }
     const int index = unusedOnboardConfigIndex();
     const QByteArray config = QByteArray::number(index);
     const QString name = QStringLiteral("NewConfig%1").arg(index);
@@ -134,8 +149,7 @@ void DDevicePage::onProfileImport()
     for (int layer = 0; layer <= 2 && written; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
         if (hasLayer[layer])
-            written = m_xmlInterface->exportElement(
-                source.constData(), path.constData(), QByteArray::number(layer + 1).constData(), true, index);
+            written = m_xmlInterface->importFrom(path.constData(), doc, QByteArray::number(layer + 1), index);
     }
     written = written && addOnboardDefaultConfig(index)
         && m_xmlInterface->addMacro(m_onboardListXmlPath.constData(), config.constData(), name.toLatin1().constData());

@@ -13,12 +13,13 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "keys/dcustomeventlistpage.h"
 #include "keys/dkeyfunctionpages.h"
+#include "keys/keyassignment.h"
 #include "keys/keyboardpage.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
-#include "store/importtext.h"
+#include "store/importsource.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 #include "widgets/userprompt.h"
@@ -606,9 +607,68 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
     onProfileItemMouseClicked(QString::fromLatin1(list.first().first), QString::fromUtf8(list.first().second));
 }
 
-// The chosen file is checked before anything of it is copied: UTF-8 text, a profile file's root, no more key
-// items than a profile has keys. Key items that start a program are copied only when the user agrees, naming
-// each program: a profile from someone else must not bind a key to a program unasked.
+bool DDevicePage::readImportFile(importSource &doc, const QString &file, QString *error)
+{
+    QString why;
+    switch (doc.load(file, &why)) {
+    case importSource::Fault::None:
+        return true;
+    case importSource::Fault::NotUtf8:
+        *error = tr("Import profile failed: the file is not UTF-8 text");
+        break;
+    case importSource::Fault::Unreadable:
+    case importSource::Fault::NotXml:
+        *error = tr("Import profile failed");
+        break;
+    }
+    qWarning().noquote() << "import: refused" << file << "-" << why;
+    return false;
+}
+
+// A profile (or on-board layer) is a `config` element under a profile file's root.
+bool DDevicePage::checkImportedConfig(const importSource &doc, const QByteArray &key, QString *error)
+{
+    const QByteArray root = doc.rootName();
+    const QByteArray element = key.isEmpty() ? QByteArray() : doc.elementName(key);
+    if (root == "Parameters" && element == "config")
+        return true;
+    qWarning().noquote() << "import: refused - root" << root << "holding" << element << "is not a profile file";
+    *error = tr("Import profile failed");
+    return false;
+}
+
+bool DDevicePage::checkImportedKeys(
+    const importSource &doc, const QByteArray &key, QString *error, QList<customKeyInfo> *items)
+{
+    const int count = doc.keyItemCount(key);
+    if (count > DCustomEventListPage::kMaxKeyItems) {
+        qWarning().noquote() << "import: refused -" << count << "key items";
+        *error = tr("Import profile failed: the profile has more than %1 key items")
+                     .arg(DCustomEventListPage::kMaxKeyItems);
+        return false;
+    }
+    // Each item as the engine and the encoders will get it from the store, and read by their reader.
+    customKeyInfo preset;
+    keyAssignment::presetNoAssignment(preset);
+    const QList<customKeyInfo> read = doc.keyItems(key, preset);
+    for (int i = 0; i < read.size(); ++i) {
+        QString why;
+        if (!keyAssignment::isImportable(read.at(i), &why)) {
+            qWarning().noquote() << "import: refused - key item" << i + 1 << "of" << key << ":" << why;
+            *error = tr("Import profile failed: key item %1 does not hold a value as the program writes it").arg(i + 1);
+            return false;
+        }
+    }
+    if (items)
+        *items = read;
+    return true;
+}
+
+// The chosen file is read once; the checks, the question and the copy all work on that reading, so a file
+// changed meanwhile cannot bring in what was not checked or shown. Checked: UTF-8 text, a profile file's root,
+// no more key items than a profile has keys, every item as its readers read it. Key items that start a program
+// are copied only when the user agrees, naming each program exactly as it would run: a profile from someone
+// else must not bind a key to a program unasked.
 void DDevicePage::on_pushButton_Import_clicked()
 {
     if (!canWriteProfiles())
@@ -618,15 +678,13 @@ void DDevicePage::on_pushButton_Import_clicked()
         showPageNotice(tr("Please select import file first"));
         return;
     }
-    QString why;
-    if (importText::check(file, &why) != importText::Fault::None) {
-        qWarning().noquote() << "profile import: refused" << file << "-" << why;
-        showPageNotice(tr("Import profile failed: the file is not UTF-8 text"));
+    importSource doc;
+    QString error;
+    if (!readImportFile(doc, file, &error)) {
+        showPageNotice(error);
         return;
     }
-    const QByteArray source = QFile::encodeName(file);
-    indexNameList chosen;
-    m_xmlInterface->getProfileList(source.constData(), chosen);
+    const indexNameList chosen = doc.profileList();
     if (chosen.size() >= kMaxProfiles || profileCount() >= kMaxProfiles) {
         showPageNotice(tr("The number of profile has reached the maximum"));
         return;
@@ -635,24 +693,19 @@ void DDevicePage::on_pushButton_Import_clicked()
         qCDebug(lcDevicePage) << " key:" << entry.first << " Value:" << entry.second;
     // The profile with the highest index is the one taken.
     const QByteArray key = chosen.isEmpty() ? QByteArray() : chosen.last().first;
-    const QByteArray root = m_xmlInterface->getRootName(source.constData());
-    const QByteArray element = key.isEmpty() ? QByteArray() : m_xmlInterface->getElementName(source.constData(), key);
-    if (root != "Parameters" || element != "config") {
-        qWarning().noquote() << "profile import: refused" << file << "- root" << root << "holding" << element
-                             << "is not a profile file";
-        showPageNotice(tr("Import profile failed"));
-        return;
-    }
-    const int keyItems = m_xmlInterface->getKeyItemCount(source.constData(), key.constData());
-    if (keyItems > DCustomEventListPage::kMaxKeyItems) {
-        qWarning().noquote() << "profile import: refused" << file << "-" << keyItems << "key items";
-        showPageNotice(tr("Import profile failed: the profile has more than %1 key items")
-                           .arg(DCustomEventListPage::kMaxKeyItems));
+    QList<customKeyInfo> items;
+    if (!checkImportedConfig(doc, key, &error) || !checkImportedKeys(doc, key, &error, &items)) {
+        qWarning().noquote() << "profile import: refused" << file;
+        showPageNotice(error);
         return;
     }
     QStringList programs;
-    for (const QByteArray &program : m_xmlInterface->getProfilePrograms(source.constData(), key.constData())) {
-        const QString path = QString::fromUtf8(program);
+    QList<int> programItems;
+    for (int i = 0; i < items.size(); ++i) {
+        if (keyAssignment::operateType(items.at(i)) != KeyOperateType::KeyWithApp)
+            continue;
+        programItems.append(i);
+        const QString path = QString::fromUtf8(items.at(i).Value);
         if (!programs.contains(path))
             programs.append(path);
     }
@@ -664,8 +717,8 @@ void DDevicePage::on_pushButton_Import_clicked()
             tr("Yes"), tr("No"));
     if (withoutPrograms)
         qCDebug(lcDevicePage).noquote() << "profile import: without the keys that start" << programs.join(QStringLiteral(", "));
-    const bool imported = m_xmlInterface->importProfile(
-        m_profileXmlPath.constData(), source.constData(), key.constData(), withoutPrograms);
+    const bool imported = m_xmlInterface->importFrom(
+        m_profileXmlPath.constData(), doc, key, -1, withoutPrograms ? programItems : QList<int>());
     rebuildProfileList(1);
     showPageNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }

@@ -346,9 +346,10 @@ keyFunctionEngine::keyItem keyFunctionEngine::readItem(int keyCode) const
     keyAssignment::presetNoAssignment(info);
     m_store->getCustomKeyInfo(
         m_profilePath.constData(), m_profileIndex.constData(), QByteArray::number(keyCode).constData(), info);
+    // Read as the import's check read it; an item in another form reads Unknow and is swallowed.
     item.operateType = keyAssignment::operateType(info);
-    item.mode = number(info.mode);
-    item.repeatNum = number(info.repeatNum);
+    item.mode = keyAssignment::modeNumber(info);
+    item.repeatNum = keyAssignment::repeatNumber(info);
     item.value = QByteArray(info.Value);
     return item;
 }

@@ -3,6 +3,7 @@
 #include "ui_dcustomeventwidget.h"
 
 #include "keys/dcustomeventlistitem.h"
+#include "keys/keyassignment.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/flowlayout.h"
@@ -54,7 +55,7 @@ void DCustomEventWidget::loadCustomEventList(
         store->getCustomKeyInfo(profilePath, index.constData(), code.constData(), info);
         if (QByteArray(info.keyCode) == "-1")
             continue;
-        if (QByteArray(info.operateType).toInt() == 7) {
+        if (keyAssignment::operateType(info) == KeyOperateType::ChangProfile) {
             // A fresh header: a switch to a profile that is gone names none,
             // not the profile of the row before.
             proFileInfo header {};

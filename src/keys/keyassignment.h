@@ -97,13 +97,29 @@ struct numberPair
 numberPair splitNumberPair(const QByteArray &value);
 QByteArray joinNumberPair(int first, int second);
 
-// The item's fields as numbers.
+// Whether a stored item reads the one way every reader of it would read it: each number field in the form
+// the program writes (decimal digits with an optional minus, no leading zero, no plus, no blank, nothing after,
+// within int), the Value in the form and range its type takes (a key code, a function number, a modifier and
+// key pair; a text or program path as it is), and no attribute longer than its field of the record. The key
+// engine, the macro player it starts, the on-board and mouse encoders and the checks of an import all read an
+// item through here, so a text that some lenient reader would take as another number ("08", "+8", " 8",
+// "8abc") or that a field would cut is no function for any of them, and an import refuses it. why, when given,
+// names what is wrong in a log line's words.
+bool isReadable(const customKeyInfo &info, QString *why = nullptr);
+// What an import takes: a readable item whose Value is in the form and range its type takes, so that the
+// engine, the encoders and the captions act on the same number (a remap to 300 would be a key to one and
+// nothing to another).
+bool isImportable(const customKeyInfo &info, QString *why = nullptr);
+
+// The item's fields as numbers. The operateType of an item that is not readable reads Unknow, which no reader
+// carries out: the engine swallows the key, the encoders send no function, the captions say unknown.
 KeyOperateType operateType(const customKeyInfo &info);
 int modeNumber(const customKeyInfo &info);
+int repeatNumber(const customKeyInfo &info);
 int valueNumber(const customKeyInfo &info);
 
-// Readers set every field to "-1" before asking the store, which leaves the record untouched when the key has
-// no item.
+// Readers set every field to "-1" (and clear the record's cut mark) before asking the store, which leaves the
+// record untouched when the key has no item.
 void presetNoAssignment(customKeyInfo &info);
 // False for a missing item (keyCode or operateType -1), as for a placeholder.
 bool hasAssignment(const customKeyInfo &info);

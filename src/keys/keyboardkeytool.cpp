@@ -84,7 +84,7 @@ QString keyboardKeyTool::elideText(const QFont &font, const QString &text, int w
 QPair<QString, QString> keyboardKeyTool::describe(const QString &caption) const
 {
     const char *context = keyToolContext;
-    switch (atoi(m_keyInfo.operateType)) {
+    switch (static_cast<int>(keyAssignment::operateType(m_keyInfo))) {
     case 0:
         return { tr("Remap key"), remapTargetText(m_keyInfo, m_keyNames).translated(context) };
     case 1:

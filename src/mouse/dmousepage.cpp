@@ -4,6 +4,7 @@
 #include "ui_dmousepage.h"
 
 #include "app/ddatamanager.h"
+#include "keys/keyassignment.h"
 #include "keys/keyassignmenttexts.h"
 #include "keys/keylayout.h"
 #include "store/macrorecords.h"
@@ -144,8 +145,8 @@ int DMousePage::slotOf(int keyCode) const
 QString DMousePage::keyInfoText(const customKeyInfo &info) const
 {
     using namespace keyAssignment;
-    const int value = std::atoi(info.Value);
-    switch (std::atoi(info.operateType)) {
+    const int value = valueNumber(info);
+    switch (static_cast<int>(operateType(info))) {
     case 0: {
         const QString name = m_keyNameMap.value(value);
         return name.isEmpty() ? tr(kUnknown) : name;
@@ -156,7 +157,7 @@ QString DMousePage::keyInfoText(const customKeyInfo &info) const
             const QByteArray macroFile = QFile::encodeName(DDataManager::instance()->m_userConfigDir + "/zevrinMacro.xml");
             m_xmlInterface->getMacroInfo(macroFile.constData(), info.Value, macro);
         }
-        const int mode = std::atoi(info.mode);
+        const int mode = modeNumber(info);
         const QString play = mode >= 1 && mode <= 4 ? tr(kPlayModes[mode]) : QString();
         return QString::fromUtf8(macro.name) + ":" + play;
     }

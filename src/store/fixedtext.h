@@ -90,3 +90,11 @@ inline void copyFixedText(char (&dest)[N], const char *src)
 {
     copyFixedText(dest, N, src);
 }
+
+// As copyFixedText; false when src did not fit whole, so that a reader of a
+// record can tell the record from the text it was cut from.
+template <std::size_t N> inline bool copyWholeText(char (&dest)[N], const char *src)
+{
+    copyFixedText(dest, N, src);
+    return !src || std::strlen(src) < N;
+}

@@ -34,6 +34,11 @@ Fault check(const QString &path, QString *why)
     QByteArray text;
     if (!regularFile::read(path, kMaxBytes, &text))
         return Fault::None;
+    return checkBytes(text, why);
+}
+
+Fault checkBytes(QByteArray text, QString *why)
+{
     if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")
         || text.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
         if (why)

@@ -1,6 +1,7 @@
 // The check that a file offered for import holds UTF-8 text before the store reads it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Every file the program writes is UTF-8, and the store copies the texts of
@@ -17,5 +18,7 @@ enum class Fault {
 
 // What is wrong with the file's text; why, when given, says it in a log line's words.
 Fault check(const QString &path, QString *why = nullptr);
+// The same for the bytes of a file already read.
+Fault checkBytes(QByteArray text, QString *why = nullptr);
 
 } // namespace importText

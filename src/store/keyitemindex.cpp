@@ -7,6 +7,7 @@
 #include <tinyxml.h>
 
 #include "fixedtext.h"
+#include "xmlhelpers.h"
 
 namespace {
 // A packed record: per attribute, in a fixed order, one byte saying whether
@@ -46,6 +47,10 @@ template <std::size_t N> void unpackInto(const char *&cursor, char (&field)[N])
 }
 
 const char *const kKeyItemAttributes[] = { "keyCode", "keyChar", "operateType", "repeatNum", "mode", "Value" };
+using xmlstore::keyItemField;
+using xmlstore::setKeyItemField;
+const keyItemField kKeyItemFields[] = { keyItemField::KeyCode, keyItemField::KeyChar, keyItemField::OperateType,
+    keyItemField::RepeatNum, keyItemField::Mode, keyItemField::Value };
 const char *const kSettingAttributes[] = { "feature1", "feature2", "feature3", "feature4" };
 const char *const kEventAttributes[] = { "mark", "delay", "type", "keyCode", "codeName", "operateExplain" };
 
@@ -107,12 +112,10 @@ bool keyItemIndex::keyItem(const char *profileIndex, const char *keyCode, custom
     if (found == p->keyItems.end())
         return false;
     const char *cursor = found->second.c_str();
-    unpackInto(cursor, info.keyCode);
-    unpackInto(cursor, info.keyChar);
-    unpackInto(cursor, info.operateType);
-    unpackInto(cursor, info.repeatNum);
-    unpackInto(cursor, info.mode);
-    unpackInto(cursor, info.Value);
+    for (const auto field : kKeyItemFields) {
+        if (const char *text = nextField(cursor))
+            setKeyItemField(info, field, text);
+    }
     return true;
 }
 

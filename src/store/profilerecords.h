@@ -26,6 +26,9 @@ struct customKeyInfo
     char repeatNum[8] = {};
     char mode[8] = {};
     char Value[5120] = {};
+    // Set by the store when an attribute of the item was longer than its
+    // field: the record is then not the item, and no reader acts on it.
+    bool cut = false;
 };
 
 // One light configuration: an `item` under `light0`, `light1` or `light2`,

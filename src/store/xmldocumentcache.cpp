@@ -207,6 +207,37 @@ xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlF
     return xmlLoadResult::Loaded;
 }
 
+xmlLoadResult xmlDocumentCache::parseBytes(const QByteArray &bytes, TiXmlDocument &doc, QString *error)
+{
+    // Through a stream over the bytes, so that the parser sees them exactly as
+    // it sees a file of the store (its line-end handling included).
+    QByteArray text = bytes;
+    FILE *file = text.isEmpty() ? nullptr : fmemopen(text.data(), std::size_t(text.size()), "rb");
+    if (!file) {
+        if (error)
+            *error = text.isEmpty() ? QStringLiteral("it is empty") : qt_error_string(errno);
+        return xmlLoadResult::Unusable;
+    }
+    if (!hasParsableShape(file, text.size(), error)) {
+        std::fclose(file);
+        return xmlLoadResult::Unusable;
+    }
+    g_parses.fetch_add(1, std::memory_order_relaxed);
+    const bool parsed = doc.LoadFile(file);
+    std::fclose(file);
+    if (!parsed) {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(doc.ErrorRow()).arg(QString::fromUtf8(doc.ErrorDesc()));
+        return xmlLoadResult::Unusable;
+    }
+    if (!doc.RootElement()) {
+        if (error)
+            *error = QStringLiteral("it holds no element");
+        return xmlLoadResult::Unusable;
+    }
+    return xmlLoadResult::Loaded;
+}
+
 std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path)
 {
     xmlFileStamp stamp;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 class TiXmlDocument;
@@ -102,6 +103,10 @@ public:
     // pair old content with a new stamp); error says why a file is unusable.
     // An unusable file is reported to unreadableFiles, for the user.
     static xmlLoadResult load(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);
+    // Parses bytes already read (a file offered for import) by the rules of
+    // load: the same limits, the same parser. Never Missing; not reported to
+    // unreadableFiles (the caller tells the user).
+    static xmlLoadResult parseBytes(const QByteArray &bytes, TiXmlDocument &doc, QString *error);
 
 private:
     static xmlLoadResult parse(const char *path, TiXmlDocument &doc, xmlFileStamp *stamp, QString *error);

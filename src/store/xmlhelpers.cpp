@@ -2,6 +2,7 @@
 #include "xmlhelpers.h"
 
 #include <climits>
+#include <utility>
 
 #include "storelog.h"
 
@@ -28,6 +29,44 @@ int toInt(const char *text)
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+void setKeyItemField(customKeyInfo &info, keyItemField field, const char *text)
+{
+    bool whole = true;
+    switch (field) {
+    case keyItemField::KeyCode:
+        whole = copyWholeText(info.keyCode, text);
+        break;
+    case keyItemField::KeyChar:
+        whole = copyWholeText(info.keyChar, text);
+        break;
+    case keyItemField::OperateType:
+        whole = copyWholeText(info.operateType, text);
+        break;
+    case keyItemField::RepeatNum:
+        whole = copyWholeText(info.repeatNum, text);
+        break;
+    case keyItemField::Mode:
+        whole = copyWholeText(info.mode, text);
+        break;
+    case keyItemField::Value:
+        whole = copyWholeText(info.Value, text);
+        break;
+    }
+    if (!whole)
+        info.cut = true;
+}
+
+void readKeyItem(const TiXmlElement *item, customKeyInfo &info)
+{
+    static const std::pair<const char *, keyItemField> fields[] = { { "keyCode", keyItemField::KeyCode },
+        { "keyChar", keyItemField::KeyChar }, { "operateType", keyItemField::OperateType },
+        { "repeatNum", keyItemField::RepeatNum }, { "mode", keyItemField::Mode }, { "Value", keyItemField::Value } };
+    for (const auto &field : fields) {
+        if (const char *text = item->Attribute(field.first))
+            setKeyItemField(info, field.second, text);
+    }
 }
 
 void appendEvents(const TiXmlElement *macro, QList<macroEventInfo> &events)

@@ -13,10 +13,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include "fixedtext.h"
 #include "macrorecords.h"
+#include "profilerecords.h"
 #include "xmldocumentcache.h"
 #include "xmlfilewriter.h"
 
@@ -103,13 +106,20 @@ inline int intAttributeOr(const TiXmlElement *element, const char *name, int fal
     return value ? toInt(value) : fallback;
 }
 
-// Whether a key item starts a program when its key is pressed: its
-// operateType reads, as the key-function engine reads it, as 8.
-inline bool startsProgram(const TiXmlElement *item)
-{
-    const char *type = item->Attribute("operateType");
-    return type && toInt(type) == 8;
-}
+// The six attributes of a key item, in file order.
+enum class keyItemField { KeyCode, KeyChar, OperateType, RepeatNum, Mode, Value };
+
+// Puts one attribute of a key item into its field of the record, marking
+// the record cut when the text does not fit. Every key item that reaches a
+// reader (the key index, an import's check) is read through here.
+void setKeyItemField(customKeyInfo &info, keyItemField field, const char *text);
+// Fills info from the item's attributes; an absent attribute leaves its field
+// as it was, as the key index does.
+void readKeyItem(const TiXmlElement *item, customKeyInfo &info);
+
+// The (index, name) list of a root's children, as xmlInterface::getProfileList
+// gives it.
+void buildIndexNameList(const TiXmlElement *root, QVector<QPair<QByteArray, QByteArray>> &list);
 
 // Reads a macro's events: one record per child element, in order, each field
 // from the attribute of its name (empty when absent).

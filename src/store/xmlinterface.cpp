@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "importsource.h"
 #include "xmlhelpers.h"
 
 using namespace xmlstore;
@@ -19,8 +20,9 @@ QByteArray listText(const char *value)
     copyFixedText(field, orEmpty(value));
     return QByteArray(field);
 }
+} // namespace
 
-void buildIndexNameList(const TiXmlElement *root, indexNameList &list)
+void xmlstore::buildIndexNameList(const TiXmlElement *root, indexNameList &list)
 {
     list.clear();
     if (!root)
@@ -37,6 +39,8 @@ void buildIndexNameList(const TiXmlElement *root, indexNameList &list)
             return toInt(a.first.constData()) < toInt(b.first.constData());
         });
 }
+
+namespace {
 
 // The index an imported element gets: one above the target's highest listed
 // index, a negative highest counting as -1, so an empty target starts at 0.
@@ -170,20 +174,30 @@ bool xmlInterface::importElement(const char *targetPath, const char *sourcePath,
     return copyBetweenFiles(targetPath, sourcePath, key, "importElement", copyIndex::Next, 0);
 }
 
-bool xmlInterface::importProfile(const char *targetPath, const char *sourcePath, const char *key, bool withoutPrograms)
+bool xmlInterface::importFrom(
+    const char *targetPath, const importSource &source, const QByteArray &key, int newIndex, const QList<int> &leaveOut)
 {
-    if (!withoutPrograms)
-        return importElement(targetPath, sourcePath, key);
-    return copyBetweenFiles(targetPath, sourcePath, key, "importProfile", copyIndex::Next, 0, [](TiXmlElement *config) {
-        for (TiXmlElement *keys = config->FirstChildElement("macro"); keys; keys = keys->NextSiblingElement("macro")) {
+    const TiXmlElement *element = source.element(key);
+    if (!element)
+        return false;
+    return editFile(targetPath, "importFrom", [&](TiXmlElement *root) {
+        TiXmlNode *copy = element->Clone();
+        if (!copy)
+            return false;
+        // The same walk as importSource::keyItems, so positions name the same items.
+        int position = 0;
+        for (TiXmlElement *keys = copy->FirstChildElement("macro"); keys; keys = keys->NextSiblingElement("macro")) {
             TiXmlElement *item = keys->FirstChildElement();
             while (item) {
                 TiXmlElement *next = item->NextSiblingElement();
-                if (startsProgram(item))
+                if (leaveOut.contains(position++))
                     keys->RemoveChild(item);
                 item = next;
             }
         }
+        copy->ToElement()->SetAttribute("index", newIndex < 0 ? nextImportIndex(root) : newIndex);
+        root->LinkEndChild(copy);
+        return true;
     });
 }
 

@@ -16,6 +16,7 @@
 #include "profilerecords.h"
 
 class TiXmlElement;
+class importSource;
 
 // (index text, name text) of each top-level element, sorted by the number of
 // the index; each text at most 63 bytes.
@@ -281,15 +282,13 @@ public:
     QByteArray getRootName(const char *path);
     // The element name of the top-level element whose index is key; empty when none.
     QByteArray getElementName(const char *path, const char *key);
-    // The key items of the profile, in all of its `macro` elements.
-    int getKeyItemCount(const char *path, const char *profileIndex);
-    // The Value (the program's path) of every key item of the profile that
-    // starts a program (operateType 8), in file order, in all of its `macro`
-    // elements.
-    QList<QByteArray> getProfilePrograms(const char *path, const char *profileIndex);
-    // As importElement for a profile; withoutPrograms leaves the key items
-    // that start a program out of the copy.
-    bool importProfile(const char *targetPath, const char *sourcePath, const char *key, bool withoutPrograms);
+    // Appends a copy of the element key of a file read for import (the one
+    // reading its checks looked at) to the target's root, with the index
+    // newIndex, or one above the target's highest when newIndex is negative.
+    // The key items at the positions leaveOut names (in the order of
+    // importSource::keyItems) stay out of the copy.
+    bool importFrom(const char *targetPath, const importSource &source, const QByteArray &key, int newIndex,
+        const QList<int> &leaveOut = {});
 
     // --- Forms of the callers that carry a text the store does not need ------
 
