@@ -650,6 +650,12 @@ void DDevicePage::on_pushButton_Import_clicked()
                            .arg(DCustomEventListPage::kMaxKeyItems));
         return;
     }
+    const QString macroFault = m_xmlInterface->checkProfileMacros(source.constData(), key.constData());
+    if (!macroFault.isEmpty()) {
+        qWarning().noquote() << "profile import: refused" << file << "-" << macroFault;
+        showPageNotice(tr("Import profile failed: a macro of the profile is not valid"));
+        return;
+    }
     QStringList programs;
     for (const QByteArray &program : m_xmlInterface->getProfilePrograms(source.constData(), key.constData())) {
         const QString path = QString::fromUtf8(program);

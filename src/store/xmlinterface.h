@@ -287,6 +287,10 @@ public:
     // starts a program (operateType 8), in file order, in all of its `macro`
     // elements.
     QList<QByteArray> getProfilePrograms(const char *path, const char *profileIndex);
+    // Why the profile's macros would not play as stored (a macro key's play
+    // mode or repeat count, or a bound macro's events, as store/macroevent.h
+    // reads them), or an empty text when they would; empty for a missing file.
+    QString checkProfileMacros(const char *path, const char *profileIndex);
     // As importElement for a profile; withoutPrograms leaves the key items
     // that start a program out of the copy.
     bool importProfile(const char *targetPath, const char *sourcePath, const char *key, bool withoutPrograms);
