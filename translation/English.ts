@@ -1255,6 +1255,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
     </message>
+    <message>
+        <source>Import profile failed: a macro of the profile is not valid</source>
+        <translation>Import profile failed: a macro of the profile is not valid</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2167,6 +2171,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Import macro failed: the macro has more than %1 events</source>
         <translation>Import macro failed: the macro has more than %1 events</translation>
+    </message>
+    <message>
+        <source>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</source>
+        <translation>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</translation>
     </message>
 </context>
 <context>
