@@ -281,7 +281,7 @@ void tst_macrolist::importRefusesBadFiles_data()
         events += item(mark, "down") + item(mark, "up");
     }
     QTest::newRow("100,000 events") << head + open + events + close
-                                    << "Import macro failed: the macro has more than 200 events";
+                                    << "Import macro failed: the macro has more than 64 events";
 }
 
 // A file the page cannot play, or that would carry other than UTF-8 text into the macro file, adds nothing:

@@ -29,8 +29,10 @@ namespace macroEvents {
 
 constexpr int kMaxDelayMs = 65535;
 constexpr int kNoKey = -1;
-// The most events a macro brought in by an import may hold: what the macro page shows and edits whole.
-constexpr int kMaxEvents = 200;
+// The most events a macro brought in by an import may hold: what the macro page shows and edits whole
+// without keeping the window waiting (a row is a widget of its own), above the 41 it writes itself (an insert
+// at 39 rows) and the most a device holds (62 events in an on-board slot, 50 on a mouse button).
+constexpr int kMaxEvents = 64;
 
 // The event as every user of it reads it; false, with why in a log line's words, for an event nothing plays:
 // another type or operation, a key code beyond one byte, a mouse message that is no button's press (on a
