@@ -1,5 +1,5 @@
 // Time the MACRO page takes to show a macro: the rows it builds for a macro the
-// page records (41 events), the most the import takes (200) and a hand-edited
+// page records (40 events), the most the import takes (64) and a hand-edited
 // file of 100,000 events, which the page shows in part, read-only.
 #include "macro/dmacropage.h"
 #include "store/xmlinterface.h"
@@ -51,7 +51,7 @@ void BM_ShowMacro(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_ShowMacro)->Arg(41)->Arg(200)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowMacro)->Arg(40)->Arg(64)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
