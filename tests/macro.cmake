@@ -14,3 +14,7 @@ zevrin_add_test(tst_macrolist tst_macrolist.cpp macrotestsupport.h storetestsupp
 
 # Inserting, changing, deleting and moving the events of the shown macro.
 zevrin_add_test(tst_macroediting tst_macroediting.cpp macrotestsupport.h storetestsupport.h)
+
+# One reading of a macro event: the imports' checks, the player and the device encoders.
+zevrin_add_layer_test(tst_macroeventreading tst_macroeventreading.cpp storetestsupport.h)
+target_link_libraries(tst_macroeventreading PRIVATE zevrin_macro_core zevrin_onboard_core)

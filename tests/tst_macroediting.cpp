@@ -1,5 +1,7 @@
 // Editing the events of the shown macro: insert, modify, delete and move.
+#include "macro/macrofiles.h"
 #include "macrotestsupport.h"
+#include "store/macroevent.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +12,8 @@
 #include <QtTest>
 
 using namespace storetest;
+
+Q_DECLARE_METATYPE(QList<macroEventInfo>)
 
 namespace {
 
@@ -112,7 +116,10 @@ private slots:
     void failedWritesShowTheFile();
     void handEditedMacroWithinBounds_data();
     void handEditedMacroWithinBounds();
-    void editKeepsTheEventsPastTheRows();
+    void editMacroOfMoreThan40Events_data();
+    void editMacroOfMoreThan40Events();
+    void readOnlyMacro_data();
+    void readOnlyMacro();
 };
 
 void tst_macroediting::insert_data()
@@ -225,7 +232,14 @@ void tst_macroediting::insertLimit()
     if (!accepted) {
         QCOMPARE(rig.notice(), QString("The record of events has reached the limit"));
         QCOMPARE(rig.bytes(), before);
+        return;
     }
+    // What the page wrote comes back in through its own import, exported as Export writes it.
+    const QString exported = rig.dir.filePath("Export.xml");
+    QVERIFY(rig.store.createMacroFile(QFile::encodeName(exported).constData(), "1", "Macro1", rig.fileEvents()));
+    QList<macroEventInfo> imported;
+    QCOMPARE(int(macroFiles::readImport(rig.store, exported, imported)), int(macroFiles::importFault::None));
+    QCOMPARE(imported.size(), rows + 2);
 }
 
 void tst_macroediting::modifyButton_data()
@@ -462,9 +476,9 @@ void tst_macroediting::handEditedMacroWithinBounds_data()
     QTest::addColumn<QString>("firstDelay");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("log");
-    QTest::newRow("100,000 events") << repeated(50000, "1") << 40 << "1"
-                                    << "40 MS"
-                                    << "holds 100000 events; the page shows the first 40";
+    QTest::newRow("100,000 events")
+        << repeated(50000, "1") << macroEvents::kMaxEvents << "1" << QString("%1 MS").arg(macroEvents::kMaxEvents)
+        << QString("holds 100000 events; the page shows the first %1").arg(macroEvents::kMaxEvents);
     // Past INT_MAX in sum, and each past the delay fields' range.
     QTest::newRow("delays of 2,000,000,000") << repeated(4, "2000000000") << 8 << "65535"
                                              << "262144 MS"
@@ -496,25 +510,132 @@ void tst_macroediting::handEditedMacroWithinBounds()
     QCOMPARE(rig.page.findChild<QLabel *>("label_TotalTime")->text(), total);
 }
 
-// An edit of a macro shown only in part writes back the events past the
-// rows as they were: nothing of the file is lost.
-void tst_macroediting::editKeepsTheEventsPastTheRows()
+namespace {
+// 19 presses of A, then X down, Y down, Y up, X up: 42 events, X's release past row 40.
+QList<macroEventInfo> pressesPast40()
 {
+    QList<macroEventInfo> events;
+    for (int i = 0; i < 19; ++i) {
+        const QByteArray mark = QByteArray::number(i).rightJustified(16, '0');
+        events << makeEvent(mark, "3", "key", "4", "A", "down") << makeEvent(mark, "3", "key", "4", "A", "up");
+    }
+    events << makeEvent("xxxxxxxxxxxxxxxx", "5", "key", "27", "X", "down")
+           << makeEvent("yyyyyyyyyyyyyyyy", "5", "key", "28", "Y", "down")
+           << makeEvent("yyyyyyyyyyyyyyyy", "5", "key", "28", "Y", "up")
+           << makeEvent("xxxxxxxxxxxxxxxx", "5", "key", "27", "X", "up");
+    return events;
+}
+} // namespace
+
+void tst_macroediting::editMacroOfMoreThan40Events_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("Modify the press whose release is row 42") << false;
+    QTest::newRow("Delete it") << true;
+}
+
+// A macro longer than the page records (the page itself makes 41 events with an insert at 39 rows) is shown
+// whole, so an edit reaches a press and its release together, a later edit writes back nothing stale, and the
+// file comes back in through the program's own import.
+void tst_macroediting::editMacroOfMoreThan40Events()
+{
+    QFETCH(bool, remove);
     macroPageRig rig;
-    QVERIFY(writeBytes(QFile::decodeName(rig.path), handEditedMacro(repeated(25, "3"))));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("holds 50 events"));
+    QVERIFY(rig.store.createXmlFile(rig.path.constData()));
+    QVERIFY(rig.store.addMacroWithEvents(rig.path.constData(), "1", "Long", pressesPast40()));
     rig.open();
-    QCOMPARE(rig.rows().size(), 40);
+    QCOMPARE(rig.rows().size(), 42);
+    QTest::mousePress(rig.rows().at(38), Qt::LeftButton);
+    if (remove) {
+        rig.rows().at(38)->findChild<QPushButton *>("pushButton_Delete")->click();
+    } else {
+        rig.click("radioButton_MouseEvent");
+        rig.click("pushButton_ModifyMacro");
+        QCOMPARE(rig.notice(), QString("Modify successful"));
+    }
+    // A second edit, elsewhere.
     QTest::mousePress(rig.rows().at(0), Qt::LeftButton);
     rig.page.findChild<QLineEdit *>("lineEdit_DelayNum")->setText("9");
     rig.click("pushButton_ModifyMacro");
     QCOMPARE(rig.notice(), QString("Modify successful"));
+
     QList<macroEventInfo> events;
     rig.store.getMacroEvents(rig.path.constData(), "1", events);
-    QCOMPARE(events.size(), 50);
-    QCOMPARE(QByteArray(events.at(0).delay), QByteArray("9"));
-    QCOMPARE(QByteArray(events.at(49).mark), QByteArray::number(24).rightJustified(16, '0'));
-    QCOMPARE(QByteArray(events.at(49).operateExplain), QByteArray("up"));
+    QCOMPARE(events.size(), remove ? 40 : 42);
+    QVERIFY(pairsIntact(events));
+    QCOMPARE(QByteArray(events.first().delay), QByteArray("9"));
+    if (!remove) {
+        QCOMPARE(QByteArray(events.at(38).keyCode), QByteArray("513"));
+        QCOMPARE(QByteArray(events.at(41).keyCode), QByteArray("514"));
+        QCOMPARE(QByteArray(events.at(41).operateExplain), QByteArray("up"));
+    }
+    QList<macroEventInfo> imported;
+    QString why;
+    QCOMPARE(int(macroFiles::readImport(rig.store, QFile::decodeName(rig.path), imported, &why)),
+        int(macroFiles::importFault::None));
+    QCOMPARE(imported.size(), events.size());
+}
+
+void tst_macroediting::readOnlyMacro_data()
+{
+    QTest::addColumn<QList<macroEventInfo>>("events");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("rows");
+    QList<macroEventInfo> many;
+    for (int i = 0; i < macroEvents::kMaxEvents / 2 + 1; ++i) {
+        const QByteArray mark = QByteArray::number(i).rightJustified(16, '0');
+        many << makeEvent(mark, "1", "key", "4", "A", "down") << makeEvent(mark, "1", "key", "4", "A", "up");
+    }
+    QList<macroEventInfo> unplayable = pressesPast40().mid(0, 4);
+    copyFixedText(unplayable[1].type, "monkey");
+    for (const char *button : { "pushButton_InsertMacro", "pushButton_ModifyMacro", "pushButton_MoveUp",
+             "pushButton_MoveDown", "pushButton_Delete", "Record" }) {
+        QTest::newRow(qPrintable(QString("more events than shown: %1").arg(button)))
+            << many << QString(button) << macroEvents::kMaxEvents;
+        QTest::newRow(qPrintable(QString("an event not played: %1").arg(button))) << unplayable << QString(button) << 4;
+    }
+}
+
+// A macro file edited by hand into a macro no import takes is shown, in part, with a notice, and no edit or
+// recording touches it; Clear still empties it.
+void tst_macroediting::readOnlyMacro()
+{
+    QFETCH(QList<macroEventInfo>, events);
+    QFETCH(QString, button);
+    QFETCH(int, rows);
+    const QString readOnly = QString("This macro cannot be edited here: it holds more than %1 events, or events the "
+                                     "program does not play")
+                                 .arg(macroEvents::kMaxEvents);
+    macroPageRig rig;
+    QVERIFY(rig.store.createXmlFile(rig.path.constData()));
+    QVERIFY(rig.store.addMacroWithEvents(rig.path.constData(), "1", "Edited", events));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is shown read-only"));
+    rig.open();
+    QCOMPARE(rig.rows().size(), rows);
+    QCOMPARE(rig.notice(), readOnly);
+    QTest::mousePress(rig.rows().at(1), Qt::LeftButton);
+    rig.click("radioButton_Mouse");
+    rig.click("radioButton_MouseEvent");
+    rig.page.findChild<CbNotice *>()->showNotice("-");
+    const QByteArray before = rig.bytes();
+    QSignalSpy changed(&rig.page, &DMacroPage::sigMacroListHaveChanged);
+    if (button == "pushButton_Delete")
+        rig.rows().at(1)->findChild<QPushButton *>(button)->click();
+    else if (button == "Record")
+        rig.page.startOrStopRecordMacro();
+    else
+        rig.click(qPrintable(button));
+    QCOMPARE(rig.notice(), readOnly);
+    QVERIFY(!rig.page.m_isRecordMacro);
+    QCOMPARE(rig.bytes(), before);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(rig.rows().size(), rows);
+
+    rig.click("pushButton_ClearMacroLst");
+    QCOMPARE(rig.notice(), QString("Clear record macro successful"));
+    QList<macroEventInfo> left;
+    rig.store.getMacroEvents(rig.path.constData(), "1", left);
+    QCOMPARE(left.size(), 0);
 }
 
 QTEST_MAIN(tst_macroediting)

@@ -137,9 +137,11 @@ void tst_macrofiles::importCheck_data()
     QTest::newRow("no macro") << head + tail << F::NotAMacro << 0;
     QTest::newRow("element without index")
         << head + "<macro name=\"x\">\n" + press + "</macro>\n" + tail << F::NotAMacro << 0;
-    QTest::newRow("unpaired mark") << macroOf(item("m1", "0", "key", "4", "down")) << F::NotAMacro << 0;
+    // Presses need not be paired: the page's recorder writes releases without their press and presses whose
+    // release fell past its row limit.
+    QTest::newRow("unpaired mark") << macroOf(item("m1", "0", "key", "4", "down")) << F::None << 1;
     QTest::newRow("up before down") << macroOf(item("m1", "0", "key", "4", "up") + item("m1", "0", "key", "4", "down"))
-                                    << F::NotAMacro << 0;
+                                    << F::None << 2;
     QTest::newRow("delay 70000") << macroOf(item("m1", "70000", "key", "4", "down") + item("m1", "0", "key", "4", "up"))
                                  << F::NotAMacro << 0;
     QTest::newRow("negative delay") << macroOf(item("m1", "-5", "key", "4", "down") + item("m1", "0", "key", "4", "up"))
@@ -155,7 +157,10 @@ void tst_macrofiles::importCheck_data()
     QTest::newRow("key code 256") << macroOf(
         item("m1", "0", "key", "256", "down") + item("m1", "0", "key", "256", "up"))
                                   << F::NotAMacro << 0;
+    // The page records a key its tables lack as -1, which presses nothing.
     QTest::newRow("key code -1") << macroOf(item("m1", "0", "key", "-1", "down") + item("m1", "0", "key", "-1", "up"))
+                                 << F::None << 2;
+    QTest::newRow("key code -2") << macroOf(item("m1", "0", "key", "-2", "down") + item("m1", "0", "key", "-2", "up"))
                                  << F::NotAMacro << 0;
     QTest::newRow("middle button") << macroOf(
         item("m1", "0", "mouse", "519", "down") + item("m1", "0", "mouse", "520", "up"))
@@ -169,15 +174,15 @@ void tst_macrofiles::importCheck_data()
     QTest::newRow("mouse code 4") << macroOf(
         item("m1", "0", "mouse", "4", "down") + item("m1", "0", "mouse", "4", "up"))
                                   << F::NotAMacro << 0;
-    // Length: what the page records, 40 events of 20 presses.
+    // Length: what the page shows and edits whole; it writes 41 itself (an insert at 39 rows).
     QByteArray presses;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < macroFiles::kMaxImportEvents / 2; ++i)
         presses += item("m" + QByteArray::number(i), "1", "key", "4", "down")
             + item("m" + QByteArray::number(i), "1", "key", "4", "up");
-    QTest::newRow("40 events") << macroOf(presses) << F::None << 40;
-    QTest::newRow("42 events") << macroOf(
+    QTest::newRow("the most events") << macroOf(presses) << F::None << macroFiles::kMaxImportEvents;
+    QTest::newRow("two more") << macroOf(
         presses + item("mx", "1", "key", "4", "down") + item("mx", "1", "key", "4", "up"))
-                               << F::TooManyEvents << 0;
+                              << F::TooManyEvents << 0;
     // Root and element: a profile file, or any other XML, is no macro file.
     QTest::newRow("foreign root")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<html>\n<macro index=\"1\" name=\"x\">\n") + press

@@ -252,7 +252,9 @@ void tst_macrolist::importRefusesBadFiles_data()
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n") << notUtf8;
     QTest::newRow("not XML") << QByteArray("Fire!\n") << failed;
     QTest::newRow("no macro") << head + "</Parameters>\n" << failed;
-    QTest::newRow("unpaired mark") << head + open + up + close << failed;
+    QTest::newRow("key code 260") << head + open
+            + "<item mark=\"m\" delay=\"0\" type=\"key\" keyCode=\"260\" codeName=\"A\" operateExplain=\"down\" />\n"
+            + up + close << failed;
     QTest::newRow("delay 70000") << head + open
             + "<item mark=\"m\" delay=\"70000\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\" />\n"
             + up + close << failed;
@@ -279,7 +281,7 @@ void tst_macrolist::importRefusesBadFiles_data()
         events += item(mark, "down") + item(mark, "up");
     }
     QTest::newRow("100,000 events") << head + open + events + close
-                                    << "Import macro failed: the macro has more than 40 events";
+                                    << "Import macro failed: the macro has more than 64 events";
 }
 
 // A file the page cannot play, or that would carry other than UTF-8 text into the macro file, adds nothing:

@@ -97,36 +97,51 @@ void tst_MacroPlayer::eventSteps_data()
                                                 << "4"
                                                 << "up"
                                                 << "10 0 4 0";
+    QTest::newRow("empty delay is 0, so 10") << ""
+                                             << "key"
+                                             << "4"
+                                             << "down"
+                                             << "10 0 4 1";
+    QTest::newRow("delay 65535 kept") << "65535"
+                                      << "key"
+                                      << "4"
+                                      << "up"
+                                      << "65535 0 4 0";
+    QTest::newRow("a key the tables lacked waits and sends nothing") << "20"
+                                                                     << "key"
+                                                                     << "-1"
+                                                                     << "down"
+                                                                     << "20";
     QTest::newRow("delay 6 kept") << "6"
                                   << "key"
                                   << "225"
                                   << "down"
                                   << "6 0 225 1";
-    QTest::newRow("delay not a number") << "abc"
-                                        << "key"
-                                        << "4"
-                                        << "down"
-                                        << "10 0 4 1";
-    QTest::newRow("negative delay") << "-300"
-                                    << "key"
-                                    << "4"
-                                    << "down"
-                                    << "10 0 4 1";
-    QTest::newRow("huge delay is capped") << "99999999999"
-                                          << "key"
-                                          << "4"
-                                          << "down"
-                                          << "2147483647 0 4 1";
-    QTest::newRow("anything but \"down\" is up") << "20"
-                                                 << "key"
-                                                 << "4"
-                                                 << "Down"
-                                                 << "20 0 4 0";
-    QTest::newRow("type containing key") << "20"
-                                         << "keyboard"
-                                         << "7"
-                                         << "down"
-                                         << "20 0 7 1";
+    QTest::newRow("delay not a number is refused") << "abc"
+                                                   << "key"
+                                                   << "4"
+                                                   << "down"
+                                                   << "skip";
+    QTest::newRow("negative delay is refused") << "-300"
+                                               << "key"
+                                               << "4"
+                                               << "down"
+                                               << "skip";
+    QTest::newRow("delay beyond 16 bits is refused") << "99999999999"
+                                                     << "key"
+                                                     << "4"
+                                                     << "down"
+                                                     << "skip";
+    QTest::newRow("an operation but \"down\" or \"up\" is refused") << "20"
+                                                                    << "key"
+                                                                    << "4"
+                                                                    << "Down"
+                                                                    << "skip";
+    QTest::newRow("a type containing key is refused") << "20"
+                                                      << "keyboard"
+                                                      << "7"
+                                                      << "down"
+                                                      << "skip";
     QTest::newRow("left down") << "20"
                                << "mouse"
                                << "513"
@@ -157,31 +172,31 @@ void tst_MacroPlayer::eventSteps_data()
                                << "520"
                                << "up"
                                << "20 1 4 0";
-    QTest::newRow("up code marked down sends nothing") << "20"
-                                                       << "mouse"
-                                                       << "514"
-                                                       << "down"
-                                                       << "20";
-    QTest::newRow("down code marked up sends nothing") << "20"
-                                                       << "mouse"
-                                                       << "513"
-                                                       << "up"
-                                                       << "20";
-    QTest::newRow("wheel code sends nothing") << "20"
-                                              << "mouse"
-                                              << "523"
-                                              << "down"
-                                              << "20";
-    QTest::newRow("other type spends its delay") << "30"
-                                                 << "pause"
-                                                 << "4"
-                                                 << "down"
-                                                 << "30";
+    QTest::newRow("up code marked down is refused") << "20"
+                                                    << "mouse"
+                                                    << "514"
+                                                    << "down"
+                                                    << "skip";
+    QTest::newRow("down code marked up is refused") << "20"
+                                                    << "mouse"
+                                                    << "513"
+                                                    << "up"
+                                                    << "skip";
+    QTest::newRow("wheel code is refused") << "20"
+                                           << "mouse"
+                                           << "523"
+                                           << "down"
+                                           << "skip";
+    QTest::newRow("other type is refused") << "30"
+                                           << "pause"
+                                           << "4"
+                                           << "down"
+                                           << "skip";
     QTest::newRow("type is case-sensitive") << "30"
                                             << "Key"
                                             << "4"
                                             << "down"
-                                            << "30";
+                                            << "skip";
 }
 
 void tst_MacroPlayer::eventSteps()
@@ -197,7 +212,7 @@ void tst_MacroPlayer::eventSteps()
     copyFixedText(event.keyCode, keyCode.toLatin1().constData());
     copyFixedText(event.operateExplain, explain.toLatin1().constData());
     const macroStep step = macroStepOf(event);
-    QString text = QString::number(step.delayMs);
+    QString text = step.skip ? QStringLiteral("skip") : QString::number(step.delayMs);
     if (step.send)
         text += QStringLiteral(" %1 %2 %3").arg(step.sendType).arg(step.keyDec).arg(step.keyFlags);
     QCOMPARE(text, expected);

@@ -184,8 +184,8 @@ void tst_OnboardDownload::eventBytes_data()
         << QList<macroEventInfo> { macroEvent("mouse", "513", "down", "0"), macroEvent("mouse", "514", "up", "1"),
                macroEvent("mouse", "516", "down", "2"), macroEvent("mouse", "520", "up", "3") }
         << hex("01 11 00 00  01 01 00 01  02 11 00 02  04 01 00 03") << 0;
-    QTest::newRow("delay clamped") << QList<macroEventInfo> { macroEvent("key", "5", "down", "99999") }
-                                   << hex("05 10 ff ff") << 0;
+    QTest::newRow("delay beyond 16 bits left out")
+        << QList<macroEventInfo> { macroEvent("key", "5", "down", "99999") } << hex("00 00 00 00") << 1;
     QTest::newRow("unknown kept in place")
         << QList<macroEventInfo> { macroEvent("pen", "1", "down", "5"), macroEvent("mouse", "523", "down", "5"),
                macroEvent("key", "6", "up", "7") }

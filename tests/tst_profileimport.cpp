@@ -87,6 +87,8 @@ private slots:
     void profileOfManyKeyItemsStillAnswersKeys();
     void importRefusesSpecialFiles_data();
     void importRefusesSpecialFiles();
+    void importHoldsMacrosToTheMacroRules_data();
+    void importHoldsMacrosToTheMacroRules();
 
 private:
     ScopedDataHome m_home;
@@ -339,6 +341,62 @@ void tst_ProfileImport::importRefusesSpecialFiles()
     panel.page->ui->pushButton_Import->click();
     QCOMPARE(panel.toast(), QString("Import profile failed"));
     QCOMPARE(fileBytes(panel.path()), before);
+}
+
+namespace {
+// A profile whose key 30 plays its bound macro 1 (one event) in the given mode and repeat count.
+QByteArray macroProfile(const QByteArray &mode, const QByteArray &repeat, const QByteArray &type,
+    const QByteArray &code, const QByteArray &delay, const QByteArray &side)
+{
+    return kProfileHead + "<config index=\"1\" name=\"Shared\" proFileAppName=\"\" proFileAppIco=\"\">\n<macro>\n"
+        + "<item keyCode=\"30\" keyChar=\"1\" operateType=\"1\" repeatNum=\"" + repeat + "\" mode=\"" + mode
+        + "\" Value=\"1\" />\n</macro>\n<bindMacro>\n<macro index=\"1\" name=\"M\">\n<item mark=\"0123456789abcdef\" "
+          "delay=\""
+        + delay + "\" type=\"" + type + "\" keyCode=\"" + code + "\" codeName=\"E\" operateExplain=\"" + side
+        + "\" />\n</macro>\n</bindMacro>\n</config>\n</Parameters>\n";
+}
+} // namespace
+
+void tst_ProfileImport::importHoldsMacrosToTheMacroRules_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("a press the page wrote") << macroProfile("2", "3", "key", "4", "20", "down") << true;
+    QTest::newRow("a key the tables lacked") << macroProfile("1", "1", "key", "-1", "", "up") << true;
+    QTest::newRow("key/260") << macroProfile("1", "1", "key", "260", "20", "down") << false;
+    QTest::newRow("key/4294967301") << macroProfile("1", "1", "key", "4294967301", "20", "down") << false;
+    QTest::newRow("mouse key/513") << macroProfile("1", "1", "key", "513", "20", "down") << false;
+    QTest::newRow("monkey") << macroProfile("1", "1", "monkey", "4", "20", "down") << false;
+    QTest::newRow("delay 65536") << macroProfile("1", "1", "key", "4", "65536", "down") << false;
+    QTest::newRow("repeatNum 9999999") << macroProfile("2", "9999999", "key", "4", "20", "down") << false;
+    QTest::newRow("mode 9") << macroProfile("9", "1", "key", "4", "20", "down") << false;
+}
+
+// The macros a profile carries meet the macro import's rules, and its macro keys the binding page's: a profile
+// that breaks them adds nothing, one that keeps them is imported.
+void tst_ProfileImport::importHoldsMacrosToTheMacroRules()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, imported);
+    Panel panel;
+    QVERIFY(panel.start());
+    const QString file = panel.folder.filePath("shared.xml");
+    QVERIFY(writeFile(file, content));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerPath(file);
+    if (!imported)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("profile import: refused"));
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    if (!imported) {
+        QCOMPARE(panel.toast(), QString("Import profile failed: a macro of the profile is not valid"));
+        QCOMPARE(fileBytes(panel.path()), before);
+        return;
+    }
+    QCOMPARE(panel.toast(), QString("Import profile successful"));
+    QList<macroEventInfo> events;
+    panel.store->getBindMacroEvents(panel.cpath(), "2", "1", events);
+    QCOMPARE(events.size(), 1);
 }
 
 QTEST_MAIN(tst_ProfileImport)

@@ -1256,6 +1256,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
     </message>
     <message>
+        <source>Import profile failed: a macro of the profile is not valid</source>
+        <translation>Import profile failed: a macro of the profile is not valid</translation>
+    </message>
+    <message>
         <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
         <translation>Import profile failed: key item %1 does not hold a value as the program writes it</translation>
     </message>
@@ -2171,6 +2175,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Import macro failed: the macro has more than %1 events</source>
         <translation>Import macro failed: the macro has more than %1 events</translation>
+    </message>
+    <message>
+        <source>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</source>
+        <translation>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</translation>
     </message>
 </context>
 <context>

@@ -1256,6 +1256,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>无法读取层文件 %1，未下载任何内容</translation>
     </message>
     <message>
+        <source>Import profile failed: a macro of the profile is not valid</source>
+        <translation>导入配置失败：配置中的宏无效</translation>
+    </message>
+    <message>
         <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
         <translation>导入配置失败：第 %1 个按键设置的值不是程序写入的形式</translation>
     </message>
@@ -2171,6 +2175,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Import macro failed: the macro has more than %1 events</source>
         <translation>导入宏失败：宏的事件超过 %1 个</translation>
+    </message>
+    <message>
+        <source>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</source>
+        <translation>此宏无法在此编辑：它包含超过 %1 个事件，或包含程序无法播放的事件</translation>
     </message>
 </context>
 <context>

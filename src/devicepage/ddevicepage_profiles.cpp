@@ -699,6 +699,12 @@ void DDevicePage::on_pushButton_Import_clicked()
         showPageNotice(error);
         return;
     }
+    const QString macroFault = doc.macroFault(key);
+    if (!macroFault.isEmpty()) {
+        qWarning().noquote() << "profile import: refused" << file << "-" << macroFault;
+        showPageNotice(tr("Import profile failed: a macro of the profile is not valid"));
+        return;
+    }
     QStringList programs;
     QList<int> programItems;
     for (int i = 0; i < items.size(); ++i) {

@@ -1,45 +1,29 @@
 // A macro player: plays a bound macro's events on its own thread.
 #include "playmacrothread.h"
 
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-
 #include <QDeadlineTimer>
 #include <QList>
 #include <QMutexLocker>
 
 #include "store/fixedtext.h"
 #include "store/keyitemreader.h"
+#include "store/macroevent.h"
 
 macroStep macroStepOf(const macroEventInfo &event)
 {
     macroStep step;
-    char *end = nullptr;
-    const long long delay = std::strtoll(event.delay, &end, 10);
-    if (end != event.delay && delay > 5)
-        step.delayMs = delay > INT_MAX ? INT_MAX : int(delay);
-    const bool down = std::strcmp(event.operateExplain, "down") == 0;
-    if (std::strstr(event.type, "key")) {
-        step.send = true;
-        step.sendType = 0;
-        step.keyDec = std::atoi(event.keyCode);
-        step.keyFlags = down ? 1 : 0;
-    } else if (std::strstr(event.type, "mouse")) {
-        const int code = std::atoi(event.keyCode);
-        // 513/514 left, 516/517 right, 519/520 middle: down codes only with
-        // "down", up codes only without it.
-        const int downCodes[] = { 513, 516, 519 };
-        const int buttons[] = { 1, 2, 4 };
-        for (int i = 0; i < 3; ++i) {
-            if (code == downCodes[i] + (down ? 0 : 1)) {
-                step.send = true;
-                step.sendType = 1;
-                step.keyDec = buttons[i];
-                step.keyFlags = down ? 1 : 0;
-            }
-        }
+    macroEventReading read;
+    if (!macroEvents::read(event, &read)) {
+        step.skip = true;
+        return step;
     }
+    if (read.delayMs > 5)
+        step.delayMs = read.delayMs;
+    // A key the key tables lacked when it was recorded presses nothing; its delay still passes.
+    step.send = read.mouse || read.code != macroEvents::kNoKey;
+    step.sendType = read.mouse ? 1 : 0;
+    step.keyDec = read.deviceCode();
+    step.keyFlags = read.down ? 1 : 0;
     return step;
 }
 
@@ -125,14 +109,18 @@ int playMacroThread::playPass()
     if (m_xmlInterface)
         m_xmlInterface->getBindMacroEvents(m_profileXmlPath.constData(), QByteArray::number(m_profileIndex).constData(),
             QByteArray::number(m_macroIndex.load()).constData(), events);
+    int played = 0;
     for (const macroEventInfo &event : events) {
         const macroStep step = macroStepOf(event);
+        if (step.skip)
+            continue;
         if (shouldStop() || !pause(step.delayMs))
             break;
+        ++played;
         if (step.send)
             emit sigPlayMacroKeyDecSend(step.sendType, step.keyDec, step.keyFlags);
     }
-    return events.size();
+    return played;
 }
 
 bool playMacroThread::shouldStop() const

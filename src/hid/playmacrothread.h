@@ -13,11 +13,14 @@
 class DDeviceKeyboardLink;
 class KeyItemReader;
 
-// What one macro event does: wait delayMs, then, when send is set, hand
-// (sendType, keyDec, keyFlags) to the link: sendType 0 a key usage, 1 a mouse
-// button bit (1 left, 2 right, 4 middle); keyFlags 1 down, 0 up.
+// What one macro event does: nothing at all when skip is set (an event the
+// macro reader refuses, which the device encoders leave out too); else wait
+// delayMs, then, when send is set, hand (sendType, keyDec, keyFlags) to the
+// link: sendType 0 a key usage, 1 a mouse button bit (1 left, 2 right, 4
+// middle); keyFlags 1 down, 0 up.
 struct macroStep
 {
+    bool skip = false;
     int delayMs = 10;
     bool send = false;
     int sendType = 0;
@@ -25,7 +28,7 @@ struct macroStep
     int keyFlags = 0;
 };
 
-// Delays of 5 ms or less, and delays that are not a number, become 10 ms.
+// The event as the macro reader reads it; delays of 5 ms or less become 10 ms.
 macroStep macroStepOf(const macroEventInfo &event);
 
 // Plays one bound macro of a profile in a thread of its own: reads the
@@ -81,7 +84,8 @@ protected:
     void run() override;
 
 private:
-    // Number of events the pass found.
+    // Number of events the pass played (refused ones not counted, so a
+    // macro of nothing but those pauses like an empty one).
     int playPass();
     bool shouldStop() const;
     // Sleeps up to ms; false when the play is to end.

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "store/fixedtext.h"
+#include "store/plainnumber.h"
 #include "store/profilerecords.h"
 
 namespace keyAssignment {
@@ -57,26 +58,9 @@ template <std::size_t N> QByteArray fieldText(const char (&field)[N])
     return QByteArray(field, int(qstrnlen(field, N)));
 }
 
-// The number of text when it is in the form the program writes numbers: "0", or an optional minus and digits
-// without a leading zero, within int. Every lenient reading (atoi, strtol, QByteArray::toInt, a text compare
-// against QByteArray::number) gives that same number for such a text and for no other text.
 bool plainNumber(const QByteArray &text, int *number)
 {
-    const bool negative = text.startsWith('-');
-    const QByteArray digits = negative ? text.mid(1) : text;
-    if (digits.isEmpty() || digits.size() > 10 || (digits.startsWith('0') && (digits.size() > 1 || negative)))
-        return false;
-    long long magnitude = 0;
-    for (const char digit : digits) {
-        if (digit < '0' || digit > '9')
-            return false;
-        magnitude = magnitude * 10 + (digit - '0');
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < INT_MIN || value > INT_MAX)
-        return false;
-    *number = static_cast<int>(value);
-    return true;
+    return plainNumber::read(text, number);
 }
 
 bool fail(QString *why, const QString &text)

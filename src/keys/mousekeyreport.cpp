@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "keys/keyassignment.h"
+#include "store/macroevent.h"
 #include "store/macrorecords.h"
 #include "store/profilerecords.h"
 
@@ -38,7 +39,6 @@ constexpr int kTableHeaderBytes = 8; // the function type and seven parameter by
 constexpr int kFirstPacketBytes = 56;
 constexpr int kMiddlePacketBytes = 48;
 constexpr int kMiddlePackets = 2; // after them one packet takes the rest
-constexpr int kMaxDelayMs = 0xFFFF;
 
 // Function types of byte 6 by operateType 0 (remap) to 5 (disable).
 constexpr std::array<unsigned char, 6> kFunctionTypes = { 3, 5, 4, 3, 1, 0 };
@@ -101,12 +101,6 @@ QByteArray parameterBytes(KeyOperateType type, const customKeyInfo &item)
     return bytes;
 }
 
-// The mouse's code of a macro event; 0 when the event names no button the mouse knows.
-unsigned char eventCode(const macroEventInfo &event)
-{
-    return static_cast<unsigned char>(std::max(macroEventCode(event), 0));
-}
-
 // The macro's table (function type, seven parameter bytes, events) cut into data packets, then the end packet.
 QList<QByteArray> macroReports(unsigned char button, const customKeyInfo &item, const QByteArray &eventBytes)
 {
@@ -163,31 +157,24 @@ unsigned char mouseDeviceCode(int value)
 
 int macroEventCode(const macroEventInfo &event)
 {
-    if (std::strstr(event.type, "key"))
-        return low8(keyAssignment::decimalNumber(event.keyCode));
-    if (!std::strstr(event.type, "mouse"))
-        return -1;
-    const QByteArray code(event.keyCode);
-    if (code == "513" || code == "514")
-        return 1;
-    if (code == "519" || code == "520")
-        return 4;
-    if (code == "516" || code == "517")
-        return 2;
-    return -1;
+    macroEventReading read;
+    return macroEvents::read(event, &read) ? read.deviceCode() : -1;
 }
 
 QByteArray macroEventBytes(const QList<macroEventInfo> &events)
 {
     QByteArray bytes;
     for (const macroEventInfo &event : events) {
-        const bool mouseOnly = std::strstr(event.type, "mouse") && !std::strstr(event.type, "key");
-        const int flags = (mouseOnly ? 0x01 : 0) + (std::strcmp(event.operateExplain, "down") == 0 ? 0x10 : 0);
-        const int delay = std::clamp(keyAssignment::decimalNumber(event.delay), 0, kMaxDelayMs);
-        bytes.append(static_cast<char>(eventCode(event)));
+        macroEventReading read;
+        if (!macroEvents::read(event, &read)) {
+            bytes.append(4, '\0'); // as the player, which leaves it out: presses nothing, waits nothing
+            continue;
+        }
+        const int flags = (read.mouse ? 0x01 : 0) + (read.down ? 0x10 : 0);
+        bytes.append(static_cast<char>(read.deviceCode()));
         bytes.append(static_cast<char>(flags));
-        bytes.append(static_cast<char>(delay >> 8));
-        bytes.append(static_cast<char>(low8(delay)));
+        bytes.append(static_cast<char>(read.delayMs >> 8));
+        bytes.append(static_cast<char>(low8(read.delayMs)));
     }
     return bytes;
 }

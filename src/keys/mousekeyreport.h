@@ -34,12 +34,13 @@ unsigned char buttonNumber(int buttonIndex);
 unsigned char multimediaDeviceCode(int value);
 unsigned char mouseDeviceCode(int value);
 
-// Four bytes per event in file order: code, flags (0x10 down, +0x01 for a mouse event), delay high, delay
-// low. A key event's code is its key code; a mouse button event's 1 left, 4 middle, 2 right, and 0 for any
-// other mouse event, so that every event keeps its four bytes. Delays beyond 65535 ms are sent as 65535.
+// Four bytes per event in file order, each event as the macro reader (store/macroevent.h) reads it, as the
+// software player plays it: code, flags (0x10 down, +0x01 for a mouse event), delay high, delay low. A key
+// event's code is its usage (0 for a key the key tables lacked), a mouse button's 1 left, 4 middle, 2 right.
+// An event the reader refuses, which the player leaves out, is four zero bytes: nothing pressed, no wait.
 QByteArray macroEventBytes(const QList<macroEventInfo> &events);
-// The device code of one event as above; -1 for an event that is neither a key nor one of the three mouse
-// buttons (the on-board download sends such an event as zeros).
+// The device code of one event as above; -1 for an event the reader refuses (the on-board download sends
+// such an event as zeros and names it).
 int macroEventCode(const macroEventInfo &event);
 
 // What a save sends to the mouse.

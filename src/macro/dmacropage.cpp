@@ -7,6 +7,7 @@
 #include "macro/dmacrolistitem.h"
 #include "macro/macrokeytables.h"
 #include "store/fixedtext.h"
+#include "store/macroevent.h"
 #include "store/xmlinterface.h"
 #include "widgets/cbnotice.h"
 
@@ -127,6 +128,8 @@ void DMacroPage::startOrStopRecordMacro()
 
 void DMacroPage::startRecording()
 {
+    if (refuseReadOnlyEdit())
+        return;
     setFocus(Qt::OtherFocusReason); // ends a key entry in progress
     emit sigStartRecordMacro(1);
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
@@ -282,7 +285,7 @@ void DMacroPage::clearRows()
         row->deleteLater();
     }
     m_CatchKeyAndMouseItemList.clear();
-    m_hiddenEvents.clear();
+    m_isReadOnlyMacro = false;
     m_selectCatchItem = nullptr;
     m_totalDelayTime = 0;
     ui->label_TotalTime->setText(QStringLiteral("0 MS"));
@@ -316,17 +319,25 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         return;
     }
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-    // A file edited by hand is shown within what the page records and an
-    // import takes: no more rows than a recording makes, no delay beyond the
-    // delay fields' range.
-    if (events.size() > macroRecorder::kMaxRows) {
-        qWarning().noquote() << "macro" << strMacroIndex << "holds" << events.size()
-                             << "events; the page shows the first" << macroRecorder::kMaxRows;
-        m_hiddenEvents = events.mid(macroRecorder::kMaxRows);
-        events.erase(events.begin() + macroRecorder::kMaxRows, events.end());
+    // The page edits the macros an import takes, every event shown as a row;
+    // another macro (a file edited by hand) is shown in part and within the
+    // delay fields' range, and kept read-only, so no edit can write back rows
+    // that are not what the file holds, nor split a press from a release
+    // that is not shown.
+    const QString fault = macroEvents::checkMacro(events);
+    if (!fault.isEmpty()) {
+        m_isReadOnlyMacro = true;
+        qWarning().noquote() << "macro" << strMacroIndex << "is shown read-only:" << fault;
+        if (events.size() > macroEvents::kMaxEvents) {
+            qWarning().noquote() << "macro" << strMacroIndex << "holds" << events.size()
+                                 << "events; the page shows the first" << macroEvents::kMaxEvents;
+            events.erase(events.begin() + macroEvents::kMaxEvents, events.end());
+        }
     }
     int clamped = 0;
     for (macroEventInfo &event : events) {
+        if (!*event.delay)
+            copyFixedText(event.delay, "0"); // the delay field's empty text, which reads as 0
         bool number = false;
         const qlonglong delay = QByteArray(event.delay).trimmed().toLongLong(&number);
         const qlonglong bounded = number ? qBound<qlonglong>(0, delay, macroRecorder::kMaxDelay) : 0;
@@ -342,6 +353,8 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         qWarning().noquote() << "macro" << strMacroIndex << "has" << clamped << "delays outside 0 to"
                              << macroRecorder::kMaxDelay << "ms; they are shown within it";
     ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    if (m_isReadOnlyMacro && m_isMacroPageCurrent)
+        showNotice(readOnlyNotice());
 }
 
 void DMacroPage::onKeyOrMouseEventClick(
@@ -379,7 +392,8 @@ void DMacroPage::onKeyOrMouseEventClick(
     m_isEventSelected = true;
     // The clicked event and its partner are selected; the clicked one stands out.
     for (DCatchKeyAndMouseItem *row : qAsConst(m_CatchKeyAndMouseItemList))
-        row->setItemSelected(row->mark() == m_selectMark && row->operateExplain() != operateExplain);
+        row->setItemSelected(
+            !m_selectMark.isEmpty() && row->mark() == m_selectMark && row->operateExplain() != operateExplain);
     clicked->setItemSelected(true);
     clicked->setItemHighlighted(true);
 }

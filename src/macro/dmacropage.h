@@ -115,6 +115,7 @@ private:
     DMacroListItem *newListItem(const QByteArray &index, const QByteArray &name);
     void forgetShownMacro();
     // Event editing: rows in layout order, the events they show, one write.
+    // The rows are every event of the macro (or the macro is read-only).
     int rowCount() const;
     DCatchKeyAndMouseItem *rowAt(int position) const;
     QList<macroEventInfo> rowEvents() const;
@@ -122,6 +123,9 @@ private:
     void removeRow(DCatchKeyAndMouseItem *row);
     bool writeShownEvents(const QList<macroEventInfo> &events);
     void showEditFailed();
+    // True, with the notice, when the shown macro may not be edited.
+    bool refuseReadOnlyEdit();
+    QString readOnlyNotice() const;
     void moveSelectedEvent(bool up);
 
     Ui::DMacroPage *ui;
@@ -136,9 +140,11 @@ private:
     QList<DMacroListItem *> m_macroListItemList;
     DMacroListItem *m_curMacroItem = nullptr;
     QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
-    // Events of the shown macro past the rows the page shows (a hand-edited
-    // file); an edit writes them back behind the rows, so none is lost.
-    QList<macroEventInfo> m_hiddenEvents;
+    // The shown macro is one an import would refuse (a hand-edited file:
+    // more events than the page shows, or events the program does not
+    // play). Its rows are not all it holds, or not what plays, so no edit
+    // or recording may touch it; Clear, Export and Delete still may.
+    bool m_isReadOnlyMacro = false;
     DCatchKeyAndMouseItem *m_selectCatchItem = nullptr;
     QString m_curMacroIndex;
     QString m_curMacroName;

@@ -5,11 +5,10 @@
 #include "macro/dcatchkeyandmouseitem.h"
 #include "macro/macrorecorder.h"
 #include "store/fixedtext.h"
+#include "store/macroevent.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>
-
-#include <utility>
 
 namespace {
 
@@ -33,15 +32,23 @@ int mouseDownMessage(bool left, bool center)
     return left ? 513 : center ? 519 : 516;
 }
 
+// Rows of one press share their mark; a row without a mark is a press of its own.
+bool samePress(const DCatchKeyAndMouseItem *a, const DCatchKeyAndMouseItem *b)
+{
+    return a == b || (!a->mark().isEmpty() && a->mark() == b->mark());
+}
+
 bool isPartner(const DCatchKeyAndMouseItem *a, const DCatchKeyAndMouseItem *b)
 {
-    return a != b && a->mark() == b->mark() && a->operateExplain() != b->operateExplain();
+    return a != b && samePress(a, b) && a->operateExplain() != b->operateExplain();
 }
 
 // The first row of the press of mark whose side is not operateExplain.
 DCatchKeyAndMouseItem *partnerIn(
     const QList<DCatchKeyAndMouseItem *> &rows, const QString &mark, const QString &operateExplain)
 {
+    if (mark.isEmpty())
+        return nullptr;
     for (DCatchKeyAndMouseItem *row : rows) {
         if (row->mark() == mark && row->operateExplain() != operateExplain)
             return row;
@@ -64,7 +71,7 @@ DCatchKeyAndMouseItem *DMacroPage::rowAt(int position) const
     return qobject_cast<DCatchKeyAndMouseItem *>(m_catchListLayout->itemAt(position)->widget());
 }
 
-// The rows in order, then the events of the macro past them that are not shown.
+// The rows in order: every event of an editable macro.
 QList<macroEventInfo> DMacroPage::rowEvents() const
 {
     QList<macroEventInfo> events;
@@ -73,7 +80,7 @@ QList<macroEventInfo> DMacroPage::rowEvents() const
             events << makeEvent(row->mark(), row->delay(), row->type(), row->keyCode(), row->codeName(),
                 row->operateExplain());
     }
-    return events + m_hiddenEvents;
+    return events;
 }
 
 DCatchKeyAndMouseItem *DMacroPage::insertCatchEvent(const macroEventInfo &event, int position)
@@ -111,6 +118,20 @@ bool DMacroPage::writeShownEvents(const QList<macroEventInfo> &events)
             m_macroXmlPath.constData(), m_curMacroIndex.toLatin1().constData(), events);
 }
 
+QString DMacroPage::readOnlyNotice() const
+{
+    return tr("This macro cannot be edited here: it holds more than %1 events, or events the program does not play")
+        .arg(macroEvents::kMaxEvents);
+}
+
+bool DMacroPage::refuseReadOnlyEdit()
+{
+    if (!m_isReadOnlyMacro)
+        return false;
+    showNotice(readOnlyNotice());
+    return true;
+}
+
 // The file did not take the change: the rows show again what it holds.
 void DMacroPage::showEditFailed()
 {
@@ -123,6 +144,8 @@ void DMacroPage::showEditFailed()
 // row; the chosen row stays chosen, so a second insert lands next to it again.
 void DMacroPage::on_pushButton_InsertMacro_clicked()
 {
+    if (refuseReadOnlyEdit())
+        return;
     if (!m_isEventSelected || m_curMacroIndex.isEmpty()) {
         showNotice(tr("Please select a specific location first"));
         return;
@@ -167,9 +190,12 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
 }
 
 // The chosen row takes the new delay; the kind and the key or button change
-// for both rows of its press, each keeping its own side.
+// for every row of its press, each keeping its own side, so a press and its
+// release always name the same key or button.
 void DMacroPage::on_pushButton_ModifyMacro_clicked()
 {
+    if (refuseReadOnlyEdit())
+        return;
     DCatchKeyAndMouseItem *chosen = m_isEventSelected ? m_selectCatchItem : nullptr;
     const int chosenAt = chosen ? m_catchListLayout->indexOf(chosen) : -1;
     if (chosenAt < 0) {
@@ -201,22 +227,23 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     };
     const int delay = qBound(0, ui->lineEdit_DelayNum->text().toInt(), macroRecorder::kMaxDelay);
     QList<macroEventInfo> events = rowEvents();
-    events[chosenAt] = sideOf(chosen, QString::number(delay));
-    DCatchKeyAndMouseItem *partner = partnerIn(m_CatchKeyAndMouseItemList, chosen->mark(), chosen->operateExplain());
-    const int partnerAt = partner ? m_catchListLayout->indexOf(partner) : -1;
-    if (partnerAt >= 0)
-        events[partnerAt] = sideOf(partner, partner->delay());
+    QList<int> changed;
+    for (int at = 0; at < rowCount(); ++at) {
+        const DCatchKeyAndMouseItem *row = rowAt(at);
+        if (!row || !samePress(row, chosen))
+            continue;
+        events[at] = sideOf(row, row == chosen ? QString::number(delay) : row->delay());
+        changed << at;
+    }
     if (!writeShownEvents(events)) {
         showEditFailed();
         return;
     }
     m_totalDelayTime += delay - chosen->delay().toLongLong();
     ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
-    for (const auto &[row, at] : { std::pair(chosen, chosenAt), std::pair(partner, partnerAt) }) {
-        if (at < 0)
-            continue;
+    for (const int at : qAsConst(changed)) {
         const macroEventInfo &e = events.at(at);
-        row->setEventInfo(QByteArray(e.delay).toInt(), QString::fromLatin1(e.type), QByteArray(e.keyCode).toInt(),
+        rowAt(at)->setEventInfo(QByteArray(e.delay).toInt(), QString::fromLatin1(e.type), QByteArray(e.keyCode).toInt(),
             QString::fromUtf8(e.codeName), QString::fromLatin1(e.operateExplain));
     }
     showNotice(tr("Modify successful"));
@@ -227,19 +254,23 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 void DMacroPage::onDeleteKeyAndMouseEvent()
 {
     auto *sent = qobject_cast<DCatchKeyAndMouseItem *>(sender());
-    if (!sent || m_isRecordMacro || m_catchListLayout->indexOf(sent) < 0)
+    if (!sent || m_isRecordMacro || m_catchListLayout->indexOf(sent) < 0 || refuseReadOnlyEdit())
         return;
-    const QString mark = sent->mark();
-    if (!m_xmlInterface
-        || !m_xmlInterface->deleteMacroEvent(
-            m_macroXmlPath.constData(), m_curMacroIndex.toLatin1().constData(), mark.toLatin1().constData())) {
+    QList<macroEventInfo> events;
+    QList<DCatchKeyAndMouseItem *> press;
+    const QList<macroEventInfo> shown = rowEvents();
+    for (int at = 0; at < rowCount(); ++at) {
+        DCatchKeyAndMouseItem *row = rowAt(at);
+        if (row && samePress(row, sent))
+            press << row;
+        else
+            events << shown.at(at);
+    }
+    if (!writeShownEvents(events)) {
         showEditFailed();
         return;
     }
-    for (int i = rowCount() - 1; i >= 0; --i) {
-        DCatchKeyAndMouseItem *row = rowAt(i);
-        if (!row || row->mark() != mark)
-            continue;
+    for (DCatchKeyAndMouseItem *row : qAsConst(press)) {
         if (row->operateExplain() == QLatin1String("down"))
             --m_recordMacroListDownOperateNum;
         removeRow(row);
@@ -267,6 +298,8 @@ void DMacroPage::on_pushButton_MoveDown_clicked()
 // partner, so a press's down row always stays before its up row.
 void DMacroPage::moveSelectedEvent(bool up)
 {
+    if (refuseReadOnlyEdit())
+        return;
     if (!m_isEventSelected || m_curMacroIndex.isEmpty()) {
         showNotice(tr("Please select a specific location first"));
         return;
@@ -277,10 +310,9 @@ void DMacroPage::moveSelectedEvent(bool up)
     DCatchKeyAndMouseItem *neighbour = rowAt(to);
     if (!moving || !neighbour || isPartner(moving, neighbour))
         return;
-    const int which = moving->operateExplain() == QLatin1String("down") ? 0 : 1;
-    if (!m_xmlInterface
-        || !m_xmlInterface->moveMacroEvent(m_macroXmlPath.constData(), m_curMacroIndex.toLatin1().constData(),
-            moving->mark().toLatin1().constData(), up ? 1 : 0, which)) {
+    QList<macroEventInfo> events = rowEvents();
+    events.swapItemsAt(from, to);
+    if (!writeShownEvents(events)) {
         showEditFailed();
         return;
     }

@@ -2,11 +2,10 @@
 #include "macrofiles.h"
 
 #include "store/importtext.h"
+#include "store/macroevent.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QRegularExpression>
 
 namespace macroFiles {
 
@@ -22,52 +21,6 @@ QString cutToBytes(const QString &text, int bytes)
             cut.chop(1);
     }
     return cut;
-}
-
-bool isNumber(const char *text, bool allowMinus)
-{
-    static const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
-    static const QRegularExpression signedNumber(QStringLiteral("^-?[0-9]{1,9}$"));
-    return (allowMinus ? signedNumber : number).match(QString::fromLatin1(text)).hasMatch();
-}
-
-// Why the events cannot be a macro, or an empty text when they can.
-QString checkEvents(const QList<macroEventInfo> &events)
-{
-    QHash<QByteArray, int> seen; // mark -> 1 after its down, 2 after its up
-    for (const macroEventInfo &event : events) {
-        const QByteArray type(event.type);
-        const QByteArray operate(event.operateExplain);
-        const QByteArray mark(event.mark);
-        if (type != "key" && type != "mouse")
-            return QStringLiteral("an event of type \"%1\"").arg(QString::fromLatin1(type));
-        if (!isNumber(event.keyCode, true))
-            return QStringLiteral("a code \"%1\"").arg(QString::fromLatin1(event.keyCode));
-        const int code = QByteArray(event.keyCode).toInt();
-        // Key codes are one byte on every device; a mouse event is one of the
-        // three buttons' press or release messages.
-        const bool mouseDown = code == 513 || code == 516 || code == 519;
-        const bool mouseUp = code == 514 || code == 517 || code == 520;
-        if (type == "key" ? (code < 0 || code > 255) : operate == "down" ? !mouseDown : !mouseUp)
-            return QStringLiteral("a %1 code %2").arg(QString::fromLatin1(type)).arg(code);
-        if (!isNumber(event.delay, false) || QByteArray(event.delay).toInt() > 65535)
-            return QStringLiteral("a delay \"%1\"").arg(QString::fromLatin1(event.delay));
-        if (mark.isEmpty())
-            return QStringLiteral("an event without a mark");
-        const int state = seen.value(mark);
-        if (operate == "down" && state == 0)
-            seen.insert(mark, 1);
-        else if (operate == "up" && state == 1)
-            seen.insert(mark, 2);
-        else
-            return QStringLiteral("an unpaired \"%1\" of mark %2")
-                .arg(QString::fromLatin1(operate), QString::fromLatin1(mark));
-    }
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (it.value() != 2)
-            return QStringLiteral("a press of mark %1 without its release").arg(QString::fromLatin1(it.key()));
-    }
-    return QString();
 }
 
 } // namespace
@@ -146,7 +99,7 @@ importFault readImport(xmlInterface &store, const QString &path, QList<macroEven
             *why = QStringLiteral("%1 events, more than %2").arg(read.size()).arg(kMaxImportEvents);
         return importFault::TooManyEvents;
     }
-    fault = checkEvents(read);
+    fault = macroEvents::checkMacro(read);
     if (!fault.isEmpty()) {
         if (why)
             *why = fault;

@@ -1,6 +1,7 @@
 // Rules of the macro list and of macro files: numbering, names, import checks.
 #pragma once
 
+#include "store/macroevent.h"
 #include "store/macrorecords.h"
 #include "store/xmlinterface.h"
 
@@ -32,25 +33,23 @@ QString nameFromFileName(const QString &filePath);
 // "Macro.xml" when nothing is left.
 QString exportFileName(const QString &macroName);
 
-// The longest macro Import takes, in events: what the page records and
-// inserts (40 rows, 20 presses), within what a keyboard's on-board macro slot
-// (62 events) and a mouse button (50 events) hold.
-constexpr int kMaxImportEvents = 40;
+// The longest macro Import takes, in events: what the page shows and edits
+// whole (the page itself writes up to 41 events: an insert at 39 rows).
+constexpr int kMaxImportEvents = macroEvents::kMaxEvents;
 
 enum class importFault {
     None,
     NotUtf8, // the file is in another encoding or holds bytes that are no UTF-8
     TooManyEvents, // more than kMaxImportEvents
-    NotAMacro, // not a macro file, or events that would not play
+    NotAMacro, // not a macro file, or events that would not play as stored
 };
 
 // Reads the macro Import takes from a file (the one with the highest index)
 // and checks it: the file is UTF-8 text whose root is `Parameters`, the
-// element is a `macro` of at most kMaxImportEvents events; events are "key"
-// with a code 0 to 255 or "mouse" with a button message (513, 516, 519 down,
-// one more up), each mark has one "down" followed by one "up", delays are
-// numbers of at most 65535. Anything but None leaves events untouched; why
-// then says which check failed.
+// element is a `macro` of at most kMaxImportEvents events, each event one
+// the player and the device encoders read alike (store/macroevent.h). Presses
+// need not be paired, as the page's own recordings are not always. Anything
+// but None leaves events untouched; why then says which check failed.
 importFault readImport(xmlInterface &store, const QString &path, QList<macroEventInfo> &events, QString *why = nullptr);
 
 } // namespace macroFiles

@@ -8,6 +8,7 @@
 #include "keys/keyassignment.h"
 #include "keys/mousekeyreport.h"
 #include "store/keyitemreader.h"
+#include "store/macroevent.h"
 #include "store/macrorecords.h"
 #include "store/profilerecords.h"
 
@@ -99,11 +100,10 @@ QByteArray lightCloseEntry(const customKeyInfo &item, int ownCode)
 
 QByteArray eventEntry(const macroEventInfo &event, int index, QStringList *faults)
 {
-    if (mouseKeyReport::macroEventCode(event) < 0) {
+    QString why;
+    if (!macroEvents::read(event, nullptr, &why)) {
         if (faults)
-            faults->append(QStringLiteral("macro event %1 (%2 %3) has no code on the keyboard")
-                               .arg(index)
-                               .arg(QString::fromUtf8(event.type), QString::fromUtf8(event.keyCode)));
+            faults->append(QStringLiteral("macro event %1 is left out: %2").arg(index).arg(why));
         return QByteArray(kEntryBytes, '\0');
     }
     return mouseKeyReport::macroEventBytes({ event });

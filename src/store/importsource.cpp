@@ -1,7 +1,6 @@
 // A file offered for import, read and parsed once: its checks and its copy work on that one reading.
 #include "importsource.h"
 
-#include <QFile>
 
 #include "importtext.h"
 #include "regularfile.h"

@@ -49,6 +49,10 @@ public:
     // item for the key engine and the encoders (cut fields marked).
     QList<customKeyInfo> keyItems(const QByteArray &profileIndex, const customKeyInfo &preset) const;
     int keyItemCount(const QByteArray &profileIndex) const;
+    // Why the profile's macros would not play as stored (a macro key's play
+    // mode or repeat count, or a bound macro's events, as store/macroevent.h
+    // reads them), or an empty text when they would.
+    QString macroFault(const QByteArray &profileIndex) const;
 
 private:
     std::shared_ptr<const TiXmlDocument> m_doc;
