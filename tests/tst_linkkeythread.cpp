@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -31,46 +32,57 @@ class BlockedGuiWatch
 public:
     explicit BlockedGuiWatch(LinkRig &rig)
         : m_rig(rig)
+        , m_counts(std::make_shared<Counts>())
     {
+        // The callbacks share the counts: a report the reader or the writer
+        // is handling while the watch goes still finds them alive (the
+        // device calls a copy of its observer outside its lock, and a direct
+        // connection may be running while it is cut).
         // Direct: runs on the reader thread, right after the report's hook.
         QObject::connect(
             rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &m_context,
-            [this](const QByteArray &data, int, int) {
+            [counts = m_counts](const QByteArray &data, int, int) {
                 if (data.size() > 2 && data[1] == 0x0B && data[2] == 9)
-                    bump(&m_handedOut);
+                    counts->bump(&Counts::handedOut);
             },
             Qt::DirectConnection);
-        rig.device->setReportObserver([this](const hidReport &report) {
+        rig.device->setReportObserver([counts = m_counts](const hidReport &report) {
             const int command = report[1];
             if (command == 0x04 || command == 0x06 || command == 0x13 || command == 0x40)
-                bump(&m_answers);
+                counts->bump(&Counts::answers);
         });
     }
     ~BlockedGuiWatch() { m_rig.device->setReportObserver(nullptr); }
 
     bool waitFor(int answers)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(
-            lock, std::chrono::seconds(10), [&] { return m_handedOut > 0 && m_answers >= answers; });
+        Counts &counts = *m_counts;
+        std::unique_lock<std::mutex> lock(counts.mutex);
+        return counts.changed.wait_for(lock, std::chrono::seconds(10),
+            [&] { return counts.handedOut > 0 && counts.answers >= answers; });
     }
 
 private:
-    void bump(int *counter)
+    struct Counts
     {
+        void bump(int Counts::*counter)
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++*counter;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++(this->*counter);
+            }
+            changed.notify_all();
         }
-        m_changed.notify_all();
-    }
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        int handedOut = 0;
+        int answers = 0;
+    };
 
     LinkRig &m_rig;
+    std::shared_ptr<Counts> m_counts;
     QObject m_context;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_handedOut = 0;
-    int m_answers = 0;
 };
 
 // "S n": a status report with Win Lock n; "B n": a 0x0B report with byte 2
