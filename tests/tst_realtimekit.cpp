@@ -1,4 +1,5 @@
 // Tests of the real-time broker client, against a stand-in broker on a private bus.
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -9,9 +10,11 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "hid/realtimekit.h"
@@ -27,6 +30,7 @@ class StandInBroker : public QObject, protected QDBusContext
 public:
     int maxPriority = 20;
     bool grants = true;
+    bool slow = false; // answers after the client gave up, as on a busy bus at login
     QList<QPair<qulonglong, uint>> requests;
 
     int maxRealtimePriority() const { return maxPriority; }
@@ -36,10 +40,28 @@ public slots:
     void MakeThreadRealtime(qulonglong thread, uint priority)
     {
         requests.append({ thread, priority });
-        if (!grants)
+        if (slow) {
+            setDelayedReply(true);
+            QTimer::singleShot(500, this, [reply = message().createReply(), bus = connection()]() mutable {
+                bus.send(reply);
+            });
+        } else if (!grants) {
             sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not allowed"));
+        }
     }
 };
+
+bool mayRaiseHardLimits()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("CapEff:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> 24) & 1; // CAP_SYS_RESOURCE
+    }
+    return false;
+}
 } // namespace
 
 class tst_RealtimeKit : public QObject
@@ -77,7 +99,7 @@ void tst_RealtimeKit::cleanupTestCase()
     m_bus.waitForFinished();
 }
 
-enum class Broker { Grants, Refuses, AllowsLess, Absent };
+enum class Broker { Grants, Refuses, TimesOut, AllowsLess, Absent };
 Q_DECLARE_METATYPE(Broker)
 
 void tst_RealtimeKit::request_data()
@@ -85,8 +107,11 @@ void tst_RealtimeKit::request_data()
     QTest::addColumn<Broker>("broker");
     QTest::addColumn<bool>("granted");
     QTest::addColumn<int>("requests");
-    QTest::newRow("granted") << Broker::Grants << true << 1;
+    // Refusals first: the process starts without a limit, and a hard limit
+    // lowered by a grant cannot be raised again without a privilege.
     QTest::newRow("refused") << Broker::Refuses << false << 1;
+    QTest::newRow("timed out") << Broker::TimesOut << false << 1;
+    QTest::newRow("granted") << Broker::Grants << true << 1;
     QTest::newRow("allows a lower priority only") << Broker::AllowsLess << false << 0;
     QTest::newRow("no broker") << Broker::Absent << false << 0;
 }
@@ -102,6 +127,16 @@ void tst_RealtimeKit::request()
     QVERIFY(service.isConnected() && client.isConnected());
     StandInBroker standIn;
     standIn.grants = broker != Broker::Refuses;
+    standIn.slow = broker == Broker::TimesOut;
+    // Without a limit to begin with, as a desktop session starts, where the
+    // process may raise its hard limit again (CAP_SYS_RESOURCE).
+    const bool privileged = mayRaiseHardLimits();
+    if (privileged) {
+        const rlimit unlimited { RLIM_INFINITY, RLIM_INFINITY };
+        QCOMPARE(::setrlimit(RLIMIT_RTTIME, &unlimited), 0);
+    }
+    rlimit before {};
+    QCOMPARE(::getrlimit(RLIMIT_RTTIME, &before), 0);
     standIn.maxPriority = broker == Broker::AllowsLess ? 1 : 20;
     if (broker != Broker::Absent) {
         QVERIFY(service.registerService("org.freedesktop.RealtimeKit1"));
@@ -125,11 +160,21 @@ void tst_RealtimeKit::request()
     if (!standIn.requests.isEmpty()) {
         QCOMPARE(standIn.requests.first().first, qulonglong(threadId));
         QCOMPARE(standIn.requests.first().second, 2u);
-        // The broker's condition, met before asking.
-        rlimit limit {};
-        QCOMPARE(::getrlimit(RLIMIT_RTTIME, &limit), 0);
-        QVERIFY(limit.rlim_max != RLIM_INFINITY && limit.rlim_max <= 200000);
-        QCOMPARE(limit.rlim_cur, limit.rlim_max);
+    }
+    rlimit after {};
+    QCOMPARE(::getrlimit(RLIMIT_RTTIME, &after), 0);
+    if (granted) {
+        // The broker's condition, met before asking; the soft limit below
+        // the hard one, so the kernel warns before it kills.
+        QVERIFY(after.rlim_max != RLIM_INFINITY && after.rlim_max <= 200000);
+        QVERIFY(after.rlim_cur < after.rlim_max);
+    } else {
+        // Lowered only for a request that could be granted, and put back
+        // after a refusal or a time-out; without the privilege to raise a
+        // hard limit, the soft one as far as the hard one lets it.
+        if (privileged || standIn.requests.isEmpty())
+            QCOMPARE(after.rlim_max, before.rlim_max);
+        QCOMPARE(after.rlim_cur, std::min(before.rlim_cur, after.rlim_max));
     }
     service.unregisterObject("/org/freedesktop/RealtimeKit1");
     service.unregisterService("org.freedesktop.RealtimeKit1");

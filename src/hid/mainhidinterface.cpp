@@ -70,15 +70,11 @@ void askForPromptWakeUps()
         qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority;
         return;
     }
-    // Not allowed to take it: ask the desktop's broker; after one refusal
-    // no reader asks again.
-    static std::atomic<bool> brokerGrants { true };
-    if (refused == EPERM && brokerGrants.load()) {
-        if (realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
-            qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
-            return;
-        }
-        brokerGrants = false;
+    // Not allowed to take it: ask the desktop's broker. Each reader asks
+    // anew: a broker that was slow or said no at login may say yes later.
+    if (refused == EPERM && realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
+        qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
+        return;
     }
 #endif
 #if defined(Q_OS_LINUX) && defined(SYS_sched_setattr) && defined(SYS_sched_getattr)
