@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSaveFile>
 #include <QtTest>
 
 #include "hid/ddevicekeyboardlink.h"
@@ -16,6 +17,7 @@
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
 #include "hidtestsupport.h"
+#include "store/xmldocumentcache.h"
 #include "linktestsupport.h"
 #include "testsupport.h"
 
@@ -121,6 +123,7 @@ private slots:
     void keysAnsweredWhileGuiThreadBusy_data();
     void keysAnsweredWhileGuiThreadBusy();
     void settingsReachTheReaderThread();
+    void profileRewrittenOutsideIsIndexedOffTheReader();
     void teardownWhileKeysStream();
     void statusRepliesReachTheGuiWhereUsed_data();
     void statusRepliesReachTheGuiWhereUsed();
@@ -231,6 +234,46 @@ void tst_LinkKeyThread::settingsReachTheReaderThread()
     rig.link->engineSettingsChanged();
     QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
     QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+}
+
+// Another program rewrites the profile: the reader must not parse it (a
+// profile of megabytes takes seconds, and a real-time reader that runs that
+// long gets the process killed). Keys go on with the items the user last
+// saw, while the GUI thread is blocked too; the GUI thread indexes the new
+// file, and keys answered after that follow it.
+void tst_LinkKeyThread::profileRewrittenOutsideIsIndexedOffTheReader()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    QVERIFY(rig.open());
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    rig.device->clearReceived();
+
+    // As an editor saves: a new file renamed over the old one.
+    QFile file(QFile::decodeName(rig.profile.path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.contains("Value=\"4\""));
+    text.replace("Value=\"4\"", "Value=\"5\"");
+    QSaveFile rewrite(file.fileName());
+    QVERIFY(rewrite.open(QIODevice::WriteOnly));
+    QCOMPARE(rewrite.write(text), qint64(text.size()));
+    QVERIFY(rewrite.commit());
+
+    const uint64_t builds = xmlDocumentCache::keyIndexBuildCount();
+    {
+        BlockedGuiWatch watch(rig);
+        for (const QString &report : QStringList { "K 00 1e", "K 00", "B 9" })
+            sendFromDevice(rig, report);
+        QVERIFY(watch.waitFor(2));
+        QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+        QCOMPARE(xmlDocumentCache::keyIndexBuildCount(), builds);
+    }
+    QTRY_VERIFY(xmlDocumentCache::keyIndexBuildCount() > builds);
+    rig.device->clearReceived();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 05", "K 00" }));
 }
 
 // The link goes while the device keeps sending keys that start macros and

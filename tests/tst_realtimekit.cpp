@@ -1,8 +1,11 @@
-// Tests of the real-time broker client, against a stand-in broker on a private bus.
+// Tests of the real-time broker client, against a stand-in broker on a private bus, and of the real-time guard.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "hid/realtimeguard.h"
 #include "hid/realtimekit.h"
 
 namespace {
@@ -72,6 +76,7 @@ private slots:
     void cleanupTestCase();
     void request_data();
     void request();
+    void runawayThreadIsPutBackNotKilled();
 
 private:
     QTemporaryDir m_folder;
@@ -180,6 +185,54 @@ void tst_RealtimeKit::request()
     service.unregisterService("org.freedesktop.RealtimeKit1");
     QDBusConnection::disconnectFromBus("service " + tag);
     QDBusConnection::disconnectFromBus("client " + tag);
+}
+
+// A real-time thread that runs without sleeping, under the limit a broker
+// demands (as `prlimit --rttime=200000:200000` sets it): the kernel would
+// kill the whole process at the hard limit. The guard keeps the soft limit
+// below it and puts the thread back to normal priority at SIGXCPU.
+void tst_RealtimeKit::runawayThreadIsPutBackNotKilled()
+{
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_RTTIME, &saved), 0);
+    const rlimit tight { 200000, 200000 };
+    QCOMPARE(::setrlimit(RLIMIT_RTTIME, &tight), 0);
+    const int demotionsBefore = realtimeGuard::demotions();
+
+    std::atomic<bool> done { false };
+    std::atomic<bool> realtime { false };
+    std::atomic<int> policyAfter { -1 };
+    rlimit guarded {};
+    rlimit afterwards {};
+    std::thread runaway([&] {
+        sched_param priority {};
+        priority.sched_priority = 2;
+        if (::pthread_setschedparam(::pthread_self(), SCHED_RR, &priority) == 0) {
+            realtime = true;
+            const qint64 threadId = ::syscall(SYS_gettid);
+            realtimeGuard::guardThread(threadId);
+            ::getrlimit(RLIMIT_RTTIME, &guarded);
+            // Runs until put back; two seconds is ten times the hard limit.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (::sched_getscheduler(0) != SCHED_OTHER && std::chrono::steady_clock::now() < giveUp) { }
+            policyAfter = ::sched_getscheduler(0);
+            ::getrlimit(RLIMIT_RTTIME, &afterwards);
+            realtimeGuard::releaseThread(threadId);
+        }
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+    runaway.join();
+    ::setrlimit(RLIMIT_RTTIME, &saved);
+    if (!realtime)
+        QSKIP("This process may not take a real-time priority");
+    QCOMPARE(guarded.rlim_max, rlim_t(200000));
+    QVERIFY(guarded.rlim_cur < guarded.rlim_max);
+    QCOMPARE(policyAfter.load(), SCHED_OTHER);
+    QCOMPARE(realtimeGuard::demotions(), demotionsBefore + 1);
+    // Still a warning before the kill for the next thread that runs away.
+    QCOMPARE(afterwards.rlim_max, rlim_t(200000));
+    QVERIFY(afterwards.rlim_cur < afterwards.rlim_max);
 }
 
 QTEST_GUILESS_MAIN(tst_RealtimeKit)

@@ -26,8 +26,10 @@
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
 #include "hid/identificationreply.h"
+#include "hid/realtimeguard.h"
 #include "hid/realtimekit.h"
 #include "store/fixedtext.h"
+#include "store/xmldocumentcache.h"
 
 namespace {
 const char *const kListingName = "mainThread";
@@ -54,7 +56,9 @@ hidReport copyOf(const unsigned char *data, int length)
 // the reader runs round-robin at a low real-time
 // priority: it then takes a processor from any ordinary thread at once. Its
 // work per report is a few microseconds and it sleeps in between, and the
-// kernel keeps real-time threads from taking more than their share. Else the
+// kernel keeps real-time threads from taking more than their share; should
+// it ever run too long, realtimeGuard puts it back to normal priority before
+// the process's real-time limit ends the program. Else the
 // kernel's fair scheduler lets an ordinary thread ask for short time slices,
 // which makes it preempt a running one when it wakes; that needs no
 // privilege and changes nothing of the thread's share. Kernels without it
@@ -369,7 +373,20 @@ void MainHidInterFace::run()
 // report or a slice passes, then hands the report out.
 void MainHidInterFace::readLoop()
 {
+    // Keys are answered here: a profile changed on disk is re-read on the
+    // application's thread, never on this one.
+    xmlDocumentCache::serveKeysWithoutFileWork();
+    // Guarded even when the request seemed refused: a broker's answer that
+    // came after the time-out still made this thread real-time.
+#ifdef Q_OS_LINUX
+    const qint64 threadId = ::syscall(SYS_gettid);
     askForPromptWakeUps();
+    const bool guarded = realtimeGuard::guardThread(threadId);
+#else
+    askForPromptWakeUps();
+    const bool guarded = false;
+#endif
+    int demotionsSeen = realtimeGuard::demotions();
     while (m_isOpen) {
         hidReport report {};
         const int count = readTurn(&report);
@@ -377,7 +394,16 @@ void MainHidInterFace::readLoop()
             deliverReport(report, count);
         else if (count < 0)
             waitAfterReadError();
+        if (guarded && realtimeGuard::demotions() != demotionsSeen) {
+            demotionsSeen = realtimeGuard::demotions();
+            qCWarning(lcHid).noquote() << "A thread reached the real-time limit; the HID reader of" << hidName()
+                                       << "runs at normal priority from now on";
+        }
     }
+#ifdef Q_OS_LINUX
+    if (guarded)
+        realtimeGuard::releaseThread(threadId);
+#endif
 }
 
 int MainHidInterFace::readTurn(hidReport *report)
