@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #ifdef Q_OS_LINUX
@@ -147,7 +148,7 @@ int MainHidInterFace::openHid(const QString &hidPath)
     }
     qCDebug(lcHid) << "Open device success\n";
     {
-        QMutexLocker writeTurn(&m_writeTurnMutex);
+        std::lock_guard<inheritingMutex> writeTurn(m_writeTurnMutex);
         QMutexLocker readTurn(&m_readTurnMutex);
         m_handle = std::move(handle);
     }
@@ -193,7 +194,12 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
 // so the answer then joins the queue. false when the channel closed.
 bool MainHidInterFace::writeFromReader(const hidReport &packet)
 {
-    QMutexLocker turn(&m_writeTurnMutex);
+    m_answersWaiting.fetch_add(1);
+    std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
+    if (m_answersWaiting.fetch_sub(1) == 1) {
+        QMutexLocker handOver(&m_handOverMutex);
+        m_answersDone.wakeAll();
+    }
     if (!m_isOpen || !m_handle)
         return false;
     {
@@ -290,7 +296,7 @@ int MainHidInterFace::closeHid()
         m_handle->interruptReads();
     {
         // No turn is using the handle while it goes.
-        QMutexLocker writeTurn(&m_writeTurnMutex);
+        std::lock_guard<inheritingMutex> writeTurn(m_writeTurnMutex);
         QMutexLocker readTurn(&m_readTurnMutex);
         m_handle.reset();
     }
@@ -473,10 +479,24 @@ void MainHidInterFace::writeLoop()
     }
 }
 
+// The writer, between two turns: an answer waiting for the turn goes
+// first, so a key waits at most for the one packet already on the wire.
+// The answer takes the turn as soon as it is free, so this wait is one
+// write at most.
+void MainHidInterFace::letWaitingAnswersGo()
+{
+    if (m_answersWaiting.load() == 0)
+        return;
+    QMutexLocker handOver(&m_handOverMutex);
+    while (m_answersWaiting.load() > 0)
+        m_answersDone.wait(&m_handOverMutex);
+}
+
 MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
 {
     WriteOutcome outcome;
-    QMutexLocker turn(&m_writeTurnMutex);
+    letWaitingAnswersGo();
+    std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
     if (!m_isOpen || !m_handle)
         return outcome;
     {
