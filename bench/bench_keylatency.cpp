@@ -2,20 +2,29 @@
 // (8 profiles x 100 key items, 20 bound macros; the last profile in use):
 // from a key report sent by an emulated keyboard to the device receiving the
 // link's answering six-key report, with the GUI thread idle and busy; and
-// the key-function engine's own cost per report, without threads.
+// the key-function engine's own cost per report, without threads; and the
+// same round trip while a software light effect streams its frames to a
+// device whose writes take time.
 // Target: 99th percentile below 0.25 ms, also with every core busy (run it
-// under bench/busyloops.sh).
+// under bench/busyloops.sh); with light streaming, within one packet's
+// write time of the figure without light.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include "benchprofile.h"
 #include "benchstats.h"
@@ -159,6 +168,150 @@ void BM_KeyReportRoundTripGuiBusy(benchmark::State &state)
     reportPercentiles(state, samples);
 }
 BENCHMARK(BM_KeyReportRoundTripGuiBusy)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A software light effect as the lighting engine streams it: one frame of 10
+// packets every 30 ms, handed to the channel whole, from a thread of ordinary
+// priority (the engine's timer on the GUI thread).
+class LightStream
+{
+public:
+    explicit LightStream(MainHidInterFace *channel)
+    {
+        channel->m_isLightDataOutput = true;
+        m_thread = std::thread([this, channel] {
+            std::vector<hidReport> frame(10);
+            for (std::size_t i = 0; i < frame.size(); ++i) {
+                frame[i][0] = 0x01;
+                frame[i][1] = 0x0f; // a colour frame packet, never taken for an answer
+                frame[i][4] = static_cast<unsigned char>(i);
+            }
+            Clock::time_point tick = Clock::now();
+            std::unique_lock<std::mutex> lock(m_mutex);
+            while (!m_stop) {
+                lock.unlock();
+                channel->sendLightFrame(frame);
+                lock.lock();
+                tick += std::chrono::milliseconds(30);
+                m_stopped.wait_until(lock, tick, [this] { return m_stop; });
+            }
+        });
+    }
+    ~LightStream()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// The round trip of BM_KeyReportRoundTrip (key 103) on a device whose every
+// write takes the first argument in microseconds (an interrupt endpoint
+// takes up to a millisecond), without light (second argument 0) and while
+// a light effect streams (1). The answer's own write takes that time too.
+void BM_KeyRoundTripWithLight(benchmark::State &state)
+{
+    QEventLoop loop;
+    Rig rig;
+    rig.device->setWriteLatency(int(state.range(0)));
+    std::unique_ptr<LightStream> light;
+    if (state.range(1))
+        light = std::make_unique<LightStream>(rig.link->m_hidInterFace);
+    std::atomic<Clock::rep> received { 0 };
+    rig.device->setReportObserver([&](const hidReport &report) {
+        if (report[1] != 0x04)
+            return;
+        received.store(Clock::now().time_since_epoch().count());
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const hidReport press = rig.keyReport(kRemappedKey);
+    const hidReport release = rig.keyReport(0);
+    std::vector<double> samples;
+    bool pressed = false;
+    for (auto _ : state) {
+        pressed = !pressed;
+        received.store(0);
+        const Clock::time_point sent = Clock::now();
+        rig.device->sendReport(pressed ? press : release);
+        loop.exec();
+        const Clock::duration latency = Clock::duration(received.load()) - sent.time_since_epoch();
+        samples.push_back(micros(latency));
+        state.SetIterationTime(std::chrono::duration<double>(latency).count());
+    }
+    light.reset();
+    rig.device->setReportObserver(nullptr);
+    rig.device->setWriteLatency(0);
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_KeyRoundTripWithLight)
+    ->ArgsProduct({ { 0, 250, 1000 }, { 0, 1 } })
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A key pressed right after another program rewrote a large profile (about
+// 15 MB: 118 profiles of the realistic kind), once per iteration, on the
+// last key item of profile 8. Run it under `prlimit --rttime=200000:200000`
+// (the limit the desktop's real-time broker sets): a reader at real-time
+// priority that parsed the file itself ran for seconds without sleeping and
+// the kernel killed the process.
+void BM_KeyAfterOutsideRewrite(benchmark::State &state)
+{
+    QEventLoop loop;
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("zevrinProFile.xml"));
+    const QByteArray text = benchprofile::profileFileText(118);
+    const auto writeOutside = [&] {
+        // As an editor saves: a new file renamed over the old one.
+        QSaveFile file(fileName);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    };
+    if (!dir.isValid() || !writeOutside()) {
+        state.SkipWithError("cannot write the profile");
+        return;
+    }
+    Rig rig;
+    rig.link->setXmlPath(&rig.store, QFile::encodeName(fileName).constData());
+    rig.link->setProfileIndex(benchprofile::kProfiles);
+    std::atomic<Clock::rep> received { 0 };
+    rig.device->setReportObserver([&](const hidReport &report) {
+        if (report[1] != 0x04)
+            return;
+        received.store(Clock::now().time_since_epoch().count());
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const hidReport press = rig.keyReport(kRemappedKey);
+    const hidReport release = rig.keyReport(0);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        if (!writeOutside()) {
+            state.SkipWithError("cannot rewrite the profile");
+            break;
+        }
+        double longest = 0;
+        for (const hidReport &report : { press, release }) {
+            received.store(0);
+            const Clock::time_point sent = Clock::now();
+            rig.device->sendReport(report);
+            loop.exec();
+            const double latency = micros(Clock::duration(received.load()) - sent.time_since_epoch());
+            samples.push_back(latency);
+            longest = std::max(longest, latency);
+        }
+        state.SetIterationTime(longest / 1e6);
+    }
+    rig.device->setReportObserver(nullptr);
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_KeyAfterOutsideRewrite)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 class NullOutput : public keyFunctionOutput
 {

@@ -28,6 +28,7 @@ private slots:
     void lightDropRequest_data();
     void lightDropRequest();
     void lightFrameWhole();
+    void answerWaitsForOnePacketOfAFrame();
     void lightWriteErrorReported();
     void receivedReports_data();
     void receivedReports();
@@ -285,6 +286,49 @@ void tst_HidChannel::lightFrameWhole()
         QCOMPARE(int(packet[0]), 6); // the collection's report id
     QTRY_COMPARE(channel.pendingLightData(), 0);
     QCOMPARE(channel.sendLightFrame(colourFrame(10)), 0);
+}
+
+// The reader answers a report while the writer streams a light frame to a
+// device whose writes take a while: the answer goes out right after the
+// packet on the wire, not behind the rest of the frame.
+void tst_HidChannel::answerWaitsForOnePacketOfAFrame()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    channel.setReportHook([&channel](const hidReport &report, int) {
+        if (report[1] != 0x04)
+            return false;
+        unsigned char answer[64] = { 0x01, 0x04 };
+        channel.sendCmd(answer, 64);
+        return true;
+    });
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.start();
+    QTRY_COMPARE(device->receivedCount(), 1); // the serial query
+    // Once the first packet has arrived, the key comes while the second is
+    // on the wire: the writer is inside its blocking write.
+    device->setWriteLatency(50000);
+    EmulatedDevice *keyboard = device.get();
+    device->setReportObserver([keyboard](const hidReport &report) {
+        if (report[1] == 0x0F && report[4] == 0)
+            keyboard->sendReport(keyboard->makeReport(0x04, QByteArray(8, '\0')));
+    });
+    channel.m_isLightDataOutput = true;
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        device->receivedReports(0x0F).size() == 10 && device->receivedReports(0x04).size() == 1, 20000);
+    device->setReportObserver(nullptr);
+    QList<int> order;
+    for (const QByteArray &r : device->receivedReports()) {
+        if (r[1] == 0x0F || r[1] == 0x04)
+            order.append(static_cast<unsigned char>(r[1]));
+    }
+    const int packetsBeforeAnswer = int(order.indexOf(0x04));
+    QVERIFY2(packetsBeforeAnswer >= 1 && packetsBeforeAnswer <= 3,
+        qPrintable(QStringLiteral("the answer came after %1 packets").arg(packetsBeforeAnswer)));
+    device->setWriteLatency(0);
 }
 
 void tst_HidChannel::lightWriteErrorReported()

@@ -2,12 +2,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSaveFile>
 #include <QtTest>
 
 #include "hid/ddevicekeyboardlink.h"
@@ -15,6 +17,7 @@
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
 #include "hidtestsupport.h"
+#include "store/xmldocumentcache.h"
 #include "linktestsupport.h"
 #include "testsupport.h"
 
@@ -31,46 +34,57 @@ class BlockedGuiWatch
 public:
     explicit BlockedGuiWatch(LinkRig &rig)
         : m_rig(rig)
+        , m_counts(std::make_shared<Counts>())
     {
+        // The callbacks share the counts: a report the reader or the writer
+        // is handling while the watch goes still finds them alive (the
+        // device calls a copy of its observer outside its lock, and a direct
+        // connection may be running while it is cut).
         // Direct: runs on the reader thread, right after the report's hook.
         QObject::connect(
             rig.link->m_hidInterFace, &MainHidInterFace::sigHidDataArrived, &m_context,
-            [this](const QByteArray &data, int, int) {
+            [counts = m_counts](const QByteArray &data, int, int) {
                 if (data.size() > 2 && data[1] == 0x0B && data[2] == 9)
-                    bump(&m_handedOut);
+                    counts->bump(&Counts::handedOut);
             },
             Qt::DirectConnection);
-        rig.device->setReportObserver([this](const hidReport &report) {
+        rig.device->setReportObserver([counts = m_counts](const hidReport &report) {
             const int command = report[1];
             if (command == 0x04 || command == 0x06 || command == 0x13 || command == 0x40)
-                bump(&m_answers);
+                counts->bump(&Counts::answers);
         });
     }
     ~BlockedGuiWatch() { m_rig.device->setReportObserver(nullptr); }
 
     bool waitFor(int answers)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(
-            lock, std::chrono::seconds(10), [&] { return m_handedOut > 0 && m_answers >= answers; });
+        Counts &counts = *m_counts;
+        std::unique_lock<std::mutex> lock(counts.mutex);
+        return counts.changed.wait_for(lock, std::chrono::seconds(10),
+            [&] { return counts.handedOut > 0 && counts.answers >= answers; });
     }
 
 private:
-    void bump(int *counter)
+    struct Counts
     {
+        void bump(int Counts::*counter)
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++*counter;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++(this->*counter);
+            }
+            changed.notify_all();
         }
-        m_changed.notify_all();
-    }
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        int handedOut = 0;
+        int answers = 0;
+    };
 
     LinkRig &m_rig;
+    std::shared_ptr<Counts> m_counts;
     QObject m_context;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_handedOut = 0;
-    int m_answers = 0;
 };
 
 // "S n": a status report with Win Lock n; "B n": a 0x0B report with byte 2
@@ -109,6 +123,7 @@ private slots:
     void keysAnsweredWhileGuiThreadBusy_data();
     void keysAnsweredWhileGuiThreadBusy();
     void settingsReachTheReaderThread();
+    void profileRewrittenOutsideIsIndexedOffTheReader();
     void teardownWhileKeysStream();
     void statusRepliesReachTheGuiWhereUsed_data();
     void statusRepliesReachTheGuiWhereUsed();
@@ -219,6 +234,46 @@ void tst_LinkKeyThread::settingsReachTheReaderThread()
     rig.link->engineSettingsChanged();
     QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
     QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+}
+
+// Another program rewrites the profile: the reader must not parse it (a
+// profile of megabytes takes seconds, and a real-time reader that runs that
+// long gets the process killed). Keys go on with the items the user last
+// saw, while the GUI thread is blocked too; the GUI thread indexes the new
+// file, and keys answered after that follow it.
+void tst_LinkKeyThread::profileRewrittenOutsideIsIndexedOffTheReader()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    QVERIFY(rig.open());
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    rig.device->clearReceived();
+
+    // As an editor saves: a new file renamed over the old one.
+    QFile file(QFile::decodeName(rig.profile.path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.contains("Value=\"4\""));
+    text.replace("Value=\"4\"", "Value=\"5\"");
+    QSaveFile rewrite(file.fileName());
+    QVERIFY(rewrite.open(QIODevice::WriteOnly));
+    QCOMPARE(rewrite.write(text), qint64(text.size()));
+    QVERIFY(rewrite.commit());
+
+    const uint64_t builds = xmlDocumentCache::keyIndexBuildCount();
+    {
+        BlockedGuiWatch watch(rig);
+        for (const QString &report : QStringList { "K 00 1e", "K 00", "B 9" })
+            sendFromDevice(rig, report);
+        QVERIFY(watch.waitFor(2));
+        QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+        QCOMPARE(xmlDocumentCache::keyIndexBuildCount(), builds);
+    }
+    QTRY_VERIFY(xmlDocumentCache::keyIndexBuildCount() > builds);
+    rig.device->clearReceived();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 05", "K 00" }));
 }
 
 // The link goes while the device keeps sending keys that start macros and

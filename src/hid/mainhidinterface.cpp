@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #ifdef Q_OS_LINUX
@@ -26,8 +27,10 @@
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
 #include "hid/identificationreply.h"
+#include "hid/realtimeguard.h"
 #include "hid/realtimekit.h"
 #include "store/fixedtext.h"
+#include "store/xmldocumentcache.h"
 
 namespace {
 const char *const kListingName = "mainThread";
@@ -54,7 +57,9 @@ hidReport copyOf(const unsigned char *data, int length)
 // the reader runs round-robin at a low real-time
 // priority: it then takes a processor from any ordinary thread at once. Its
 // work per report is a few microseconds and it sleeps in between, and the
-// kernel keeps real-time threads from taking more than their share. Else the
+// kernel keeps real-time threads from taking more than their share; should
+// it ever run too long, realtimeGuard puts it back to normal priority before
+// the process's real-time limit ends the program. Else the
 // kernel's fair scheduler lets an ordinary thread ask for short time slices,
 // which makes it preempt a running one when it wakes; that needs no
 // privilege and changes nothing of the thread's share. Kernels without it
@@ -70,15 +75,11 @@ void askForPromptWakeUps()
         qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority;
         return;
     }
-    // Not allowed to take it: ask the desktop's broker; after one refusal
-    // no reader asks again.
-    static std::atomic<bool> brokerGrants { true };
-    if (refused == EPERM && brokerGrants.load()) {
-        if (realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
-            qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
-            return;
-        }
-        brokerGrants = false;
+    // Not allowed to take it: ask the desktop's broker. Each reader asks
+    // anew: a broker that was slow or said no at login may say yes later.
+    if (refused == EPERM && realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
+        qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
+        return;
     }
 #endif
 #if defined(Q_OS_LINUX) && defined(SYS_sched_setattr) && defined(SYS_sched_getattr)
@@ -147,7 +148,7 @@ int MainHidInterFace::openHid(const QString &hidPath)
     }
     qCDebug(lcHid) << "Open device success\n";
     {
-        QMutexLocker writeTurn(&m_writeTurnMutex);
+        std::lock_guard<inheritingMutex> writeTurn(m_writeTurnMutex);
         QMutexLocker readTurn(&m_readTurnMutex);
         m_handle = std::move(handle);
     }
@@ -193,7 +194,12 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
 // so the answer then joins the queue. false when the channel closed.
 bool MainHidInterFace::writeFromReader(const hidReport &packet)
 {
-    QMutexLocker turn(&m_writeTurnMutex);
+    m_answersWaiting.fetch_add(1);
+    std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
+    if (m_answersWaiting.fetch_sub(1) == 1) {
+        QMutexLocker handOver(&m_handOverMutex);
+        m_answersDone.wakeAll();
+    }
     if (!m_isOpen || !m_handle)
         return false;
     {
@@ -290,7 +296,7 @@ int MainHidInterFace::closeHid()
         m_handle->interruptReads();
     {
         // No turn is using the handle while it goes.
-        QMutexLocker writeTurn(&m_writeTurnMutex);
+        std::lock_guard<inheritingMutex> writeTurn(m_writeTurnMutex);
         QMutexLocker readTurn(&m_readTurnMutex);
         m_handle.reset();
     }
@@ -373,7 +379,20 @@ void MainHidInterFace::run()
 // report or a slice passes, then hands the report out.
 void MainHidInterFace::readLoop()
 {
+    // Keys are answered here: a profile changed on disk is re-read on the
+    // application's thread, never on this one.
+    xmlDocumentCache::serveKeysWithoutFileWork();
+    // Guarded even when the request seemed refused: a broker's answer that
+    // came after the time-out still made this thread real-time.
+#ifdef Q_OS_LINUX
+    const qint64 threadId = ::syscall(SYS_gettid);
     askForPromptWakeUps();
+    const bool guarded = realtimeGuard::guardThread(threadId);
+#else
+    askForPromptWakeUps();
+    const bool guarded = false;
+#endif
+    int demotionsSeen = realtimeGuard::demotions();
     while (m_isOpen) {
         hidReport report {};
         const int count = readTurn(&report);
@@ -381,7 +400,16 @@ void MainHidInterFace::readLoop()
             deliverReport(report, count);
         else if (count < 0)
             waitAfterReadError();
+        if (guarded && realtimeGuard::demotions() != demotionsSeen) {
+            demotionsSeen = realtimeGuard::demotions();
+            qCWarning(lcHid).noquote() << "A thread reached the real-time limit; the HID reader of" << hidName()
+                                       << "runs at normal priority from now on";
+        }
     }
+#ifdef Q_OS_LINUX
+    if (guarded)
+        realtimeGuard::releaseThread(threadId);
+#endif
 }
 
 int MainHidInterFace::readTurn(hidReport *report)
@@ -451,10 +479,24 @@ void MainHidInterFace::writeLoop()
     }
 }
 
+// The writer, between two turns: an answer waiting for the turn goes
+// first, so a key waits at most for the one packet already on the wire.
+// The answer takes the turn as soon as it is free, so this wait is one
+// write at most.
+void MainHidInterFace::letWaitingAnswersGo()
+{
+    if (m_answersWaiting.load() == 0)
+        return;
+    QMutexLocker handOver(&m_handOverMutex);
+    while (m_answersWaiting.load() > 0)
+        m_answersDone.wait(&m_handOverMutex);
+}
+
 MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
 {
     WriteOutcome outcome;
-    QMutexLocker turn(&m_writeTurnMutex);
+    letWaitingAnswersGo();
+    std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
     if (!m_isOpen || !m_handle)
         return outcome;
     {

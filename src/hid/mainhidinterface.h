@@ -24,6 +24,7 @@
 #include "hid/hidlayer.h"
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
+#include "hid/inheritingmutex.h"
 
 // The HID channel of one device: owns its open handle, queues the reports
 // the program sends (commands before light data, light data only in whole
@@ -182,6 +183,7 @@ private:
     void writeLoop();
     int readTurn(hidReport *report);
     WriteOutcome writeTurn();
+    void letWaitingAnswersGo();
     bool takeCommand(hidReport *packet);
     bool writeFromReader(const hidReport &packet);
     bool takeLightPacket(hidReport *packet);
@@ -208,7 +210,17 @@ private:
 
     mutable QMutex m_nameMutex;
     mutable QMutex m_lightDataMutex;
-    QMutex m_writeTurnMutex; // held by the writer for a whole write turn
+    // Held by the writer for a whole write turn, a blocking device write.
+    // The reader, perhaps at real-time priority, waits for it to answer a
+    // key: the writer then runs at the reader's priority until it lets go.
+    inheritingMutex m_writeTurnMutex;
+    // Answers from the reader waiting for the write turn. The writer lets
+    // them have it before it takes its next turn: a Qt mutex does not hand
+    // itself to a waiter, and a writer that re-takes it at once would make a
+    // key wait for the rest of a light frame, not just the packet on the wire.
+    std::atomic<int> m_answersWaiting { 0 };
+    QMutex m_handOverMutex;
+    QWaitCondition m_answersDone; // m_answersWaiting went to 0; under m_handOverMutex
     mutable QMutex m_cmdMutex;
     QMutex m_readTurnMutex; // held by the reader for a whole read turn
     std::deque<hidReport> m_cmdQueue; // under m_cmdMutex

@@ -32,6 +32,8 @@
 
 namespace {
 std::atomic<uint64_t> g_parses { 0 };
+std::atomic<uint64_t> g_keyIndexBuilds { 0 };
+thread_local bool t_noFileWork = false;
 
 int64_t nanoseconds(const struct timespec &time)
 {
@@ -338,6 +340,15 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
     }
     if (!present)
         return nullptr;
+    if (t_noFileWork) {
+        // A file of megabytes takes seconds to parse: keys go on with what
+        // the user last saw until its successor is ready.
+        scheduleKeyIndexBuild(path);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = std::find_if(
+            m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+        return it == m_keyEntries.end() ? nullptr : it->index;
+    }
 
     // Another program changed the file, or keys were never read from it.
     xmlFileStamp stamp;
@@ -345,7 +356,7 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
     const std::shared_ptr<const TiXmlDocument> doc = snapshot(path, &stamp, &missing);
     if (missing)
         return nullptr;
-    auto index = std::make_shared<const keyItemIndex>(doc ? doc->RootElement() : nullptr);
+    std::shared_ptr<const keyItemIndex> index = buildKeyIndex(doc ? doc->RootElement() : nullptr);
 
     std::vector<KeyEntry> released;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -374,6 +385,47 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
 void xmlDocumentCache::prepareKeyItems(const char *path)
 {
     keyItems(path);
+}
+
+void xmlDocumentCache::serveKeysWithoutFileWork()
+{
+    t_noFileWork = true;
+}
+
+uint64_t xmlDocumentCache::keyIndexBuildCount()
+{
+    return g_keyIndexBuilds.load();
+}
+
+std::shared_ptr<const keyItemIndex> xmlDocumentCache::buildKeyIndex(const TiXmlElement *root)
+{
+    g_keyIndexBuilds.fetch_add(1, std::memory_order_relaxed);
+    return std::make_shared<const keyItemIndex>(root);
+}
+
+void xmlDocumentCache::scheduleKeyIndexBuild(const char *path)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    std::string queued(path);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (std::find(m_keyBuildsQueued.begin(), m_keyBuildsQueued.end(), queued) != m_keyBuildsQueued.end())
+            return;
+        m_keyBuildsQueued.push_back(queued);
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [this, queued] {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_keyBuildsQueued.erase(std::remove(m_keyBuildsQueued.begin(), m_keyBuildsQueued.end(), queued),
+                    m_keyBuildsQueued.end());
+            }
+            keyItems(queued.c_str());
+        },
+        Qt::QueuedConnection);
 }
 
 void xmlDocumentCache::invalidate(const char *path)
@@ -407,7 +459,7 @@ void xmlDocumentCache::adopt(
     // old index meanwhile.
     std::shared_ptr<const keyItemIndex> index;
     if (indexed)
-        index = std::make_shared<const keyItemIndex>(doc->RootElement());
+        index = buildKeyIndex(doc->RootElement());
 
     std::vector<Entry> released; // the replaced document is freed after the lock is released
     std::shared_ptr<const keyItemIndex> replacedIndex;

@@ -14,6 +14,7 @@
 #include <QString>
 
 class TiXmlDocument;
+class TiXmlElement;
 class keyItemIndex;
 
 // Identity of one version of a file on disk. The store replaces a file by
@@ -66,10 +67,20 @@ public:
     // Served without a parse while the file keeps the stamp it was built
     // from, and while the store's own save of the file is under way (the
     // reader then gets the index of before the save). Built from the file
-    // otherwise, on the calling thread.
+    // otherwise, on the calling thread, except on a thread marked with
+    // serveKeysWithoutFileWork (see there).
     std::shared_ptr<const keyItemIndex> keyItems(const char *path);
     // Builds the key index of a file ahead of its first key (GUI thread).
     void prepareKeyItems(const char *path);
+    // Marks the calling thread as one that answers keys in bounded time (the
+    // device reader, which may run at real-time priority, where the kernel
+    // ends the process if it runs too long without sleeping). On it keyItems
+    // never parses or indexes a file: it serves the index it has (or null
+    // when there is none yet) and has a changed file indexed on the
+    // application's thread, whose index is then swapped in.
+    static void serveKeysWithoutFileWork();
+    // Key indexes built so far in this process (tests count them).
+    static uint64_t keyIndexBuildCount();
     // Drops the snapshot of a path; the store calls it after a save whose
     // document it does not hand over.
     void invalidate(const char *path);
@@ -139,6 +150,10 @@ private:
     void forget(const char *path, bool saved);
     // Starts the idle timer on the application's thread, once.
     void scheduleDrop();
+    // Has the key index of path built on the application's thread, once
+    // until it ran.
+    void scheduleKeyIndexBuild(const char *path);
+    std::shared_ptr<const keyItemIndex> buildKeyIndex(const TiXmlElement *root);
 
     // A key press reads the device's profile file, a playing macro the same
     // file; the macro page and the on-board layers add a few more.
@@ -155,6 +170,7 @@ private:
     uint64_t m_generation = 0;
     std::vector<KeyEntry> m_keyEntries; // most recently used first
     uint64_t m_keyVersions = 0;
+    std::vector<std::string> m_keyBuildsQueued; // paths whose index the application's thread will build
     std::atomic<int64_t> m_idleLifetimeMs { 3000 };
     std::atomic<bool> m_dropScheduled { false };
 };

@@ -53,7 +53,9 @@ using indexNameList = QVector<QPair<QByteArray, QByteArray>>;
 // never half of it. What keys and macro players read (getCustomKeyInfo,
 // getSettingFeatures, getBindMacroEvents) comes from a compact index of the
 // file that each save of the store replaces whole, so a key press costs a
-// lookup, not a parse, also right after a save. Other readers use the parsed
+// lookup, not a parse, also right after a save; a file another program
+// changed is indexed again on the application's thread, never on the
+// device reader's (it goes on with the index it has). Other readers use the parsed
 // file, kept while it is read and dropped when idle. The object itself holds
 // no state.
 class xmlInterface : public QObject, public KeyItemReader
