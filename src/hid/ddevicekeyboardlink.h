@@ -187,6 +187,7 @@ private:
 
     bool m_serialReplied = false; // the first serial reply started the light queries
     bool m_serialWriteSent = false; // a serial was written; never twice per link
+    bool m_serialAsked = false; // a serial query of the link's is waiting for its answer
     int m_answerType = -1; // device type the reader thread answers for; fixed before it starts
 
     // Guards the engine, its settings copy and the two lists below; held only
