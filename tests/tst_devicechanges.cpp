@@ -543,6 +543,8 @@ void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard()
     // while the window runs on (the slot returned before the second query).
     receiver->setCommandHandler(0x0D, {}); // the test answers it
     receiver->clearReceived();
+    const QByteArray servedSerial("00112233445566778899aabbccddeeff");
+    receiver->setSerial(servedSerial);
     receiver->setServedKeyboardOn(true);
     QString nameWhenHandled;
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this,
@@ -565,6 +567,8 @@ void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard()
     }
     QCOMPARE(serialQueries, 1);
     QCOMPARE(identifyQueries, 1);
+    // The page's own question: its answer is the serial now.
+    QTRY_COMPARE(link->m_strCurrentSN, QString::fromLatin1(servedSerial));
     QVERIFY2(identifyAt - serialAt >= 250 * 1000000LL, qPrintable(QString::number(identifyAt - serialAt)));
     QVERIFY(entry->isHidden());
 

@@ -215,7 +215,7 @@ void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructI
     link->engineSettingsChanged();
     m_selModeIndex = 0;
     link->inquireLightConfig();
-    sendQuery(link->m_hidInterFace, kCmdSerial);
+    link->inquireSerial();
     m_receiverQueryPaths.insert(hidPath);
     startReceiverQueryGap(hidPath);
 }

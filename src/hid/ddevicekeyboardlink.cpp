@@ -225,6 +225,14 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     }
 }
 
+void DDeviceKeyboardLink::inquireSerial()
+{
+    if (!m_hidCmdSend)
+        return;
+    m_serialAsked = true;
+    m_hidCmdSend->inquireSerial();
+}
+
 void DDeviceKeyboardLink::inquireLightConfig()
 {
     if (!m_hidCmdSend || m_hidStructInfo.type != 0)
@@ -592,8 +600,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
         m_serialWriteSent = m_hidCmdSend->writeSN(m_presetSN, &written);
         if (m_serialWriteSent) {
             qCDebug(lcHid).noquote() << "Serial" << written << "written; waiting for the device to report it";
-            m_serialAsked = true;
-            m_hidCmdSend->inquireSerial();
+            inquireSerial();
         }
     }
     if (!firstReply)

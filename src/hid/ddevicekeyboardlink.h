@@ -63,6 +63,8 @@ public:
     // starts the channel's thread; a failed open leaves a closed channel that
     // refuses every report. Once per link.
     void openHid(hidStructInfo info);
+    // Asks the device for its serial; the reply counts as the answer.
+    void inquireSerial();
     void inquireLightConfig(); // keyboards: 0x07 and 0x08
     void inquireLcdConfig(); // 0x21
     // Stores the last reported light configuration of the keys (0) or the
