@@ -14,6 +14,9 @@
 #include <atomic>
 #include <memory>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "app/ddatamanager.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
@@ -48,6 +51,47 @@ hidStructInfo recordOf(const Device &device, const QString &model = QString())
     info.type = device->type();
     return info;
 }
+
+// Counts how often a file was written in place or renamed into place.
+class FileWrites
+{
+public:
+    explicit FileWrites(const QString &path)
+        : m_name(QFile::encodeName(QFileInfo(path).fileName()))
+        , m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_watching = m_fd >= 0
+            && ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                   IN_CLOSE_WRITE | IN_MOVED_TO)
+                >= 0;
+    }
+    ~FileWrites()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isWatching() const { return m_watching; }
+    // The kernel queues an event before the write returns.
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len && QByteArray(event->name) == m_name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+    bool m_watching = false;
+    int m_count = 0;
+};
 
 QString pathOf(const Device &device)
 {
@@ -107,6 +151,8 @@ private slots:
     void receiverLosesAndFindsItsKeyboard();
     void profileSwitchKey_data();
     void profileSwitchKey();
+    void profileSwitchFloodSavesOnce_data();
+    void profileSwitchFloodSavesOnce();
     void dpiKey_data();
     void dpiKey();
     void dpiKeySteps_data();
@@ -543,6 +589,8 @@ void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard()
     // while the window runs on (the slot returned before the second query).
     receiver->setCommandHandler(0x0D, {}); // the test answers it
     receiver->clearReceived();
+    const QByteArray servedSerial("00112233445566778899aabbccddeeff");
+    receiver->setSerial(servedSerial);
     receiver->setServedKeyboardOn(true);
     QString nameWhenHandled;
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this,
@@ -565,6 +613,8 @@ void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard()
     }
     QCOMPARE(serialQueries, 1);
     QCOMPARE(identifyQueries, 1);
+    // The page's own question: its answer is the serial now.
+    QTRY_COMPARE(link->m_strCurrentSN, QString::fromLatin1(servedSerial));
     QVERIFY2(identifyAt - serialAt >= 250 * 1000000LL, qPrintable(QString::number(identifyAt - serialAt)));
     QVERIFY(entry->isHidden());
 
@@ -625,6 +675,60 @@ void tst_DeviceChanges::profileSwitchKey()
         QCOMPARE(page.m_currentProfileIndexText, QString::number(stored));
         QCOMPARE(page.m_currentProfileName, QString("Profile%1").arg(stored));
     }
+}
+
+void tst_DeviceChanges::profileSwitchFloodSavesOnce_data()
+{
+    QTest::addColumn<bool>("shown"); // the key is on the shown keyboard
+    QTest::addColumn<bool>("quit"); // the program quits before the switches settle
+    QTest::newRow("shown keyboard") << true << false;
+    QTest::newRow("another keyboard") << false << false;
+    QTest::newRow("shown keyboard, quit at once") << true << true;
+    QTest::newRow("another keyboard, quit at once") << false << true;
+}
+
+// A device that sends a thousand profile switches at once gets the first
+// applied at once and the last one once more, not a save per press; a quit
+// stores the last one without waiting.
+void tst_DeviceChanges::profileSwitchFloodSavesOnce()
+{
+    QFETCH(bool, shown);
+    QFETCH(bool, quit);
+    const Device first = m_emulator->layer.addModel("BX427");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    DDevicePage &page = *m_page;
+    QVERIFY(m_store.createProfile(page.m_profileXmlPath, "2", "Profile2", "", "", 0));
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(shown ? first : second));
+    const QByteArray file = link->m_profileXmlPath;
+    if (!shown)
+        QVERIFY(makeProfileFile(file));
+
+    // What one switch writes.
+    FileWrites writes(QFile::decodeName(file));
+    QVERIFY(writes.isWatching());
+    emit link->sigCustomEventChangProfile(2);
+    const int perSwitch = writes.count();
+    QVERIFY(perSwitch > 0);
+    QCOMPARE(m_store.getProfileIndex(file), 2);
+    QTRY_VERIFY(page.m_settlingProfileSwitches.isEmpty()); // settled
+
+    // 1, 2, 1, ... 1, 2: the first is applied at once, the rest wait.
+    for (int press = 0; press < 1000; ++press)
+        emit link->sigCustomEventChangProfile(press % 2 == 0 ? 1 : 2);
+    QCOMPARE(m_store.getProfileIndex(file), 1);
+    QCOMPARE(link->m_profileIndex, 1);
+    QCOMPARE(writes.count(), 2 * perSwitch);
+    if (quit)
+        page.closeAllLinks();
+    else
+        QTRY_COMPARE(link->m_profileIndex, 2);
+    QCOMPARE(m_store.getProfileIndex(file), 2);
+    QCOMPARE(link->m_profileIndex, 2);
+    QCOMPARE(writes.count(), 3 * perSwitch);
+    QCOMPARE(page.m_currentProfileIndex, shown ? 2 : 1);
+    // Nothing is left to apply after the quit's.
+    QVERIFY(page.m_pendingProfileSwitches.isEmpty());
 }
 
 void tst_DeviceChanges::dpiKey_data()

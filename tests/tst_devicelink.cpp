@@ -29,6 +29,8 @@ private slots:
     void greeting();
     void serialCountsOnceReportedBack_data();
     void serialCountsOnceReportedBack();
+    void unaskedSerialReportChangesNothing_data();
+    void unaskedSerialReportChangesNothing();
     void dateTimeReport_data();
     void dateTimeReport();
     void lightModeList_data();
@@ -176,6 +178,44 @@ void tst_DeviceLink::serialCountsOnceReportedBack()
     QCOMPARE(rig.link->m_strCurrentSN, QString::fromLatin1(adopted ? written : shortSerial));
     QCOMPARE(rig.link->m_hidInterFace->m_strSN, rig.link->m_strCurrentSN);
     // The second serial reply does not start the light queries again.
+    QCOMPARE(rig.device->receivedReports(0x0A).size(), 1);
+}
+
+void tst_DeviceLink::unaskedSerialReportChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("serial"); // the device's own
+    QTest::addColumn<QByteArray>("unasked"); // what it then reports unasked
+    const QByteArray full("fedcba9876543210fedcba9876543210");
+    QTest::newRow("five characters") << full << QByteArray("ABCDE");
+    QTest::newRow("empty") << full << QByteArray("");
+    QTest::newRow("another full serial") << full << QByteArray("00112233445566778899aabbccddeeff");
+    QTest::newRow("after a written serial, five characters") << full.left(31) << QByteArray("ABCDE");
+}
+
+// A serial report counts only as the answer to the link's own question: one
+// that comes at any other time, short or not, must neither re-serial the
+// device nor change the serial its profiles are filed under.
+void tst_DeviceLink::unaskedSerialReportChangesNothing()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(QByteArray, unasked);
+    LinkRig rig("BX427", serial);
+    QVERIFY(rig.open());
+    QVERIFY(rig.flush());
+    const int writes = rig.device->receivedReports(0x16).size();
+    const QByteArray deviceSerial = rig.device->serial();
+    const QString linkSerial = rig.link->m_strCurrentSN;
+    QCOMPARE(writes, serial.size() == 32 ? 0 : 1);
+
+    QByteArray report = QByteArray::fromHex("0115000000") + char(unasked.size()) + unasked;
+    report.append(QByteArray(64 - report.size(), '\0'));
+    rig.device->sendReport(report);
+    QVERIFY(rig.inject({}));
+
+    QCOMPARE(rig.device->receivedReports(0x16).size(), writes);
+    QCOMPARE(rig.device->serial(), deviceSerial);
+    QCOMPARE(rig.link->m_strCurrentSN, linkSerial);
+    QCOMPARE(rig.link->m_hidInterFace->m_strSN, linkSerial);
     QCOMPARE(rig.device->receivedReports(0x0A).size(), 1);
 }
 

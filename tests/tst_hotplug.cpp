@@ -25,6 +25,20 @@ struct PassSignals
     QSignalSpy counted;
 };
 
+// The emulated devices, but woken by a watch of a stand-in node folder.
+class FolderWatchedLayer : public EmulatedHidLayer
+{
+public:
+    explicit FolderWatchedLayer(const QString &folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+    }
+    std::unique_ptr<HidChangeWatch> watchChanges() override { return HidNodeWatch::create(m_folder, "hidraw"); }
+
+private:
+    QByteArray m_folder;
+};
+
 EmulatedDeviceConfig deviceWithIds(int vendorId, int productId)
 {
     EmulatedDeviceConfig config = EmulatedDeviceConfig::forModel("BX427");
@@ -48,6 +62,10 @@ private slots:
     void nodeWatch();
     void stoppingWakesTheSleepingPoller_data();
     void stoppingWakesTheSleepingPoller();
+    void deviceCountsOnceItMayBeOpened_data();
+    void deviceCountsOnceItMayBeOpened();
+    void accessOfACountedDeviceChangesNothing();
+    void lostFolderFallsBackToPeriodicListing();
 };
 
 void tst_HotPlug::firstPassIsSilent()
@@ -179,7 +197,7 @@ void tst_HotPlug::threadReportsPlugAndUnplug()
         QCOMPARE(emulator.layer.enumerationCount(), 3);
 }
 
-enum class NodeChange { MakeHidraw, MakeOther, RemoveHidraw, ChangeMode, RenameToHidraw, Nothing };
+enum class NodeChange { MakeHidraw, MakeOther, RemoveHidraw, ChangeMode, RenameToHidraw, RemoveFolder, Nothing };
 Q_DECLARE_METATYPE(NodeChange)
 
 void tst_HotPlug::nodeWatch_data()
@@ -191,6 +209,7 @@ void tst_HotPlug::nodeWatch_data()
     QTest::newRow("a hidraw node removed") << NodeChange::RemoveHidraw << true;
     QTest::newRow("access granted") << NodeChange::ChangeMode << true;
     QTest::newRow("renamed into place") << NodeChange::RenameToHidraw << true;
+    QTest::newRow("the folder removed") << NodeChange::RemoveFolder << true;
     QTest::newRow("nothing") << NodeChange::Nothing << false;
 }
 
@@ -199,8 +218,10 @@ void tst_HotPlug::nodeWatch_data()
 void tst_HotPlug::nodeWatch()
 {
     QFETCH(NodeChange, change);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QVERIFY(QDir(base.path()).mkdir("dev"));
+    const QDir folder(base.filePath("dev"));
     const QString existing = folder.filePath("hidraw1");
     const QString other = folder.filePath("tmp-node");
     for (const QString &path : { existing, other }) {
@@ -230,6 +251,9 @@ void tst_HotPlug::nodeWatch()
     case NodeChange::RenameToHidraw:
         QVERIFY(QFile::rename(other, folder.filePath("hidraw2")));
         break;
+    case NodeChange::RemoveFolder:
+        QVERIFY(QDir(folder).removeRecursively());
+        break;
     case NodeChange::Nothing:
         break;
     }
@@ -237,6 +261,7 @@ void tst_HotPlug::nodeWatch()
     QCOMPARE(::poll(&readable, 1, 0) == 1, change != NodeChange::Nothing);
     QTEST(watch->takeChanges(), "concerned");
     QVERIFY(!watch->takeChanges()); // taken
+    QCOMPARE(watch->isLost(), change == NodeChange::RemoveFolder);
     QVERIFY(!HidNodeWatch::create(QFile::encodeName(folder.filePath("missing")), "hidraw"));
 }
 
@@ -259,6 +284,103 @@ void tst_HotPlug::stoppingWakesTheSleepingPoller()
     QTRY_VERIFY_WITH_TIMEOUT(!pass.counted.isEmpty(), 300000);
     poller.setRunning(false);
     QVERIFY(poller.wait(120000));
+}
+
+enum class Grant { Announced, Silent };
+Q_DECLARE_METATYPE(Grant)
+
+void tst_HotPlug::deviceCountsOnceItMayBeOpened_data()
+{
+    QTest::addColumn<bool>("watchable");
+    QTest::addColumn<Grant>("grant");
+    QTest::newRow("watched: the grant wakes the poller") << true << Grant::Announced;
+    QTest::newRow("watched: a grant nobody announces, seen after a pause") << true << Grant::Silent;
+    QTest::newRow("listed once a period") << false << Grant::Silent;
+}
+
+// The node of a new device appears before the system's device manager
+// grants the user access: reported at once, the listing would fail to open
+// it and forget it. The poller reports it once it may be opened, when its
+// access changes or after a short pause.
+void tst_HotPlug::deviceCountsOnceItMayBeOpened()
+{
+    QFETCH(bool, watchable);
+    QFETCH(Grant, grant);
+    HidTimings timings = EmulatorScope::fastTimings();
+    if (watchable)
+        timings.pollMs = 600000;
+    timings.openRetryMs = 20;
+    EmulatorScope emulator(timings);
+    emulator.layer.setWatchable(watchable);
+    emulator.layer.addModel("BX427");
+    const auto late = emulator.layer.addModel("BX390");
+    emulator.layer.unplug(late);
+    emulator.layer.setAccessGranted(late, false);
+    getHidListThread poller;
+    PassSignals pass(poller);
+    poller.start();
+    QVERIFY(pass.counted.wait());
+
+    // Plugged without access: a pass sees it, and says nothing.
+    const int passes = pass.counted.count();
+    emulator.layer.plug(late);
+    QTRY_VERIFY(pass.counted.count() > passes + 1); // the second surely listed it
+    QCOMPARE(pass.inserted.count(), 0);
+    QCOMPARE(pass.counted.last().at(0).toInt(), 1);
+
+    emulator.layer.setAccessGranted(late, true, grant == Grant::Announced);
+    QVERIFY(pass.inserted.wait());
+    QCOMPARE(pass.counted.last().at(0).toInt(), 2);
+    QCOMPARE(pass.removed.count(), 0);
+}
+
+// A device the program talks to stays counted when its access goes (the
+// open channel keeps working): no removal, and no second arrival after.
+void tst_HotPlug::accessOfACountedDeviceChangesNothing()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    getHidListThread poller;
+    poller.pollOnce();
+    PassSignals pass(poller);
+    emulator.layer.setAccessGranted(device, false);
+    poller.pollOnce();
+    emulator.layer.setAccessGranted(device, true);
+    poller.pollOnce();
+    QCOMPARE(pass.inserted.count(), 0);
+    QCOMPARE(pass.removed.count(), 0);
+    QCOMPARE(pass.counted.last().at(0).toInt(), 1);
+}
+
+// A watch whose folder went can never wake the poller again: it lists once
+// a period from then on.
+void tst_HotPlug::lostFolderFallsBackToPeriodicListing()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath("dev");
+    QVERIFY(QDir().mkdir(folder));
+    FolderWatchedLayer layer(folder);
+    const HidTimings saved = hidTimings();
+    setHidTimings(EmulatorScope::fastTimings());
+    HidLayer::setInstance(&layer);
+    {
+        layer.addModel("BX427");
+        getHidListThread poller;
+        PassSignals pass(poller);
+        poller.start();
+        QVERIFY(pass.counted.wait());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(pass.counted.wait()); // woken by the loss
+        layer.addModel("BX390"); // no node of the folder tells of it
+        QVERIFY(pass.inserted.wait());
+        QCOMPARE(pass.counted.last().at(0).toInt(), 2);
+        poller.setRunning(false);
+        QVERIFY(poller.wait(120000));
+    }
+    HidLayer::setInstance(nullptr);
+    setHidTimings(saved);
 }
 
 QTEST_GUILESS_MAIN(tst_HotPlug)

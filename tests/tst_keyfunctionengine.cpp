@@ -227,9 +227,14 @@ void tst_KeyFunctionEngine::mouseButtons_data()
                                                    << QStringList { "K 00 04", "M 00 00", "K 00", "M 00 00" };
     QTest::newRow("sniper") << QStringList { "16|4|7" } << QStringList { "M 10 00", "M 00 00" }
                             << QStringList { "sniper 1", "M 00 00", "sniper 0", "M 00 00" };
-    QTest::newRow("scroll alone releases nothing; the next empty report does")
+    QTest::newRow("a release with a wheel tick ends the function; the tick passes")
         << QStringList { "8|4|0" } << QStringList { "M 08 00", "M 00 01", "M 00 00" }
         << QStringList { "M 01 00", "M 00 01", "M 00 00" };
+    QTest::newRow("multimedia on the right button, released with a wheel tick up")
+        << QStringList { "2|3|0" } << QStringList { "M 02 00", "M 00 01" }
+        << QStringList { "C 01 00 00 00", "M 00 00", "C 00 00 00 00", "M 00 01" };
+    QTest::newRow("Mouse Left on the back button, released with a wheel tick down")
+        << QStringList { "8|4|0" } << QStringList { "M 08 00", "M 00 ff" } << QStringList { "M 01 00", "M 00 ff" };
     QTest::newRow("two held buttons released by one empty report")
         << QStringList { "1|5|", "2|5|" } << QStringList { "M 03 00", "M 00 00", "M 03 00", "M 00 00" }
         << QStringList { "M 00 00", "M 00 00", "M 00 00", "M 00 00" };

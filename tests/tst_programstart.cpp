@@ -28,6 +28,8 @@ private slots:
     void secondStartExitsAndRaisesFirst();
     void staleSocketDoesNotBlockNextStart();
     void twoStartsAtOnceOneRuns();
+    void unusableLockIsNamedAtOnce_data();
+    void unusableLockIsNamedAtOnce();
     void otherRuntimeFolderRunsItsOwn();
     void foreignInstanceFolderIsPassedOver_data();
     void foreignInstanceFolderIsPassedOver();
@@ -205,6 +207,50 @@ void tst_ProgramStart::twoStartsAtOnceOneRuns()
     QCOMPARE(running.state(), QProcess::Running);
     running.kill();
     running.waitForFinished();
+}
+
+void tst_ProgramStart::unusableLockIsNamedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file that cannot be read") << "unreadable" << "Permission denied";
+    QTest::newRow("a folder") << "folder" << "it is not a regular file";
+    QTest::newRow("a pipe") << "pipe" << "it is not a regular file";
+    QTest::newRow("a link to nowhere") << "link" << "it is not a regular file";
+}
+
+// A lock whose owner cannot be read never looks stale, so no start could
+// ever take it over: the start says what is wrong with which file and runs,
+// instead of waiting for an instance that is not there (or, at a pipe,
+// hanging in the read).
+void tst_ProgramStart::unusableLockIsNamedAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString lock = socketPath() + ".lock";
+    const QByteArray native = QFile::encodeName(lock);
+    if (kind == "unreadable") {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(lock));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::link(m_temp->path() + "/nowhere", lock));
+    }
+    QProcess program;
+    start(program);
+    QByteArray output;
+    QVERIFY2(waitOutput(program, output, "running without the single-instance guard"), output.constData());
+    QVERIFY2(output.contains(native + " cannot be read: " + reason.toUtf8()), output.constData());
+    QVERIFY(!output.contains("does not answer"));
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
 }
 
 // The guard is per user: another runtime folder (another user, or another

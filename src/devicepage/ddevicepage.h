@@ -299,6 +299,16 @@ public:
     int32_t m_keyboardMode = 0; // 0 USB, 1 2.4G
     bool m_isSleepTimeSetSuccessful = false;
     QTimer *m_chargingTimer = nullptr;
+    // Profile switches of a device's key that came while its last switch was
+    // settling: the last one per link, applied when the window closes.
+    struct pendingProfileSwitch
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        int profileIndex = 0;
+    };
+    QList<pendingProfileSwitch> m_pendingProfileSwitches;
+    QList<QPointer<DDeviceKeyboardLink>> m_settlingProfileSwitches; // switched within the window
+    QTimer *m_profileSwitchTimer = nullptr; // the settling window, made at the first switch
     int m_chargingAnimationStep = 0;
     QMap<int, int> m_qtDecToDecMap;
 
@@ -548,6 +558,12 @@ private:
     void startReceiverQueryGap(const QString &hidPath);
     // The link whose signal runs the slot; the shown one for a direct call.
     DDeviceKeyboardLink *senderLink() const;
+    // A device's profile switch, applied now (not when the device's file
+    // has no such profile).
+    void switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex);
+    void onProfileSwitchesSettled();
+    // Applies the switches still waiting (at quit, before the links close).
+    void applyPendingProfileSwitches();
     void showHomePageDevice(const QString &hidPath, int connectFrom);
     void switchDeviceView(hidStructInfo info);
     void buildDeviceViews(int kind, const QString &model);

@@ -320,6 +320,9 @@ void DDevicePage::setHidUpgradeInfo(bool started, QString hidPath, QString seria
 
 void DDevicePage::closeAllLinks()
 {
+    // A quit does not wait for the settling window: what the keys asked
+    // for last is stored once, now.
+    applyPendingProfileSwitches();
     for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap)) {
         link->stopAllMacroThread();
         if (!link->m_hidInterFace)

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QString kReceiverName = QStringLiteral("Dongle");
@@ -30,6 +31,9 @@ const QString kReceiverWaitName = QStringLiteral("DongleWait");
 constexpr int kReceiverQueryGapMs = 250;
 // A channel that never takes its queue (a stuck write) does not hold the query back for ever.
 constexpr int kReceiverDrainLimitMs = 1000;
+// How long after a profile switch of a device's key later switches of the
+// same device only wait: each switch is a synced save of the device's file.
+constexpr int kProfileSwitchSettleMs = 200;
 
 // A bare query: report id, command, zeros.
 void sendQuery(MainHidInterFace *channel, unsigned char command)
@@ -57,30 +61,88 @@ void DDevicePage::publishDeviceList()
 }
 
 // A key of a device switches that device's profile, in its own file; the
-// page follows only when the device is the shown one. A number the file
-// has no profile for is ignored: storing it would leave the device on a
-// profile that does not exist.
+// page follows only when the device is the shown one. The first switch is
+// applied at once; those that follow faster than a switch settles (a held
+// key on a device that repeats it thousands of times a second) only replace
+// the one waiting, and the last is applied once when the window closes.
+// Each switch is a synced save on the GUI thread: one per press would keep
+// the program busy, and a quit waiting, long after the presses end.
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     DDeviceKeyboardLink *link = senderLink();
-    if (!link || !m_xmlInterface || link->m_profileXmlPath.isEmpty())
+    if (!link)
+        return;
+    if (m_settlingProfileSwitches.contains(link)) {
+        auto waiting = std::find_if(m_pendingProfileSwitches.begin(), m_pendingProfileSwitches.end(),
+            [link](const pendingProfileSwitch &pending) { return pending.link == link; });
+        if (waiting != m_pendingProfileSwitches.end())
+            waiting->profileIndex = changeProfileIndex;
+        else
+            m_pendingProfileSwitches.append({ link, changeProfileIndex });
+        return;
+    }
+    switchLinkProfile(link, changeProfileIndex);
+    m_settlingProfileSwitches.append(link);
+    if (!m_profileSwitchTimer) {
+        m_profileSwitchTimer = new QTimer(this);
+        m_profileSwitchTimer->setSingleShot(true);
+        m_profileSwitchTimer->setInterval(kProfileSwitchSettleMs);
+        connect(m_profileSwitchTimer, &QTimer::timeout, this, &DDevicePage::onProfileSwitchesSettled);
+    }
+    if (!m_profileSwitchTimer->isActive())
+        m_profileSwitchTimer->start();
+}
+
+// The window closes: the links that waited get their last switch, which
+// opens a window of their own again.
+void DDevicePage::onProfileSwitchesSettled()
+{
+    const QList<pendingProfileSwitch> pending = std::exchange(m_pendingProfileSwitches, {});
+    m_settlingProfileSwitches.clear();
+    for (const pendingProfileSwitch &waiting : pending) {
+        if (!waiting.link)
+            continue; // its device went
+        switchLinkProfile(waiting.link, waiting.profileIndex);
+        m_settlingProfileSwitches.append(waiting.link);
+    }
+    if (!m_settlingProfileSwitches.isEmpty())
+        m_profileSwitchTimer->start();
+}
+
+void DDevicePage::applyPendingProfileSwitches()
+{
+    if (m_profileSwitchTimer)
+        m_profileSwitchTimer->stop();
+    const QList<pendingProfileSwitch> pending = std::exchange(m_pendingProfileSwitches, {});
+    m_settlingProfileSwitches.clear();
+    for (const pendingProfileSwitch &waiting : pending) {
+        if (waiting.link)
+            switchLinkProfile(waiting.link, waiting.profileIndex);
+    }
+}
+
+// A number the file has no profile for is ignored: storing it would leave
+// the device on a profile that does not exist.
+void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
+{
+    if (!m_xmlInterface || link->m_profileXmlPath.isEmpty())
         return;
     const char *path = link->m_profileXmlPath.constData();
-    const QByteArray index = QByteArray::number(changeProfileIndex);
+    const QByteArray index = QByteArray::number(profileIndex);
     indexNameList profiles;
     m_xmlInterface->getProfileList(path, profiles);
     if (std::none_of(profiles.cbegin(), profiles.cend(), [&](const auto &profile) { return profile.first == index; })) {
-        qWarning() << "Profile switch key: no profile" << changeProfileIndex << "in" << path;
+        qWarning() << "Profile switch key: no profile" << profileIndex << "in" << path;
         return;
     }
     // The shown device's switch is a whole apply, so the page's current
     // profile (and its list) follow the device.
     if (link == m_currentKeyboardLink && hasLoadedProfile() && m_profileXmlPath == link->m_profileXmlPath) {
-        applyProfile(changeProfileIndex);
+        applyProfile(profileIndex);
         return;
     }
-    m_xmlInterface->setProfileIndex(path, changeProfileIndex);
-    link->setProfileIndex(changeProfileIndex);
+    m_xmlInterface->setProfileIndex(path, profileIndex);
+    link->setProfileIndex(profileIndex);
 }
 
 // Only the shown mouse's DPI key moves the DPI view's level: the view holds
@@ -215,7 +277,7 @@ void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructI
     link->engineSettingsChanged();
     m_selModeIndex = 0;
     link->inquireLightConfig();
-    sendQuery(link->m_hidInterFace, kCmdSerial);
+    link->inquireSerial();
     m_receiverQueryPaths.insert(hidPath);
     startReceiverQueryGap(hidPath);
 }

@@ -240,6 +240,28 @@ void EmulatedHidLayer::setWatchable(bool watchable)
     m_watchable = watchable;
 }
 
+void EmulatedHidLayer::setAccessGranted(const std::shared_ptr<EmulatedDevice> &device, bool granted, bool announce)
+{
+    QMutexLocker lock(&m_mutex);
+    m_accessDenied.removeAll(device.get());
+    if (!granted)
+        m_accessDenied.append(device.get());
+    if (announce)
+        raiseChangeFlags();
+}
+
+bool EmulatedHidLayer::mayOpen(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    for (const auto &device : qAsConst(m_devices)) {
+        for (const EmulatedDevice::Interface &i : device->interfaces()) {
+            if (i.path == path)
+                return !m_accessDenied.contains(device.get());
+        }
+    }
+    return true; // not ours to refuse: open() says what is wrong
+}
+
 void EmulatedHidLayer::raiseChangeFlags()
 {
     // A poller that ended took its flag with it.
@@ -288,6 +310,10 @@ std::unique_ptr<HidConnection> EmulatedHidLayer::open(const QString &path)
         for (const EmulatedDevice::Interface &i : device->interfaces()) {
             if (i.path != path)
                 continue;
+            if (m_accessDenied.contains(device.get())) {
+                m_openError = QStringLiteral("Permission denied");
+                return nullptr;
+            }
             if (device->consumeOpenFailure()) {
                 m_openError = QStringLiteral("Device or resource busy");
                 return nullptr;

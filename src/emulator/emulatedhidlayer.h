@@ -51,6 +51,12 @@ public:
     // setWatchable(false), as where the system's devices cannot be watched.
     std::unique_ptr<HidChangeWatch> watchChanges() override;
     void setWatchable(bool watchable);
+    // Whether the user may open the device's interfaces, as the system's
+    // device manager grants it a moment after the device appears. Denied,
+    // mayOpen() is false and open() fails. announce: the change raises the
+    // change flags (as the node's new permissions wake a watch of the nodes).
+    void setAccessGranted(const std::shared_ptr<EmulatedDevice> &device, bool granted, bool announce = true);
+    bool mayOpen(const QString &path) override;
 
 protected:
     int init() override;
@@ -66,6 +72,7 @@ private:
     int m_nextDevice = 0;
     QString m_openError;
     QList<std::weak_ptr<HidChangeFlag>> m_changeFlags;
+    QList<const EmulatedDevice *> m_accessDenied;
     bool m_watchable = true;
     std::atomic<int> m_inits { 0 };
     std::atomic<int> m_exits { 0 };

@@ -213,6 +213,8 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
     const QString path = recordText(info.hidPath);
+    // The channel asks for the serial as it opens.
+    m_serialAsked = true;
     if (m_hidInterFace->openHid(path) == 0) {
         qCDebug(lcHid).noquote()
             << "------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:"
@@ -221,6 +223,14 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     } else {
         qCDebug(lcHid) << "------------------------- *** Open hid device failed *** --------------------------";
     }
+}
+
+void DDeviceKeyboardLink::inquireSerial()
+{
+    if (!m_hidCmdSend)
+        return;
+    m_serialAsked = true;
+    m_hidCmdSend->inquireSerial();
 }
 
 void DDeviceKeyboardLink::inquireLightConfig()
@@ -566,11 +576,19 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 // one is written once per link and asked for again: it counts only when
 // the device reports it back, so a device that ignores the write keeps no
 // serial (and gets no profile) instead of a fresh one on every connect.
+// Only the answer to the link's own question counts: a serial report that
+// nobody asked for (a glitch, a confused device) would otherwise re-serial
+// the device and leave the user's profiles filed under the old serial.
 void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QString strHidName)
 {
     if (!m_hidCmdSend || (handle && handle != m_hidInterFace))
         return;
     const QString serial = serialFromReport(reportFromBytes(data));
+    if (!m_serialAsked) {
+        qCWarning(lcHid) << "Serial report" << serial << "ignored: the program did not ask for it";
+        return;
+    }
+    m_serialAsked = false;
     const bool isReceiver = strHidName == QLatin1String(kDongleName);
     const bool firstReply = !m_serialReplied;
     m_serialReplied = true;
@@ -582,7 +600,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
         m_serialWriteSent = m_hidCmdSend->writeSN(m_presetSN, &written);
         if (m_serialWriteSent) {
             qCDebug(lcHid).noquote() << "Serial" << written << "written; waiting for the device to report it";
-            m_hidCmdSend->inquireSerial();
+            inquireSerial();
         }
     }
     if (!firstReply)

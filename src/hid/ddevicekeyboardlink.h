@@ -63,6 +63,8 @@ public:
     // starts the channel's thread; a failed open leaves a closed channel that
     // refuses every report. Once per link.
     void openHid(hidStructInfo info);
+    // Asks the device for its serial; the reply counts as the answer.
+    void inquireSerial();
     void inquireLightConfig(); // keyboards: 0x07 and 0x08
     void inquireLcdConfig(); // 0x21
     // Stores the last reported light configuration of the keys (0) or the
@@ -187,6 +189,7 @@ private:
 
     bool m_serialReplied = false; // the first serial reply started the light queries
     bool m_serialWriteSent = false; // a serial was written; never twice per link
+    bool m_serialAsked = false; // a serial query of the link's is waiting for its answer
     int m_answerType = -1; // device type the reader thread answers for; fixed before it starts
 
     // Guards the engine, its settings copy and the two lists below; held only

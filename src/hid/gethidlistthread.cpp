@@ -24,6 +24,11 @@ struct IdPair
 const IdPair kCountedDevices[]
     = { { 0x0416, 0xB23C }, { 0x0416, 0xC345 }, { 0x05AC, 0x024F }, { 0x0C45, 0x7011 }, { 0x0C45, 0x7043 },
           { 0x0C45, 0xA21C }, { 0x0C45, 0xB12B }, { 0x1FC9, 0xE8C7 }, { 0x1FC9, 0xE8D8 }, { 0x2E88, 0xB30A } };
+// How long after a node appeared that may not be opened the poller looks
+// again after each pause; later only a change of the nodes makes it look: a
+// device nobody grants access to (no rule of the device manager for it)
+// must not keep it awake.
+constexpr int kOpenRetryWindowMs = 10000;
 } // namespace
 
 getHidListThread::getHidListThread(QObject *parent)
@@ -58,20 +63,34 @@ bool getHidListThread::isCountedDevice(int vendorId, int productId)
 
 void getHidListThread::run()
 {
-    const std::unique_ptr<HidChangeWatch> watch = m_layerUse.isValid() ? m_layerUse.layer()->watchChanges() : nullptr;
+    std::unique_ptr<HidChangeWatch> watch = m_layerUse.isValid() ? m_layerUse.layer()->watchChanges() : nullptr;
     if (!watch)
         qCDebug(lcHid) << "Hot-plug: listing devices once a period";
     while (m_running) {
         pollOnce();
-        if (watch ? !waitForChange(*watch) : !sleepOn(-1, hidTimings().pollMs))
+        if (watch ? !waitForChange(*watch, nextWaitMs()) : !sleepOn(-1, hidTimings().pollMs))
             break;
+        if (watch && watch->isLost()) {
+            qCWarning(lcHid) << "Hot-plug: the device folder can no longer be watched; listing devices once a period";
+            watch.reset();
+        }
     }
 }
 
-bool getHidListThread::waitForChange(HidChangeWatch &watch)
+int getHidListThread::nextWaitMs()
 {
+    if (m_waitingPaths.isEmpty() || m_openRetriesEnd.hasExpired())
+        return -1;
+    return std::max(1, hidTimings().openRetryMs);
+}
+
+bool getHidListThread::waitForChange(HidChangeWatch &watch, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs < 0 ? -1 : timeoutMs, Qt::PreciseTimer);
     do {
-        if (!sleepOn(watch.fd(), -1))
+        if (deadline.hasExpired())
+            return m_running; // the pause is over: look again
+        if (!sleepOn(watch.fd(), deadline.isForever() ? -1 : int(deadline.remainingTime())))
             return false;
     } while (!watch.takeChanges());
     // What changes while the device settles belongs to the coming pass;
@@ -104,13 +123,27 @@ bool getHidListThread::sleepOn(int fd, int timeoutMs)
 void getHidListThread::pollOnce()
 {
     QStringList paths;
+    QStringList waiting;
     if (m_layerUse.isValid()) {
-        for (const HidInterfaceInfo &info : m_layerUse.layer()->enumerate()) {
-            if (isCountedDevice(info.vendorId, info.productId) && hidInterfaceQualifies(info.path, info.interfaceNumber)
-                && !paths.contains(info.path))
+        HidLayer *layer = m_layerUse.layer();
+        for (const HidInterfaceInfo &info : layer->enumerate()) {
+            if (!isCountedDevice(info.vendorId, info.productId) || !hidInterfaceQualifies(info.path, info.interfaceNumber)
+                || paths.contains(info.path) || waiting.contains(info.path))
+                continue;
+            // A device already counted stays counted whatever its access.
+            if (m_pathList.contains(info.path) || layer->mayOpen(info.path)) {
                 paths.append(info.path);
+                continue;
+            }
+            if (!m_waitingPaths.contains(info.path)) {
+                qCInfo(lcHid).noquote() << "Hot-plug:" << info.path
+                                        << "may not be opened yet; looking again when its access changes";
+                m_openRetriesEnd.setRemainingTime(kOpenRetryWindowMs);
+            }
+            waiting.append(info.path);
         }
     }
+    m_waitingPaths = waiting;
     if (m_firstPass) {
         m_pathList = paths;
         m_firstPass = false;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QThread>
 
@@ -18,7 +19,15 @@
 // It lists once at the start and then whenever the layer's watch says
 // device nodes changed (after a short settling time, so that a device's
 // interfaces are seen together): an idle machine does not wake it. Where
-// the layer gives no watch it lists once a period (1 s).
+// the layer gives no watch, or the watch is lost, it lists once a period
+// (1 s).
+//
+// A device counts only once the program may open it: its node appears
+// before the system's device manager grants the user access, and a listing
+// that cannot open it forgets it. Such a node is looked at again when
+// nodes change (the grant changes its permissions) and, for a while after
+// it appeared, after each short pause; once it may be opened, it is
+// reported as arrived.
 //
 // run() loops in the poller's thread; its signals reach the main window
 // queued. Stopped by setRunning(false) (wakes any wait) and wait(); the
@@ -46,8 +55,12 @@ protected:
     void run() override;
 
 private:
-    // false when stopped.
-    bool waitForChange(HidChangeWatch &watch);
+    // Until the watch reports a change (and the device settled) or
+    // timeoutMs passed (-1: no limit): false when stopped.
+    bool waitForChange(HidChangeWatch &watch, int timeoutMs);
+    // How long the next wait on the watch may last: a pause while nodes
+    // wait for access, else no limit.
+    int nextWaitMs();
     // Until fd is readable (never, for -1) or timeoutMs passed (-1: no
     // limit): false when stopped.
     bool sleepOn(int fd, int timeoutMs);
@@ -56,5 +69,7 @@ private:
     std::atomic<bool> m_running { true };
     bool m_firstPass = true; // poller thread only, like the path list
     QStringList m_pathList;
+    QStringList m_waitingPaths; // present, but not to be opened yet
+    QDeadlineTimer m_openRetriesEnd; // the waiting paths are looked at after pauses until then
     HidChangeFlag m_stop;
 };

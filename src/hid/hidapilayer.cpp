@@ -2,6 +2,7 @@
 #include "hidapilayer.h"
 
 #include <hidapi.h>
+#include <unistd.h>
 
 #include <QMutexLocker>
 
@@ -130,6 +131,13 @@ QString HidapiLayer::openErrorText()
 {
     QMutexLocker lock(&m_libraryMutex);
     return fromWide(hid_error(nullptr));
+}
+
+bool HidapiLayer::mayOpen(const QString &path)
+{
+    // hidapi opens the node for reading and writing.
+    const QByteArray nativePath = path.toLatin1();
+    return !nativePath.startsWith('/') || ::access(nativePath.constData(), R_OK | W_OK) == 0;
 }
 
 std::unique_ptr<HidChangeWatch> HidapiLayer::watchChanges()

@@ -14,6 +14,8 @@ public:
     QList<HidInterfaceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const QString &path) override;
     QString openErrorText() override;
+    // Read and write access to the node, as the user.
+    bool mayOpen(const QString &path) override;
     // The hidraw nodes in /dev: the kernel makes and removes them as
     // devices come and go.
     std::unique_ptr<HidChangeWatch> watchChanges() override;

@@ -52,7 +52,8 @@ std::unique_ptr<HidNodeWatch> HidNodeWatch::create(const QByteArray &folder, con
                                 << "for devices:" << QString::fromLocal8Bit(std::strerror(errno));
         return nullptr;
     }
-    const std::uint32_t events = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
+    const std::uint32_t events
+        = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
     if (::inotify_add_watch(fd, folder.constData(), events) < 0) {
         qCInfo(lcHid).noquote() << "Cannot watch" << folder
                                 << "for devices:" << QString::fromLocal8Bit(std::strerror(errno));
@@ -88,8 +89,11 @@ bool HidNodeWatch::takeChanges()
             std::memcpy(&event, buffer.data() + at, sizeof event);
             const char *name = buffer.data() + at + sizeof event;
             const std::size_t nameLength = ::strnlen(name, std::min<std::size_t>(event.len, got - at - sizeof event));
+            // A folder that is gone (or moved away) tells nothing more.
+            if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT))
+                m_lost = true;
             // An overflowed queue or a lost folder may hide anything.
-            if ((event.mask & (IN_Q_OVERFLOW | IN_IGNORED))
+            if ((event.mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT))
                 || QByteArray::fromRawData(name, int(nameLength)).startsWith(m_prefix))
                 concerned = true;
             at += sizeof event + event.len;

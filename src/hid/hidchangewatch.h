@@ -18,6 +18,9 @@ public:
     // Consumes what happened since the last call, without waiting: true
     // when it may concern a device the layer lists.
     virtual bool takeChanges() = 0;
+    // True once the watch can tell nothing more (its folder went): the
+    // poller then lists once a period instead.
+    virtual bool isLost() const { return false; }
 };
 
 // A flag that a layer raises itself when its devices change (the emulated
@@ -68,10 +71,13 @@ public:
 
     int fd() const override { return m_fd; }
     bool takeChanges() override;
+    // The folder was removed, moved away or unmounted.
+    bool isLost() const override { return m_lost; }
 
 private:
     HidNodeWatch(int fd, const QByteArray &prefix);
 
     int m_fd = -1;
     QByteArray m_prefix;
+    bool m_lost = false;
 };

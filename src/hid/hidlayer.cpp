@@ -26,6 +26,11 @@ std::unique_ptr<HidChangeWatch> HidLayer::watchChanges()
     return nullptr;
 }
 
+bool HidLayer::mayOpen(const QString &)
+{
+    return true;
+}
+
 int HidLayer::acquire()
 {
     QMutexLocker lock(&m_useMutex);

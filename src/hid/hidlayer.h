@@ -63,6 +63,10 @@ public:
     // Null when the path cannot be opened; openErrorText() says why.
     virtual std::unique_ptr<HidConnection> open(const QString &path) = 0;
     virtual QString openErrorText() = 0;
+    // Whether the program may open the path now, without opening it: a
+    // device node appears before the system's device manager grants the
+    // user access to it. True where the layer cannot tell.
+    virtual bool mayOpen(const QString &path);
     // What wakes the hot-plug poller when devices may have come or gone;
     // null when the layer cannot tell, and the poller then lists once a
     // period. Each poller has its own.

@@ -12,6 +12,10 @@ struct HidTimings
     // How long the hot-plug poller waits after a device node changed before
     // it lists: a device brings its interfaces one after another.
     int hotPlugSettleMs = 250;
+    // How long the hot-plug poller waits before it looks again at a device
+    // node it may not open yet (the system's device manager grants access
+    // a moment after the node appears), when no change of the node woke it.
+    int openRetryMs = 500;
     // How long the channel's reader waits in one read before it looks whether
     // the channel was closed, on connections whose reads the close cannot
     // interrupt (the HID library's own reads, where the node cannot be read

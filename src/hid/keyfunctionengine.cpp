@@ -212,16 +212,20 @@ void keyFunctionEngine::mouseReport(const hidReport &report)
             if (m_buffers.mouse()[1] != 0)
                 echo[11] = m_buffers.mouse()[1];
         }
-    } else if (wheel != 0) {
-        qCDebug(lcHid).noquote() << (wheel == 1 ? "-------------- MouseKey_Scroll Up 0x01 ------------"
-                                                : "-------------- MouseKey_Scroll Down 0xff ------------");
-    } else if (was != 0) {
-        qCDebug(lcHid) << "-------- End Key release:" << was << "  data[6]:" << buttons;
-        for (int bit = 0; bit < kMouseButtonBits; ++bit) {
-            if (was & (1 << bit))
-                mouseButtonEvent(1 << bit, 0);
+    } else {
+        // A release ends its function whatever else the report carries: the
+        // mouse may send the last button's release with a wheel tick.
+        if (was != 0) {
+            qCDebug(lcHid) << "-------- End Key release:" << was << "  data[6]:" << buttons;
+            for (int bit = 0; bit < kMouseButtonBits; ++bit) {
+                if (was & (1 << bit))
+                    mouseButtonEvent(1 << bit, 0);
+            }
+            m_lastMouseButtons = 0;
         }
-        m_lastMouseButtons = 0;
+        if (wheel != 0)
+            qCDebug(lcHid).noquote() << (wheel == 1 ? "-------------- MouseKey_Scroll Up 0x01 ------------"
+                                                    : "-------------- MouseKey_Scroll Down 0xff ------------");
     }
     m_output.echoMouseReport(echo);
 }

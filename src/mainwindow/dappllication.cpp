@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocalServer>
@@ -24,6 +25,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 const char *const kLanguageKey = "Language/selectLanguageIndex";
 // How long a start keeps trying to reach the instance that holds the lock:
@@ -31,6 +39,32 @@ const char *const kLanguageKey = "Language/selectLanguageIndex";
 constexpr int kFindRunningInstanceMs = 10000;
 constexpr int kConnectMs = 500;
 constexpr int kRetryPauseMs = 20;
+
+// Why the lock file at path can never name a running instance of ours
+// (another user's file we may not read, a folder, a pipe, a link); empty
+// when it can, or when it is gone. The lock would otherwise look held for
+// ever: its owner cannot be read, so it is never found stale. Looks without
+// blocking: a pipe is not opened for reading.
+QString unusableLockReason(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0)
+        return QString();
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("it is not a regular file");
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QString();
+        QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (info.st_uid != ::getuid())
+            reason += QStringLiteral(" (it belongs to user id %1)").arg(info.st_uid);
+        return reason;
+    }
+    ::close(fd);
+    return QString();
+}
 
 QString userConfigDir()
 {
@@ -147,6 +181,16 @@ void DAppllication::connectLocalServer()
     QElapsedTimer clock;
     clock.start();
     do {
+        const QString lockPath = m_serverName + ".lock";
+        const QString unusable = unusableLockReason(lockPath);
+        if (!unusable.isEmpty()) {
+            // Nobody can be asked whether an instance runs: say why at once,
+            // and leave the socket name alone (it may be that owner's).
+            qWarning().noquote() << "------------------ single-instance lock" << lockPath
+                                 << "cannot be read:" << unusable << "- running without the single-instance guard;"
+                                 << "remove it to have the guard again";
+            return;
+        }
         if (m_instanceLock->tryLock(0)) {
             initLocalServer();
             return;
