@@ -2,24 +2,31 @@
 // mouse, in application and on-board mode), the macro page, the settings
 // dialog and the LCD dialog in English, Simplified Chinese and Korean at the
 // window's default size, and names every label, button, list item or combo
-// box text that is wider than its widget without being shortened.
+// box text that is wider than its widget without being shortened. The key
+// captions of the soft keyboard and of every on-board layout must tell the
+// keys apart.
 #include "devicepage/ddevicepage.h"
 #include "hid/hidcommands.h"
 #include "hidtestsupport.h"
+#include "keys/dsoftkeyboardpage.h"
+#include "keys/keyassignmenttexts.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "lcd/dlcdscreenabout.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/dsettingsdia.h"
 #include "onboard/donboardpage.h"
+#include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "textfitsupport.h"
 #include "ui_ddevicepage.h"
 #include "widgets/custombutton.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -32,6 +39,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void keyCaptionsTellApart_data();
+    void keyCaptionsTellApart();
 
 private:
     // Lays the window out and adds what does not fit, each under the view's name.
@@ -188,6 +197,185 @@ void tst_TextFits::textsFit()
     }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(m_misfits.isEmpty(), qPrintable("\n" + m_misfits.join('\n')));
+}
+
+namespace {
+// Row name and translation file of each language.
+const char *const kLanguages[][2]
+    = { { "English", "English" }, { "Simplified Chinese", "Zh_SM" }, { "Korean", "Korean" } };
+
+// Installs the language's translations for the scope.
+class LanguageScope
+{
+public:
+    explicit LanguageScope(const QString &language)
+    {
+        m_loaded = m_translator.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/" + language + ".qm");
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~LanguageScope() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+// A key shows text as drawn: "&&" is an ampersand.
+QString shownOn(const QAbstractButton *key)
+{
+    return QString(key->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+QString letters(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Names keys whose captions differ but show the same text, lines wider or
+// taller than the key, and shown texts that hide part of their caption
+// without giving it whole as the tool tip. caption(key) is what the key
+// stands for.
+QStringList captionMisfits(const QList<SoftKeyboardButCustom *> &keys,
+    const std::function<QString(const SoftKeyboardButCustom *)> &caption, const QString &where)
+{
+    QStringList found;
+    QHash<QString, QString> captionShowing;
+    for (SoftKeyboardButCustom *key : keys) {
+        const QString whole = caption(key);
+        if (whole.isEmpty() || key->width() <= 0)
+            continue;
+        key->ensurePolished();
+        const QString shown = shownOn(key);
+        const auto other = captionShowing.constFind(shown);
+        if (other != captionShowing.constEnd() && *other != whole)
+            found << QStringLiteral("%1: \"%2\" and \"%3\" both show \"%4\"").arg(where, *other, whole, shown);
+        captionShowing.insert(shown, whole);
+        const QFontMetrics metrics = key->fontMetrics();
+        // The key's rounded border takes a pixel on each side.
+        const int room = key->width() - 2;
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            if (metrics.horizontalAdvance(line) > room + 1)
+                found << QStringLiteral("%1: \"%2\" is %3 px wider than its key")
+                             .arg(where, line)
+                             .arg(metrics.horizontalAdvance(line) - room);
+        if (lines.size() * metrics.lineSpacing() > key->height() + 1)
+            found << QStringLiteral("%1: \"%2\" is taller than its key").arg(where, shown);
+        const bool wholeShown = letters(shown) == letters(whole) || shown == whole;
+        if (!wholeShown && key->toolTip() != whole)
+            found
+                << QStringLiteral("%1: \"%2\" shows \"%3\" without the whole as its tool tip").arg(where, whole, shown);
+    }
+    return found;
+}
+
+// Models with an on-board layout.
+QStringList onboardModels()
+{
+    QStringList models;
+    const QDir folder(QStringLiteral(":/images/configDir/onboardDeviceConfig"));
+    for (QString name : folder.entryList({ QStringLiteral("KeyInfo_*.config") }))
+        models << name.remove(QStringLiteral("KeyInfo_")).remove(QStringLiteral(".config"));
+    return models;
+}
+} // namespace
+
+void tst_TextFits::keyCaptionsTellApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model"); // empty: the soft keyboard
+    const QStringList models = onboardModels();
+    QVERIFY(models.size() > 10);
+    for (const auto &language : kLanguages) {
+        QTest::addRow("%s soft keyboard", language[0]) << language[1] << QString();
+        for (const QString &model : models)
+            QTest::addRow("%s %s on-board", language[0], qPrintable(model)) << language[1] << model;
+    }
+}
+
+// The soft keyboard's keys, and the keys of an on-board layout with the
+// functions of each of the model's built-in layers, and with every key name
+// the soft keyboard gives (any key can be remapped to any key) on a key of
+// each size of the layout: keys that stand for different things read apart.
+void tst_TextFits::keyCaptionsTellApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    ScopedDataHome home;
+    const LanguageScope translation(language);
+    QVERIFY(translation.loaded());
+    QStringList misfits;
+
+    DSoftKeyboardPage soft;
+    soft.loadKeyboardInfo(model.isEmpty() ? QStringLiteral("BX427") : model);
+    if (model.isEmpty()) {
+        soft.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&soft));
+        QVERIFY(soft.m_keyButtonMap.size() > 80);
+        // Both Alt keys stand for Alt on the soft keyboard, whatever the layout calls them.
+        const auto name = [](const SoftKeyboardButCustom *key) {
+            return key->m_keyDec == 226 || key->m_keyDec == 230 ? QStringLiteral("Alt") : key->m_keyCharacter;
+        };
+        misfits += captionMisfits(soft.m_keyButtonMap.values(), name, "soft keyboard");
+        QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+        return;
+    }
+
+    DOnboardPage page;
+    page.setDeviceModel(model);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.m_keyButtonList.isEmpty());
+    const auto function = [](const SoftKeyboardButCustom *key) { return key->m_customKeyText; };
+
+    xmlInterface store;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int layers = 0; // the model's built-in layers
+    for (const char *suffix : { "_DefQWERTY.xml", "_DefMac.xml", "_DefDvorak.xml", "_DefFN_MacOS.xml" }) {
+        const QString name = model + suffix;
+        if (!QFile::copy(":/images/configDir/onboardDeviceConfig/" + name, folder.filePath(name)))
+            continue;
+        ++layers;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        indexNameList configs;
+        store.getProfileList(path.constData(), configs);
+        QVERIFY(!configs.isEmpty());
+        const QByteArray config = configs.first().first;
+        for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList)) {
+            customKeyInfo item {};
+            store.getCustomKeyInfo(
+                path.constData(), config.constData(), QByteArray::number(key->m_keyDec).constData(), item);
+            const QString caption
+                = keyAssignment::keyCaption(item, soft.m_keyNameMap).translated(keyAssignment::keyCaptionContext);
+            key->setCustomKeyInfo(QByteArray(item.operateType).toInt(), QByteArray(item.mode).toInt(), caption);
+        }
+        misfits += captionMisfits(page.m_keyButtonList, function, model + suffix);
+    }
+    if (layers == 0)
+        qInfo().noquote() << model << "has no built-in layer: its key names only";
+
+    // Every key name on one key of each size.
+    QMap<QPair<int, int>, SoftKeyboardButCustom *> sizes;
+    for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList))
+        if (key->width() > 0) // a layout's empty slots are no keys
+            sizes.insert(qMakePair(key->width(), key->height()), key);
+    for (SoftKeyboardButCustom *key : qAsConst(sizes)) {
+        QList<SoftKeyboardButCustom *> named;
+        for (const QString &name : qAsConst(soft.m_keyNameMap)) {
+            auto *copy = new SoftKeyboardButCustom(1, &page);
+            copy->setButtonSize(key->width(), key->height());
+            copy->setCustomKeyInfo(0, 1, name);
+            named << copy;
+        }
+        misfits += captionMisfits(
+            named, function, QStringLiteral("key names on a %1 x %2 key").arg(key->width()).arg(key->height()));
+        qDeleteAll(named);
+    }
+    for (const QString &misfit : qAsConst(misfits))
+        qInfo().noquote() << misfit;
+    QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
 }
 
 QTEST_MAIN(tst_TextFits)
