@@ -4,7 +4,7 @@
 // window's default size, and names every label, button, list item or combo
 // box text that is wider than its widget without being shortened. The key
 // captions of the soft keyboard and of every on-board layout must tell the
-// keys apart.
+// keys apart, and the options of the key-function pages show whole.
 #include "devicepage/ddevicepage.h"
 #include "hid/hidcommands.h"
 #include "hidtestsupport.h"
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -41,6 +42,8 @@ private slots:
     void textsFit();
     void keyCaptionsTellApart_data();
     void keyCaptionsTellApart();
+    void keyFunctionOptionsShowWhole_data();
+    void keyFunctionOptionsShowWhole();
 
 private:
     // Lays the window out and adds what does not fit, each under the view's name.
@@ -375,6 +378,77 @@ void tst_TextFits::keyCaptionsTellApart()
     }
     for (const QString &misfit : qAsConst(misfits))
         qInfo().noquote() << misfit;
+    QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+}
+
+void tst_TextFits::keyFunctionOptionsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const auto &language : kLanguages)
+        QTest::newRow(language[0]) << language[1];
+}
+
+// The options of every key-function page of a keyboard with an on-board mode,
+// at the window's size on a 1280 x 720 screen: each shows its whole text,
+// in as many lines as it needs, none cut.
+void tst_TextFits::keyFunctionOptionsShowWhole()
+{
+    QFETCH(QString, language);
+    ScopedDataHome home;
+    const LanguageScope translation(language);
+    QVERIFY(translation.loaded());
+    QStringList misfits;
+    EmulatorScope emulator;
+    const auto keyboard = emulator.layer.addModel("BX326");
+    DMainWidget window;
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    const QSize opened = DMainWidget::minimumSizeFor(QSize(1280, 720));
+    window.setMinimumSize(opened);
+    window.resize(opened);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(listings.count() > 0 || listings.wait(5000));
+    DDevicePage *page = window.devicePage();
+    window.findChild<QPushButton *>("pushButton_Device")->click();
+    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+    QTRY_VERIFY(page->m_mainHidInterFace && page->m_mainHidInterFace->m_isOpen);
+    page->ui->pushButton_Custom->click();
+
+    const auto look = [&](const QString &view) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QWidget *shown = page->ui->stackedWidget_Customize->currentWidget();
+        for (QRadioButton *option : shown->findChildren<QRadioButton *>()) {
+            if (!option->isVisible())
+                continue;
+            const QString text = shownOn(option);
+            const QString whole = ElidedText::fullText(option);
+            if (ElidedText::isElided(option) || text.contains(textfit::kEllipsis))
+                misfits << QStringLiteral("%1: \"%2\" shows as \"%3\"").arg(view, whole, text);
+            const QFontMetrics metrics = option->fontMetrics();
+            const int over = textfit::overflow(metrics, text, ElidedText::textRoom(option));
+            if (over > 1)
+                misfits << QStringLiteral("%1: \"%2\" is %3 px too wide").arg(view, text).arg(over);
+            const int lines = text.count(QLatin1Char('\n')) + 1;
+            if (lines * metrics.lineSpacing() > option->height() + 1)
+                misfits << QStringLiteral("%1: \"%2\" is taller than its option").arg(view, text);
+        }
+    };
+    page->m_curKeyDec = 4;
+    page->m_curKeyCharacter = "A";
+    for (int entry = 0; entry <= 10; ++entry) {
+        page->onCurIndexChanged_Key(entry);
+        look(QString("key function %1").arg(entry));
+    }
+    page->ui->pushButton_OnboardMode->click();
+    QVERIFY(page->m_selModeIndex == 1 && page->m_onboardPage);
+    QTest::mouseClick(page->m_onboardPage->m_keyButtonMap.value(4), Qt::LeftButton);
+    for (int entry : { 0, 1, 2, 3, 6, 7, 19, 20, 30 }) {
+        page->onCurIndexChanged_Key(entry);
+        look(QString("on-board key function %1").arg(entry));
+    }
+    page->ui->pushButton_AppMode->click();
     QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
 }
 
