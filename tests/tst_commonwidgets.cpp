@@ -13,8 +13,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextBoundaryFinder>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -54,6 +57,12 @@ private slots:
     void menuPressSignals();
     void elidedTextFollowsRoom_data();
     void elidedTextFollowsRoom();
+    void shortenCutsOnlyWhatIsTooWide();
+    void shortenCutsBetweenCharacters_data();
+    void shortenCutsBetweenCharacters();
+    void wrapBreaksIntoLines_data();
+    void wrapBreaksIntoLines();
+    void wrappedOptionGrowsTaller();
     void styleSheetWhenShown_data();
     void styleSheetWhenShown();
 };
@@ -304,6 +313,124 @@ void tst_CommonWidgets::elidedTextFollowsRoom()
     QTRY_COMPARE(shown(), text);
     QVERIFY(!ElidedText::isElided(widget));
     QCOMPARE(widget->toolTip(), QString("own tip"));
+}
+
+void tst_CommonWidgets::shortenCutsOnlyWhatIsTooWide()
+{
+    const QFontMetrics metrics(QFont("DejaVu Sans", 10));
+    const QString text = "Kaltrosen keyboard";
+    const int width = metrics.horizontalAdvance(text);
+    QCOMPARE(ElidedText::shorten(metrics, text, width), text);
+    QVERIFY(ElidedText::shorten(metrics, text, width - 1) != text);
+    QVERIFY(ElidedText::shorten(metrics, text, width / 2).endsWith(QChar(0x2026)));
+}
+
+void tst_CommonWidgets::shortenCutsBetweenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emoji") << QString::fromUtf8(u8"ab\U0001F600\U0001F600\U0001F600cd");
+    QTest::newRow("emoji with skin tone") << QString::fromUtf8(u8"\U0001F44D\U0001F3FDok\U0001F44D\U0001F3FD");
+    QTest::newRow("family sequence") << QString::fromUtf8(u8"\U0001F468\u200D\U0001F469\u200D\U0001F467 name");
+    QTest::newRow("combining marks") << QString::fromUtf8(u8"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301");
+    QTest::newRow("Korean jamo") << QString::fromUtf8(u8"\u1100\u1161\u11A8\u1100\u1161\u11A8\u1100\u1161\u11A8");
+    QTest::newRow("flags") << QString::fromUtf8(u8"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EE\U0001F1F9");
+}
+
+// Whatever the room and the side cut, what is kept of a text are whole
+// characters as a reader sees them, and it fits the room.
+void tst_CommonWidgets::shortenCutsBetweenCharacters()
+{
+    QFETCH(QString, text);
+    const QFontMetrics metrics(QFont("DejaVu Sans", 10));
+    const auto atEdge = [&text](int position) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        finder.setPosition(position);
+        return finder.isAtBoundary();
+    };
+    const QChar ellipsis(0x2026);
+    for (Qt::TextElideMode mode : { Qt::ElideRight, Qt::ElideLeft, Qt::ElideMiddle }) {
+        for (int room = metrics.horizontalAdvance(ellipsis); room < metrics.horizontalAdvance(text); ++room) {
+            const QString shown = ElidedText::shorten(metrics, text, room, mode);
+            const int cut = shown.indexOf(ellipsis);
+            QVERIFY2(cut >= 0, qPrintable(shown));
+            QVERIFY2(atEdge(cut) && atEdge(text.size() - (shown.size() - cut - 1)),
+                qPrintable(QString("%1 at %2 px: %3").arg(text).arg(room).arg(shown)));
+            QVERIFY(text.startsWith(shown.left(cut)) && text.endsWith(shown.mid(cut + 1)));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+        }
+    }
+}
+
+void tst_CommonWidgets::wrapBreaksIntoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<bool>("cut"); // the text needs more lines than it may have
+    QTest::newRow("words") << "Play while assigned key is pressed" << 3 << false;
+    QTest::newRow("words, two lines") << "Play while assigned key is pressed" << 2 << true;
+    QTest::newRow("Chinese") << QString::fromUtf8(u8"\u6309\u952E\u5F00\u59CB\u540E\u5FAA\u73AF\u64AD\u653E") << 3
+                             << false;
+    QTest::newRow("one long word") << QString::fromUtf8(u8"Mouse\U0001F600\U0001F600\U0001F600\U0001F600Back") << 3
+                                   << false;
+}
+
+// Lines no wider than the room, at most maxLines, broken between words (or
+// between characters where there are no blanks, or inside a word too long
+// for a line, never inside a character); every letter is shown unless the
+// text needs more lines, when the last one is cut.
+void tst_CommonWidgets::wrapBreaksIntoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLines);
+    QFETCH(bool, cut);
+    const QFontMetrics metrics(QFont("DejaVu Sans", 10));
+    const int room = metrics.horizontalAdvance(text) / 3 + metrics.horizontalAdvance("MM");
+    const QString shown = ElidedText::wrap(metrics, text, room, maxLines);
+    const QStringList lines = shown.split('\n');
+    QVERIFY2(lines.size() > 1 && lines.size() <= maxLines, qPrintable(shown));
+    for (const QString &line : lines) {
+        QVERIFY2(!line.isEmpty() && metrics.horizontalAdvance(line) <= room, qPrintable(shown));
+        QVERIFY2(!line.at(0).isLowSurrogate(), qPrintable(shown));
+    }
+    const QString letters = QString(shown).remove(QRegularExpression("\\s"));
+    const QString whole = QString(text).remove(QRegularExpression("\\s"));
+    if (cut) {
+        QVERIFY2(lines.last().endsWith(QChar(0x2026)), qPrintable(shown));
+    } else {
+        QCOMPARE(letters, whole);
+        // Where there are blanks, lines break only there.
+        if (text.contains(' '))
+            QCOMPARE(shown.split(QRegularExpression("\\s")), text.split(' '));
+    }
+}
+
+// A radio option given a text too long for its column shows it in lines and
+// grows as tall as they are, with no tool tip; shortened only beyond three
+// lines, and then whole as its tool tip.
+void tst_CommonWidgets::wrappedOptionGrowsTaller()
+{
+    QWidget column;
+    column.setFixedWidth(120);
+    auto *layout = new QVBoxLayout(&column);
+    auto *option = new QRadioButton;
+    layout->addWidget(option);
+    layout->addStretch();
+    const QString text = "Mouse left side key-Back";
+    ElidedText::setWrappedText(option, text);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QTRY_VERIFY2(option->text().contains('\n'), qPrintable(option->text()));
+    QVERIFY(!ElidedText::isElided(option));
+    QCOMPARE(QString(option->text()).replace('\n', ' '), text);
+    QVERIFY(option->toolTip().isEmpty());
+    QTRY_VERIFY(option->height() >= 2 * option->fontMetrics().lineSpacing());
+
+    const QString longer = QString("Mouse left side key-Back ").repeated(6).trimmed();
+    ElidedText::setWrappedText(option, longer);
+    QTRY_VERIFY2(option->text().endsWith(QChar(0x2026)), qPrintable(option->text()));
+    QCOMPARE(option->text().count('\n'), 2);
+    QVERIFY(ElidedText::isElided(option));
+    QCOMPARE(option->toolTip(), longer);
 }
 
 void tst_CommonWidgets::styleSheetWhenShown_data()

@@ -2,24 +2,32 @@
 // mouse, in application and on-board mode), the macro page, the settings
 // dialog and the LCD dialog in English, Simplified Chinese and Korean at the
 // window's default size, and names every label, button, list item or combo
-// box text that is wider than its widget without being shortened.
+// box text that is wider than its widget without being shortened. The key
+// captions of the soft keyboard and of every on-board layout must tell the
+// keys apart, and the options of the key-function pages show whole.
 #include "devicepage/ddevicepage.h"
 #include "hid/hidcommands.h"
 #include "hidtestsupport.h"
+#include "keys/dsoftkeyboardpage.h"
+#include "keys/keyassignmenttexts.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "lcd/dlcdscreenabout.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/dsettingsdia.h"
 #include "onboard/donboardpage.h"
+#include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "textfitsupport.h"
 #include "ui_ddevicepage.h"
 #include "widgets/custombutton.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -32,6 +40,10 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void keyCaptionsTellApart_data();
+    void keyCaptionsTellApart();
+    void keyFunctionOptionsShowWhole_data();
+    void keyFunctionOptionsShowWhole();
 
 private:
     // Lays the window out and adds what does not fit, each under the view's name.
@@ -188,6 +200,256 @@ void tst_TextFits::textsFit()
     }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(m_misfits.isEmpty(), qPrintable("\n" + m_misfits.join('\n')));
+}
+
+namespace {
+// Row name and translation file of each language.
+const char *const kLanguages[][2]
+    = { { "English", "English" }, { "Simplified Chinese", "Zh_SM" }, { "Korean", "Korean" } };
+
+// Installs the language's translations for the scope.
+class LanguageScope
+{
+public:
+    explicit LanguageScope(const QString &language)
+    {
+        m_loaded = m_translator.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/" + language + ".qm");
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~LanguageScope() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+// A key shows text as drawn: "&&" is an ampersand.
+QString shownOn(const QAbstractButton *key)
+{
+    return QString(key->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+QString letters(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Names keys whose captions differ but show the same text, lines wider or
+// taller than the key, and shown texts that hide part of their caption
+// without giving it whole as the tool tip. caption(key) is what the key
+// stands for.
+QStringList captionMisfits(const QList<SoftKeyboardButCustom *> &keys,
+    const std::function<QString(const SoftKeyboardButCustom *)> &caption, const QString &where)
+{
+    QStringList found;
+    QHash<QString, QString> captionShowing;
+    for (SoftKeyboardButCustom *key : keys) {
+        const QString whole = caption(key);
+        if (whole.isEmpty() || key->width() <= 0)
+            continue;
+        key->ensurePolished();
+        const QString shown = shownOn(key);
+        const auto other = captionShowing.constFind(shown);
+        if (other != captionShowing.constEnd() && *other != whole)
+            found << QStringLiteral("%1: \"%2\" and \"%3\" both show \"%4\"").arg(where, *other, whole, shown);
+        captionShowing.insert(shown, whole);
+        const QFontMetrics metrics = key->fontMetrics();
+        // The key's rounded border takes a pixel on each side.
+        const int room = key->width() - 2;
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            if (metrics.horizontalAdvance(line) > room + 1)
+                found << QStringLiteral("%1: \"%2\" is %3 px wider than its key")
+                             .arg(where, line)
+                             .arg(metrics.horizontalAdvance(line) - room);
+        if (lines.size() * metrics.lineSpacing() > key->height() + 1)
+            found << QStringLiteral("%1: \"%2\" is taller than its key").arg(where, shown);
+        const bool wholeShown = letters(shown) == letters(whole) || shown == whole;
+        if (!wholeShown && key->toolTip() != whole)
+            found
+                << QStringLiteral("%1: \"%2\" shows \"%3\" without the whole as its tool tip").arg(where, whole, shown);
+    }
+    return found;
+}
+
+// Models with an on-board layout.
+QStringList onboardModels()
+{
+    QStringList models;
+    const QDir folder(QStringLiteral(":/images/configDir/onboardDeviceConfig"));
+    for (QString name : folder.entryList({ QStringLiteral("KeyInfo_*.config") }))
+        models << name.remove(QStringLiteral("KeyInfo_")).remove(QStringLiteral(".config"));
+    return models;
+}
+} // namespace
+
+void tst_TextFits::keyCaptionsTellApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model"); // empty: the soft keyboard
+    const QStringList models = onboardModels();
+    QVERIFY(models.size() > 10);
+    for (const auto &language : kLanguages) {
+        QTest::addRow("%s soft keyboard", language[0]) << language[1] << QString();
+        for (const QString &model : models)
+            QTest::addRow("%s %s on-board", language[0], qPrintable(model)) << language[1] << model;
+    }
+}
+
+// The soft keyboard's keys, and the keys of an on-board layout with the
+// functions of each of the model's built-in layers, and with every key name
+// the soft keyboard gives (any key can be remapped to any key) on a key of
+// each size of the layout: keys that stand for different things read apart.
+void tst_TextFits::keyCaptionsTellApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    ScopedDataHome home;
+    const LanguageScope translation(language);
+    QVERIFY(translation.loaded());
+    QStringList misfits;
+
+    DSoftKeyboardPage soft;
+    soft.loadKeyboardInfo(model.isEmpty() ? QStringLiteral("BX427") : model);
+    if (model.isEmpty()) {
+        soft.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&soft));
+        QVERIFY(soft.m_keyButtonMap.size() > 80);
+        // Both Alt keys stand for Alt on the soft keyboard, whatever the layout calls them.
+        const auto name = [](const SoftKeyboardButCustom *key) {
+            return key->m_keyDec == 226 || key->m_keyDec == 230 ? QStringLiteral("Alt") : key->m_keyCharacter;
+        };
+        misfits += captionMisfits(soft.m_keyButtonMap.values(), name, "soft keyboard");
+        QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+        return;
+    }
+
+    DOnboardPage page;
+    page.setDeviceModel(model);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.m_keyButtonList.isEmpty());
+    const auto function = [](const SoftKeyboardButCustom *key) { return key->m_customKeyText; };
+
+    xmlInterface store;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int layers = 0; // the model's built-in layers
+    for (const char *suffix : { "_DefQWERTY.xml", "_DefMac.xml", "_DefDvorak.xml", "_DefFN_MacOS.xml" }) {
+        const QString name = model + suffix;
+        if (!QFile::copy(":/images/configDir/onboardDeviceConfig/" + name, folder.filePath(name)))
+            continue;
+        ++layers;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        indexNameList configs;
+        store.getProfileList(path.constData(), configs);
+        QVERIFY(!configs.isEmpty());
+        const QByteArray config = configs.first().first;
+        for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList)) {
+            customKeyInfo item {};
+            store.getCustomKeyInfo(
+                path.constData(), config.constData(), QByteArray::number(key->m_keyDec).constData(), item);
+            const QString caption
+                = keyAssignment::keyCaption(item, soft.m_keyNameMap).translated(keyAssignment::keyCaptionContext);
+            key->setCustomKeyInfo(QByteArray(item.operateType).toInt(), QByteArray(item.mode).toInt(), caption);
+        }
+        misfits += captionMisfits(page.m_keyButtonList, function, model + suffix);
+    }
+    if (layers == 0)
+        qInfo().noquote() << model << "has no built-in layer: its key names only";
+
+    // Every key name on one key of each size.
+    QMap<QPair<int, int>, SoftKeyboardButCustom *> sizes;
+    for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList))
+        if (key->width() > 0) // a layout's empty slots are no keys
+            sizes.insert(qMakePair(key->width(), key->height()), key);
+    for (SoftKeyboardButCustom *key : qAsConst(sizes)) {
+        QList<SoftKeyboardButCustom *> named;
+        for (const QString &name : qAsConst(soft.m_keyNameMap)) {
+            auto *copy = new SoftKeyboardButCustom(1, &page);
+            copy->setButtonSize(key->width(), key->height());
+            copy->setCustomKeyInfo(0, 1, name);
+            named << copy;
+        }
+        misfits += captionMisfits(
+            named, function, QStringLiteral("key names on a %1 x %2 key").arg(key->width()).arg(key->height()));
+        qDeleteAll(named);
+    }
+    for (const QString &misfit : qAsConst(misfits))
+        qInfo().noquote() << misfit;
+    QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+}
+
+void tst_TextFits::keyFunctionOptionsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const auto &language : kLanguages)
+        QTest::newRow(language[0]) << language[1];
+}
+
+// The options of every key-function page of a keyboard with an on-board mode,
+// at the window's size on a 1280 x 720 screen: each shows its whole text,
+// in as many lines as it needs, none cut.
+void tst_TextFits::keyFunctionOptionsShowWhole()
+{
+    QFETCH(QString, language);
+    ScopedDataHome home;
+    const LanguageScope translation(language);
+    QVERIFY(translation.loaded());
+    QStringList misfits;
+    EmulatorScope emulator;
+    const auto keyboard = emulator.layer.addModel("BX326");
+    DMainWidget window;
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    const QSize opened = DMainWidget::minimumSizeFor(QSize(1280, 720));
+    window.setMinimumSize(opened);
+    window.resize(opened);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(listings.count() > 0 || listings.wait(5000));
+    DDevicePage *page = window.devicePage();
+    window.findChild<QPushButton *>("pushButton_Device")->click();
+    page->onHomePageDeviceItemClicked(keyboard->vendorPath());
+    QTRY_VERIFY(page->m_mainHidInterFace && page->m_mainHidInterFace->m_isOpen);
+    page->ui->pushButton_Custom->click();
+
+    const auto look = [&](const QString &view) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QWidget *shown = page->ui->stackedWidget_Customize->currentWidget();
+        for (QRadioButton *option : shown->findChildren<QRadioButton *>()) {
+            if (!option->isVisible())
+                continue;
+            const QString text = shownOn(option);
+            const QString whole = ElidedText::fullText(option);
+            if (ElidedText::isElided(option) || text.contains(textfit::kEllipsis))
+                misfits << QStringLiteral("%1: \"%2\" shows as \"%3\"").arg(view, whole, text);
+            const QFontMetrics metrics = option->fontMetrics();
+            const int over = textfit::overflow(metrics, text, ElidedText::textRoom(option));
+            if (over > 1)
+                misfits << QStringLiteral("%1: \"%2\" is %3 px too wide").arg(view, text).arg(over);
+            const int lines = text.count(QLatin1Char('\n')) + 1;
+            if (lines * metrics.lineSpacing() > option->height() + 1)
+                misfits << QStringLiteral("%1: \"%2\" is taller than its option").arg(view, text);
+        }
+    };
+    page->m_curKeyDec = 4;
+    page->m_curKeyCharacter = "A";
+    for (int entry = 0; entry <= 10; ++entry) {
+        page->onCurIndexChanged_Key(entry);
+        look(QString("key function %1").arg(entry));
+    }
+    page->ui->pushButton_OnboardMode->click();
+    QVERIFY(page->m_selModeIndex == 1 && page->m_onboardPage);
+    QTest::mouseClick(page->m_onboardPage->m_keyButtonMap.value(4), Qt::LeftButton);
+    for (int entry : { 0, 1, 2, 3, 6, 7, 19, 20, 30 }) {
+        page->onCurIndexChanged_Key(entry);
+        look(QString("on-board key function %1").arg(entry));
+    }
+    page->ui->pushButton_AppMode->click();
+    QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
 }
 
 QTEST_MAIN(tst_TextFits)

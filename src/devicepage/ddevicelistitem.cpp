@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/logcategories.h"
+#include "widgets/elidedtext.h"
 #include "widgets/plaintooltip.h"
 
 #include <QDebug>
@@ -60,13 +61,9 @@ void DDeviceListItem::setDeviceInfo(
         m_likeName = hidName;
 
     ui->label_DeviceName->setFont(nameFont);
-    m_isElided = false;
-    QString shown = m_likeName;
-    const QFontMetrics metrics(ui->label_DeviceName->font());
-    if (metrics.horizontalAdvance(m_likeName) >= kNameWidth) {
-        shown = metrics.elidedText(m_likeName, Qt::ElideRight, kNameWidth);
-        m_isElided = true;
-    }
+    // A name as wide as the room counts as too wide: it is cut too.
+    const QString shown = ElidedText::shorten(QFontMetrics(ui->label_DeviceName->font()), m_likeName, kNameWidth - 1);
+    m_isElided = shown != m_likeName;
     ui->label_DeviceName->setText(shown);
     const QString tip = plainToolTip(m_productName + ' ' + m_likeName);
     ui->label_ProductName->setToolTip(tip);

@@ -186,12 +186,12 @@ void DDevicePage::createKeyPages()
             connect(page, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
                 &DDevicePage::onResetSoftKeyStatusToDefault);
         formPage->layout()->addWidget(page);
-        // The column is 200 wide: an option too long for it is shortened in
-        // the middle, so that options that differ only at the end ("key-Back",
-        // "key-Go") still read apart, and shows whole as its tool tip.
+        // The column is 200 wide: an option too long for it breaks into
+        // lines, so that every option shows whole; one too long for three
+        // lines is cut and shows whole as its tool tip.
         const auto elide = [page] {
             for (QRadioButton *option : page->template findChildren<QRadioButton *>())
-                ElidedText::setText(option, option->text(), Qt::ElideMiddle);
+                ElidedText::setWrappedText(option, option->text());
         };
         // The on-board event pages make their options when first needed.
         if constexpr (std::is_base_of_v<DKeyEventPage, Page>)

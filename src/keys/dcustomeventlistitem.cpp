@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "keys/keyassignmenttexts.h"
+#include "widgets/elidedtext.h"
 #include "widgets/plaintooltip.h"
 
 #include <QFontMetrics>
@@ -54,14 +55,11 @@ void DCustomEventListItem::showInCell(QLabel *label, const QString &text, int wi
 
 QString DCustomEventListItem::elidedText(QFont font, QString text, int width)
 {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) < width)
-        return text;
-    m_isElided = true;
     // A text exactly as wide as the cell fits for the toolkit, but the cell
     // counts it as too wide: it is shortened like any other.
-    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
-    return elided != text ? elided : metrics.elidedText(text, Qt::ElideRight, width - 1);
+    const QString shown = ElidedText::shorten(QFontMetrics(font), text, width - 1);
+    m_isElided = m_isElided || shown != text;
+    return shown;
 }
 
 void DCustomEventListItem::mousePressEvent(QMouseEvent *event)

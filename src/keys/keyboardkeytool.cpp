@@ -8,6 +8,7 @@
 #include "keys/keyassignment.h"
 #include "keys/keyassignmenttexts.h"
 #include "store/xmlinterface.h"
+#include "widgets/elidedtext.h"
 
 using namespace keyAssignment;
 
@@ -78,7 +79,8 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int code, const QString &
 
 QString keyboardKeyTool::elideText(const QFont &font, const QString &text, int width)
 {
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    // A detail as wide as the room counts as too wide (setKeyInfo): it is cut too.
+    return ElidedText::shorten(QFontMetrics(font), text, width - 1);
 }
 
 QPair<QString, QString> keyboardKeyTool::describe(const QString &caption) const

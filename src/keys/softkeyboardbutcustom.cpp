@@ -3,17 +3,26 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include "widgets/elidedtext.h"
 #include "widgets/themecolorparse.h"
 
 namespace {
 const QString kFontFamily = QStringLiteral("Microsoft YaHei");
-// A caption is drawn at 7 pt, at 6 pt when that is too wide, else shortened.
-constexpr int kCaptionPoints = 7;
-constexpr int kSmallCaptionPoints = 6;
 // Room the key's rounded border takes from its caption on each side.
 constexpr int kCaptionInset = 1;
+// Width of the narrowed font, in percent of the usual.
+constexpr int kNarrowStretch = 80;
+
+// One way to draw a caption: its lines, point size and width of the font.
+struct captionLook
+{
+    QString text;
+    int points = 7;
+    int stretch = 100;
+};
 
 QString textFont(int points)
 {
@@ -22,31 +31,130 @@ QString textFont(int points)
         .arg(kFontFamily);
 }
 
-// The caption broken after a blank or a slash into two lines that each fit
-// the room, when the key is tall enough for two; empty when it cannot be.
-QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, int height)
+// The caption font at a size and width, made from the key's own font so that
+// it measures as the key draws (the same fallback fonts for other scripts).
+QFont captionFont(const QFont &base, int points, int stretch)
 {
-    if (caption.contains(QLatin1Char('\n')) || 2 * metrics.lineSpacing() > height)
-        return QString();
-    for (int i = 1; i < caption.size(); ++i) {
-        const QChar c = caption.at(i - 1);
-        if (c != QLatin1Char(' ') && c != QLatin1Char('/'))
-            continue;
-        const QString first = caption.left(i).trimmed();
-        const QString second = caption.mid(i).trimmed();
-        if (!first.isEmpty() && !second.isEmpty() && metrics.horizontalAdvance(first) <= room
-            && metrics.horizontalAdvance(second) <= room)
-            return first + QLatin1Char('\n') + second;
-    }
-    return QString();
-}
-
-QFont captionFont(int points)
-{
-    QFont font(kFontFamily);
+    QFont font = base;
+    font.setFamily(kFontFamily);
     font.setPointSize(points);
     font.setWeight(QFont::Bold);
+    font.setStretch(stretch);
     return font;
+}
+
+// The usual short forms of the words of key and function names, tried when
+// a name does not fit its key whole.
+QString shortForm(const QString &caption)
+{
+    struct form
+    {
+        QString word;
+        QRegularExpression whole;
+        QString shortened;
+    };
+    static const QVector<form> forms = [] {
+        const char *const pairs[][2] = { { "Command", "Cmd" }, { "Option", "Opt" }, { "Control", "Ctrl" },
+            { "Escape", "Esc" }, { "Delete", "Del" }, { "Insert", "Ins" }, { "Backspace", "Bksp" }, { "Page", "Pg" },
+            { "Print", "Prt" }, { "Screen", "Sc" }, { "Scroll", "Scr" }, { "Lock", "Lk" }, { "Volume", "Vol" },
+            { "Calculator", "Calc" }, { "Computer", "PC" }, { "Brightness", "Bright" }, { "Previous", "Prev" },
+            { "Direction", "Dir" }, { "Number", "Num" } };
+        QVector<form> made;
+        for (const auto &pair : pairs) {
+            const QString word = QString::fromLatin1(pair[0]);
+            made.append(
+                { word, QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)), QString::fromLatin1(pair[1]) });
+        }
+        return made;
+    }();
+    QString shortened = caption;
+    for (const form &each : forms)
+        if (shortened.contains(each.word))
+            shortened.replace(each.whole, each.shortened);
+    return shortened;
+}
+
+QString rightTrimmed(const QString &text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+// The caption in two lines that each fit the room, broken where a line may
+// break (after a blank or a slash, between Chinese characters) or where a
+// word of a key name starts ("Pg|Up", "Prt|Sc"); of those the one with the
+// narrower longer line. Empty when there is none.
+QString twoLines(const QFontMetrics &metrics, const QString &caption, int room)
+{
+    if (caption.contains(QLatin1Char('\n')))
+        return QString();
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, caption);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, caption);
+    QString best;
+    int bestWidth = room + 1;
+    for (int at = characters.toNextBoundary(); at > 0 && at < caption.size(); at = characters.toNextBoundary()) {
+        lineBreaks.setPosition(at);
+        const bool wordStart = caption.at(at - 1).isLower() && caption.at(at).isUpper();
+        if (!lineBreaks.isAtBoundary() && !wordStart)
+            continue;
+        const QString first = rightTrimmed(caption.left(at));
+        const QString second = caption.mid(at).trimmed();
+        if (first.isEmpty() || second.isEmpty())
+            continue;
+        const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return bestWidth <= room ? best : QString();
+}
+
+// Where nothing else fits: the start of the caption on the first line and
+// its end on the second, so that names that differ only at their end
+// ("Brightness +", "Brightness -") still read apart; one line cut in the
+// middle on a key too low for two.
+QString cutCaption(const QFontMetrics &metrics, const QString &caption, int room, bool twoLinesFit)
+{
+    if (!twoLinesFit)
+        return ElidedText::shorten(metrics, caption, room, Qt::ElideMiddle);
+    const QString first = ElidedText::shorten(metrics, caption, room, Qt::ElideRight);
+    if (!first.endsWith(QChar(0x2026)))
+        return first;
+    const QString kept = first.left(first.size() - 1); // without its ellipsis
+    const QString rest = caption.mid(kept.size()).trimmed();
+    return first + QLatin1Char('\n') + ElidedText::shorten(metrics, rest, room, Qt::ElideLeft);
+}
+
+// How the caption is drawn in room x height: whole at 7 pt, at 6 pt, in two
+// lines, then in its short form the same ways, then all of that again in a
+// narrower font down to 5 pt; cut only when none of these fits.
+captionLook fitCaption(const QFont &base, const QString &caption, int room, int height)
+{
+    QStringList texts { caption };
+    const QString shortened = shortForm(caption);
+    if (shortened != caption)
+        texts << shortened;
+    const bool oneLine = !caption.contains(QLatin1Char('\n'));
+    for (int stretch : { 100, kNarrowStretch }) {
+        const int sizes[] = { stretch == 100 ? 7 : 6, stretch == 100 ? 6 : 5 };
+        for (const QString &text : qAsConst(texts)) {
+            for (int points : sizes) {
+                const QFontMetrics metrics(captionFont(base, points, stretch));
+                if (oneLine && metrics.horizontalAdvance(text) <= room)
+                    return { text, points, stretch };
+                if (points == sizes[1] && 2 * metrics.lineSpacing() <= height) {
+                    const QString lines = twoLines(metrics, text, room);
+                    if (!lines.isEmpty())
+                        return { lines, points, stretch };
+                }
+            }
+        }
+    }
+    const QFontMetrics small(captionFont(base, 6, kNarrowStretch));
+    return { cutCaption(small, texts.last(), room, 2 * small.lineSpacing() <= height), 6, kNarrowStretch };
 }
 
 // A button's text marks mnemonics with "&": a caption shows as written only with each one doubled.
@@ -54,6 +162,16 @@ QString shownText(const QString &caption)
 {
     QString text = caption;
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// The letters a caption shows, whatever its line breaks and blanks.
+QString letters(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            kept += c;
+    return kept;
 }
 } // namespace
 
@@ -116,28 +234,21 @@ void SoftKeyboardButCustom::showLook(bool selected)
         setStyleSheet((selected ? m_onboardSelectedText : m_onboardNormalText) + font + m_onboardBackground);
 }
 
-// Keys are small: a caption too wide at the usual size is drawn a point
-// smaller, and shortened with an ellipsis only when that is still too wide;
-// the tool tip then holds the whole caption.
+// Keys are small: a caption too wide at the usual size is drawn smaller,
+// in two lines, in the usual short form of its words or in a narrower font,
+// and cut only when none of these fits; the tool tip then holds the whole
+// caption.
 void SoftKeyboardButCustom::showCaption(const QString &caption)
 {
     m_shownCaption = caption;
-    const int room = qMax(width() - 2 * kCaptionInset, 1);
-    int points = kCaptionPoints;
-    QString shown = caption;
-    if (QFontMetrics(captionFont(points)).horizontalAdvance(caption) > room) {
-        points = kSmallCaptionPoints;
-        const QFontMetrics small(captionFont(points));
-        shown = twoLines(small, caption, room, height());
-        if (shown.isEmpty())
-            shown = ElidedText::shorten(small, caption, room);
-    }
-    // An on-board key's hover pop-up already shows the whole caption.
-    if (m_type == 0)
-        setToolTip(shown != caption ? caption : QString());
-    setText(shownText(shown));
-    if (points != m_captionPoints) {
-        m_captionPoints = points;
+    ensurePolished();
+    const captionLook look = fitCaption(font(), caption, qMax(width() - 2 * kCaptionInset, 1), height());
+    setToolTip(letters(look.text) != letters(caption) ? caption : QString());
+    // The sheet gives the size; the width of the font is the widget's own.
+    setFont(captionFont(font(), look.points, look.stretch));
+    setText(shownText(look.text));
+    if (look.points != m_captionPoints) {
+        m_captionPoints = look.points;
         showLook(isSelected());
     }
 }

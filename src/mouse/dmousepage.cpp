@@ -9,12 +9,14 @@
 #include "keys/keylayout.h"
 #include "store/macrorecords.h"
 #include "store/xmlinterface.h"
+#include "widgets/elidedtext.h"
 #include "widgets/plaintooltip.h"
 #include "widgets/themecolorparse.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
@@ -192,8 +194,9 @@ void DMousePage::setKeyInfo(int keyCode, customKeyInfo info)
 {
     m_currentKeyInfo = info;
     const QString text = keyInfoText(info);
-    // Always 110 pixels, whatever width the layout file gives the labels.
-    const QString elided = DDataManager::getElidedText(m_labelFont, text, 110);
+    // Always 110 pixels, whatever width the layout file gives the labels; a
+    // text as wide as that counts as too wide.
+    const QString elided = ElidedText::shorten(QFontMetrics(m_labelFont), text, 109);
     const int slot = slotOf(keyCode);
     if (slot < 0)
         return;

@@ -5,6 +5,7 @@
 #include "keys/keylayout.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/elidedtext.h"
 #include "widgets/guiresources.h"
 
 #include <QDir>
@@ -358,9 +359,8 @@ void onboardKeyboardKeyTool::setKeyInfo(
 
 QString onboardKeyboardKeyTool::elideText(const QFont &font, const QString &text, int width)
 {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) < width)
-        return text;
-    m_isElided = true;
-    return metrics.elidedText(text, Qt::ElideRight, width);
+    // A text as wide as the room counts as too wide: it is cut too.
+    const QString shown = ElidedText::shorten(QFontMetrics(font), text, width - 1);
+    m_isElided = m_isElided || shown != text;
+    return shown;
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -40,6 +41,88 @@ bool showsPlainLine(const QLabel *label)
         return false;
     return label->textFormat() == Qt::PlainText
         || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
+// The places between the characters a reader sees (grapheme clusters: a
+// surrogate pair, an emoji sequence, a letter with its marks), 0 and the end
+// included: the only places a text is cut.
+QVector<int> characterEdges(const QString &text)
+{
+    QVector<int> edges { 0 };
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        edges << at;
+    if (edges.last() != text.size())
+        edges << text.size();
+    return edges;
+}
+
+QString rightTrimmed(const QString &text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+// One line too wide for room, shortened with an ellipsis where mode says.
+QString cutLine(const QFontMetrics &metrics, const QString &line, int room, Qt::TextElideMode mode)
+{
+    const QString elided = metrics.elidedText(line, mode, room);
+    // The toolkit measures glyphs of a fallback font (Korean in a Latin font)
+    // a little narrower here than where it draws them, and may hand back a
+    // line that is still too wide: then it is cut by the drawn width.
+    if (!elided.isEmpty() && elided != line && metrics.horizontalAdvance(elided) <= room)
+        return elided;
+    const QVector<int> edges = characterEdges(line);
+    const int characters = edges.size() - 1;
+    for (int keep = characters - 1; keep > 0; --keep) {
+        int head = keep;
+        int tail = characters;
+        if (mode == Qt::ElideLeft) {
+            head = 0;
+            tail = characters - keep;
+        } else if (mode == Qt::ElideMiddle) {
+            head = (keep + 1) / 2;
+            tail = characters - keep / 2;
+        }
+        const QString shown = line.left(edges.at(head)) + kEllipsis + line.mid(edges.at(tail));
+        if (metrics.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    return kEllipsis;
+}
+
+// Where the first line of text ends in room: at the last place a line may
+// break that leaves it narrow enough, or, when a single word is wider than
+// the room, between two of its characters (one character at least).
+int lineEnd(const QFontMetrics &metrics, const QString &text, int room)
+{
+    int end = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (metrics.horizontalAdvance(rightTrimmed(text.left(at))) > room)
+            break;
+        end = at;
+    }
+    if (end > 0)
+        return end;
+    const QVector<int> edges = characterEdges(text);
+    end = edges.value(1, text.size());
+    for (int i = 2; i < edges.size() && metrics.horizontalAdvance(text.left(edges.at(i))) <= room; ++i)
+        end = edges.at(i);
+    return end;
+}
+
+// The letters a text shows, whatever its line breaks and blanks.
+QString withoutSpace(const QString &text)
+{
+    QString letters;
+    letters.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace())
+            letters += c;
+    return letters;
 }
 
 int labelRoom(const QLabel *label)
@@ -89,6 +172,16 @@ ElidedText *ElidedText::of(const QWidget *widget)
 
 void ElidedText::setText(QWidget *widget, const QString &text, Qt::TextElideMode mode)
 {
+    show(widget, text, mode, 1);
+}
+
+void ElidedText::setWrappedText(QWidget *widget, const QString &text, int maxLines)
+{
+    show(widget, text, Qt::ElideRight, qMax(maxLines, 1));
+}
+
+void ElidedText::show(QWidget *widget, const QString &text, Qt::TextElideMode mode, int maxLines)
+{
     if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget))
         return;
     ElidedText *elider = of(widget);
@@ -96,6 +189,7 @@ void ElidedText::setText(QWidget *widget, const QString &text, Qt::TextElideMode
         elider = new ElidedText(widget);
     elider->m_text = text;
     elider->m_mode = mode;
+    elider->m_maxLines = maxLines;
     elider->m_lastSet = elider->currentText();
     elider->refit();
     // Let a layout give the widget less room than its whole text needs.
@@ -134,19 +228,40 @@ QString ElidedText::shorten(const QFontMetrics &metrics, const QString &text, in
     // A label holds one line per paragraph: each is shortened on its own.
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
-        if (metrics.horizontalAdvance(line) > room) {
-            QString elided = metrics.elidedText(line, mode, room);
-            // The toolkit measures glyphs of a fallback font (Korean in a
-            // Latin font) a little narrower here than where it draws them,
-            // and may hand the whole line back: cut it by the drawn width.
-            if (elided == line) {
-                QString kept = line;
-                do
-                    kept.chop(1);
-                while (!kept.isEmpty() && metrics.horizontalAdvance(kept + kEllipsis) > room);
-                elided = kept + kEllipsis;
+        if (metrics.horizontalAdvance(line) > room)
+            line = cutLine(metrics, line, room, mode);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ElidedText::wrap(
+    const QFontMetrics &metrics, const QString &text, int room, int maxLines, Qt::TextElideMode mode)
+{
+    QStringList lines;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        QString rest = paragraphs.at(i);
+        for (;;) {
+            if (lines.size() + 1 >= qMax(maxLines, 1)) {
+                // The last line holds what is left, shortened when it must be.
+                QStringList left { rightTrimmed(rest) };
+                left += paragraphs.mid(i + 1);
+                const QString last = left.join(QLatin1Char(' '));
+                lines << (metrics.horizontalAdvance(last) <= room ? last : cutLine(metrics, last, room, mode));
+                return lines.join(QLatin1Char('\n'));
             }
-            line = elided.isEmpty() ? kEllipsis : elided;
+            if (metrics.horizontalAdvance(rightTrimmed(rest)) <= room) {
+                lines << rightTrimmed(rest);
+                break;
+            }
+            const int end = lineEnd(metrics, rest, room);
+            lines << rightTrimmed(rest.left(end));
+            int next = end;
+            while (next < rest.size() && rest.at(next).isSpace())
+                ++next;
+            rest = rest.mid(next);
+            if (rest.isEmpty())
+                break;
         }
     }
     return lines.join(QLatin1Char('\n'));
@@ -196,10 +311,13 @@ void ElidedText::refit()
     const QString caption = button ? buttonCaption(m_text) : m_text;
     QString shown = caption;
     // A widget not on screen has no room yet: it holds the whole text until it is shown.
-    if (m_widget->isVisible() && (!label || showsPlainLine(label)))
-        shown = shorten(metrics, caption, textRoom(m_widget), m_mode);
-    m_elided = shown != caption;
-    m_lastSet = label ? shown : (m_elided ? asButtonText(shown) : m_text);
+    if (m_widget->isVisible() && (!label || showsPlainLine(label))) {
+        shown = m_maxLines > 1 ? wrap(metrics, caption, textRoom(m_widget), m_maxLines, m_mode)
+                               : shorten(metrics, caption, textRoom(m_widget), m_mode);
+    }
+    // Lines broken between words show every letter: only a cut hides some.
+    m_elided = withoutSpace(shown) != withoutSpace(caption);
+    m_lastSet = label ? shown : (shown != caption ? asButtonText(shown) : m_text);
     if (currentText() != m_lastSet) {
         if (label)
             label->setText(m_lastSet);

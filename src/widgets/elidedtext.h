@@ -26,6 +26,13 @@ public:
     // A text the widget is given later by other means (a retranslation)
     // takes the place of this one when the widget is next painted.
     static void setText(QWidget *widget, const QString &text, Qt::TextElideMode mode = Qt::ElideRight);
+    // As setText, but a text wider than the widget breaks into lines first:
+    // at blanks and wherever the language lets a line break (between Chinese
+    // characters, after a slash or a hyphen), inside a word only when the
+    // word alone is too wide. Only what the last of maxLines lines cannot
+    // hold is cut, and the tool tip then holds the whole text. The widget
+    // asks for the height of its lines.
+    static void setWrappedText(QWidget *widget, const QString &text, int maxLines = 3);
     // The whole text given through setText, or the widget's own text (a
     // button's as drawn, without mnemonic marks).
     static QString fullText(const QWidget *widget);
@@ -36,14 +43,22 @@ public:
     // The text shortened on the right to room pixels in the font, line by
     // line; unchanged when it fits. Widgets that paint their own caption use
     // it too.
+    // A cut falls between characters as the reader sees them: never inside
+    // a surrogate pair, an emoji sequence or a letter with its marks.
     static QString shorten(
         const QFontMetrics &metrics, const QString &text, int room, Qt::TextElideMode mode = Qt::ElideRight);
+    // The text broken into at most maxLines lines no wider than room, joined
+    // by line feeds, as setWrappedText shows it; the last line is shortened
+    // as mode says when the text needs more lines.
+    static QString wrap(const QFontMetrics &metrics, const QString &text, int room, int maxLines,
+        Qt::TextElideMode mode = Qt::ElideRight);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit ElidedText(QWidget *widget);
+    static void show(QWidget *widget, const QString &text, Qt::TextElideMode mode, int maxLines);
     static ElidedText *of(const QWidget *widget);
     void refit();
     QString currentText() const;
@@ -52,6 +67,7 @@ private:
     QString m_text;
     QString m_lastSet;
     Qt::TextElideMode m_mode = Qt::ElideRight;
+    int m_maxLines = 1;
     QString m_ownToolTip;
     bool m_elided = false;
     bool m_tipIsOurs = false;
