@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Assign proFile</source>
-        <translation>Assign proFile</translation>
+        <translation>Assign profile</translation>
     </message>
     <message>
         <source>OK</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Remap with key ？</translation>
+        <translation>Remap with key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Macro:</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation>Lcd Open/Close</translation>
+        <translation>LCD On/Off</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation>Lcd Home/View</translation>
+        <translation>LCD Home/View</translation>
     </message>
     <message>
         <source>Pattern 1</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Bluetooth</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>测试按键</source>
-        <translation>测试按键</translation>
+        <translation>Test key</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Lcd config</source>
-        <translation>Lcd config</translation>
+        <translation>LCD config</translation>
     </message>
     <message>
         <source>1</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Electricity:</source>
-        <translation>Electricity:</translation>
+        <translation>Battery:</translation>
     </message>
     <message>
         <source>100</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Log infomsg</source>
-        <translation>Log infomsg</translation>
+        <translation>Log messages</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>Snack</source>
-        <translation>Snack</translation>
+        <translation>Snake</translation>
     </message>
     <message>
         <source>Radar</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Please open hid first!</source>
-        <translation>Please open hid first!</translation>
+        <translation>Connect or select the device first.</translation>
     </message>
     <message>
         <source>Currently in On-board mode, please exit first</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
-        <translation>Keyboard enters sleep time is too short</translation>
+        <translation>The keyboard sleep time is too short</translation>
     </message>
     <message>
         <source>Sleep time set failed</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation>Need keep at least one profile</translation>
+        <translation>Keep at least one profile</translation>
     </message>
     <message>
         <source>Delete profile failed</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>Profile name can't empty</source>
-        <translation>Profile name can't empty</translation>
+        <translation>Profile name can't be empty</translation>
     </message>
     <message>
         <source>Profile name is too long</source>
@@ -1101,15 +1101,15 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Dpi Loop</translation>
+        <translation>DPI Loop</translation>
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Forward_L</translation>
+        <translation>Left Forward</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Backward_L</translation>
+        <translation>Left Back</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Forward_R</translation>
+        <translation>Right Forward</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Backward_R</translation>
+        <translation>Right Back</translation>
     </message>
     <message>
         <source>Empty the key successful</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>The device is not support On-board</source>
-        <translation>The device is not support On-board</translation>
+        <translation>The device does not support on-board mode</translation>
     </message>
     <message>
         <source>Fast config successful</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Need keep at least one config</source>
-        <translation>Need keep at least one config</translation>
+        <translation>Keep at least one config</translation>
     </message>
     <message>
         <source>Delete config successful</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>Download config failed, Please try again</translation>
+        <translation>Download config failed, please try again</translation>
     </message>
     <message>
         <source>Restore the factory settings successful</source>
@@ -1286,7 +1286,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DFirwareInfoShow</name>
     <message>
         <source>DFirwareInfoShow</source>
-        <translation>DFirwareInfoShow</translation>
+        <translation>Firmware Info</translation>
     </message>
     <message>
         <source>Firmware Info</source>
@@ -1366,7 +1366,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1409,7 +1409,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Enter key？</source>
-        <translation>Enter key？</translation>
+        <translation>Enter key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1512,11 +1512,11 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation>Lcd Open/Close</translation>
+        <translation>LCD On/Off</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation>Lcd Home/View</translation>
+        <translation>LCD Home/View</translation>
     </message>
     <message>
         <source>Overall light</source>
@@ -1540,7 +1540,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation>Pressing time (MS)</translation>
+        <translation>Pressing time (ms)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1559,7 +1559,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Key is disable</source>
-        <translation>Key is disable</translation>
+        <translation>Key is disabled</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1751,7 +1751,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>Is not support firmware upgrade in 2.4G mode</translation>
+        <translation>Firmware upgrade is not supported in 2.4G mode</translation>
     </message>
     <message>
         <source>Open file</source>
@@ -1779,7 +1779,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Is not support download image in 2.4G mode</source>
-        <translation>Is not support download image in 2.4G mode</translation>
+        <translation>Images cannot be downloaded in 2.4G mode</translation>
     </message>
     <message>
         <source>Please load the image resource first</source>
@@ -1787,15 +1787,15 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd image downloaded successfully</source>
-        <translation>Lcd image downloaded successfully</translation>
+        <translation>LCD image downloaded successfully</translation>
     </message>
     <message>
         <source>Lcd image downloaded failed</source>
-        <translation>Lcd image downloaded failed</translation>
+        <translation>LCD image download failed</translation>
     </message>
     <message>
         <source>Lcd config</source>
-        <translation>Lcd config</translation>
+        <translation>LCD config</translation>
     </message>
     <message>
         <source>Picture editor</source>
@@ -1843,7 +1843,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd brightness</source>
-        <translation>Lcd brightness</translation>
+        <translation>LCD brightness</translation>
     </message>
     <message>
         <source>Theme colors</source>
@@ -1851,11 +1851,15 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd Firmware Upgrade</source>
-        <translation>Lcd Firmware Upgrade</translation>
+        <translation>LCD Firmware Upgrade</translation>
     </message>
     <message>
         <source>Picture is too large, please reselect</source>
         <translation>Picture is too large, please reselect</translation>
+    </message>
+    <message>
+        <source>LCD Screen</source>
+        <translation>LCD Screen</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1904,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1966,7 +1970,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>MS</source>
-        <translation>MS</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record</source>
@@ -2310,15 +2314,15 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Dpi Loop</translation>
+        <translation>DPI Loop</translation>
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Forward_L</translation>
+        <translation>Left Forward</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Backward_L</translation>
+        <translation>Left Back</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -2330,11 +2334,11 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Forward_R</translation>
+        <translation>Right Forward</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Backward_R</translation>
+        <translation>Right Back</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2346,7 +2350,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2458,7 +2462,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2478,7 +2482,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -2513,7 +2517,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows mouse Properties</translation>
+        <translation>Windows Mouse Properties</translation>
     </message>
 </context>
 <context>
@@ -2643,7 +2647,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Key config</source>
@@ -2698,7 +2702,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Wimdows Keyboard Properties</translation>
+        <translation>Windows Keyboard Properties</translation>
     </message>
     <message>
         <source>Light enters sleep:</source>
@@ -2768,7 +2772,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DSetingSpecialKeyModeDia</name>
     <message>
         <source>DSetingSpecialKeyModeDia</source>
-        <translation>DSetingSpecialKeyModeDia</translation>
+        <translation>Special Key Mode</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -2791,7 +2795,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DSettingsDia</name>
     <message>
         <source>DSettingsDia</source>
-        <translation>DSettingsDia</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2818,20 +2822,16 @@ Import these keys too? With No the profile is imported without them.</translatio
         <translation>Background image</translation>
     </message>
     <message>
-        <source>Auto start</source>
-        <translation>Auto start</translation>
-    </message>
-    <message>
         <source>Launch applications when the system starts (Minimized)</source>
         <translation>Launch applications when the system starts (Minimized)</translation>
     </message>
     <message>
         <source>Minimize startup to tray</source>
-        <translation>Minimize startup to tray</translation>
+        <translation>Start minimized to the tray</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Close startup to tray</translation>
+        <translation>Minimize to tray when the window is closed</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -2851,7 +2851,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation>SendFeedback</translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source>Zevrin</source>
@@ -2904,6 +2904,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>No upgradeable devices found</source>
         <translation>No upgradeable devices found</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>System tray</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +2988,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DTipInfoDia</name>
     <message>
         <source>DTipInfoDia</source>
-        <translation>DTipInfoDia</translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -3007,7 +3011,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DUpdateFirmwareDia</name>
     <message>
         <source>DUpdateFirmwareDia</source>
-        <translation>DUpdateFirmwareDia</translation>
+        <translation>Firmware Upgrade</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
@@ -3073,11 +3077,11 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>Is not support firmware upgrade in 2.4G mode</translation>
+        <translation>Firmware upgrade is not supported in 2.4G mode</translation>
     </message>
     <message>
         <source>Failed to start the upgrade, Please try again</source>
-        <translation>Failed to start the upgrade, Please try again</translation>
+        <translation>Failed to start the upgrade, please try again</translation>
     </message>
 </context>
 <context>
@@ -3184,7 +3188,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -3304,7 +3308,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3372,7 +3376,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Profile:</source>
@@ -3432,7 +3436,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation>onboardExplainDia</translation>
+        <translation>On-board Help</translation>
     </message>
     <message>
         <source>APP mode:</source>
