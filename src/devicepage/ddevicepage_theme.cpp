@@ -155,9 +155,12 @@ void DDevicePage::updataAllUI()
         }
         if (m_mouseLightPage)
             m_mouseLightPage->updataAllUI();
-        m_mousePerformanceView->updataAllUI();
-        m_mouseConfigView->updataAllUI();
     }
+    // The mouse's tool pages live as long as the page, also while a keyboard
+    // is shown: they follow the change now, or they would show the old
+    // language when the mouse comes back.
+    m_mousePerformanceView->updataAllUI();
+    m_mouseConfigView->updataAllUI();
     if (m_selModeIndex == 1 && m_onboardLayer >= 0 && m_onboardLayer <= 2)
         onCurIndexChangedOn_board(m_onboardLayer);
 }
