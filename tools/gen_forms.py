@@ -426,7 +426,7 @@ def profile_page():
     modify = W("QWidget", "page_profileModify",
                V(W("QFrame", "frame_23",
                    V(W("QLabel", "label", text="Profile name"),
-                     W("QTextEdit", "textEdit_profileName", maxh=100, placeholderText="Profile Name"), margins=3)),
+                     W("QLineEdit", "textEdit_profileName", minh=30, placeholderText="Profile Name"), margins=3)),
                  W("QFrame", "frame_24",
                    V(W("QLabel", "label_3", text="Link profile to program"),
                      W("QTextEdit", "textEdit_profileLinkProgram", readOnly=False,

@@ -95,6 +95,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_Explain->installEventFilter(this);
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         [this](int index) { selectOnboardConfig(index); });
+    // Enter in the profile name confirms it, as in the other rename fields.
+    connect(ui->textEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_OK_clicked);
 
     initButtonTexts();
 

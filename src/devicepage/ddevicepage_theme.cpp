@@ -299,10 +299,10 @@ void DDevicePage::changAppTheme()
     ui->frame_13->setStyleSheet(oneColour("QFrame#frame_13", t.DeviceRightBgColor));
     ui->page_profileModify->setStyleSheet(
         QString("QLabel{color: rgb(%1); font: 75 10pt \"%4\";}"
-                "QTextEdit{color: rgb(%1); font: 75 10pt \"%4\"; background-color: rgb(%2);"
+                "QTextEdit, QLineEdit{color: rgb(%1); font: 75 10pt \"%4\"; background-color: rgb(%2);"
                 " border: 1px solid rgb(%1);}"
-                "QTextEdit:hover{border: 1px solid rgb(%3);}"
-                "QTextEdit:pressed{border: 1px solid rgb(%3);}")
+                "QTextEdit:hover, QLineEdit:hover{border: 1px solid rgb(%3);}"
+                "QTextEdit:pressed, QLineEdit:pressed{border: 1px solid rgb(%3);}")
             .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
         QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"
