@@ -808,10 +808,6 @@
         <translation>Log messages</translation>
     </message>
     <message>
-        <source>Loading...</source>
-        <translation>Loading...</translation>
-    </message>
-    <message>
         <source>Restore factory settings</source>
         <translation>Restore factory settings</translation>
     </message>

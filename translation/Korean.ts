@@ -808,10 +808,6 @@
         <translation>로그 메시지</translation>
     </message>
     <message>
-        <source>Loading...</source>
-        <translation>불러오는 중...</translation>
-    </message>
-    <message>
         <source>Restore factory settings</source>
         <translation>공장 설정 복원</translation>
     </message>

@@ -808,10 +808,6 @@
         <translation>日志信息</translation>
     </message>
     <message>
-        <source>Loading...</source>
-        <translation>加载中...</translation>
-    </message>
-    <message>
         <source>Restore factory settings</source>
         <translation>恢复出厂设置</translation>
     </message>
