@@ -316,6 +316,15 @@ void tst_LiveLanguage::keyPanelFollowsSelectionAfterChange()
     page->onKeyboardClicked(5, "B"); // nothing assigned
     QCOMPARE(panel->currentWidget(), defaultPage);
 
+    // A key whose stored function this program does not know (a newer
+    // version's, or a hand-edited file) opens the default page as well.
+    page->onCurIndexChanged_Key(10);
+    QCOMPARE(panel->currentWidget(), switchProfile);
+    QVERIFY(page->m_xmlInterface->replaceCustomKeyInfo(
+        page->m_profileXmlPath.constData(), "1", "6", "C", "12", "0", "0", "1"));
+    page->onKeyboardClicked(6, "C");
+    QCOMPARE(panel->currentWidget(), defaultPage);
+
     page->onCurIndexChanged_Key(10);
     QVERIFY(showDevice(window, "BX410"));
     changeLanguage(window, "English");
