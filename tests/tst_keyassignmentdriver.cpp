@@ -540,13 +540,15 @@ void tst_KeyAssignmentDriver::selector()
 void tst_KeyAssignmentDriver::keyClickOpensStoredFunction_data()
 {
     QTest::addColumn<QByteArray>("operateType"); // empty: no item
-    QTest::addColumn<int>("selectorId"); // 77: no editor opened
+    QTest::addColumn<int>("selectorId"); // 77 would be: no editor opened
 
     QTest::newRow("no item") << QByteArray() << 0;
     const int ids[] = { 2, 1, 7, 6, 3, 5, 4, 10, 8, 9 };
     for (int type = 0; type <= 9; ++type)
         QTest::addRow("type %d", type) << QByteArray::number(type) << ids[type];
-    QTest::newRow("type 11") << QByteArray("11") << 77;
+    // A function the program does not know opens the default editor: keeping
+    // the editor shown would leave another key's editor open for this one.
+    QTest::newRow("type 11") << QByteArray("11") << 0;
 }
 
 void tst_KeyAssignmentDriver::keyClickOpensStoredFunction()

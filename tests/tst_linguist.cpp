@@ -18,6 +18,8 @@ private slots:
     void loadingTranslates();
     void failedLoadKeepsTranslationInUse();
     void shippedTranslationsAreFound();
+    void englishSaysWhatSourceMeans_data();
+    void englishSaysWhatSourceMeans();
 
 private:
     static QString probe() { return QCoreApplication::translate("LinguistProbe", "probe text"); }
@@ -102,6 +104,55 @@ void tst_Linguist::shippedTranslationsAreFound()
         QVERIFY(linguist.loadLanguage(language));
     }
     QVERIFY(!linguist.hasTranslation(QtLinguist::Japanese));
+}
+
+// The source texts keep their slips (stored files and the other languages
+// are keyed by them); the shipped English says what they mean.
+void tst_Linguist::englishSaysWhatSourceMeans_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("korean");
+    QTest::newRow("paste, mouse button") << "DMousePage" << "Stick" << "Paste" << QString::fromUtf8("붙여넣기");
+    QTest::newRow("paste, function list") << "DCustomEventListItem" << "Stick" << "Paste"
+                                          << QString::fromUtf8("붙여넣기");
+    QTest::newRow("continuous") << "DMacroCmdPage" << "Continous playback on/off" << "Continuous playback on/off"
+                                << QString();
+    QTest::newRow("unknown") << "DDevicePage" << "Unknow" << "Unknown" << QString();
+    QTest::newRow("close to tray") << "DSettingsDia" << "Close startup to tray"
+                                   << "Minimize to tray when the window is closed" << QString();
+    QTest::newRow("tray heading") << "DSettingsDia" << "System tray" << "System tray" << QString();
+    QTest::newRow("assign profile") << "DChangProfilePage" << "Assign proFile" << "Assign profile" << QString();
+    QTest::newRow("no device") << "DDevicePage" << "Please open hid first!" << "Connect or select the device first."
+                               << QString();
+    QTest::newRow("settings title") << "DSettingsDia" << "DSettingsDia" << "Settings" << QString();
+    QTest::newRow("lcd title") << "DLcdScreenAbout" << "LCD Screen" << "LCD Screen" << QString();
+    QTest::newRow("OK") << "DDevicePage" << "Ok" << "OK" << QString();
+    QTest::newRow("milliseconds") << "DKeyConfigFunctionPage" << "Pressing time (MS)" << "Pressing time (ms)"
+                                  << QString();
+    QTest::newRow("typo in Windows") << "DPerformancePage" << "Wimdows Keyboard Properties"
+                                     << "Windows Keyboard Properties" << QString();
+    QTest::newRow("plain text kept") << "DSettingsDia" << "Theme" << "Theme" << QString::fromUtf8("테마");
+}
+
+void tst_Linguist::englishSaysWhatSourceMeans()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QFETCH(QString, korean);
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+    QtLinguist linguist;
+    const QByteArray c = context.toUtf8(), s = source.toUtf8();
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData()), english);
+    // Korean keeps its own rendering: the English fixes reach no other language.
+    QVERIFY(linguist.loadLanguage(QtLinguist::Korean));
+    const QString inKorean = QCoreApplication::translate(c.constData(), s.constData());
+    QVERIFY2(inKorean != english, qPrintable(inKorean));
+    if (!korean.isEmpty())
+        QCOMPARE(inKorean, korean);
 }
 
 QTEST_GUILESS_MAIN(tst_Linguist)

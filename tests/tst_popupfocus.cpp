@@ -1,6 +1,8 @@
-// Pop-ups and focus: typing still works after a row's menu, and pop-ups are see-through only on a compositor.
+// Pop-ups and focus: typing still works after a row's menu, in-place renames take Enter and Escape, and pop-ups
+// are see-through only on a compositor.
 #include "devicepage/dtipinfodia.h"
 #include "devicepage/profilelistitem.h"
+#include "lighting/dcustomlightlistitem.h"
 #include "macro/dmacrolistitem.h"
 #include "macrotestsupport.h"
 #include "mainwindow/dsettingsdia.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -66,6 +69,66 @@ struct profileRowRig : rowRig
     ArrowWidget *popup() override { return row->m_arrowWidget; }
 };
 
+// A row renamed in place, with the name it has in its file.
+struct renameRig
+{
+    virtual ~renameRig() = default;
+    virtual QWidget *row() = 0;
+    virtual QString storedName() = 0;
+    QLineEdit *field() { return row()->findChild<QLineEdit *>(); }
+    QLabel *label() { return row()->findChild<QLabel *>(labelName); }
+    bool renaming() { return field()->isVisible(); }
+    const char *labelName = nullptr;
+};
+
+struct macroRenameRig : renameRig, macroPageRig
+{
+    macroRenameRig()
+    {
+        labelName = "label_MacroName";
+        store.createXmlFile(path.constData());
+        store.addMacro(path.constData(), "1", "Macro1");
+        open();
+    }
+    QWidget *row() override { return page.findChild<DMacroListItem *>(); }
+    QString storedName() override
+    {
+        macroInfo macro {};
+        store.getMacroInfo(path.constData(), "1", macro);
+        return QString::fromUtf8(macro.name);
+    }
+};
+
+struct lightListRenameRig : renameRig
+{
+    ScopedDataHome home;
+    QTemporaryDir dir;
+    QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    xmlInterface store;
+    QWidget host;
+    DCustomLightListItem *item = new DCustomLightListItem(&host);
+
+    lightListRenameRig()
+    {
+        labelName = "label_CustomItemName";
+        store.createXmlFile(path.constData());
+        store.createProfile(path.constData(), "1", "Profile1", "", "", 0);
+        store.addCustomLight(path.constData(), "1", "0", "Alphabets", "Using", 0);
+        item->setXmlPath(path, &store);
+        item->setCustomLightInfo("1", "0", "Alphabets", "Using", 0);
+        auto *layout = new QHBoxLayout(&host);
+        layout->addWidget(item);
+        host.resize(300, 60);
+    }
+    QWidget *row() override { return item; }
+    QString storedName() override
+    {
+        QList<customLightInfo> lists;
+        store.getCustomLightList(path.constData(), "1", lists);
+        return lists.isEmpty() ? QString() : QString::fromUtf8(lists.first().name);
+    }
+};
+
 } // namespace
 
 class tst_PopupFocus : public QObject
@@ -76,6 +139,8 @@ private slots:
     void typingAfterRowMenu_data();
     void typingAfterRowMenu();
     void balloonTakesNoFocus();
+    void renameKeys_data();
+    void renameKeys();
     void arrowWidgetLook_data();
     void arrowWidgetLook();
     void dialogsSeeThroughOnlyWhenComposited_data();
@@ -145,6 +210,49 @@ void tst_PopupFocus::typingAfterRowMenu()
     QTest::keyClicks(QApplication::focusWidget(), "25");
     QTest::keyClick(window->windowHandle(), Qt::Key_0);
     QCOMPARE(target->text(), QString("250"));
+}
+
+void tst_PopupFocus::renameKeys_data()
+{
+    QTest::addColumn<bool>("macroRow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name"); // stored and shown afterwards
+    QTest::newRow("macro row, Enter confirms") << true << int(Qt::Key_Return) << "Renamed";
+    QTest::newRow("macro row, keypad Enter confirms") << true << int(Qt::Key_Enter) << "Renamed";
+    QTest::newRow("macro row, Escape cancels") << true << int(Qt::Key_Escape) << "Macro1";
+    QTest::newRow("light list row, Enter confirms") << false << int(Qt::Key_Return) << "Renamed";
+    QTest::newRow("light list row, Escape cancels") << false << int(Qt::Key_Escape) << "Alphabets";
+}
+
+// A rename in place ends with Enter (kept) or Escape (dropped), also in a
+// window that has an Escape shortcut of its own.
+void tst_PopupFocus::renameKeys()
+{
+    QFETCH(bool, macroRow);
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    QScopedPointer<renameRig> rig(macroRow ? static_cast<renameRig *>(new macroRenameRig) : new lightListRenameRig);
+    QWidget *window = rig->row()->window();
+    int windowEscapes = 0;
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    connect(escape, &QShortcut::activated, window, [&windowEscapes] { ++windowEscapes; });
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString before = rig->storedName();
+
+    QTest::mouseDClick(rig->row(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(rig->renaming());
+    QTRY_COMPARE(QApplication::focusWidget(), rig->field());
+    rig->field()->selectAll();
+    QTest::keyClicks(rig->field(), "Renamed");
+    QTest::keyClick(rig->field(), Qt::Key(key));
+
+    QVERIFY(!rig->renaming());
+    QCOMPARE(rig->storedName(), name);
+    QCOMPARE(rig->label()->text(), name);
+    QCOMPARE(windowEscapes, 0);
+    QCOMPARE(before == name, key == Qt::Key_Escape);
 }
 
 // The key tip shows on hover and never takes focus from the page.

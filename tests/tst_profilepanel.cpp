@@ -11,6 +11,7 @@
 #include "hidtestsupport.h"
 #include "linktestsupport.h"
 #include "mainwindow/dmainwidget.h"
+#include "keys/dchangprofilepage.h"
 #include "mouse/dmouseviews.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
@@ -19,7 +20,9 @@
 #include "widgets/cbnotice.h"
 #include "widgets/userprompt.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -184,7 +187,7 @@ struct Panel
     QString toast() const { return page->m_notice->text(); }
     // The panel's own button of that name: the key pages have an OK of their own.
     QPushButton *button(const QString &name) const { return qobject_cast<QPushButton *>(ownWidget(page, name)); }
-    void setEditorName(const QString &name) { page->ui->textEdit_profileName->setPlainText(name); }
+    void setEditorName(const QString &name) { page->ui->textEdit_profileName->setText(name); }
     // Waits until the channel has written a report queued after everything before it.
     bool flush(unsigned char marker)
     {
@@ -224,6 +227,8 @@ private slots:
     void okName_data();
     void okName();
     void okAfterDeviceKeySwitch();
+    void nameIsOneLine_data();
+    void nameIsOneLine();
     void reset();
     void resetRefusedByChannel();
     void mouseReset_data();
@@ -280,7 +285,7 @@ void tst_ProfilePanel::rows()
     QCOMPARE(panel.rowNames(), names);
     QCOMPARE(panel.highlighted(), highlighted);
     if (!names.isEmpty())
-        QCOMPARE(panel.page->ui->textEdit_profileName->toPlainText(), QString("Two"));
+        QCOMPARE(panel.page->ui->textEdit_profileName->text(), QString("Two"));
 }
 
 // A press on a row applies its profile once: to the file, the link and the keyboard's lights. After a rebuild
@@ -584,12 +589,57 @@ void tst_ProfilePanel::okAfterDeviceKeySwitch()
     QTest::mousePress(panel.row("1"), Qt::LeftButton);
     emit panel.page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
     QCOMPARE(panel.page->m_currentProfileName, QString("Two"));
-    QCOMPARE(panel.page->ui->textEdit_profileName->toPlainText(), QString("Two"));
+    QCOMPARE(panel.page->ui->textEdit_profileName->text(), QString("Two"));
 
     panel.setEditorName("Renamed");
     panel.page->ui->pushButton_OK->click();
     QCOMPARE(panel.name("1"), QString("One"));
     QCOMPARE(panel.name("2"), QString("Renamed"));
+}
+
+void tst_ProfilePanel::nameIsOneLine_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the name in the file before
+    QTest::addColumn<QString>("typed"); // put in the editor, then Enter; none: nothing typed
+    QTest::addColumn<QString>("shown"); // on the row, the profile button, the editor and the switch list
+    QTest::addColumn<QByteArray>("storedAfter");
+    QTest::newRow("Enter confirms") << QByteArray("Two") << "Renamed" << "Renamed" << QByteArray("Renamed");
+    QTest::newRow("pasted line break") << QByteArray("Two") << "Game\nMode" << "Game Mode" << QByteArray("Game Mode");
+    QTest::newRow("pasted breaks at the ends") << QByteArray("Two") << "\r\nGame\r\n" << "Game" << QByteArray("Game");
+    QTest::newRow("stored line break") << QByteArray("Game\nMode") << QString() << "Game Mode"
+                                       << QByteArray("Game\nMode");
+    QTest::newRow("stored breaks") << QByteArray("A\r\n\r\nB\n") << QString() << "A B" << QByteArray("A\r\n\r\nB\n");
+}
+
+// The profile name is edited on one line: Enter in the editor confirms it as OK does, and a line break that
+// gets in (pasted, or in a file written elsewhere) shows as one space wherever the name is shown.
+void tst_ProfilePanel::nameIsOneLine()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, storedAfter);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", stored } }, 2));
+    panel.page->applyProfile(2, nullptr);
+    panel.open();
+    auto *editor = qobject_cast<QLineEdit *>(panel.page->ui->textEdit_profileName);
+    QVERIFY(editor);
+    if (!typed.isEmpty()) {
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(panel.toast(), QString("Modify profile info successful"));
+    }
+    QCOMPARE(panel.profiles().value(1).second, storedAfter);
+    QVERIFY(panel.row("2"));
+    QCOMPARE(panel.row("2")->findChild<QLabel *>("label_ProfileName")->text(), shown);
+    QCOMPARE(panel.page->ui->label_currentProfileName->text(), shown);
+    QCOMPARE(editor->text(), shown);
+    panel.page->onKeyboardClicked(4, "A");
+    panel.page->onCurIndexChanged_Key(10); // Switch profile
+    auto *switchList = panel.page->m_changProfilePage->findChild<QComboBox *>("comboBox_Profile");
+    QCOMPARE(switchList->itemText(1), shown);
 }
 
 // Reset asks first; on Yes the current profile keeps its number and name, loses its application link, gets

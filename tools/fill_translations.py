@@ -2,10 +2,14 @@
 """Fills translation/*.ts from translation/phrases.tsv.
 
 phrases.tsv has one row per source text: source, Simplified Chinese,
-Korean (tab-separated; "\\n" stands for a line break). A text has the same
-translation in every context. English.ts repeats the source texts, so
-loading English replaces any other translation in force. Exits 1 when a
-source text has no row, listing the missing ones.
+Korean and, only where the source text says something other than it means
+(a misspelling, a class name as a window title), English (tab-separated;
+"\\n" stands for a line break). The source texts stay as they are, since
+stored files and the other languages are keyed by them. A text has the
+same translation in every context. English.ts repeats the source texts
+unless the row gives an English one, so loading English replaces any other
+translation in force. Exits 1 when a source text has no row, listing the
+missing ones.
 """
 import csv
 import os
@@ -15,6 +19,7 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, "translation")
 LANGUAGES = {"Zh_SM": ("zh_CN", 1), "Korean": ("ko_KR", 2), "English": ("en_US", None)}
+ENGLISH_COLUMN = 3
 
 
 def load_phrases():
@@ -39,7 +44,8 @@ def fill(name, phrases):
         source = message.findtext("source")
         translation = message.find("translation")
         if column is None:
-            text = source
+            row = phrases.get(source, [])
+            text = row[ENGLISH_COLUMN] if len(row) > ENGLISH_COLUMN and row[ENGLISH_COLUMN] else source
         elif source in phrases and len(phrases[source]) > column and phrases[source][column]:
             text = phrases[source][column]
         else:

@@ -426,7 +426,7 @@ def profile_page():
     modify = W("QWidget", "page_profileModify",
                V(W("QFrame", "frame_23",
                    V(W("QLabel", "label", text="Profile name"),
-                     W("QTextEdit", "textEdit_profileName", maxh=100, placeholderText="Profile Name"), margins=3)),
+                     W("QLineEdit", "textEdit_profileName", minh=30, placeholderText="Profile Name"), margins=3)),
                  W("QFrame", "frame_24",
                    V(W("QLabel", "label_3", text="Link profile to program"),
                      W("QTextEdit", "textEdit_profileLinkProgram", readOnly=False,
@@ -485,7 +485,7 @@ def device_frame():
               H(W("QPushButton", "pushButton_AppMode", minsize=(110, 22), checkable=True, checked=True,
                   text="APP mode"),
                 W("QPushButton", "pushButton_OnboardMode", minsize=(110, 22), checkable=True, text="Onboard Editor"),
-                W("QToolButton", "toolButton_Explain", size=(15, 14), iconSize=(14, 14), text="",
+                W("QToolButton", "toolButton_Explain", size=(15, 14), iconSize=(14, 14),
                   sheet="QToolButton{border-image:url(:/images/publicIco/question.png);}"),
                 spacing=8, margins=(0, 0, 6, 0)))
     mode_bar = W("QFrame", "frame_HidDeviceTypeChang",
@@ -531,7 +531,8 @@ def download_bar():
              H(HS(296, 19),
                W("QLabel", "label_LogMsg", minw=220, text="Log infomsg",
                  sheet="QLabel{color:rgb(247, 255, 238); font-weight:75; font-size:12pt; font-family:\"微软雅黑\";}"),
-               W("QLabel", "label_Loading", minsize=(140, 22), maxsize=(22, 22), text="Loading..."),
+               # Shows the loading animation: a text would replace it at each language change.
+               W("QLabel", "label_Loading", minsize=(140, 22), maxsize=(22, 22)),
                W("QToolButton", "toolButton_RestoreFactorySettings", minw=110, fh=22, text="Restore factory settings"),
                W("QToolButton", "toolButton_OnboardDownload", minw=110, fh=22, text="Download"),
                spacing=6, margins=(D, 0, 16, 0)),

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Assign proFile</source>
-        <translation>Assign proFile</translation>
+        <translation>Assign profile</translation>
     </message>
     <message>
         <source>OK</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Remap with key ？</translation>
+        <translation>Remap with key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Macro:</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation>Lcd Open/Close</translation>
+        <translation>LCD On/Off</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation>Lcd Home/View</translation>
+        <translation>LCD Home/View</translation>
     </message>
     <message>
         <source>Pattern 1</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Bluetooth</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>测试按键</source>
-        <translation>测试按键</translation>
+        <translation>Test key</translation>
     </message>
     <message>
         <source>Key Custom</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Lcd config</source>
-        <translation>Lcd config</translation>
+        <translation>LCD config</translation>
     </message>
     <message>
         <source>1</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Electricity:</source>
-        <translation>Electricity:</translation>
+        <translation>Battery:</translation>
     </message>
     <message>
         <source>100</source>
@@ -805,11 +805,7 @@
     </message>
     <message>
         <source>Log infomsg</source>
-        <translation>Log infomsg</translation>
-    </message>
-    <message>
-        <source>Loading...</source>
-        <translation>Loading...</translation>
+        <translation>Log messages</translation>
     </message>
     <message>
         <source>Restore factory settings</source>
@@ -901,7 +897,7 @@
     </message>
     <message>
         <source>Snack</source>
-        <translation>Snack</translation>
+        <translation>Snake</translation>
     </message>
     <message>
         <source>Radar</source>
@@ -945,7 +941,7 @@
     </message>
     <message>
         <source>Please open hid first!</source>
-        <translation>Please open hid first!</translation>
+        <translation>Connect or select the device first.</translation>
     </message>
     <message>
         <source>Currently in On-board mode, please exit first</source>
@@ -957,7 +953,7 @@
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
-        <translation>Keyboard enters sleep time is too short</translation>
+        <translation>The keyboard sleep time is too short</translation>
     </message>
     <message>
         <source>Sleep time set failed</source>
@@ -1005,7 +1001,7 @@
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation>Need keep at least one profile</translation>
+        <translation>Keep at least one profile</translation>
     </message>
     <message>
         <source>Delete profile failed</source>
@@ -1053,7 +1049,7 @@
     </message>
     <message>
         <source>Profile name can't empty</source>
-        <translation>Profile name can't empty</translation>
+        <translation>Profile name can't be empty</translation>
     </message>
     <message>
         <source>Profile name is too long</source>
@@ -1101,15 +1097,15 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Dpi Loop</translation>
+        <translation>DPI Loop</translation>
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Forward_L</translation>
+        <translation>Left Forward</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Backward_L</translation>
+        <translation>Left Back</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -1121,11 +1117,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Forward_R</translation>
+        <translation>Right Forward</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Backward_R</translation>
+        <translation>Right Back</translation>
     </message>
     <message>
         <source>Empty the key successful</source>
@@ -1157,7 +1153,7 @@
     </message>
     <message>
         <source>The device is not support On-board</source>
-        <translation>The device is not support On-board</translation>
+        <translation>The device does not support on-board mode</translation>
     </message>
     <message>
         <source>Fast config successful</source>
@@ -1169,7 +1165,7 @@
     </message>
     <message>
         <source>Need keep at least one config</source>
-        <translation>Need keep at least one config</translation>
+        <translation>Keep at least one config</translation>
     </message>
     <message>
         <source>Delete config successful</source>
@@ -1229,7 +1225,7 @@
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>Download config failed, Please try again</translation>
+        <translation>Download config failed, please try again</translation>
     </message>
     <message>
         <source>Restore the factory settings successful</source>
@@ -1294,7 +1290,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DFirwareInfoShow</name>
     <message>
         <source>DFirwareInfoShow</source>
-        <translation>DFirwareInfoShow</translation>
+        <translation>Firmware Info</translation>
     </message>
     <message>
         <source>Firmware Info</source>
@@ -1374,7 +1370,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1417,7 +1413,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Enter key？</source>
-        <translation>Enter key？</translation>
+        <translation>Enter key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1520,11 +1516,11 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation>Lcd Open/Close</translation>
+        <translation>LCD On/Off</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation>Lcd Home/View</translation>
+        <translation>LCD Home/View</translation>
     </message>
     <message>
         <source>Overall light</source>
@@ -1548,7 +1544,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation>Pressing time (MS)</translation>
+        <translation>Pressing time (ms)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1567,7 +1563,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Key is disable</source>
-        <translation>Key is disable</translation>
+        <translation>Key is disabled</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1759,7 +1755,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>Is not support firmware upgrade in 2.4G mode</translation>
+        <translation>Firmware upgrade is not supported in 2.4G mode</translation>
     </message>
     <message>
         <source>Open file</source>
@@ -1787,7 +1783,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Is not support download image in 2.4G mode</source>
-        <translation>Is not support download image in 2.4G mode</translation>
+        <translation>Images cannot be downloaded in 2.4G mode</translation>
     </message>
     <message>
         <source>Please load the image resource first</source>
@@ -1795,15 +1791,15 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd image downloaded successfully</source>
-        <translation>Lcd image downloaded successfully</translation>
+        <translation>LCD image downloaded successfully</translation>
     </message>
     <message>
         <source>Lcd image downloaded failed</source>
-        <translation>Lcd image downloaded failed</translation>
+        <translation>LCD image download failed</translation>
     </message>
     <message>
         <source>Lcd config</source>
-        <translation>Lcd config</translation>
+        <translation>LCD config</translation>
     </message>
     <message>
         <source>Picture editor</source>
@@ -1851,7 +1847,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd brightness</source>
-        <translation>Lcd brightness</translation>
+        <translation>LCD brightness</translation>
     </message>
     <message>
         <source>Theme colors</source>
@@ -1859,11 +1855,15 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Lcd Firmware Upgrade</source>
-        <translation>Lcd Firmware Upgrade</translation>
+        <translation>LCD Firmware Upgrade</translation>
     </message>
     <message>
         <source>Picture is too large, please reselect</source>
         <translation>Picture is too large, please reselect</translation>
+    </message>
+    <message>
+        <source>LCD Screen</source>
+        <translation>LCD Screen</translation>
     </message>
 </context>
 <context>
@@ -1908,7 +1908,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1974,7 +1974,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>MS</source>
-        <translation>MS</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record</source>
@@ -2322,15 +2322,15 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Dpi Loop</translation>
+        <translation>DPI Loop</translation>
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Forward_L</translation>
+        <translation>Left Forward</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Backward_L</translation>
+        <translation>Left Back</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -2342,11 +2342,11 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Forward_R</translation>
+        <translation>Right Forward</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Backward_R</translation>
+        <translation>Right Back</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2358,7 +2358,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2470,7 +2470,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -2490,7 +2490,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -2525,7 +2525,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows mouse Properties</translation>
+        <translation>Windows Mouse Properties</translation>
     </message>
 </context>
 <context>
@@ -2655,7 +2655,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Key config</source>
@@ -2710,7 +2710,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Wimdows Keyboard Properties</translation>
+        <translation>Windows Keyboard Properties</translation>
     </message>
     <message>
         <source>Light enters sleep:</source>
@@ -2780,7 +2780,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DSetingSpecialKeyModeDia</name>
     <message>
         <source>DSetingSpecialKeyModeDia</source>
-        <translation>DSetingSpecialKeyModeDia</translation>
+        <translation>Special Key Mode</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -2803,7 +2803,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DSettingsDia</name>
     <message>
         <source>DSettingsDia</source>
-        <translation>DSettingsDia</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2830,20 +2830,16 @@ Import these keys too? With No the profile is imported without them.</translatio
         <translation>Background image</translation>
     </message>
     <message>
-        <source>Auto start</source>
-        <translation>Auto start</translation>
-    </message>
-    <message>
         <source>Launch applications when the system starts (Minimized)</source>
         <translation>Launch applications when the system starts (Minimized)</translation>
     </message>
     <message>
         <source>Minimize startup to tray</source>
-        <translation>Minimize startup to tray</translation>
+        <translation>Start minimized to the tray</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Close startup to tray</translation>
+        <translation>Minimize to tray when the window is closed</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -2863,7 +2859,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation>SendFeedback</translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source>Zevrin</source>
@@ -2916,6 +2912,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>No upgradeable devices found</source>
         <translation>No upgradeable devices found</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>System tray</translation>
     </message>
 </context>
 <context>
@@ -2996,7 +2996,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DTipInfoDia</name>
     <message>
         <source>DTipInfoDia</source>
-        <translation>DTipInfoDia</translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -3019,7 +3019,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>DUpdateFirmwareDia</name>
     <message>
         <source>DUpdateFirmwareDia</source>
-        <translation>DUpdateFirmwareDia</translation>
+        <translation>Firmware Upgrade</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
@@ -3085,11 +3085,11 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Is not support firmware upgrade in 2.4G mode</source>
-        <translation>Is not support firmware upgrade in 2.4G mode</translation>
+        <translation>Firmware upgrade is not supported in 2.4G mode</translation>
     </message>
     <message>
         <source>Failed to start the upgrade, Please try again</source>
-        <translation>Failed to start the upgrade, Please try again</translation>
+        <translation>Failed to start the upgrade, please try again</translation>
     </message>
 </context>
 <context>
@@ -3196,7 +3196,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -3316,7 +3316,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3384,7 +3384,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Profile:</source>
@@ -3444,7 +3444,7 @@ Import these keys too? With No the profile is imported without them.</translatio
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation>onboardExplainDia</translation>
+        <translation>On-board Help</translation>
     </message>
     <message>
         <source>APP mode:</source>

@@ -808,10 +808,6 @@
         <translation>로그 메시지</translation>
     </message>
     <message>
-        <source>Loading...</source>
-        <translation>불러오는 중...</translation>
-    </message>
-    <message>
         <source>Restore factory settings</source>
         <translation>공장 설정 복원</translation>
     </message>
@@ -1865,6 +1861,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Picture is too large, please reselect</source>
         <translation>사진이 너무 큽니다. 다시 선택하세요</translation>
     </message>
+    <message>
+        <source>LCD Screen</source>
+        <translation>LCD 화면</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>
@@ -2830,10 +2830,6 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>배경 이미지</translation>
     </message>
     <message>
-        <source>Auto start</source>
-        <translation>자동 시작</translation>
-    </message>
-    <message>
         <source>Launch applications when the system starts (Minimized)</source>
         <translation>시스템 시작 시 프로그램 실행(최소화)</translation>
     </message>
@@ -2916,6 +2912,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>시스템 트레이</translation>
     </message>
 </context>
 <context>

@@ -808,10 +808,6 @@
         <translation>日志信息</translation>
     </message>
     <message>
-        <source>Loading...</source>
-        <translation>加载中...</translation>
-    </message>
-    <message>
         <source>Restore factory settings</source>
         <translation>恢复出厂设置</translation>
     </message>
@@ -1865,6 +1861,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Picture is too large, please reselect</source>
         <translation>图片过大，请重新选择</translation>
     </message>
+    <message>
+        <source>LCD Screen</source>
+        <translation>LCD 屏幕</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>
@@ -2830,10 +2830,6 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>背景图片</translation>
     </message>
     <message>
-        <source>Auto start</source>
-        <translation>自动启动</translation>
-    </message>
-    <message>
         <source>Launch applications when the system starts (Minimized)</source>
         <translation>系统启动时运行程序（最小化）</translation>
     </message>
@@ -2916,6 +2912,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation>系统托盘</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/elidedtext.h"
+#include "widgets/renamekeys.h"
 #include "widgets/shownwatch.h"
 
 #include <QButtonGroup>
@@ -95,6 +96,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_Explain->installEventFilter(this);
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         [this](int index) { selectOnboardConfig(index); });
+    // Enter in the profile name confirms it, as in the other rename fields.
+    connect(ui->textEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_OK_clicked);
+    new RenameKeys(
+        ui->lineEdit_OnboardModifyProfileName, [this] { on_pushButton_OnboardSave_clicked(); },
+        [this] { on_pushButton_OnboardCancel_clicked(); });
 
     initButtonTexts();
 

@@ -95,9 +95,10 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
     m_curKeyDec = keyDec;
     m_curKeyCharacter = selectedKeyCaption(keyDec, keyCharacter);
     if (m_xmlInterface && QFileInfo(QFile::decodeName(m_profileXmlPath)).isFile()) {
-        const int selIndex = selectorIdOf(keyItemOf(m_profileXmlPath, profileIndexText(), keyDec));
-        if (selIndex >= 0)
-            onCurIndexChanged_Key(selIndex);
+        // A function this program does not know opens the default page, as for
+        // a mouse button: skipping the editor would leave the one browsed last
+        // open for this key, with another key's data or profile list.
+        onCurIndexChanged_Key(qMax(0, selectorIdOf(keyItemOf(m_profileXmlPath, profileIndexText(), keyDec))));
         if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && isChannelReady())
             openKeyboardKeyEditors();
     }

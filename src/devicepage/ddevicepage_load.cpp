@@ -18,6 +18,7 @@
 #include "mouse/mouselightdealmain.h"
 #include "onboard/donboardpage.h"
 #include "store/deviceprofilepath.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>
@@ -91,7 +92,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     proFileInfo header;
     m_xmlInterface->getProfileInfo(m_profileXmlPath.constData(), profileIndexText().constData(), header);
     m_currentProfileIndexText = QString::number(m_currentProfileIndex);
-    m_currentProfileName = QString::fromUtf8(header.name);
+    m_currentProfileName = singleLine(QString::fromUtf8(header.name));
     ui->label_currentProfileName->setText(m_currentProfileName);
 
     const bool modes = m_isSupportOnboard && DDataManager::instance()->m_currentAppIndexNum != kVariantWithoutModes;

@@ -6,6 +6,7 @@
 #include "app/logcategories.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
 #include "store/importsource.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/userprompt.h"
@@ -249,7 +250,7 @@ void DDevicePage::on_pushButton_OnboardCancel_clicked()
 // Only the list file carries the shown name; names need not be unique.
 void DDevicePage::on_pushButton_OnboardSave_clicked()
 {
-    const QString name = ui->lineEdit_OnboardModifyProfileName->text();
+    const QString name = singleLine(ui->lineEdit_OnboardModifyProfileName->text());
     if (name.isEmpty()) {
         showPageNotice(tr("Config name can't be empty"));
         return;

@@ -20,6 +20,7 @@
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
 #include "store/importsource.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 #include "widgets/userprompt.h"
@@ -287,7 +288,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     }
     proFileInfo header;
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
-    ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
+    ui->label_currentProfileName->setText(singleLine(QString::fromUtf8(header.name)));
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
         m_customEventListPage->loadCustomEventList(m_xmlInterface, path, profileIndex, m_softKeyMap);
@@ -360,7 +361,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     captionMouseButtons();
     proFileInfo header;
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
-    ui->label_currentProfileName->setText(QString::fromUtf8(header.name));
+    ui->label_currentProfileName->setText(singleLine(QString::fromUtf8(header.name)));
     const QList<DKeyFunctionPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage, m_multimediaPage,
         m_mouseKeyPage, m_keyDisablePage, m_keyWithTextPage, m_changProfilePage, m_keyWithAppPage, m_hotKeyPage };
     m_resetDefaultPage->m_profileIndex = profileIndex;
@@ -466,7 +467,7 @@ void DDevicePage::rebuildProfileList(int reason)
         row->setSelectStatus(true);
         proFileInfo header;
         m_xmlInterface->getProfileInfo(path, entry.first.constData(), header);
-        ui->textEdit_profileName->setPlainText(QString::fromUtf8(header.name));
+        ui->textEdit_profileName->setText(singleLine(QString::fromUtf8(header.name)));
         ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(header.proFileAppName));
     }
     if (reason == 0)
@@ -515,9 +516,9 @@ void DDevicePage::applyProfile(int profileIndex, profileListItem *row)
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
     m_currentProfileIndex = profileIndex;
     m_currentProfileIndexText = QString::fromLatin1(index);
-    m_currentProfileName = QString::fromUtf8(header.name);
+    m_currentProfileName = singleLine(QString::fromUtf8(header.name));
     m_currentProfileItem = row;
-    ui->textEdit_profileName->setPlainText(m_currentProfileName);
+    ui->textEdit_profileName->setText(m_currentProfileName);
     ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(header.proFileAppName));
     ui->label_currentProfileName->setText(m_currentProfileName);
     for (profileListItem *item : qAsConst(m_profileItemList))
@@ -783,7 +784,8 @@ void DDevicePage::on_pushButton_OK_clicked()
 {
     if (!canWriteProfiles())
         return;
-    const QString name = ui->textEdit_profileName->toPlainText();
+    // A line break pasted into the field does not reach the file.
+    const QString name = singleLine(ui->textEdit_profileName->text());
     if (name.isEmpty()) {
         showPageNotice(tr("Profile name can't empty"));
         return;

@@ -155,9 +155,12 @@ void DDevicePage::updataAllUI()
         }
         if (m_mouseLightPage)
             m_mouseLightPage->updataAllUI();
-        m_mousePerformanceView->updataAllUI();
-        m_mouseConfigView->updataAllUI();
     }
+    // The mouse's tool pages live as long as the page, also while a keyboard
+    // is shown: they follow the change now, or they would show the old
+    // language when the mouse comes back.
+    m_mousePerformanceView->updataAllUI();
+    m_mouseConfigView->updataAllUI();
     if (m_selModeIndex == 1 && m_onboardLayer >= 0 && m_onboardLayer <= 2)
         onCurIndexChangedOn_board(m_onboardLayer);
 }
@@ -296,10 +299,10 @@ void DDevicePage::changAppTheme()
     ui->frame_13->setStyleSheet(oneColour("QFrame#frame_13", t.DeviceRightBgColor));
     ui->page_profileModify->setStyleSheet(
         QString("QLabel{color: rgb(%1); font: 75 10pt \"%4\";}"
-                "QTextEdit{color: rgb(%1); font: 75 10pt \"%4\"; background-color: rgb(%2);"
+                "QTextEdit, QLineEdit{color: rgb(%1); font: 75 10pt \"%4\"; background-color: rgb(%2);"
                 " border: 1px solid rgb(%1);}"
-                "QTextEdit:hover{border: 1px solid rgb(%3);}"
-                "QTextEdit:pressed{border: 1px solid rgb(%3);}")
+                "QTextEdit:hover, QLineEdit:hover{border: 1px solid rgb(%3);}"
+                "QTextEdit:pressed, QLineEdit:pressed{border: 1px solid rgb(%3);}")
             .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
     ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
         QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1);"

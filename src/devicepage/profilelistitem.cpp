@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "devicepage/profileoperatemenutoolwidget.h"
+#include "store/recordtext.h"
 #include "widgets/arrowwidget.h"
 
 #include <QMouseEvent>
@@ -31,7 +32,7 @@ void profileListItem::setItemInfo(QString index, QString name)
 {
     m_profileIndex = index;
     m_profileName = name;
-    ui->label_ProfileName->setText(name);
+    ui->label_ProfileName->setText(singleLine(name));
 }
 
 void profileListItem::setSelectStatus(bool selected)

@@ -8,6 +8,7 @@
 
 #include "app/ddatamanager.h"
 #include "store/profilerecords.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 DChangProfilePage::DChangProfilePage(QWidget *parent)
@@ -34,7 +35,7 @@ void DChangProfilePage::loadCustomKeyInfo()
     if (m_xmlInterface)
         m_xmlInterface->getProfileList(m_profileXmlPath.constData(), profiles);
     for (const auto &profile : profiles) {
-        const QString name = QString::fromUtf8(profile.second);
+        const QString name = singleLine(QString::fromUtf8(profile.second));
         const int index = keyAssignment::decimalNumber(profile.first);
         ui->comboBox_Profile->addItem(name, index);
         m_profileNameMap.insert(index, name);

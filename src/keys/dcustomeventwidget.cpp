@@ -5,6 +5,7 @@
 #include "keys/dcustomeventlistitem.h"
 #include "keys/keyassignment.h"
 #include "store/fixedtext.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/flowlayout.h"
 
@@ -60,7 +61,7 @@ void DCustomEventWidget::loadCustomEventList(
             // not the profile of the row before.
             proFileInfo header {};
             store->getProfileInfo(profilePath, info.Value, header);
-            m_profileName = QString::fromUtf8(header.name);
+            m_profileName = singleLine(QString::fromUtf8(header.name));
         }
         addCustomEventItem(info);
     }

@@ -10,6 +10,8 @@ DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     , ui(new Ui::DKeyDisablePage)
 {
     ui->setupUi(this);
+    // No key yet: the form's sample caption is not one.
+    ui->label_KeyChar->clear();
     setOkCancelRow(ui->frame);
     // The check box only mirrors the stored item; OK disables the key whatever it shows.
     ui->frame_2->hide();

@@ -272,7 +272,7 @@ void DLcdScreenAboutForm::setupUi(QDialog *dialog)
 
 void DLcdScreenAboutForm::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(QStringLiteral("DLcdScreenAbout"));
+    dialog->setWindowTitle(DLcdScreenAbout::tr("LCD Screen"));
     label_Title->setText(DLcdScreenAbout::tr("Lcd config"));
     label->setText(DLcdScreenAbout::tr("Picture editor"));
     if (label_DealImageShow->pixmap(Qt::ReturnByValue).isNull())

@@ -6,6 +6,7 @@
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/elidedtext.h"
+#include "widgets/renamekeys.h"
 
 #include <QMouseEvent>
 
@@ -19,6 +20,8 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     // textEdited only: the row's own fitting and the page's fill of the
     // edit must not run back through the check.
     connect(ui->lineEdit_CustomItemName, &QLineEdit::textEdited, this, &DCustomLightListItem::onNameEdited);
+    new RenameKeys(
+        ui->lineEdit_CustomItemName, [this] { on_pushButton_Save_clicked(); }, [this] { on_pushButton_Cancel_clicked(); });
     changAppTheme();
 }
 

@@ -7,6 +7,7 @@
 #include "macro/macromenutoolwidget.h"
 #include "store/xmlinterface.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/renamekeys.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     ui->setupUi(this);
     ui->label_BindingStatus->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    new RenameKeys(
+        ui->lineEdit_MacroName, [this] { on_pushButton_Save_clicked(); }, [this] { on_pushButton_Cancel_clicked(); });
     const ThemeColor t = DDataManager::instance()->m_themeColor;
     m_borderColor = t.MacroBorderColor;
     m_selectedColor = t.MacroListItemSelectedColor;

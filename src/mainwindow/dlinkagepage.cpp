@@ -2,6 +2,8 @@
 #include "dlinkagepage.h"
 #include "ui_dlinkagepage.h"
 
+#include <QEvent>
+
 DLinkagePage::DLinkagePage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DLinkagePage)
@@ -12,4 +14,11 @@ DLinkagePage::DLinkagePage(QWidget *parent)
 DLinkagePage::~DLinkagePage()
 {
     delete ui;
+}
+
+void DLinkagePage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
 }

@@ -15,6 +15,9 @@ public:
     explicit DLinkagePage(QWidget *parent = nullptr);
     ~DLinkagePage() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::DLinkagePage *ui;
 };

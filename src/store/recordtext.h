@@ -34,3 +34,26 @@ template <std::size_t N> void setRecordText(char (&field)[N], const QString &tex
 {
     copyFixedText(field, utf8Fitting(text, N).constData());
 }
+
+// A name as one line: each run of line breaks becomes one space, and breaks
+// at either end go. Names are edited on one line, but a file written by
+// hand or by an older version may hold a break, which a one-line label or
+// list row would cut or overflow with.
+inline QString singleLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    bool broken = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') || c == QLatin1Char('\f')
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            broken = true;
+            continue;
+        }
+        if (broken && !line.isEmpty())
+            line += QLatin1Char(' ');
+        broken = false;
+        line += c;
+    }
+    return line;
+}
