@@ -1255,6 +1255,14 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
     </message>
+    <message>
+        <source>Operate failed: %1</source>
+        <translation>Operate failed: %1</translation>
+    </message>
+    <message>
+        <source>The device's profile could not be created: %1</source>
+        <translation>The device's profile could not be created: %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2168,6 +2176,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Import macro failed: the macro has more than %1 events</source>
         <translation>Import macro failed: the macro has more than %1 events</translation>
     </message>
+    <message>
+        <source>Operate failed: %1</source>
+        <translation>Operate failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2904,6 +2916,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>No upgradeable devices found</source>
         <translation>No upgradeable devices found</translation>
+    </message>
+    <message>
+        <source>Set config failed: %1</source>
+        <translation>Set config failed: %1</translation>
     </message>
 </context>
 <context>

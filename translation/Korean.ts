@@ -1255,6 +1255,14 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>레이어 파일 %1을(를) 읽을 수 없어 아무것도 다운로드하지 않았습니다</translation>
     </message>
+    <message>
+        <source>Operate failed: %1</source>
+        <translation>작업 실패: %1</translation>
+    </message>
+    <message>
+        <source>The device's profile could not be created: %1</source>
+        <translation>장치의 프로필을 만들 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2168,6 +2176,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Import macro failed: the macro has more than %1 events</source>
         <translation>매크로 가져오기 실패: 매크로의 이벤트가 %1개를 넘습니다</translation>
     </message>
+    <message>
+        <source>Operate failed: %1</source>
+        <translation>작업 실패: %1</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2904,6 +2916,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>Set config failed: %1</source>
+        <translation>설정 실패: %1</translation>
     </message>
 </context>
 <context>

@@ -1255,6 +1255,14 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Layer file %1 cannot be read; nothing was downloaded</source>
         <translation>无法读取层文件 %1，未下载任何内容</translation>
     </message>
+    <message>
+        <source>Operate failed: %1</source>
+        <translation>操作失败：%1</translation>
+    </message>
+    <message>
+        <source>The device's profile could not be created: %1</source>
+        <translation>无法创建该设备的配置文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2168,6 +2176,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Import macro failed: the macro has more than %1 events</source>
         <translation>导入宏失败：宏的事件超过 %1 个</translation>
     </message>
+    <message>
+        <source>Operate failed: %1</source>
+        <translation>操作失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2904,6 +2916,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
+    </message>
+    <message>
+        <source>Set config failed: %1</source>
+        <translation>设置失败：%1</translation>
     </message>
 </context>
 <context>
