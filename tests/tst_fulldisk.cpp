@@ -226,6 +226,11 @@ void tst_FullDisk::settingsWriteKeepsOtherValues()
     QCOMPARE(settingsFile::storedLanguageIndex(path), std::optional<int>(5));
     QVERIFY(settingsFile::write(path, "Language/selectLanguageIndex", 1));
     QCOMPARE(settingsFile::storedLanguageIndex(path), std::optional<int>(1));
+
+    // The first write of a first start makes the folder, as QSettings did.
+    const QString fresh = dir.filePath("UserConfig/ZevrinConfig.ini");
+    QVERIFY(settingsFile::write(fresh, "Language/selectLanguageIndex", 3));
+    QCOMPARE(settingsFile::storedLanguageIndex(fresh), std::optional<int>(3));
 }
 
 void tst_FullDisk::settingsWriteWithoutRoomKeepsOldFile()

@@ -2,6 +2,7 @@
 #include "settingsfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -50,7 +51,8 @@ bool settingsFile::write(const QString &path, const valueList &values, QString *
 {
     QByteArray bytes;
     QString why;
-    if (!readWhole(path, &bytes, &why))
+    // As QSettings did: the first write makes the folder.
+    if (!safeFile::makeFolder(QFileInfo(path).absolutePath(), &why) || !readWhole(path, &bytes, &why))
         return refuse(path, why, reason);
 
     const QTemporaryDir scratch;

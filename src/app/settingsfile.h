@@ -22,8 +22,8 @@ namespace settingsFile {
 
 using valueList = QList<QPair<QString, QVariant>>;
 
-// Sets each "Group/key" to its value in the INI file at path (created when
-// missing). True when the file now holds them all; false, with the old file
+// Sets each "Group/key" to its value in the INI file at path (created, with
+// its folder, when missing). True when the file now holds them all; false, with the old file
 // byte for byte as it was and the reason ("No space left on device",
 // "Permission denied", ...) in reason, when it does not.
 bool write(const QString &path, const valueList &values, QString *reason = nullptr);
