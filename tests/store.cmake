@@ -6,3 +6,4 @@ zevrin_add_layer_test(tst_xmlstore_devicelist tst_xmlstore_devicelist.cpp storet
 zevrin_add_layer_test(tst_xmlstore_keyindex tst_xmlstore_keyindex.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_xmlstore_robustness tst_xmlstore_robustness.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_lightconfigrecord tst_lightconfigrecord.cpp storetestsupport.h)
+zevrin_add_layer_test(tst_fulldisk tst_fulldisk.cpp storetestsupport.h)

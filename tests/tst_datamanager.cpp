@@ -21,6 +21,8 @@ private slots:
     void secondStartSeesNoVersionChange();
     void otherThemeWithoutUserConfigFallsBackToBlack();
     void corruptSettingsFileGivesDefaults();
+    void storedThemeOutOfRangeIsReplacedByDefault_data();
+    void storedThemeOutOfRangeIsReplacedByDefault();
     void themeValues_data();
     void themeValues();
     void themeIndexOutOfRangeLoadsBlack();
@@ -126,6 +128,32 @@ void tst_DataManager::corruptSettingsFileGivesDefaults()
     DDataManager data;
     QCOMPARE(data.m_themeColor.TextDefaultColor, QString("205,205,205"));
     QVERIFY(!data.m_bgImageIsUsing);
+}
+
+void tst_DataManager::storedThemeOutOfRangeIsReplacedByDefault_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("999") << "999";
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("not a number") << "Light";
+}
+
+// A theme index the program has no theme for is not kept from start to
+// start: the default takes its place, in the file too.
+void tst_DataManager::storedThemeOutOfRangeIsReplacedByDefault()
+{
+    QFETCH(QString, stored);
+    ScopedDataHome home;
+    QDir().mkpath(home.appDataDir() + "/UserConfig");
+    {
+        QSettings settings(home.appDataDir() + "/UserConfig/ZevrinConfig.ini", QSettings::IniFormat);
+        settings.setValue("Theme/selectThemeIndex", stored);
+        settings.setValue("CloseToTray/isCloseToTray", false);
+    }
+    DDataManager data;
+    QCOMPARE(userSettings(data).value("Theme/selectThemeIndex").toString(), QString("0"));
+    QCOMPARE(userSettings(data).value("CloseToTray/isCloseToTray").toBool(), false);
+    QCOMPARE(data.m_themeColor.TextCheckedColor, QString("0,128,255"));
 }
 
 void tst_DataManager::themeValues_data()

@@ -5,6 +5,8 @@
 #include "firmware/dfirwareinfoshow.h"
 #include "mainwindow/builtindefaults.h"
 #include "mainwindow/dsettingsdia.h"
+#include "fulldisktestsupport.h"
+#include "store/safefile.h"
 #include "testsupport.h"
 #include "widgets/autostart.h"
 #include "widgets/cbnotice.h"
@@ -90,6 +92,9 @@ private slots:
     void themeAndBackgroundWriteFailuresAreReported();
     void closeToTrayWritesAndNotices();
     void trayWriteFailureIsReported();
+    void trayWriteOnFullDiskSaysWhy_data();
+    void trayWriteOnFullDiskSaysWhy();
+    void storedValuesOutOfRangeReadAsDefaults();
     void autoStartEntry();
     void autoStartFailure();
     void aboutTexts_data();
@@ -362,13 +367,13 @@ void tst_SettingsDia::themeAndBackgroundWriteFailuresAreReported()
     QSignalSpy themeChanged(dialog, &DSettingsDia::sigChangAppTheme);
     dialog->findChild<QComboBox *>("comboBox_Theme")->setCurrentIndex(1);
     QCOMPARE(themeChanged.count(), 1);
-    QCOMPARE(noticeText(), QString("Set config failed"));
+    QVERIFY2(noticeText().startsWith("Set config failed: "), qPrintable(noticeText()));
 
     dialog->notice()->hide();
     dialog->findChild<QCheckBox *>("checkBox_UsingBgImage")->click();
     QCOMPARE(themeChanged.count(), 2);
     QVERIFY(DDataManager::instance()->m_bgImageIsUsing);
-    QCOMPARE(noticeText(), QString("Set config failed"));
+    QVERIFY2(noticeText().startsWith("Set config failed: "), qPrintable(noticeText()));
 }
 
 void tst_SettingsDia::closeToTrayWritesAndNotices()
@@ -394,8 +399,68 @@ void tst_SettingsDia::trayWriteFailureIsReported()
     auto *box = dialog->findChild<QCheckBox *>("checkBox_Close");
     QVERIFY(!box->isChecked());
     box->click();
-    QCOMPARE(noticeText(), QString("Set config failed"));
+    QVERIFY2(noticeText().startsWith("Set config failed: "), qPrintable(noticeText()));
     QVERIFY(!box->isChecked());
+}
+
+void tst_SettingsDia::trayWriteOnFullDiskSaysWhy_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::newRow("disk full at commit") << false;
+    QTest::newRow("full tmpfs") << true;
+}
+
+// The file keeps every byte, so the next start still has the user's
+// settings, and the notice says why the change was not kept.
+void tst_SettingsDia::trayWriteOnFullDiskSaysWhy()
+{
+    QFETCH(bool, tmpfs);
+    fulldisktest::SmallTmpfs disk;
+    if (tmpfs && !disk.mounted())
+        QSKIP(qPrintable("no tmpfs can be mounted here: " + disk.error()));
+    DDataManager *data = DDataManager::instance();
+    // The data folder goes back, and the dialog goes before the tmpfs does,
+    // whatever the test's end.
+    const QString userConfigDir = data->m_userConfigDir;
+    const std::shared_ptr<void> restore(nullptr, [this, data, userConfigDir](void *) {
+        safeFile::setCommitHookForTests(nullptr);
+        delete m_dialog;
+        data->m_userConfigDir = userConfigDir;
+    });
+    if (tmpfs)
+        data->m_userConfigDir = disk.filePath("UserConfig");
+    QVERIFY(QDir().mkpath(data->m_userConfigDir));
+    userSettings().setValue("CloseToTray/isCloseToTray", true);
+    userSettings().setValue("Theme/selectThemeIndex", 1);
+    QFile file(data->userSettingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(!before.isEmpty());
+
+    DSettingsDia *dialog = makeDialog();
+    auto *box = dialog->findChild<QCheckBox *>("checkBox_Close");
+    QVERIFY(box->isChecked());
+    if (tmpfs)
+        QVERIFY(disk.fill());
+    else
+        safeFile::setCommitHookForTests(&fulldisktest::diskFullAtCommit);
+    box->click();
+    QCOMPARE(noticeText(), "Set config failed: " + qt_error_string(ENOSPC));
+    QVERIFY(box->isChecked());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+// A stored language or theme the program cannot use reads as none: the
+// dialog shows the first items and keeps the default theme.
+void tst_SettingsDia::storedValuesOutOfRangeReadAsDefaults()
+{
+    userSettings().setValue("Theme/selectThemeIndex", 999);
+    userSettings().setValue("Language/selectLanguageIndex", 999);
+    DSettingsDia *dialog = makeDialog();
+    QCOMPARE(dialog->themeIndex(), 0);
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox_Language")->currentText(), QString::fromUtf8("简体中文"));
 }
 
 void tst_SettingsDia::autoStartEntry()
@@ -430,7 +495,8 @@ void tst_SettingsDia::autoStartFailure()
     DSettingsDia *dialog = makeDialog();
     auto *box = dialog->findChild<QCheckBox *>("checkBox_AutoStart");
     box->click();
-    QCOMPARE(noticeText(), QString("Set config failed"));
+    QVERIFY2(noticeText().startsWith("Set config failed: cannot create folder "), qPrintable(noticeText()));
+    QVERIFY2(noticeText().endsWith(qt_error_string(ENOTDIR)), qPrintable(noticeText()));
     QVERIFY(!box->isChecked());
     QVERIFY(!userSettings().contains("AutoStart/isAutoStart"));
     QString error;

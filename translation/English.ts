@@ -1252,12 +1252,20 @@ Import these keys too? With No the profile is imported without them.</translatio
         <translation>Layer file %1 cannot be read; nothing was downloaded</translation>
     </message>
     <message>
-        <source>Import profile failed: a macro of the profile is not valid</source>
-        <translation>Import profile failed: a macro of the profile is not valid</translation>
+        <source>Operate failed: %1</source>
+        <translation>Operate failed: %1</translation>
+    </message>
+    <message>
+        <source>The device's profile could not be created: %1</source>
+        <translation>The device's profile could not be created: %1</translation>
     </message>
     <message>
         <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
         <translation>Import profile failed: key item %1 does not hold a value as the program writes it</translation>
+    </message>
+    <message>
+        <source>Import profile failed: a macro of the profile is not valid</source>
+        <translation>Import profile failed: a macro of the profile is not valid</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2185,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <translation>Import macro failed: the macro has more than %1 events</translation>
     </message>
     <message>
+        <source>Operate failed: %1</source>
+        <translation>Operate failed: %1</translation>
+    </message>
+    <message>
         <source>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</source>
         <translation>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</translation>
     </message>
@@ -2912,6 +2924,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>No upgradeable devices found</source>
         <translation>No upgradeable devices found</translation>
+    </message>
+    <message>
+        <source>Set config failed: %1</source>
+        <translation>Set config failed: %1</translation>
     </message>
     <message>
         <source>System tray</source>

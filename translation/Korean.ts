@@ -1252,12 +1252,20 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>레이어 파일 %1을(를) 읽을 수 없어 아무것도 다운로드하지 않았습니다</translation>
     </message>
     <message>
-        <source>Import profile failed: a macro of the profile is not valid</source>
-        <translation>프로필 가져오기 실패: 프로필의 매크로가 올바르지 않습니다</translation>
+        <source>Operate failed: %1</source>
+        <translation>작업 실패: %1</translation>
+    </message>
+    <message>
+        <source>The device's profile could not be created: %1</source>
+        <translation>장치의 프로필을 만들 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
         <translation>프로필 가져오기 실패: %1번째 키 설정의 값이 프로그램이 쓰는 형식이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Import profile failed: a macro of the profile is not valid</source>
+        <translation>프로필 가져오기 실패: 프로필의 매크로가 올바르지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2185,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>매크로 가져오기 실패: 매크로의 이벤트가 %1개를 넘습니다</translation>
     </message>
     <message>
+        <source>Operate failed: %1</source>
+        <translation>작업 실패: %1</translation>
+    </message>
+    <message>
         <source>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</source>
         <translation>이 매크로는 여기에서 편집할 수 없습니다: 이벤트가 %1개를 넘거나 프로그램이 재생하지 않는 이벤트가 있습니다</translation>
     </message>
@@ -2912,6 +2924,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>Set config failed: %1</source>
+        <translation>설정 실패: %1</translation>
     </message>
     <message>
         <source>System tray</source>

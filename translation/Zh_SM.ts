@@ -1252,12 +1252,20 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>无法读取层文件 %1，未下载任何内容</translation>
     </message>
     <message>
-        <source>Import profile failed: a macro of the profile is not valid</source>
-        <translation>导入配置失败：配置中的宏无效</translation>
+        <source>Operate failed: %1</source>
+        <translation>操作失败：%1</translation>
+    </message>
+    <message>
+        <source>The device's profile could not be created: %1</source>
+        <translation>无法创建该设备的配置文件：%1</translation>
     </message>
     <message>
         <source>Import profile failed: key item %1 does not hold a value as the program writes it</source>
         <translation>导入配置失败：第 %1 个按键设置的值不是程序写入的形式</translation>
+    </message>
+    <message>
+        <source>Import profile failed: a macro of the profile is not valid</source>
+        <translation>导入配置失败：配置中的宏无效</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2185,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>导入宏失败：宏的事件超过 %1 个</translation>
     </message>
     <message>
+        <source>Operate failed: %1</source>
+        <translation>操作失败：%1</translation>
+    </message>
+    <message>
         <source>This macro cannot be edited here: it holds more than %1 events, or events the program does not play</source>
         <translation>此宏无法在此编辑：它包含超过 %1 个事件，或包含程序无法播放的事件</translation>
     </message>
@@ -2912,6 +2924,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
+    </message>
+    <message>
+        <source>Set config failed: %1</source>
+        <translation>设置失败：%1</translation>
     </message>
     <message>
         <source>System tray</source>

@@ -5,6 +5,7 @@
 #include "logcollectclass.h"
 #include "messagelog.h"
 #include "resources.h"
+#include "settingsfile.h"
 #include "store/storelog.h"
 
 #include <QCoreApplication>
@@ -95,40 +96,44 @@ void DDataManager::openDayLog()
             .constData());
 }
 
-// Reads (and writes back when missing) the theme index and background flag;
-// returns the theme index to load.
+// Reads the theme index and background flag, and writes back in one save
+// what is missing or unusable (a theme index out of range takes the
+// default); returns the theme index to load.
 int DDataManager::readStartSettings()
 {
-    QSettings settings(userSettingsPath(), QSettings::IniFormat);
+    const QString path = userSettingsPath();
+    const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        writeLog(QString("Settings file %1 could not be read; using defaults").arg(userSettingsPath()));
+        writeLog(QString("Settings file %1 could not be read; using defaults").arg(path));
 
-    int themeIndex = 0;
-    if (settings.contains("Theme/selectThemeIndex"))
-        themeIndex = settings.value("Theme/selectThemeIndex").toInt();
-    else
-        settings.setValue("Theme/selectThemeIndex", 0);
+    settingsFile::valueList changes;
+    const std::optional<int> storedTheme = settingsFile::storedThemeIndex(path);
+    int themeIndex = storedTheme.value_or(settingsFile::kThemeIndexDefault);
+    if (!storedTheme)
+        changes.append({ settingsFile::kThemeIndexKey, themeIndex });
 
     if (settings.contains("ThemeBgImage/BgImageIsUsing"))
         m_bgImageIsUsing = settings.value("ThemeBgImage/BgImageIsUsing").toBool();
     else
-        settings.setValue("ThemeBgImage/BgImageIsUsing", false);
+        changes.append({ "ThemeBgImage/BgImageIsUsing", false });
 
     const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
     m_userConfig = defaults.value("MyselfConfig/userConfig", false).toBool();
 
     // The "Other" theme only exists with the user-configuration switch on.
     if (!m_userConfig && themeIndex == 4) {
-        settings.setValue("Theme/selectThemeIndex", 0);
-        themeIndex = 0;
+        themeIndex = settingsFile::kThemeIndexDefault;
+        changes.append({ settingsFile::kThemeIndexKey, themeIndex });
     }
-    // One write of the file for all of the start's changes: each write
-    // waits for the disk twice (the lock and the file).
-    readVersion(settings);
+    // One write of the file for all of the start's changes.
+    readVersion(settings, changes);
+    QString reason;
+    if (!changes.isEmpty() && !settingsFile::write(path, changes, &reason))
+        writeLog(QString("Settings file %1 could not be updated: %2").arg(path, reason));
     return themeIndex;
 }
 
-void DDataManager::readVersion(QSettings &settings)
+void DDataManager::readVersion(const QSettings &settings, settingsFile::valueList &changes)
 {
     const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
     const QString current = defaults.value("AppVersion/Version", kDefaultVersion).toString();
@@ -138,7 +143,7 @@ void DDataManager::readVersion(QSettings &settings)
         stored = settings.value("oldVersion/VersionInfo").toString();
     m_versionChanged = current != stored;
     if (m_versionChanged)
-        settings.setValue("oldVersion/VersionInfo", current);
+        changes.append({ "oldVersion/VersionInfo", current });
 }
 
 void DDataManager::readDefaultFlags()

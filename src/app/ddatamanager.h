@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/devicelistrecords.h"
+#include "settingsfile.h"
 #include "themecolor.h"
 
 #include <QFont>
@@ -109,7 +110,7 @@ private:
     void createFolders();
     void openDayLog();
     int readStartSettings();
-    void readVersion(QSettings &settings);
+    void readVersion(const QSettings &settings, settingsFile::valueList &changes);
     void readDefaultFlags();
     QFont themeFont(int weight) const;
 };

@@ -176,8 +176,7 @@ void DDevicePage::createKeyPages()
             connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DDevicePage::onShoudUpdateKeyboard);
         connect(
             page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
-        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this,
-            [this] { showPageNotice(tr("Operate failed")); });
+        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DDevicePage::showSaveFailed);
         if constexpr (std::is_same_v<Page, DChangeKeyPage>)
             connect(page, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
                 &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
@@ -564,6 +563,16 @@ QPoint DDevicePage::getNoticePos() const
 void DDevicePage::showPageNotice(const QString &text)
 {
     m_notice->showNoticeAt(text, getNoticePos());
+}
+
+void DDevicePage::showSaveFailed(const QString &reason)
+{
+    showPageNotice(reason.isEmpty() ? tr("Operate failed") : tr("Operate failed: %1").arg(reason));
+}
+
+QString DDevicePage::withSaveReason(const QString &failed, const QString &reason)
+{
+    return reason.isEmpty() ? failed : failed + QStringLiteral(": ") + reason;
 }
 
 void DDevicePage::resizeEvent(QResizeEvent *event)

@@ -68,6 +68,7 @@ class MainHidInterFace;
 class QAbstractButton;
 class QButtonGroup;
 class QEventLoop;
+class QFileInfo;
 class QLayout;
 class QMenu;
 class QMovie;
@@ -132,6 +133,13 @@ public:
     // Where the page's toasts are centred, in page coordinates.
     QPoint getNoticePos() const;
     void showPageNotice(const QString &text);
+    // "Operate failed", with the reason a save failed when there is one.
+    void showSaveFailed(const QString &reason);
+    // A failure notice followed by the reason a save failed, when there is one.
+    static QString withSaveReason(const QString &failed, const QString &reason);
+    // Makes the shown device's profile file; false, with a notice, when it
+    // cannot be made.
+    bool createDeviceProfile(const QFileInfo &file);
     void updateOnboardMargins();
 
     // Selector buttons: images, captions, none selected.

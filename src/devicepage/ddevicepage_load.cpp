@@ -19,10 +19,12 @@
 #include "onboard/donboardpage.h"
 #include "store/deviceprofilepath.h"
 #include "store/recordtext.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -77,17 +79,26 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     setUpShownDevice();
 
     const QFileInfo file(QString::fromLocal8Bit(profilePath));
-    QDir().mkpath(file.absolutePath());
     m_profileXmlPath = profilePath;
+    if (!file.isFile() && !createDeviceProfile(file)) {
+        m_mainHidInterFace = nullptr;
+        setDeviceViewsEnabled(false);
+        return;
+    }
     m_currentKeyboardLink->setXmlPath(m_xmlInterface, m_profileXmlPath.constData());
-    if (!file.isFile())
-        createProfileFile();
     m_currentProfileIndex = m_xmlInterface->getProfileIndex(m_profileXmlPath.constData());
     m_currentKeyboardLink->setProfileIndex(m_currentProfileIndex);
-    if (m_currentHidStructInfo.type == 0)
-        loadKeyboard();
-    else if (m_currentHidStructInfo.type == 1)
-        loadMouse();
+    {
+        // Loading a device writes what its profile lacks; the user hears
+        // when that did not reach the disk.
+        const saveFailureWatch watch;
+        if (m_currentHidStructInfo.type == 0)
+            loadKeyboard();
+        else if (m_currentHidStructInfo.type == 1)
+            loadMouse();
+        if (watch.failed())
+            showSaveFailed(watch.reason());
+    }
 
     proFileInfo header;
     m_xmlInterface->getProfileInfo(m_profileXmlPath.constData(), profileIndexText().constData(), header);
@@ -110,6 +121,23 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const bool fullOnboard = m_hidDeviceType == kFullOnboardKeyboard;
     ui->frame_StatusShow->setVisible(fullOnboard);
     ui->frame_9->setContentsMargins(fullOnboard ? 30 : 0, 0, 0, 0);
+}
+
+// A device whose profile cannot be made is not shown: nothing of it could be
+// kept. The user hears why in the system's words, and a profile left half
+// written is removed, so that the next connection makes it afresh.
+bool DDevicePage::createDeviceProfile(const QFileInfo &file)
+{
+    const saveFailureWatch watch;
+    if (safeFile::makeFolder(file.absolutePath()))
+        createProfileFile();
+    if (!watch.failed())
+        return true;
+    QFile::remove(file.filePath());
+    DDataManager::instance()->writeLog(
+        QString("The profile %1 could not be created: %2").arg(file.filePath(), watch.reason()));
+    showPageNotice(tr("The device's profile could not be created: %1").arg(watch.reason()));
+    return false;
 }
 
 // The panels every device shares, then those of its kind.

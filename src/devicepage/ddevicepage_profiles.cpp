@@ -21,6 +21,7 @@
 #include "mouse/mouselightdealmain.h"
 #include "store/importsource.h"
 #include "store/recordtext.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 #include "widgets/userprompt.h"
@@ -587,8 +588,9 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
         showPageNotice(tr("Need keep at least one profile"));
         return;
     }
+    const saveFailureWatch watch;
     if (!m_xmlInterface->deleteElement(path, strProfileIndex.toLatin1().constData())) {
-        showPageNotice(tr("Delete profile failed"));
+        showPageNotice(withSaveReason(tr("Delete profile failed"), watch.reason()));
         return;
     }
     m_profileListLayout->removeWidget(row);
@@ -752,10 +754,11 @@ void DDevicePage::on_pushButton_Add_clicked()
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray name = QString("Profile%1").arg(profileIndex).toUtf8();
     const int kind = m_currentHidStructInfo.type;
+    const saveFailureWatch watch;
     const bool added = (kind == 0 || kind == 1)
         && m_xmlInterface->createProfile(path, index.constData(), name.constData(), "", "", kind);
     if (!added) {
-        showPageNotice(tr("Add profile failed"));
+        showPageNotice(withSaveReason(tr("Add profile failed"), watch.reason()));
         return;
     }
     if (kind == 1) {
@@ -767,7 +770,8 @@ void DDevicePage::on_pushButton_Add_clicked()
     rebuildProfileList(2);
     if (DDataManager::instance()->m_isSynchronize)
         m_xmlInterface->setSynchronizeStatus(path, index.constData(), 1);
-    showPageNotice(tr("Add profile successful"));
+    // The profile is there, but without all of its defaults when a later save failed.
+    showPageNotice(watch.failed() ? withSaveReason(tr("Add profile failed"), watch.reason()) : tr("Add profile successful"));
 }
 
 void DDevicePage::on_pushButton_selectAppPath_clicked()
@@ -795,9 +799,10 @@ void DDevicePage::on_pushButton_OK_clicked()
         return;
     }
     const QString app = ui->textEdit_profileLinkProgram->toPlainText();
+    const saveFailureWatch watch;
     if (!m_xmlInterface->setProfileInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
             name.toUtf8().constData(), app.toUtf8().constData(), "")) {
-        showPageNotice(tr("Modify profile info failed"));
+        showPageNotice(withSaveReason(tr("Modify profile info failed"), watch.reason()));
         return;
     }
     rebuildProfileList(3);

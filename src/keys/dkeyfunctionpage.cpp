@@ -7,6 +7,7 @@
 
 #include "app/ddatamanager.h"
 #include "store/profilerecords.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/themecolorparse.h"
 
@@ -141,33 +142,35 @@ bool DKeyFunctionPage::saveKeyItem(
     KeyOperateType type, const QByteArray &value, const QByteArray &repeatNum, const QByteArray &mode)
 {
     const QByteArray keyCode = QByteArray::number(m_keyDec);
+    const saveFailureWatch watch;
     const bool saved = m_xmlInterface
         && m_xmlInterface->replaceCustomKeyInfo(m_profileXmlPath.constData(),
             QByteArray::number(m_profileIndex).constData(), keyCode.constData(), m_keyCharacter.toUtf8().constData(),
             QByteArray::number(static_cast<int>(type)).constData(), repeatNum.constData(), mode.constData(),
             value.constData());
-    return announceSave(saved, type);
+    return announceSave(saved, type, watch.reason());
 }
 
 bool DKeyFunctionPage::saveMacroKeyItem(const QByteArray &macroIndex, const QByteArray &repeatNum,
     const QByteArray &mode, const QList<macroEventInfo> &events, const QByteArray &macroName)
 {
     const QByteArray keyCode = QByteArray::number(m_keyDec);
+    const saveFailureWatch watch;
     const bool saved = m_xmlInterface
         && m_xmlInterface->replaceCustomKeyInfoBindingMacro(m_profileXmlPath.constData(),
             QByteArray::number(m_profileIndex).constData(), keyCode.constData(), m_keyCharacter.toUtf8().constData(),
             QByteArray::number(static_cast<int>(KeyOperateType::Macro)).constData(), repeatNum.constData(),
             mode.constData(), macroIndex.constData(), events, macroName.constData());
-    return announceSave(saved, KeyOperateType::Macro);
+    return announceSave(saved, KeyOperateType::Macro, watch.reason());
 }
 
-bool DKeyFunctionPage::announceSave(bool saved, KeyOperateType type)
+bool DKeyFunctionPage::announceSave(bool saved, KeyOperateType type, const QString &reason)
 {
     if (!saved) {
         qWarning().noquote() << "------------------------------ Save key" << m_keyDec << "type"
                              << static_cast<int>(type) << "failed:" << QString::fromLocal8Bit(m_profileXmlPath)
-                             << "--------------------------";
-        emit sigCustomKeyInfoSaveFailed();
+                             << reason << "--------------------------";
+        emit sigCustomKeyInfoSaveFailed(reason);
         return false;
     }
     emit sigShoudUpdateKeyboard(m_keyDec);

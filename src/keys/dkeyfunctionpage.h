@@ -21,7 +21,8 @@ struct macroEventInfo;
 // setOnboardMode. The file is the truth: a page re-reads the key's item on every load and keeps no copy of it.
 //
 // A save replaces the key's item in one save of the file. The two success signals follow only a save the
-// store reported done; a failed one is logged and announced with sigCustomKeyInfoSaveFailed(), and the file
+// store reported done; a failed one is logged and announced with sigCustomKeyInfoSaveFailed(reason), the
+// system's words for why the file could not be written (empty when nothing was written), and the file
 // keeps the key's old item.
 //
 // GUI thread only; the store's calls complete before any signal is emitted.
@@ -54,7 +55,7 @@ public:
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
-    void sigCustomKeyInfoSaveFailed();
+    void sigCustomKeyInfoSaveFailed(const QString &reason);
     void sigClickedCancel();
 
 protected slots:
@@ -105,7 +106,7 @@ protected:
 
 private:
     // Tells the pages and the keyboard whether the key's item was saved; returns saved.
-    bool announceSave(bool saved, KeyOperateType type);
+    bool announceSave(bool saved, KeyOperateType type, const QString &reason);
 
     const KeyOperateType m_pageType;
     QFrame *m_okCancelRow = nullptr;

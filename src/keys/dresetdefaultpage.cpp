@@ -6,6 +6,7 @@
 
 #include "keys/keyslog.h"
 #include "store/profilerecords.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 
 DResetDefaultPage::DResetDefaultPage(QWidget *parent)
@@ -44,6 +45,7 @@ void DResetDefaultPage::okClicked()
     const QByteArray macroIndex = QByteArray::number(keyAssignment::valueNumber(info));
 
     // A key without item already has its own function: nothing to remove, and nothing failed.
+    const saveFailureWatch watch;
     const bool removed = !hasItem
         || (lastPlayer ? m_xmlInterface->deleteCustomKeyInfoAndBindMacro(
                 m_profileXmlPath.constData(), profile.constData(), keyCode.constData(), macroIndex.constData())
@@ -51,8 +53,9 @@ void DResetDefaultPage::okClicked()
                            m_profileXmlPath.constData(), profile.constData(), keyCode.constData()));
     if (!removed) {
         qWarning().noquote() << "------------------------------ Reset key" << m_keyDec
-                             << "failed:" << QString::fromLocal8Bit(m_profileXmlPath) << "--------------------------";
-        emit sigCustomKeyInfoSaveFailed();
+                             << "failed:" << QString::fromLocal8Bit(m_profileXmlPath) << watch.reason()
+                             << "--------------------------";
+        emit sigCustomKeyInfoSaveFailed(watch.reason());
         return;
     }
     emit sigShoudUpdateKeyboard(m_keyDec);

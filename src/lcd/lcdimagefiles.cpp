@@ -2,6 +2,8 @@
 // decoded, and its temporary folders.
 #include "lcdimagefiles.h"
 
+#include "store/safefile.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -256,8 +258,14 @@ LcdGifSplit saveFrames(QImageReader &reader, const QSize &screen, int count, con
         if (kept != frame.size())
             frame = frame.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // The PNG writer's default compression: quality 100 would store the pixels uncompressed.
-        if (!frame.save(framePath(staging, i), "PNG")) {
-            qCWarning(lcLcdFiles) << "GIF frame" << i << "could not be saved in" << staging;
+        // Encoded in memory and written whole: QImage::save cannot tell a
+        // frame cut short by a full disk from a good one.
+        QByteArray png;
+        QBuffer buffer(&png);
+        QString reason;
+        if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG")
+            || !safeFile::write(framePath(staging, i), png, &reason)) {
+            qCWarning(lcLcdFiles) << "GIF frame" << i << "could not be saved in" << staging << reason;
             return LcdGifSplit::Unreadable;
         }
         if (progress)

@@ -15,6 +15,7 @@ class DCatchKeyAndMouseItem;
 class DMacroListItem;
 class QButtonGroup;
 class QLayout;
+class saveFailureWatch;
 class xmlInterface;
 
 namespace Ui {
@@ -110,6 +111,7 @@ private:
     void clearRows();
     DCatchKeyAndMouseItem *addRow(const macroEventInfo &event);
     void showNotice(const QString &text);
+    static QString failedText(const saveFailureWatch &watch);
 
     // Macro list and macro files.
     DMacroListItem *newListItem(const QByteArray &index, const QByteArray &name);

@@ -5,6 +5,7 @@
 #include "macro/dcatchkeyandmouseitem.h"
 #include "macro/dmacrolistitem.h"
 #include "macro/macrofiles.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/userprompt.h"
 
@@ -78,9 +79,10 @@ void DMacroPage::on_pushButton_Add_clicked()
     indexNameList macros;
     m_xmlInterface->getMacroList(m_macroXmlPath.constData(), macros);
     const int index = macroFiles::nextFreeIndex(macros);
+    const saveFailureWatch watch;
     if (!m_xmlInterface->addMacro(m_macroXmlPath.constData(), QByteArray::number(index).constData(),
             QStringLiteral("Macro%1").arg(index).toUtf8().constData())) {
-        showNotice(tr("Operate failed"));
+        showNotice(failedText(watch));
         return;
     }
     loadMacroList();
@@ -117,9 +119,10 @@ void DMacroPage::on_pushButton_Import_clicked()
     QString name = macroFiles::nameFromFileName(file);
     if (name.isEmpty())
         name = QStringLiteral("Macro%1").arg(index);
+    const saveFailureWatch watch;
     if (!m_xmlInterface->addMacroWithEvents(m_macroXmlPath.constData(), QByteArray::number(index).constData(),
             name.toUtf8().constData(), events)) {
-        showNotice(tr("Operate failed"));
+        showNotice(failedText(watch));
         return;
     }
     loadMacroList();
@@ -141,10 +144,11 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
     QList<macroEventInfo> events;
     m_xmlInterface->getMacroEvents(m_macroXmlPath.constData(), index.constData(), events);
     const QString target = QDir(folder).filePath(macroFiles::exportFileName(strMacroName));
+    const saveFailureWatch watch;
     const bool written = m_xmlInterface->findElement(m_macroXmlPath.constData(), index.constData())
         && m_xmlInterface->createMacroFile(QFile::encodeName(target).constData(), index.constData(),
             QStringLiteral("Macro%1").arg(strMacroIndex).toUtf8().constData(), events);
-    showNotice(written ? tr("Export macro successful") : tr("Operate failed"));
+    showNotice(written ? tr("Export macro successful") : failedText(watch));
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
@@ -152,8 +156,9 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     Q_UNUSED(strMacroName)
     if (m_isRecordMacro || !m_xmlInterface)
         return;
+    const saveFailureWatch watch;
     if (!m_xmlInterface->deleteElement(m_macroXmlPath.constData(), strMacroIndex.toLatin1().constData())) {
-        showNotice(tr("Operate failed"));
+        showNotice(failedText(watch));
         loadMacroList();
         return;
     }
@@ -215,6 +220,12 @@ void DMacroPage::onModifyMacroItemNameSuccess()
 void DMacroPage::onModifyMacroItemNameTooLong()
 {
     showNotice(tr("Macro name is too long"));
+}
+
+// "Operate failed", with the reason a save failed while watch lived.
+QString DMacroPage::failedText(const saveFailureWatch &watch)
+{
+    return watch.failed() ? tr("Operate failed: %1").arg(watch.reason()) : tr("Operate failed");
 }
 
 void DMacroPage::onModifyMacroItemNameFailed()

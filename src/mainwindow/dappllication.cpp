@@ -4,6 +4,7 @@
 #include "app/logcategories.h"
 #include "app/qtlinguist.h"
 #include "app/quitsignals.h"
+#include "app/settingsfile.h"
 #include "app/startup.h"
 #include "mainwindow/dloginwidget.h"
 #include "mainwindow/dmainwidget.h"
@@ -33,7 +34,6 @@
 #include <unistd.h>
 
 namespace {
-const char *const kLanguageKey = "Language/selectLanguageIndex";
 // How long a start keeps trying to reach the instance that holds the lock:
 // long enough for one started at the same moment to begin listening.
 constexpr int kFindRunningInstanceMs = 10000;
@@ -128,8 +128,12 @@ void DAppllication::initApp()
     const int language = getLinguist()->loadStartLanguage(stored);
     // Written only when it changes: a write of the settings file waits for
     // the disk twice (its lock and the file), before the first window.
-    if (language != stored)
-        QSettings(userConfigDir() + "/ZevrinConfig.ini", QSettings::IniFormat).setValue(kLanguageKey, language);
+    // A stored index out of range reads as none, so the language picked in
+    // its place is stored over it.
+    QString reason;
+    if (language != stored
+        && !settingsFile::write(userConfigDir() + "/ZevrinConfig.ini", settingsFile::kLanguageIndexKey, language, &reason))
+        qWarning().noquote() << "The language could not be stored:" << reason;
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
@@ -146,7 +150,7 @@ int DAppllication::storedLanguage()
     const QString folder = userConfigDir();
     if (!QDir(folder).exists())
         return -1;
-    return QSettings(folder + "/ZevrinConfig.ini", QSettings::IniFormat).value(kLanguageKey, -1).toInt();
+    return settingsFile::storedLanguageIndex(folder + "/ZevrinConfig.ini").value_or(-1);
 }
 
 QString DAppllication::instanceFolder()

@@ -4,6 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/settingsfile.h"
 #include "app/logcategories.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/gethidlistthread.h"
@@ -91,7 +92,7 @@ DMainWidget::DMainWidget(QWidget *parent)
             &DMainWidget::onHidDeviceConnectChanging_Remove);
     data->writeLog("********************--------------------END DMainWidget INIT:" + logTime());
 
-    onChangAppTheme(QSettings(m_settingsPath, QSettings::IniFormat).value("Theme/selectThemeIndex", 0).toInt());
+    onChangAppTheme(settingsFile::storedThemeIndex(m_settingsPath).value_or(settingsFile::kThemeIndexDefault));
     qCDebug(lcShell) << "----------------------------------*** Zevrin Runing ***--------------------------------";
     QTimer::singleShot(g_startListingDelayMs, Qt::PreciseTimer, this, &DMainWidget::onGetHidList);
 }
@@ -201,19 +202,21 @@ void DMainWidget::readDeviceLists()
 void DMainWidget::writeSettingsDefaults()
 {
     m_settingsPath = DDataManager::instance()->m_userConfigDir + "/ZevrinConfig.ini";
-    m_settings = new QSettings(m_settingsPath, QSettings::IniFormat, this);
     const QSettings current(m_settingsPath, QSettings::IniFormat);
     const QList<QPair<const char *, bool>> defaults = {
         {"AutoStart/isAutoStart", false},
         {"MinimizeToTray/isMinimizeToTray", true},
         {"CloseToTray/isCloseToTray", true},
     };
+    settingsFile::valueList changes;
     for (const auto &entry : defaults) {
         if (!current.contains(entry.first))
-            m_settings->setValue(entry.first, entry.second);
+            changes.append({ entry.first, entry.second });
     }
-    m_settings->setValue("MainWinID/MainWinIdNum", static_cast<qint32>(winId()));
-    m_settings->sync();
+    changes.append({ "MainWinID/MainWinIdNum", static_cast<qint32>(winId()) });
+    QString reason;
+    if (!settingsFile::write(m_settingsPath, changes, &reason))
+        DDataManager::instance()->writeLog("The settings file could not be updated: " + reason);
 }
 
 void DMainWidget::createTray()
@@ -461,7 +464,6 @@ void DMainWidget::shutDown()
     m_hidListThread->setRunning(false);
     m_hidListThread->quit();
     m_hidListThread->wait();
-    m_settings->sync();
     DDataManager::instance()->writeLog("********************--------------------*** Stop collect log:" + logTime());
     close();
     QCoreApplication::exit(0);

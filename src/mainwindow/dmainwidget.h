@@ -190,7 +190,6 @@ private:
     QButtonGroup *m_pageButtons = nullptr;
     QString m_title = "CompanyName";
     QString m_settingsPath;
-    QSettings *m_settings = nullptr;
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;

@@ -4,6 +4,8 @@
 
 #include "app/ddatamanager.h"
 #include "app/logcategories.h"
+#include "app/qtlinguist.h"
+#include "app/settingsfile.h"
 #include "builtindefaults.h"
 #include "firmware/dfirwareinfoshow.h"
 #include "mainwindow/dappllication.h"
@@ -78,7 +80,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     DDataManager *data = DDataManager::instance();
     m_settingsFilePath = data->m_userConfigDir + "/ZevrinConfig.ini";
-    m_settings = new QSettings(m_settingsFilePath, QSettings::IniFormat);
 
     for (QWidget *hidden : { static_cast<QWidget *>(ui->frame_15), static_cast<QWidget *>(ui->checkBox_Minimize),
              static_cast<QWidget *>(ui->frame_18), static_cast<QWidget *>(ui->frame_19),
@@ -106,7 +107,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
             ui->comboBox_Language->addItem(languageDisplayName(language), language);
         fillThemeCombo();
         selectStoredLanguage();
-        m_themeIndex = m_settings->value("Theme/selectThemeIndex", 0).toInt();
+        m_themeIndex = settingsFile::storedThemeIndex(m_settingsFilePath).value_or(settingsFile::kThemeIndexDefault);
         selectThemeOfIndex();
     }
     m_languageInUse = ui->comboBox_Language->currentIndex();
@@ -120,7 +121,6 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
 DSettingsDia::~DSettingsDia()
 {
-    delete m_settings;
     delete ui;
 }
 
@@ -146,9 +146,8 @@ void DSettingsDia::fillThemeCombo()
 // showing; nothing is written until the user picks a language.
 void DSettingsDia::selectStoredLanguage()
 {
-    const int stored = m_settings->value("Language/selectLanguageIndex", 0).toInt();
-    const bool valid = m_settings->contains("Language/selectLanguageIndex") && stored >= 1 && stored <= 15;
-    const int item = ui->comboBox_Language->findData(valid ? stored : 1);
+    const int stored = settingsFile::storedLanguageIndex(m_settingsFilePath).value_or(QtLinguist::Zh_SM);
+    const int item = ui->comboBox_Language->findData(stored);
     ui->comboBox_Language->setCurrentIndex(item >= 0 ? item : 0);
 }
 
@@ -196,15 +195,13 @@ bool DSettingsDia::loadLanguage(int language)
 
 bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
-    m_settings->sync();
-    const bool written = m_settings->status() == QSettings::NoError;
-    if (!written)
-        DDataManager::instance()->writeLog(
-            QString("Settings write %1/%2 to %3 failed").arg(group, key, m_settingsFilePath));
-    return written;
+    QString reason;
+    if (settingsFile::write(m_settingsFilePath, group + QLatin1Char('/') + key, value, &reason))
+        return true;
+    DDataManager::instance()->writeLog(
+        QString("Settings write %1/%2 to %3 failed: %4").arg(group, key, m_settingsFilePath, reason));
+    showDialogNotice(tr("Set config failed: %1").arg(reason));
+    return false;
 }
 
 void DSettingsDia::onCurIndexChanged(int selIndex)
@@ -243,13 +240,13 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     bool done = AutoStart::setEnabled(wanted, &error);
     if (!done) {
         DDataManager::instance()->writeLog(QString("Auto start change failed: %1").arg(error));
+        showDialogNotice(tr("Set config failed: %1").arg(error));
     } else if (!writeSetting("AutoStart", "isAutoStart", wanted)) {
         AutoStart::setEnabled(!wanted);
         done = false;
     }
     if (!done) {
         ui->checkBox_AutoStart->setChecked(!wanted);
-        showDialogNotice(tr("Set config failed"));
         return;
     }
     showDialogNotice(tr("Set config success"));
@@ -262,7 +259,6 @@ void DSettingsDia::writeTrayCheck(QCheckBox *box, const QString &group, const QS
         return;
     }
     box->setChecked(!box->isChecked());
-    showDialogNotice(tr("Set config failed"));
 }
 
 void DSettingsDia::on_checkBox_Minimize_clicked()
@@ -280,8 +276,7 @@ void DSettingsDia::on_checkBox_UsingBgImage_clicked()
     const bool useImage = ui->checkBox_UsingBgImage->isChecked();
     // The picture changes for this session either way; the notice says
     // that it will not be kept.
-    if (!writeSetting("ThemeBgImage", "BgImageIsUsing", useImage))
-        showDialogNotice(tr("Set config failed"));
+    writeSetting("ThemeBgImage", "BgImageIsUsing", useImage);
     DDataManager *data = DDataManager::instance();
     data->m_bgImageIsUsing = useImage;
     data->loadTheme(m_themeIndex);
@@ -330,8 +325,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(int index)
         return;
     }
     m_languageInUse = index;
-    if (!writeSetting("Language", "selectLanguageIndex", language))
-        showDialogNotice(tr("Set config failed"));
+    writeSetting("Language", "selectLanguageIndex", language);
 
     const QSignalBlocker blockTheme(ui->comboBox_Theme);
     ui->retranslateUi(this);
@@ -350,8 +344,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(int index)
         return;
     qCDebug(lcShell) << "---------- Theme ----------AAA111:" << QDateTime::currentMSecsSinceEpoch();
     const int themeIndex = ui->comboBox_Theme->itemData(index).toInt();
-    if (!writeSetting("Theme", "selectThemeIndex", themeIndex))
-        showDialogNotice(tr("Set config failed"));
+    writeSetting("Theme", "selectThemeIndex", themeIndex);
     m_themeIndex = themeIndex;
     DDataManager::instance()->loadTheme(m_themeIndex);
     changAppTheme();

@@ -87,8 +87,8 @@ private:
     void fillThemeCombo();
     void selectStoredLanguage();
     void selectThemeOfIndex();
-    // One settings write through m_settings, synced; false when the file
-    // could not be written.
+    // One settings write through settingsFile; false, with a notice that
+    // says why, when the file could not be written (it is then unchanged).
     bool writeSetting(const QString &group, const QString &key, const QVariant &value);
     void writeTrayCheck(QCheckBox *box, const QString &group, const QString &key);
     bool loadLanguage(int language);
@@ -101,7 +101,6 @@ private:
     QString m_companyLink;
     QString m_companyName;
     QString m_settingsFilePath;
-    QSettings *m_settings = nullptr;
     CbNotice *m_notice = nullptr;
     firmwareInfoMap m_firmwareInfoMap;
     int m_themeIndex = 0;

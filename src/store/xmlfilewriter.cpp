@@ -6,10 +6,10 @@
 #include <tinyxml.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include "fixedtext.h"
+#include "safefile.h"
 #include "storelog.h"
 #include "xmldocumentcache.h"
 
@@ -19,6 +19,7 @@ std::atomic<xmlFileWriter::commitHook> g_commitHook { nullptr };
 bool refuse(const QString &target, const QString &reason)
 {
     storeLog(QStringLiteral("Saving XML file %1 failed (%2); the old file is kept").arg(target, reason));
+    saveFailureWatch::report(reason);
     return false;
 }
 } // namespace
@@ -48,27 +49,15 @@ bool writeAndCommit(const char *path, const TiXmlDocument &doc)
     if (!unreadable.isEmpty())
         return refuse(target, unreadable);
 
-    QSaveFile file(target);
-    // Never fall back to writing the target in place.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return refuse(target, file.errorString());
-    const qint64 size = static_cast<qint64>(printer.Size());
-    if (file.write(printer.CStr(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return refuse(target, reason);
-    }
+    return safeFile::write(target, printer.CStr(), static_cast<qint64>(printer.Size()), nullptr,
+        [path] { xmlDocumentCache::instance().beginSave(path); });
+}
+
+// The store's own hook, older than safeFile's, answers yes or no only.
+bool callStoreHook(const QString &target, QString *)
+{
     const xmlFileWriter::commitHook hook = g_commitHook.load();
-    if (hook && !hook(target)) {
-        file.cancelWriting();
-        return refuse(target, QStringLiteral("interrupted before the rename"));
-    }
-    xmlDocumentCache::instance().beginSave(path);
-    // commit() flushes, syncs to disk and renames over the target.
-    if (!file.commit())
-        return refuse(target, file.errorString());
-    return true;
+    return !hook || hook(target);
 }
 } // namespace
 
@@ -104,4 +93,5 @@ bool xmlFileWriter::save(const char *path, std::shared_ptr<const TiXmlDocument> 
 void xmlFileWriter::setCommitHookForTests(commitHook hook)
 {
     g_commitHook.store(hook);
+    safeFile::setCommitHookForTests(hook ? &callStoreHook : nullptr);
 }

@@ -6,10 +6,12 @@
 class QString;
 class TiXmlDocument;
 
-// Writes XML files so that a failure never costs the old file: the document
-// goes to a temporary file beside the target, is flushed to disk, and only
-// then renamed over the target. A crash or a full disk leaves either the old
-// file or the new one, whole. GUI thread (the store's only writer).
+// Writes XML files through safeFile (safefile.h), so that a failure never
+// costs the old file: the document goes to a temporary file beside the
+// target, is flushed and synced to disk and checked, and only then renamed
+// over the target. A crash or a full disk leaves either the old file or the
+// new one, whole; the reason of a failure reaches the day log and every
+// saveFailureWatch of the thread. GUI thread (the store's only writer).
 class xmlFileWriter
 {
 public:

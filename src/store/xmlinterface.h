@@ -42,7 +42,8 @@ using indexNameList = QVector<QPair<QByteArray, QByteArray>>;
 //   the element they work on is missing, and when the save fails. A document
 //   the store could not read back (a value that is not UTF-8) is not saved.
 //   A save goes through a temporary file renamed over the target, so the old
-//   file stays whole whatever happens.
+//   file stays whole whatever happens (a full disk too); why a save failed
+//   reaches every saveFailureWatch (safefile.h) of the calling thread.
 // - Readers leave output records untouched where the file has nothing for
 //   them; texts longer than a record's field are cut to fit, between two
 //   UTF-8 characters, NUL-terminated.

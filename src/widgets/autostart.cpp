@@ -1,11 +1,12 @@
 // Starting the program with the user's session: the XDG autostart entry.
 #include "autostart.h"
 
+#include "store/safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,13 +25,13 @@ void setError(QString *error, const QString &text)
 // Writes the whole file or nothing: a failed write leaves any old entry.
 bool writeEntryFile(const QString &path, const QByteArray &content, QString *error)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        setError(error, QString("cannot create folder %1").arg(QFileInfo(path).absolutePath()));
+    QString reason;
+    if (!safeFile::makeFolder(QFileInfo(path).absolutePath(), &reason)) {
+        setError(error, QString("cannot create folder %1").arg(reason));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        setError(error, QString("cannot write %1: %2").arg(path, file.errorString()));
+    if (!safeFile::write(path, content, &reason)) {
+        setError(error, QString("cannot write %1: %2").arg(path, reason));
         return false;
     }
     return true;

@@ -1,0 +1,52 @@
+// Writes and checks the user's settings file so that a failed write never costs it.
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+// The user's settings file (ZevrinConfig.ini) is written here, never through
+// a QSettings object on the file itself: Qt 5's QSettings saves through a
+// QSaveFile that, on a full disk, renames an empty file over the settings and
+// reports no error, so the next start would fall back to every default.
+// Here the change is made on a copy in a temporary folder, the copy is read
+// back from a file nothing has cached, and only a copy that holds every
+// value replaces the settings file, through safeFile. Readers keep using
+// QSettings.
+//
+// GUI thread (the settings are the GUI's).
+namespace settingsFile {
+
+using valueList = QList<QPair<QString, QVariant>>;
+
+// Sets each "Group/key" to its value in the INI file at path (created, with
+// its folder, when missing). True when the file now holds them all; false, with the old file
+// byte for byte as it was and the reason ("No space left on device",
+// "Permission denied", ...) in reason, when it does not.
+bool write(const QString &path, const valueList &values, QString *reason = nullptr);
+bool write(const QString &path, const QString &key, const QVariant &value, QString *reason = nullptr);
+
+// The int stored under key when it is a whole number within low to high;
+// nothing when the key is missing or holds anything else. Every reader of a
+// ranged setting goes through here, so a value the program cannot use is
+// never taken for one it can; the caller stores its default in its place.
+std::optional<int> readRangedInt(const QString &path, const QString &key, int low, int high);
+
+// The ranged settings of the file.
+inline const QString kThemeIndexKey = QStringLiteral("Theme/selectThemeIndex");
+constexpr int kThemeIndexLow = 0;
+constexpr int kThemeIndexHigh = 4;
+constexpr int kThemeIndexDefault = 0;
+inline const QString kLanguageIndexKey = QStringLiteral("Language/selectLanguageIndex");
+constexpr int kLanguageIndexLow = 1;
+constexpr int kLanguageIndexHigh = 15;
+
+// The stored theme index, or nothing when it is missing or out of range.
+std::optional<int> storedThemeIndex(const QString &path);
+// The stored language index, or nothing when it is missing or out of range.
+std::optional<int> storedLanguageIndex(const QString &path);
+
+} // namespace settingsFile

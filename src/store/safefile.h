@@ -1,0 +1,72 @@
+// The one way the program replaces a file: whole, or not at all.
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces files so that a failure never costs the old file, and says why a
+// replacement failed. Every file the program writes as a whole (profiles,
+// the macro file, on-board layers, exports, the settings file, the login
+// item, LCD frames) goes through here.
+//
+// Qt 5's QSaveFile alone does not do this: a small document waits in its
+// buffer, the write to a full disk fails only inside commit(), and commit()
+// still renames the empty temporary file over the target and returns true.
+// So the bytes are written, flushed and synced, the temporary file's size
+// and error state are checked, and only then is it renamed.
+//
+// Any thread; the reason of a failure also reaches every saveFailureWatch
+// alive on the calling thread.
+namespace safeFile {
+
+// True when path now holds bytes. False when it does not: the old file (or
+// no file) stays exactly as it was, no temporary file stays behind, and
+// reason (when given) says why in the system's words, such as "No space left
+// on device" or "Permission denied". beforeRename runs right before the new
+// file replaces the old one, once everything else has succeeded.
+bool write(const QString &path, const char *data, qint64 size, QString *reason = nullptr,
+    const std::function<void()> &beforeRename = {});
+inline bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr)
+{
+    return write(path, bytes.constData(), bytes.size(), reason);
+}
+
+// Creates the folder and the folders above it that are missing. False, with
+// the system's reason, when one cannot be made.
+bool makeFolder(const QString &path, QString *reason = nullptr);
+
+// Tests stand in for a disk that fails once the new content is written and
+// before it replaces the target: a hook that returns false (and may set the
+// reason) stops the save there, as a full disk or a crash would. Null
+// restores normal saving.
+using commitHook = bool (*)(const QString &targetPath, QString *reason);
+void setCommitHookForTests(commitHook hook);
+
+} // namespace safeFile
+
+// Collects the failed saves of the calling thread while it lives, for a
+// caller that makes several saves (or calls code that does) and must tell
+// the user whether all of them reached the disk, and if not, why. Watches
+// nest; each sees every failure on its thread during its life.
+class saveFailureWatch
+{
+public:
+    saveFailureWatch();
+    ~saveFailureWatch();
+    saveFailureWatch(const saveFailureWatch &) = delete;
+    saveFailureWatch &operator=(const saveFailureWatch &) = delete;
+
+    bool failed() const { return m_failures > 0; }
+    // The reason of the first failure, or empty.
+    QString reason() const { return m_reason; }
+
+    // Called by safeFile for every failure on this thread.
+    static void report(const QString &reason);
+
+private:
+    saveFailureWatch *m_outer = nullptr;
+    int m_failures = 0;
+    QString m_reason;
+};

@@ -1,0 +1,327 @@
+// Saves into a full disk: every file the program replaces (store documents,
+// the settings file) is either whole on disk afterwards or byte for byte as
+// it was, and the failure reaches the caller with the system's reason.
+#include "app/settingsfile.h"
+#include "store/safefile.h"
+#include "store/xmlfilewriter.h"
+#include "store/xmlinterface.h"
+#include "fulldisktestsupport.h"
+#include "storetestsupport.h"
+#include "testsupport.h"
+
+#include <cerrno>
+#include <thread>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+using namespace storetest;
+using namespace fulldisktest;
+
+namespace {
+// Qt's QSaveFile keeps up to 16 KB in its buffer: a document below that
+// reaches the file only inside commit(), one above it while it is written.
+constexpr qint64 kQtWriteBuffer = 16 * 1024;
+
+// The profile file of a row: small enough to sit in Qt's buffer, or larger.
+QByteArray profileOfSize(bool large)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">\n";
+    const int profiles = large ? 40 : 1;
+    for (int p = 1; p <= profiles; ++p) {
+        xml += "<config index=\"" + QByteArray::number(p) + "\" name=\"Profile" + QByteArray::number(p)
+            + "\" proFileAppName=\"\" proFileAppIco=\"\"><macro>";
+        for (int k = 0; k < 20; ++k)
+            xml += "<item keyCode=\"" + QByteArray::number(k + 4)
+                + "\" keyChar=\"K\" operateType=\"6\" repeatNum=\"1\" mode=\"1\" Value=\"text\" />";
+        xml += "</macro></config>\n";
+    }
+    return xml + "</Parameters>\n";
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class tst_FullDisk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void storeSaveWithoutRoomKeepsOldFile_data();
+    void storeSaveWithoutRoomKeepsOldFile();
+    void storeSaveIntoFullTmpfsKeepsOldFile_data();
+    void storeSaveIntoFullTmpfsKeepsOldFile();
+    void failureAtCommitKeepsOldFileAndSaysWhy();
+    void watchesCollectFailuresOfTheirThread();
+    void folderThatCannotBeMadeSaysWhy();
+    void settingsWriteKeepsOtherValues();
+    void settingsWriteWithoutRoomKeepsOldFile();
+    void settingsWriteIntoFullTmpfsKeepsOldFile();
+    void settingsWriteFailingAtCommitKeepsOldFile();
+    void rangedSettingsRead_data();
+    void rangedSettingsRead();
+    void storedLanguageRange();
+
+private:
+    ScopedDataHome m_home;
+};
+
+void tst_FullDisk::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+}
+
+void tst_FullDisk::cleanup()
+{
+    safeFile::setCommitHookForTests(nullptr);
+}
+
+void tst_FullDisk::storeSaveWithoutRoomKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small document, buffered by Qt") << false;
+    QTest::newRow("large document") << true;
+}
+
+void tst_FullDisk::storeSaveWithoutRoomKeepsOldFile()
+{
+    QFETCH(bool, large);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zevrinProFile.xml");
+    const QByteArray before = profileOfSize(large);
+    QCOMPARE(before.size() > kQtWriteBuffer, large);
+    QVERIFY(writeBytes(path, before));
+    xmlInterface store;
+    const QByteArray local = QFile::encodeName(path);
+    proFileInfo header;
+    store.getProfileInfo(local, "1", header);
+
+    bool saved = true;
+    saveFailureWatch watch;
+    {
+        NoRoomForGrowth noRoom;
+        QVERIFY(noRoom.ok());
+        saved = store.setProfileInfo(local, "1", "Changed", "", "");
+    }
+    QVERIFY(!saved);
+    QVERIFY(watch.failed());
+    QCOMPARE(watch.reason(), qt_error_string(EFBIG));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(filesIn(dir.path()), QStringList { "zevrinProFile.xml" });
+    store.getProfileInfo(local, "1", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Profile1"));
+}
+
+void tst_FullDisk::storeSaveIntoFullTmpfsKeepsOldFile_data()
+{
+    storeSaveWithoutRoomKeepsOldFile_data();
+}
+
+void tst_FullDisk::storeSaveIntoFullTmpfsKeepsOldFile()
+{
+    QFETCH(bool, large);
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable("no tmpfs can be mounted here: " + disk.error()));
+    const QString path = disk.filePath("zevrinProFile.xml");
+    const QByteArray before = profileOfSize(large);
+    QVERIFY(writeBytes(path, before));
+    QVERIFY(disk.fill());
+    xmlInterface store;
+    const QByteArray local = QFile::encodeName(path);
+
+    saveFailureWatch watch;
+    QVERIFY(!store.setProfileInfo(local, "1", "Changed", "", ""));
+    QVERIFY(!store.addMacro(local, "9", "Macro9"));
+    QCOMPARE(watch.reason(), qt_error_string(ENOSPC));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(filesIn(QFileInfo(path).path()), (QStringList { "filler", "zevrinProFile.xml" }));
+
+    disk.makeRoom();
+    QVERIFY(store.setProfileInfo(local, "1", "Changed", "", ""));
+    proFileInfo header;
+    store.getProfileInfo(local, "1", header);
+    QCOMPARE(QByteArray(header.name), QByteArray("Changed"));
+}
+
+// The seam fails every save once the new file is written, as a disk that
+// fills up at the last moment: the old file stays and the reason travels up.
+void tst_FullDisk::failureAtCommitKeepsOldFileAndSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zevrinProFile.xml");
+    const QByteArray before = profileOfSize(false);
+    QVERIFY(writeBytes(path, before));
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+
+    QString reason;
+    QVERIFY(!safeFile::write(path, QByteArray("new"), &reason));
+    QCOMPARE(reason, QString("No space left on device"));
+    xmlInterface store;
+    saveFailureWatch watch;
+    QVERIFY(!store.setProfileInfo(QFile::encodeName(path), "1", "Changed", "", ""));
+    QCOMPARE(watch.reason(), QString("No space left on device"));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(filesIn(dir.path()), QStringList { "zevrinProFile.xml" });
+}
+
+void tst_FullDisk::watchesCollectFailuresOfTheirThread()
+{
+    QTemporaryDir dir;
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    saveFailureWatch outer;
+    {
+        saveFailureWatch inner;
+        QVERIFY(!safeFile::write(dir.filePath("a"), QByteArray("a")));
+        QCOMPARE(inner.reason(), QString("No space left on device"));
+    }
+    safeFile::setCommitHookForTests(nullptr);
+    saveFailureWatch later;
+    QVERIFY(safeFile::write(dir.filePath("b"), QByteArray("b")));
+    QVERIFY(!later.failed());
+    QVERIFY(outer.failed());
+
+    // Another thread's failure is not this thread's.
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    std::thread other([&dir] { safeFile::write(dir.filePath("c"), QByteArray("c")); });
+    other.join();
+    QVERIFY(!later.failed());
+}
+
+void tst_FullDisk::folderThatCannotBeMadeSaysWhy()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("file"), "x"));
+    QString reason;
+    QVERIFY(!safeFile::makeFolder(dir.filePath("file/Model/Serial"), &reason));
+    QCOMPARE(reason, dir.filePath("file") + ": " + qt_error_string(ENOTDIR));
+    QVERIFY(safeFile::makeFolder(dir.filePath("one/two"), &reason));
+    QVERIFY(QFileInfo(dir.filePath("one/two")).isDir());
+    QVERIFY(safeFile::makeFolder(dir.filePath("one/two"), &reason));
+}
+
+void tst_FullDisk::settingsWriteKeepsOtherValues()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    QVERIFY(writeBytes(path, "[Theme]\nselectThemeIndex=1\n\n[CloseToTray]\nisCloseToTray=true\n"));
+    QVERIFY(settingsFile::write(path, { { "CloseToTray/isCloseToTray", false }, { "Language/selectLanguageIndex", 3 } }));
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(settings.value("CloseToTray/isCloseToTray").toBool(), false);
+    QCOMPARE(settings.value("Language/selectLanguageIndex").toInt(), 3);
+    QCOMPARE(filesIn(dir.path()), QStringList { "ZevrinConfig.ini" });
+
+    // A value of the same size, written within the same millisecond, is seen.
+    QVERIFY(settingsFile::write(path, "Language/selectLanguageIndex", 5));
+    QCOMPARE(settingsFile::storedLanguageIndex(path), std::optional<int>(5));
+    QVERIFY(settingsFile::write(path, "Language/selectLanguageIndex", 1));
+    QCOMPARE(settingsFile::storedLanguageIndex(path), std::optional<int>(1));
+
+    // The first write of a first start makes the folder, as QSettings did.
+    const QString fresh = dir.filePath("UserConfig/ZevrinConfig.ini");
+    QVERIFY(settingsFile::write(fresh, "Language/selectLanguageIndex", 3));
+    QCOMPARE(settingsFile::storedLanguageIndex(fresh), std::optional<int>(3));
+}
+
+void tst_FullDisk::settingsWriteWithoutRoomKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    const QByteArray before = "[CloseToTray]\nisCloseToTray=true\n";
+    QVERIFY(writeBytes(path, before));
+    QString reason;
+    bool written = true;
+    {
+        NoRoomForGrowth noRoom;
+        QVERIFY(noRoom.ok());
+        written = settingsFile::write(path, "CloseToTray/isCloseToTray", false, &reason);
+    }
+    QVERIFY(!written);
+    QCOMPARE(reason, qt_error_string(EFBIG));
+    QCOMPARE(readBytes(path), before);
+}
+
+void tst_FullDisk::settingsWriteIntoFullTmpfsKeepsOldFile()
+{
+    SmallTmpfs disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable("no tmpfs can be mounted here: " + disk.error()));
+    const QString path = disk.filePath("ZevrinConfig.ini");
+    const QByteArray before = "[Theme]\nselectThemeIndex=1\n\n[CloseToTray]\nisCloseToTray=true\n";
+    QVERIFY(writeBytes(path, before));
+    QVERIFY(disk.fill());
+    QString reason;
+    QVERIFY(!settingsFile::write(path, "CloseToTray/isCloseToTray", false, &reason));
+    QCOMPARE(reason, qt_error_string(ENOSPC));
+    QCOMPARE(readBytes(path), before);
+    disk.makeRoom();
+    QVERIFY(settingsFile::write(path, "CloseToTray/isCloseToTray", false, &reason));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool(), false);
+}
+
+void tst_FullDisk::settingsWriteFailingAtCommitKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    const QByteArray before = "[CloseToTray]\nisCloseToTray=true\n";
+    QVERIFY(writeBytes(path, before));
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    QString reason;
+    QVERIFY(!settingsFile::write(path, "CloseToTray/isCloseToTray", false, &reason));
+    QCOMPARE(reason, QString("No space left on device"));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(filesIn(dir.path()), QStringList { "ZevrinConfig.ini" });
+}
+
+void tst_FullDisk::rangedSettingsRead_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("read"); // -1: nothing usable
+    QTest::newRow("in range") << QByteArray("selectThemeIndex=3") << 3;
+    QTest::newRow("lowest") << QByteArray("selectThemeIndex=0") << 0;
+    QTest::newRow("highest") << QByteArray("selectThemeIndex=4") << 4;
+    QTest::newRow("999") << QByteArray("selectThemeIndex=999") << -1;
+    QTest::newRow("negative") << QByteArray("selectThemeIndex=-1") << -1;
+    QTest::newRow("one above") << QByteArray("selectThemeIndex=5") << -1;
+    QTest::newRow("not a number") << QByteArray("selectThemeIndex=dark") << -1;
+    QTest::newRow("trailing text") << QByteArray("selectThemeIndex=2x") << -1;
+    QTest::newRow("empty") << QByteArray("selectThemeIndex=") << -1;
+    QTest::newRow("missing") << QByteArray("other=1") << -1;
+}
+
+void tst_FullDisk::rangedSettingsRead()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    QVERIFY(writeBytes(path, "[Theme]\n" + stored + "\n"));
+    const std::optional<int> theme = settingsFile::storedThemeIndex(path);
+    QCOMPARE(theme.value_or(-1), read);
+}
+
+void tst_FullDisk::storedLanguageRange()
+{
+    QTemporaryDir dir;
+    for (int language : { 0, 1, 15, 16, 999 }) {
+        // A file each: QSettings would not see a change of the same size
+        // within the same millisecond.
+        const QString path = dir.filePath(QString("ZevrinConfig%1.ini").arg(language));
+        QVERIFY(writeBytes(path, "[Language]\nselectLanguageIndex=" + QByteArray::number(language) + "\n"));
+        const bool usable = language >= 1 && language <= 15;
+        QCOMPARE(settingsFile::storedLanguageIndex(path).value_or(-1), usable ? language : -1);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_FullDisk)
+#include "tst_fulldisk.moc"

@@ -1,0 +1,167 @@
+// What the user is told when a save does not reach the disk: the pages show
+// the failure and its reason, never their success notice, and the file the
+// save was for stays byte for byte as it was.
+#include "app/ddatamanager.h"
+#include "devicepage/ddevicepage.h"
+#include "fulldisktestsupport.h"
+#include "hidtestsupport.h"
+#include "keys/dkeydisablepage.h"
+#include "linktestsupport.h"
+#include "macrotestsupport.h"
+#include "store/safefile.h"
+#include "store/xmlinterface.h"
+#include "testsupport.h"
+#include "widgets/cbnotice.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace fulldisktest;
+
+class tst_SaveFailures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void keyDisableTellsWhyItWasNotSaved_data();
+    void keyDisableTellsWhyItWasNotSaved();
+    void addMacroTellsWhyItWasNotSaved_data();
+    void addMacroTellsWhyItWasNotSaved();
+    void profileThatCannotBeCreatedIsTold_data();
+    void profileThatCannotBeCreatedIsTold();
+
+private:
+    QTemporaryDir m_runtime;
+    ScopedDataHome m_home;
+};
+
+void tst_SaveFailures::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Kaltrosen");
+    QCoreApplication::setApplicationName("Zevrin");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    quietHidLog();
+}
+
+void tst_SaveFailures::cleanup()
+{
+    safeFile::setCommitHookForTests(nullptr);
+}
+
+void tst_SaveFailures::keyDisableTellsWhyItWasNotSaved_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("saved") << false << "Operate successful";
+    QTest::newRow("disk full") << true << "Operate failed: No space left on device";
+}
+
+// "Disable" on a key, as the device page shows its key pages.
+void tst_SaveFailures::keyDisableTellsWhyItWasNotSaved()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(QString, notice);
+    DDevicePage page;
+    linktest::ProfileFile profile;
+    QVERIFY(profile.ok);
+    const QByteArray before = storetest::readBytes(QFile::decodeName(profile.path));
+    DKeyDisablePage *disable = page.m_keyDisablePage;
+    disable->setInterface(nullptr, &profile.store);
+    disable->setKeyInfo(30, "1");
+    disable->setXmlPath("", profile.path);
+    disable->loadCustomKeyInfo();
+    if (diskFull)
+        safeFile::setCommitHookForTests(&diskFullAtCommit);
+    disable->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(page.m_notice->text(), notice);
+    const QByteArray after = storetest::readBytes(QFile::decodeName(profile.path));
+    QCOMPARE(after == before, diskFull);
+    QVERIFY(!after.isEmpty());
+}
+
+void tst_SaveFailures::addMacroTellsWhyItWasNotSaved_data()
+{
+    QTest::addColumn<int>("disk"); // 0 room, 1 full at commit, 2 full tmpfs
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("saved") << 0 << "Add macro successful";
+    QTest::newRow("disk full at commit") << 1 << "Operate failed: No space left on device";
+    QTest::newRow("full tmpfs") << 2 << "Operate failed: " + qt_error_string(ENOSPC);
+}
+
+void tst_SaveFailures::addMacroTellsWhyItWasNotSaved()
+{
+    QFETCH(int, disk);
+    QFETCH(QString, notice);
+    SmallTmpfs tmpfs;
+    if (disk == 2 && !tmpfs.mounted())
+        QSKIP(qPrintable("no tmpfs can be mounted here: " + tmpfs.error()));
+    macroPageRig rig;
+    if (disk == 2)
+        rig.path = QFile::encodeName(tmpfs.filePath("zevrinMacro.xml"));
+    QVERIFY(rig.store.createXmlFile(rig.path.constData()));
+    QVERIFY(rig.store.addMacro(rig.path.constData(), "1", "Macro1"));
+    rig.open();
+    const QByteArray before = rig.bytes();
+    if (disk == 1)
+        safeFile::setCommitHookForTests(&diskFullAtCommit);
+    if (disk == 2)
+        QVERIFY(tmpfs.fill());
+    rig.click("pushButton_Add");
+    QCOMPARE(rig.notice(), notice);
+    QCOMPARE(rig.bytes() == before, disk != 0);
+}
+
+void tst_SaveFailures::profileThatCannotBeCreatedIsTold_data()
+{
+    QTest::addColumn<QString>("folder"); // below the data folder
+    QTest::addColumn<QString>("blocked"); // what stands in the way
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file where the model's folder goes")
+        << "BX415/0123456789ABCDEF0123456789ABCDEF" << "BX415" << "BX415: " + qt_error_string(ENOTDIR);
+    QTest::newRow("a folder that cannot be written")
+        << "BX415/0123456789ABCDEF0123456789ABCDEF" << "" << "0123456789ABCDEF0123456789ABCDEF: "
+            + qt_error_string(EACCES);
+    QTest::newRow("a disk full at the first save")
+        << "BX415/0123456789ABCDEF0123456789ABCDEF" << "" << "No space left on device";
+}
+
+// The device is not shown, the user hears why in the system's words, and no
+// half-made profile stays for the next connection to take as the device's.
+void tst_SaveFailures::profileThatCannotBeCreatedIsTold()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, blocked);
+    QFETCH(QString, reason);
+    QTemporaryDir data;
+    const bool readOnlyFolder = QString(QTest::currentDataTag()).contains("cannot be written");
+    if (readOnlyFolder && ::geteuid() == 0)
+        QSKIP("permissions do not hold for root");
+    if (!blocked.isEmpty())
+        QVERIFY(storetest::writeBytes(data.filePath(blocked), "x"));
+    if (readOnlyFolder) {
+        QVERIFY(QDir().mkpath(data.filePath("BX415")));
+        QVERIFY(QFile::setPermissions(data.filePath("BX415"), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    if (reason == "No space left on device")
+        safeFile::setCommitHookForTests(&diskFullAtCommit);
+    DDevicePage page;
+    xmlInterface store;
+    page.m_xmlInterface = &store;
+    const QString path = data.filePath(folder + "/zevrinProFile.xml");
+    page.m_profileXmlPath = QFile::encodeName(path);
+    qstrncpy(page.m_currentHidStructInfo.hidName, "BX415", sizeof page.m_currentHidStructInfo.hidName);
+    page.m_currentHidStructInfo.type = 0;
+    const bool created = page.createDeviceProfile(QFileInfo(path));
+    QFile::setPermissions(data.filePath("BX415"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!created);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY2(page.m_notice->text().startsWith("The device's profile could not be created: "),
+        qPrintable(page.m_notice->text()));
+    QVERIFY2(page.m_notice->text().endsWith(reason), qPrintable(page.m_notice->text()));
+}
+
+QTEST_MAIN(tst_SaveFailures)
+#include "tst_savefailures.moc"
