@@ -556,7 +556,9 @@ void tst_KeyAssignmentDriver::keyClickOpensStoredFunction()
     QFETCH(QByteArray, operateType);
     DDevicePage *page = m_page;
     if (!operateType.isEmpty())
-        writeItem(page->m_profileXmlPath, "1", 4, operateType.constData(), "1", "5");
+        // A combination's Value is two numbers; a lone number would be read
+        // as no function at all.
+        writeItem(page->m_profileXmlPath, "1", 4, operateType.constData(), "1", operateType == "2" ? "5,4" : "5");
     page->onKeyboardClicked(5, "B");
     page->m_curKeyFunctionIndex = 77;
 

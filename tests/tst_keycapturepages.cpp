@@ -290,8 +290,10 @@ void tst_KeyCapturePages::combinationLoadShowsButSavesNothing_data()
                                 << "L_CTRL+L_ALT+A";
     QTest::newRow("long name") << "1,77"
                                << "L_CTRL+A much longer key name";
+    // Not two numbers: the engine and the encoders read no combination from
+    // it, so the page shows none either.
     QTest::newRow("no comma") << "3"
-                              << "L_CTRL+L_SHIFT";
+                              << "";
     QTest::newRow("bits above 255") << "257,4"
                                     << "L_CTRL+A";
     QTest::newRow("nothing readable") << "x"

@@ -9,6 +9,7 @@
 #include "firmware/updatefirmwareinfoitem.h"
 #include "keys/dcustomeventlistitem.h"
 #include "keys/dkeydisablepage.h"
+#include "keys/keyassignment.h"
 #include "keys/dresetdefaultpage.h"
 #include "keys/keyboardkeytool.h"
 #include "lighting/dcustomlightlistitem.h"
@@ -82,6 +83,7 @@ QList<QPair<QString, QString>> showName(const QString &place, const QString &nam
         out << qMakePair(QString("name"), shown(labelOf(row, "label_CustomItemName")));
     } else if (place == "custom function row") {
         customKeyInfo info;
+        keyAssignment::presetNoAssignment(info);
         setRecordText(info.keyCode, "4");
         setRecordText(info.keyChar, name);
         setRecordText(info.operateType, "6");
@@ -135,6 +137,8 @@ QList<QPair<QString, QString>> showName(const QString &place, const QString &nam
             << qMakePair(QString("new version"), shown(labelOf(row, "label_NewVer")));
     } else if (place == "mouse button") {
         customKeyInfo info;
+        keyAssignment::presetNoAssignment(info);
+        setRecordText(info.keyCode, "32");
         setRecordText(info.operateType, "6");
         setRecordText(info.Value, name);
         DMousePage mouse("BX410");
