@@ -9,7 +9,11 @@ sh scripts/install-deps.sh
 LAUNCHER=""
 command -v ccache >/dev/null 2>&1 && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 BUILD=${ZEVRIN_TEST_BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_SANITIZE=ON $LAUNCHER
+# The layers as shared libraries, so that the test programs do not each carry
+# the whole program; line tables only (-g1), which is what the sanitizers'
+# reports need, so the tree stays small and the compiler quick.
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_SANITIZE=ON -DZEVRIN_SHARED_LAYERS=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" $LAUNCHER
 cmake --build "$BUILD" -j"$(nproc)"
 # The Debian package and the installed program (a build without sanitizers).
 sh scripts/check-package.sh
