@@ -31,7 +31,6 @@ private slots:
     void themeFonts();
     void getFontFollowsLocalFontSwitch();
     void getLanguageNum();
-    void getElidedText();
     void numberToChar_data();
     void numberToChar();
     void loadStyleSheet_data();
@@ -279,16 +278,6 @@ void tst_DataManager::getLanguageNum()
     QCOMPARE(data.getLanguageNum("bx427"), 31);
     QCOMPARE(data.getLanguageNum("BX999"), 31);
     QCOMPARE(data.m_hidListInfoMap.size(), 1); // looking up inserts nothing
-}
-
-void tst_DataManager::getElidedText()
-{
-    QFont font("DejaVu Sans", 10);
-    const QString text = "Kaltrosen keyboard";
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    QCOMPARE(DDataManager::getElidedText(font, text, width + 1), text);
-    QVERIFY(DDataManager::getElidedText(font, text, width) != text);
-    QVERIFY(DDataManager::getElidedText(font, text, width / 2).endsWith(QChar(0x2026)));
 }
 
 void tst_DataManager::numberToChar_data()

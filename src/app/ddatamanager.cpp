@@ -244,14 +244,6 @@ void DDataManager::writeLog(const QString &text)
         m_logCollect->writeLog(text.toLocal8Bit().constData());
 }
 
-QString DDataManager::getElidedText(const QFont &font, const QString &text, int width)
-{
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) >= width)
-        return metrics.elidedText(text, Qt::ElideRight, width);
-    return text;
-}
-
 QString DDataManager::getResourcesPath()
 {
     const QString overridden = qEnvironmentVariable("ZEVRIN_RESOURCES");

@@ -52,7 +52,6 @@ public:
     static void numberToChar(int value, char *dest, int base);
     int getLanguageNum(const QString &hidName) const;
     void writeLog(const QString &text);
-    static QString getElidedText(const QFont &font, const QString &text, int width);
     // The folder holding translation/, configDir/ and images/hidImages/:
     // $ZEVRIN_RESOURCES when set, else "Resources" beside the executable's
     // folder when there is one (a build), else the installed share/zevrin
