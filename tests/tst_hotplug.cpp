@@ -12,14 +12,36 @@
 Q_DECLARE_METATYPE(EmulatedPathStyle)
 
 namespace {
+// The poller's signals, handed to the test's thread before they are
+// recorded: a spy fed straight from the poller's thread would be read here
+// while it grows there, and a count could be read before its pass ended.
+class PassRelay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PassRelay(getHidListThread &poller)
+    {
+        // Direct when a test runs a pass itself, queued from the thread.
+        connect(&poller, &getHidListThread::sigInsetOneDevice, this, &PassRelay::inserted);
+        connect(&poller, &getHidListThread::sigRemoveOneDevice, this, &PassRelay::removed);
+        connect(&poller, &getHidListThread::sigHidConnectNum, this, &PassRelay::counted);
+    }
+signals:
+    void inserted();
+    void removed();
+    void counted(int number);
+};
+
 struct PassSignals
 {
     explicit PassSignals(getHidListThread &poller)
-        : inserted(&poller, &getHidListThread::sigInsetOneDevice)
-        , removed(&poller, &getHidListThread::sigRemoveOneDevice)
-        , counted(&poller, &getHidListThread::sigHidConnectNum)
+        : relay(poller)
+        , inserted(&relay, &PassRelay::inserted)
+        , removed(&relay, &PassRelay::removed)
+        , counted(&relay, &PassRelay::counted)
     {
     }
+    PassRelay relay;
     QSignalSpy inserted;
     QSignalSpy removed;
     QSignalSpy counted;
@@ -330,7 +352,7 @@ void tst_HotPlug::deviceCountsOnceItMayBeOpened()
 
     emulator.layer.setAccessGranted(late, true, grant == Grant::Announced);
     QVERIFY(pass.inserted.wait());
-    QCOMPARE(pass.counted.last().at(0).toInt(), 2);
+    QTRY_COMPARE(pass.counted.last().at(0).toInt(), 2); // the pass's count comes after its arrival
     QCOMPARE(pass.removed.count(), 0);
 }
 
@@ -375,7 +397,7 @@ void tst_HotPlug::lostFolderFallsBackToPeriodicListing()
         QVERIFY(pass.counted.wait()); // woken by the loss
         layer.addModel("BX390"); // no node of the folder tells of it
         QVERIFY(pass.inserted.wait());
-        QCOMPARE(pass.counted.last().at(0).toInt(), 2);
+        QTRY_COMPARE(pass.counted.last().at(0).toInt(), 2);
         poller.setRunning(false);
         QVERIFY(poller.wait(120000));
     }
