@@ -8,7 +8,7 @@ sh scripts/install-deps.sh
 # Compile through ccache when it is there.
 LAUNCHER=""
 command -v ccache >/dev/null 2>&1 && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_BUILD_TESTS=OFF -DZEVRIN_BUILD_BENCH=OFF $LAUNCHER
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_BUILD_TESTS=OFF -DZEVRIN_BUILD_BENCH=OFF -DZEVRIN_UNITY_BUILD=ON $LAUNCHER
 cmake --build build -j"$(nproc)" --target zevrin
 
 # A supported device shows up as a hidraw node whose HID_ID carries one of

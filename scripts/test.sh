@@ -11,9 +11,10 @@ command -v ccache >/dev/null 2>&1 && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 BUILD=${ZEVRIN_TEST_BUILD_DIR:-build-test}
 # The layers as shared libraries, so that the test programs do not each carry
 # the whole program; line tables only (-g1), which is what the sanitizers'
-# reports need, so the tree stays small; and -O1, the sanitizers' usual
-# level, which compiles a quarter faster than -O2.
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_SANITIZE=ON -DZEVRIN_SHARED_LAYERS=ON \
+# reports need, so the tree stays small; -O1, the sanitizers' usual level,
+# which compiles a quarter faster than -O2; and each layer compiled in
+# batches of files.
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_SANITIZE=ON -DZEVRIN_SHARED_LAYERS=ON -DZEVRIN_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" $LAUNCHER
 cmake --build "$BUILD" -j"$(nproc)"
 # The Debian package and the installed program (a build without sanitizers).

@@ -25,7 +25,7 @@
 #include <algorithm>
 
 namespace {
-const QString kReceiverName = QStringLiteral("Dongle");
+const QString kDongleName = QStringLiteral("Dongle");
 int g_linkWaitMs = 1500;
 
 } // namespace
@@ -37,12 +37,12 @@ void DDevicePage::setLinkWaitMs(int ms)
 
 bool DDevicePage::isReceiver(const hidStructInfo &info)
 {
-    return recordText(info.hidName) == kReceiverName;
+    return recordText(info.hidName) == kDongleName;
 }
 
 bool DDevicePage::isReceiverProduct(const hidStructInfo &info)
 {
-    return recordText(info.product) == kReceiverName;
+    return recordText(info.product) == kDongleName;
 }
 
 QString DDevicePage::shownPath() const
@@ -128,7 +128,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     for (const hidStructInfo &info : list)
         finishKeyboardLink(info);
     for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
-        if (item->m_hidName != kReceiverName) {
+        if (item->m_hidName != kDongleName) {
             m_oldDeviceItem = item;
             item->changAppTheme();
             showFirstDevice();

@@ -20,7 +20,7 @@
 #include <QStackedLayout>
 
 namespace {
-const QString kReceiverName = QStringLiteral("Dongle");
+const QString kDongleHidName = QStringLiteral("Dongle");
 } // namespace
 
 void DDevicePage::setDisplayFlag(int kind, bool on)
@@ -123,7 +123,7 @@ void DDevicePage::showFirstDevice()
         return;
     DDeviceListItem *first = nullptr;
     for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
-        if (item->m_hidName != kReceiverName) {
+        if (item->m_hidName != kDongleHidName) {
             first = item;
             break;
         }
@@ -167,7 +167,7 @@ void DDevicePage::showHomePageDevice(const QString &hidPath, int connectFrom)
     DDeviceListItem *item = m_deviceItemMap.value(hidPath);
     // A hidden entry is a receiver that has lost its keyboard, whatever
     // name it carried before.
-    if (!item || item == m_oldDeviceItem || item->m_hidName == kReceiverName || item->isHidden())
+    if (!item || item == m_oldDeviceItem || item->m_hidName == kDongleHidName || item->isHidden())
         return;
     m_isLightPageShown = false;
     if (!m_hasShownDevice) {
@@ -201,7 +201,7 @@ void DDevicePage::onDeviceItemPressed()
     if (!pressed)
         return;
     DDeviceListItem *item = m_deviceItemMap.value(pressed->m_hidPath);
-    if (!item || item == m_oldDeviceItem || item->m_hidName == kReceiverName)
+    if (!item || item == m_oldDeviceItem || item->m_hidName == kDongleHidName)
         return;
     const int kind = item->m_type;
     setDisplayFlag(kind, false);

@@ -2,8 +2,8 @@
 #include "emulatedlcdfirmware.h"
 
 namespace {
-constexpr int kDataBytes = 48;
-constexpr int kEndIndex = 0xFFFF;
+constexpr int kFirmwareDataBytes = 48;
+constexpr int kFirmwareEndIndex = 0xFFFF;
 constexpr int kLength = 0x32; // byte 5 of every firmware packet
 } // namespace
 
@@ -21,7 +21,7 @@ int EmulatedLcdFirmware::receivePacket(const hidReport &packet)
     const int index = packet[3] * 256 + packet[4];
     if (packet[5] != kLength)
         m_summary.faults.append(QStringLiteral("packet %1 with length byte %2").arg(index).arg(packet[5]));
-    if (index == kEndIndex) {
+    if (index == kFirmwareEndIndex) {
         ++m_summary.endPackets;
         m_summary.endPacket = QByteArray(reinterpret_cast<const char *>(packet.data()), kHidReportSize);
         return reply;
@@ -33,7 +33,7 @@ int EmulatedLcdFirmware::receivePacket(const hidReport &packet)
         m_summary.faults.append(QStringLiteral("packet %1 after %2").arg(index).arg(m_nextIndex - 1));
         return reply;
     }
-    for (int i = 0; i < kDataBytes; ++i)
+    for (int i = 0; i < kFirmwareDataBytes; ++i)
         m_summary.image.append(static_cast<char>(~packet[kHidPayloadOffset + i]));
     m_nextIndex = index + 1;
     return reply;

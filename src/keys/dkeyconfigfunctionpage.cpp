@@ -17,32 +17,31 @@
 #include "keys/keyslog.h"
 
 namespace {
-constexpr int kKeep = keyEventOption::kKeep;
 constexpr int kConnectMode = static_cast<int>(KeyConfigFunction::ConnectMode);
 constexpr int kPressingTime = static_cast<int>(KeyConfigFunction::PressingTime);
 
 // Frames 3, 4 and 5 (and the pressing time, frame 2) are functions the keyboards do not offer yet: they stay
 // hidden, and their options are exclusive only among themselves, as are the Bluetooth patterns.
-const QVector<keyEventOption> kOptions {
-    { "radioButton_LockKeyboard", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock keyboard"), 0, 0, kKeep, 1 },
-    { "radioButton_SwitchLoopKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Switch loop"), 1, 0, kKeep, 2,
+const QVector<keyEventOption> kConfigFunctionOptions {
+    { "radioButton_LockKeyboard", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock keyboard"), 0, 0, kKeepSubValue, 1 },
+    { "radioButton_SwitchLoopKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Switch loop"), 1, 0, kKeepSubValue, 2,
         "frame_3", false },
-    { "radioButton_SixKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Six key"), 1, 1, kKeep, 2, "frame_3", false },
-    { "radioButton_FullKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Full key"), 1, 2, kKeep, 2, "frame_3",
+    { "radioButton_SixKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Six key"), 1, 1, kKeepSubValue, 2, "frame_3", false },
+    { "radioButton_FullKey", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Full key"), 1, 2, kKeepSubValue, 2, "frame_3",
         false },
-    { "radioButton_SwitchLoopWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Switch loop"), 2, 0, kKeep, 3 },
-    { "radioButton_LockWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock win"), 2, 1, kKeep, 3 },
-    { "radioButton_UnlockWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Unlock win"), 2, 2, kKeep, 3 },
-    { "radioButton_MacroKeyEnable", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Macro key enable"), 7, 0, kKeep, 5,
+    { "radioButton_SwitchLoopWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Switch loop"), 2, 0, kKeepSubValue, 3 },
+    { "radioButton_LockWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock win"), 2, 1, kKeepSubValue, 3 },
+    { "radioButton_UnlockWin", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Unlock win"), 2, 2, kKeepSubValue, 3 },
+    { "radioButton_MacroKeyEnable", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Macro key enable"), 7, 0, kKeepSubValue, 5,
         "frame_5", false },
-    { "radioButton_DefaultLayer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Default layer"), 8, 0, kKeep, 6 },
-    { "radioButton_FNLayer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "FN layer"), 8, 1, kKeep, 6 },
-    { "radioButton_FN1Layer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "FN1 layer"), 8, 2, kKeep, 6 },
-    { "radioButton_Windows", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Windows"), 9, 0, kKeep, 7, "frame_4", false },
-    { "radioButton_MacOS", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Mac OS"), 9, 1, kKeep, 7, "frame_4", false },
-    { "radioButton_IOS", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "IOS"), 9, 2, kKeep, 7, "frame_4", false },
-    { "radioButton_Android", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Android"), 9, 3, kKeep, 7, "frame_4", false },
-    { "radioButton_PowerQuery", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Power query"), 10, 0, kKeep, 8 },
+    { "radioButton_DefaultLayer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Default layer"), 8, 0, kKeepSubValue, 6 },
+    { "radioButton_FNLayer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "FN layer"), 8, 1, kKeepSubValue, 6 },
+    { "radioButton_FN1Layer", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "FN1 layer"), 8, 2, kKeepSubValue, 6 },
+    { "radioButton_Windows", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Windows"), 9, 0, kKeepSubValue, 7, "frame_4", false },
+    { "radioButton_MacOS", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Mac OS"), 9, 1, kKeepSubValue, 7, "frame_4", false },
+    { "radioButton_IOS", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "IOS"), 9, 2, kKeepSubValue, 7, "frame_4", false },
+    { "radioButton_Android", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Android"), 9, 3, kKeepSubValue, 7, "frame_4", false },
+    { "radioButton_PowerQuery", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Power query"), 10, 0, kKeepSubValue, 8 },
     { "radioButton_USB", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "USB switching"), 11, 2, 0, 9 },
     { "radioButton_24G", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "2.4G switching"), 11, 1, 0, 9 },
     { "radioButton_Bluetooth", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Bluetooth switching"), 11, 0, 0, 9 },
@@ -52,18 +51,18 @@ const QVector<keyEventOption> kOptions {
         false },
     { "radioButton_Pattern3", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Pattern 3"), 11, 0, 2, 9, "frame_Bluetooth",
         false },
-    { "radioButton_LockF1toF12", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock F1~F12"), 12, 0, kKeep, 10,
+    { "radioButton_LockF1toF12", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lock F1~F12"), 12, 0, kKeepSubValue, 10,
         "frame_6" },
-    { "radioButton_Lcd_OpenOrClose", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lcd Open/Close"), 13, 0, kKeep, 11,
+    { "radioButton_Lcd_OpenOrClose", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lcd Open/Close"), 13, 0, kKeepSubValue, 11,
         "frame_7" },
-    { "radioButton_Lcd_HomeOrView", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lcd Home/View"), 13, 1, kKeep, 11,
+    { "radioButton_Lcd_HomeOrView", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Lcd Home/View"), 13, 1, kKeepSubValue, 11,
         "frame_7" },
     // Shown as "Logo " and the translated "Overall light".
-    { "radioButton_LogoAllLight", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Overall light"), 14, 2, kKeep, 12,
+    { "radioButton_LogoAllLight", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Overall light"), 14, 2, kKeepSubValue, 12,
         "frame_8" },
 };
 
-const keyEventTexts kTexts { "label", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Key config"),
+const keyEventTexts kConfigFunctionTexts { "label", QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Key config"),
     QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "OK"), QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Cancel") };
 const char *const kPressingTimeTexts[] = { QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Reset function"),
     QT_TRANSLATE_NOOP("DKeyConfigFunctionPage", "Pressing time (MS)"),
@@ -79,7 +78,7 @@ bool hasLcd(const QString &model)
 DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
     : DKeyEventPage(KeyOperateType::KeyConfigFunction, "DKeyConfigFunctionPage", parent)
 {
-    setForm(kTexts, kOptions, true);
+    setForm(kConfigFunctionTexts, kConfigFunctionOptions, true);
 }
 
 void DKeyConfigFunctionPage::buildExtras()

@@ -30,6 +30,9 @@ struct keyEventOption
     bool mainGroup = true;
 };
 
+// The sub-value a click leaves as it is, as the pages' option tables write it.
+inline constexpr int kKeepSubValue = keyEventOption::kKeep;
+
 // The page's own texts besides the options, marked for translation in the page's context.
 struct keyEventTexts
 {

@@ -13,8 +13,6 @@ constexpr int kSnake = 5;
 constexpr int kCross = 11;
 constexpr int kSpeedRespond = 12;
 constexpr int kStriation = 15;
-constexpr int kVisibleAlpha = 180;
-constexpr int kLevelAlphaCap = 200;
 constexpr int kSnakeFullStep = 60;
 constexpr int kSnakeSingleStep = 5;
 constexpr int kSnakeHandOver = 234; // a single-colour head this faded hands over
@@ -252,7 +250,7 @@ void keyLightEngine::stepSpeedRespond()
                     finished = true;
                 }
             }
-            finishKey(r, c, trailColor(r, c), backgroundBlack ? std::min(before, kLevelAlphaCap) : kVisibleAlpha);
+            finishKey(r, c, trailColor(r, c), backgroundBlack ? std::min(before, lightCells::kLevelAlphaCap) : lightCells::kVisibleAlpha);
         }
     }
     if (finished && n > 0)

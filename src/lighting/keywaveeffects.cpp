@@ -6,11 +6,12 @@
 
 #include "lighting/keylightengine.h"
 #include "lighting/keywavetables.h"
+#include "lighting/lightcells.h"
 #include "lighting/lightcolortablereaders.h"
 
 namespace {
-constexpr int kWave = 2;
-constexpr int kRadar = 4;
+constexpr int kWaveMode = 2;
+constexpr int kRadarMode = 4;
 constexpr int kRising = 1;
 constexpr int kFalling = 2;
 constexpr int kTurnBelow = 10; // a falling key below this turns upward
@@ -18,8 +19,6 @@ constexpr int kTurnAt = 252; // a rising key at this turns downward
 constexpr int kLevelStep = 4;
 constexpr int kWaveHueStep = 9;
 constexpr int kRadarHueStep = 12;
-constexpr int kVisibleAlpha = 180;
-constexpr int kLevelAlphaCap = 200;
 constexpr int kLastFallingSweepColumn = 9;
 
 struct startLevel
@@ -92,7 +91,7 @@ void keyLightEngine::initWave()
             }
         }
     }
-    showKeyCells(kWave);
+    showKeyCells(kWaveMode);
 }
 
 void keyLightEngine::initRadar()
@@ -108,7 +107,7 @@ void keyLightEngine::initRadar()
             }
         }
     }
-    showKeyCells(kRadar);
+    showKeyCells(kRadarMode);
 }
 
 void keyLightEngine::startFullColourKey(int row, int column, const QColor &color)
@@ -157,7 +156,7 @@ void keyLightEngine::stepWaveLevels()
                     k.state = kFalling;
                 }
             }
-            const int alpha = backgroundBlack ? std::min(k.level, kLevelAlphaCap) : kVisibleAlpha;
+            const int alpha = backgroundBlack ? std::min(k.level, lightCells::kLevelAlphaCap) : lightCells::kVisibleAlpha;
             finishKey(r, c, lightColorTable::blendByLevel(fg, bg, k.level), alpha);
         }
     }
@@ -177,7 +176,7 @@ void keyLightEngine::turnKeyHues(bool byParity, int step)
             k.red = next.red();
             k.green = next.green();
             k.blue = next.blue();
-            finishKey(r, c, next, kVisibleAlpha);
+            finishKey(r, c, next, lightCells::kVisibleAlpha);
         }
     }
 }

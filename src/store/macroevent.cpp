@@ -23,7 +23,7 @@ bool isButtonMessage(int message, bool down)
     return false;
 }
 
-bool refuse(QString *why, const QString &text)
+bool refuseEvent(QString *why, const QString &text)
 {
     if (why)
         *why = text;
@@ -51,21 +51,21 @@ bool read(const macroEventInfo &event, macroEventReading *reading, QString *why)
     const bool key = std::strcmp(event.type, "key") == 0;
     read.mouse = std::strcmp(event.type, "mouse") == 0;
     if (!key && !read.mouse)
-        return refuse(why, QStringLiteral("an event of type \"%1\"").arg(QString::fromUtf8(event.type)));
+        return refuseEvent(why, QStringLiteral("an event of type \"%1\"").arg(QString::fromUtf8(event.type)));
     read.down = std::strcmp(event.operateExplain, "down") == 0;
     if (!read.down && std::strcmp(event.operateExplain, "up") != 0)
-        return refuse(why, QStringLiteral("an event \"%1\"").arg(QString::fromUtf8(event.operateExplain)));
+        return refuseEvent(why, QStringLiteral("an event \"%1\"").arg(QString::fromUtf8(event.operateExplain)));
     const bool codeRead = key ? readNumber(event.keyCode, kNoKey, 255, &read.code)
                               : readNumber(event.keyCode, 0, 999, &read.code) && isButtonMessage(read.code, read.down);
     if (!codeRead)
-        return refuse(why,
+        return refuseEvent(why,
             QStringLiteral("a %1 %2 code \"%3\"")
                 .arg(QString::fromUtf8(event.type), QString::fromUtf8(event.operateExplain),
                     QString::fromUtf8(event.keyCode)));
     if (*event.delay && !readNumber(event.delay, 0, kMaxDelayMs, &read.delayMs))
-        return refuse(why, QStringLiteral("a delay \"%1\"").arg(QString::fromUtf8(event.delay)));
+        return refuseEvent(why, QStringLiteral("a delay \"%1\"").arg(QString::fromUtf8(event.delay)));
     if (std::strlen(event.mark) >= sizeof(event.mark) - 1)
-        return refuse(why, QStringLiteral("a mark of more than %1 bytes").arg(sizeof(event.mark) - 2));
+        return refuseEvent(why, QStringLiteral("a mark of more than %1 bytes").arg(sizeof(event.mark) - 2));
     if (reading)
         *reading = read;
     return true;

@@ -13,7 +13,7 @@
 namespace regularFile {
 
 namespace {
-void refuse(Refusal *refusal, Refusal what, QString *why, const QString &reason)
+void refuseRead(Refusal *refusal, Refusal what, QString *why, const QString &reason)
 {
     if (refusal)
         *refusal = what;
@@ -25,16 +25,16 @@ void refuse(Refusal *refusal, Refusal what, QString *why, const QString &reason)
 bool acceptable(const struct stat &info, qint64 maxBytes, Refusal *refusal, QString *why)
 {
     if (S_ISDIR(info.st_mode)) {
-        refuse(refusal, Refusal::NotRegular, why, QStringLiteral("it is a folder"));
+        refuseRead(refusal, Refusal::NotRegular, why, QStringLiteral("it is a folder"));
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        refuse(refusal, Refusal::NotRegular, why,
+        refuseRead(refusal, Refusal::NotRegular, why,
             QStringLiteral("it is not a regular file (a pipe, a socket or a device)"));
         return false;
     }
     if (qint64(info.st_size) > maxBytes) {
-        refuse(refusal, Refusal::TooLarge, why,
+        refuseRead(refusal, Refusal::TooLarge, why,
             QStringLiteral("it is larger than %1 bytes (%2)").arg(maxBytes).arg(qint64(info.st_size)));
         return false;
     }
@@ -43,7 +43,7 @@ bool acceptable(const struct stat &info, qint64 maxBytes, Refusal *refusal, QStr
 
 void refuseErrno(int code, Refusal *refusal, QString *why)
 {
-    refuse(refusal, code == ENOENT || code == ENOTDIR ? Refusal::Missing : Refusal::Failed, why, qt_error_string(code));
+    refuseRead(refusal, code == ENOENT || code == ENOTDIR ? Refusal::Missing : Refusal::Failed, why, qt_error_string(code));
 }
 } // namespace
 
@@ -54,7 +54,7 @@ int open(const char *path, qint64 maxBytes, Refusal *refusal, QString *why)
         refusal = &unasked;
     *refusal = Refusal::None;
     if (!path || !*path) {
-        refuse(refusal, Refusal::Missing, why, QStringLiteral("no path"));
+        refuseRead(refusal, Refusal::Missing, why, QStringLiteral("no path"));
         return -1;
     }
     // Looked at before it is opened: opening a device can start something
@@ -91,7 +91,7 @@ bool open(QFile &file, const QString &path, qint64 maxBytes, Refusal *refusal, Q
         return false;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        refuse(refusal, Refusal::Failed, why, file.errorString());
+        refuseRead(refusal, Refusal::Failed, why, file.errorString());
         return false;
     }
     return true;
@@ -128,7 +128,7 @@ bool read(const QString &path, qint64 maxBytes, QByteArray *bytes, Refusal *refu
     if (failed)
         return false;
     if (done > maxBytes) {
-        refuse(refusal, Refusal::TooLarge, why, QStringLiteral("it grew larger than %1 bytes").arg(maxBytes));
+        refuseRead(refusal, Refusal::TooLarge, why, QStringLiteral("it grew larger than %1 bytes").arg(maxBytes));
         return false;
     }
     text.truncate(int(done));

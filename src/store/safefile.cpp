@@ -15,7 +15,7 @@
 #include "storelog.h"
 
 namespace {
-std::atomic<safeFile::commitHook> g_commitHook { nullptr };
+std::atomic<safeFile::commitHook> g_safeFileCommitHook { nullptr };
 thread_local saveFailureWatch *t_innermostWatch = nullptr;
 
 QString systemError(int error)
@@ -99,7 +99,7 @@ bool safeFile::write(
         return failAndCancel(file,
             QStringLiteral("only %1 of %2 bytes were written").arg(qint64(written.st_size)).arg(size), reason);
     QString hookReason;
-    const commitHook hook = g_commitHook.load();
+    const commitHook hook = g_safeFileCommitHook.load();
     if (hook && !hook(path, &hookReason))
         return failAndCancel(
             file, hookReason.isEmpty() ? QStringLiteral("interrupted before the rename") : hookReason, reason);
@@ -141,7 +141,7 @@ bool safeFile::makeFolder(const QString &path, QString *reason)
 
 void safeFile::setCommitHookForTests(commitHook hook)
 {
-    g_commitHook.store(hook);
+    g_safeFileCommitHook.store(hook);
 }
 
 saveFailureWatch::saveFailureWatch()

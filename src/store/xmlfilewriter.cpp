@@ -14,9 +14,9 @@
 #include "xmldocumentcache.h"
 
 namespace {
-std::atomic<xmlFileWriter::commitHook> g_commitHook { nullptr };
+std::atomic<xmlFileWriter::commitHook> g_writerCommitHook { nullptr };
 
-bool refuse(const QString &target, const QString &reason)
+bool refuseSave(const QString &target, const QString &reason)
 {
     storeLog(QStringLiteral("Saving XML file %1 failed (%2); the old file is kept").arg(target, reason));
     saveFailureWatch::report(reason);
@@ -47,7 +47,7 @@ bool writeAndCommit(const char *path, const TiXmlDocument &doc)
     doc.Accept(&printer);
     const QString unreadable = unreadableReason(printer.CStr(), printer.Size());
     if (!unreadable.isEmpty())
-        return refuse(target, unreadable);
+        return refuseSave(target, unreadable);
 
     return safeFile::write(target, printer.CStr(), static_cast<qint64>(printer.Size()), nullptr,
         [path] { xmlDocumentCache::instance().beginSave(path); });
@@ -56,7 +56,7 @@ bool writeAndCommit(const char *path, const TiXmlDocument &doc)
 // The store's own hook, older than safeFile's, answers yes or no only.
 bool callStoreHook(const QString &target, QString *)
 {
-    const xmlFileWriter::commitHook hook = g_commitHook.load();
+    const xmlFileWriter::commitHook hook = g_writerCommitHook.load();
     return !hook || hook(target);
 }
 } // namespace
@@ -92,6 +92,6 @@ bool xmlFileWriter::save(const char *path, std::shared_ptr<const TiXmlDocument> 
 
 void xmlFileWriter::setCommitHookForTests(commitHook hook)
 {
-    g_commitHook.store(hook);
+    g_writerCommitHook.store(hook);
     safeFile::setCommitHookForTests(hook ? &callStoreHook : nullptr);
 }
