@@ -250,7 +250,8 @@ void keyLightEngine::stepSpeedRespond()
                     finished = true;
                 }
             }
-            finishKey(r, c, trailColor(r, c), backgroundBlack ? std::min(before, lightCells::kLevelAlphaCap) : lightCells::kVisibleAlpha);
+            finishKey(r, c, trailColor(r, c),
+                backgroundBlack ? std::min(before, lightCells::kLevelAlphaCap) : lightCells::kVisibleAlpha);
         }
     }
     if (finished && n > 0)

@@ -156,7 +156,8 @@ void keyLightEngine::stepWaveLevels()
                     k.state = kFalling;
                 }
             }
-            const int alpha = backgroundBlack ? std::min(k.level, lightCells::kLevelAlphaCap) : lightCells::kVisibleAlpha;
+            const int alpha
+                = backgroundBlack ? std::min(k.level, lightCells::kLevelAlphaCap) : lightCells::kVisibleAlpha;
             finishKey(r, c, lightColorTable::blendByLevel(fg, bg, k.level), alpha);
         }
     }

@@ -43,7 +43,8 @@ bool acceptable(const struct stat &info, qint64 maxBytes, Refusal *refusal, QStr
 
 void refuseErrno(int code, Refusal *refusal, QString *why)
 {
-    refuseRead(refusal, code == ENOENT || code == ENOTDIR ? Refusal::Missing : Refusal::Failed, why, qt_error_string(code));
+    refuseRead(
+        refusal, code == ENOENT || code == ENOTDIR ? Refusal::Missing : Refusal::Failed, why, qt_error_string(code));
 }
 } // namespace
 
