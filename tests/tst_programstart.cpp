@@ -41,6 +41,8 @@ private slots:
     void staleTemporariesGoAtNextStart();
     void interruptedGifSplitGoesAtNextStart();
     void fifoInPlaceOfAProfileIsReported();
+    void specialFileInPlaceOfTheSettingsIsSetAside_data();
+    void specialFileInPlaceOfTheSettingsIsSetAside();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -541,6 +543,48 @@ void tst_ProgramStart::fifoInPlaceOfAProfileIsReported()
     struct stat info;
     QCOMPARE(::lstat(QFile::encodeName(profile).constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
+    program.kill();
+    program.waitForFinished();
+}
+
+void tst_ProgramStart::specialFileInPlaceOfTheSettingsIsSetAside_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a folder") << false;
+}
+
+// Every reader of the settings would wait on a FIFO for ever (the start
+// first of all): it is moved aside, kept, and the program starts on its
+// defaults with a settings file of its own.
+void tst_ProgramStart::specialFileInPlaceOfTheSettingsIsSetAside()
+{
+    QFETCH(bool, fifo);
+    const QString folder = m_data->path() + "/Kaltrosen/Zevrin/UserConfig";
+    QVERIFY(QDir().mkpath(folder));
+    const QString settings = folder + "/ZevrinConfig.ini";
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(settings + "/inside"));
+    QProcess program;
+    start(program);
+    const bool listening = waitListening(program);
+    // A program that waited in spite of all is released, so the test can end.
+    const int writer = ::open(QFile::encodeName(settings).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    QVERIFY(listening);
+
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(settings + ".not-a-file").constData(), &info), 0);
+    QVERIFY(fifo ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(settings).isFile(), 30000); // the defaults stored
+    QVERIFY(::lstat(QFile::encodeName(settings).constData(), &info) == 0 && S_ISREG(info.st_mode));
+    if (!fifo)
+        QVERIFY(QFileInfo::exists(settings + ".not-a-file/inside"));
+    QByteArray output;
+    QVERIFY2(waitOutput(program, output, "it was moved to"), output.constData());
     program.kill();
     program.waitForFinished();
 }

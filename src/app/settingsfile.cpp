@@ -1,11 +1,17 @@
 // Writes the user's settings file whole or not at all; reads ranged values.
 #include "settingsfile.h"
 
+#include <cerrno>
+#include <cstdio>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include "store/regularfile.h"
 #include "store/safefile.h"
 #include "store/storelog.h"
 
@@ -19,20 +25,16 @@ bool refuse(const QString &path, const QString &why, QString *reason)
     return false;
 }
 
+// The file's bytes, or none when it is missing; anything but a regular file
+// of at most kMaxBytes is refused without waiting on it.
 bool readWhole(const QString &path, QByteArray *bytes, QString *why)
 {
-    QFile file(path);
-    if (!file.exists())
+    regularFile::Refusal refusal = regularFile::Refusal::None;
+    if (regularFile::read(path, settingsFile::kMaxBytes, bytes, &refusal, why))
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
+    if (refusal != regularFile::Refusal::Missing)
         return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *why = file.errorString();
-        return false;
-    }
+    bytes->clear();
     return true;
 }
 
@@ -92,6 +94,26 @@ bool settingsFile::write(const QString &path, const valueList &values, QString *
 bool settingsFile::write(const QString &path, const QString &key, const QVariant &value, QString *reason)
 {
     return write(path, valueList { { key, value } }, reason);
+}
+
+QString settingsFile::setAsideIfNotAFile(const QString &path)
+{
+    regularFile::Refusal refusal = regularFile::Refusal::None;
+    QString why;
+    const int fd = regularFile::open(QFile::encodeName(path).constData(), kMaxBytes, &refusal, &why);
+    if (fd >= 0)
+        ::close(fd);
+    if (refusal != regularFile::Refusal::NotRegular)
+        return QString();
+    QString aside = path + QStringLiteral(".not-a-file");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".not-a-file-%1").arg(n);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+        return QStringLiteral("Settings file %1 cannot be read (%2) and could not be moved aside: %3")
+            .arg(path, why, qt_error_string(errno));
+    }
+    return QStringLiteral("Settings file %1 cannot be read (%2); it was moved to %3 and the defaults are used")
+        .arg(path, why, aside);
 }
 
 std::optional<int> settingsFile::readRangedInt(const QString &path, const QString &key, int low, int high)

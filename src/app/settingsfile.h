@@ -29,6 +29,18 @@ using valueList = QList<QPair<QString, QVariant>>;
 bool write(const QString &path, const valueList &values, QString *reason = nullptr);
 bool write(const QString &path, const QString &key, const QVariant &value, QString *reason = nullptr);
 
+// The largest settings file the program reads for a change (it holds a few
+// short values).
+constexpr qint64 kMaxBytes = 1024 * 1024;
+
+// Moves something that is not a regular file (a FIFO, a device, a socket, a
+// folder) away from path, to path + ".not-a-file" (or a free name after
+// it), so that the settings' readers, which would wait on a FIFO for ever,
+// find no file and take the defaults. Called at start, before anything
+// reads the settings. Returns what was done for the log, or an empty string
+// when path is a regular file or missing.
+QString setAsideIfNotAFile(const QString &path);
+
 // The int stored under key when it is a whole number within low to high;
 // nothing when the key is missing or holds anything else. Every reader of a
 // ranged setting goes through here, so a value the program cannot use is

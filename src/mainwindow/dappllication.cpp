@@ -124,6 +124,11 @@ void DAppllication::initApp()
     // copy per window.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/zevrinLogo.png"))));
 
+    // Before anything reads the settings: a FIFO in their place would hold
+    // the start for ever.
+    const QString setAside = settingsFile::setAsideIfNotAFile(userConfigDir() + "/ZevrinConfig.ini");
+    if (!setAside.isEmpty())
+        qWarning().noquote() << setAside;
     const int stored = storedLanguage();
     const int language = getLinguist()->loadStartLanguage(stored);
     // Written only when it changes: a write of the settings file waits for
