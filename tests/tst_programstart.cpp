@@ -529,12 +529,16 @@ void tst_ProgramStart::fifoInPlaceOfAProfileIsReported()
     QVERIFY(QDir().mkpath(device));
     const QString profile = device + "/zevrinProFile.xml";
     QCOMPARE(mkfifo(QFile::encodeName(profile).constData(), 0600), 0);
+    // The device page's trace says when it has loaded the keyboard: by then
+    // a profile would have been made in the FIFO's place.
+    m_extraEnv.insert("QT_LOGGING_RULES", "zevrin.mainwindow.debug=true;zevrin.devicepage.debug=true");
     QProcess program;
     start(program, {}, QString(), "BX427");
     const bool listening = waitListening(program);
     QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Opened BX427"), 30000);
     const QByteArray reported = profile.toUtf8() + " cannot be read (it is not a regular file";
     QTRY_VERIFY2_WITH_TIMEOUT(dayLog().contains(reported), qPrintable(QString::fromUtf8(dayLog().right(2000))), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("*** Light 01 ***"), 30000);
     // A program that waited in spite of all is released, so the test can end.
     const int writer = ::open(QFile::encodeName(profile).constData(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0)

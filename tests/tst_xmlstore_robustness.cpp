@@ -679,6 +679,20 @@ void tst_XmlStoreRobustness::specialFilesAreRefusedAtOnce()
     QVERIFY(!regularFile::read(path, 1024, &bytes, &refusal));
     QCOMPARE(int(refusal), int(regularFile::Refusal::NotRegular));
     QCOMPARE(bytes, QByteArray("kept"));
+
+    // Nor is a new document renamed over it. Not tried through a link to a
+    // real device: a store that regressed would replace the device itself
+    // when the tests run as root.
+    if (kind.startsWith("link:/dev/"))
+        return;
+    xmlInterface store;
+    QVERIFY(!store.createXmlFile(encoded.constData()));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind.startsWith("link:"));
+    QVERIFY(kind == "folder" ? QFileInfo(path).isDir() : !QFileInfo(path).isFile());
+    if (kind == "fifo") {
+        struct stat after {};
+        QVERIFY(::lstat(encoded.constData(), &after) == 0 && S_ISFIFO(after.st_mode));
+    }
 }
 
 void tst_XmlStoreRobustness::regularFilesAreReadUpToTheirBound_data()

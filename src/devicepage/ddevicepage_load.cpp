@@ -80,7 +80,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 
     const QFileInfo file(QString::fromLocal8Bit(profilePath));
     m_profileXmlPath = profilePath;
-    if (!file.isFile() && !createDeviceProfile(file)) {
+    // Made only where nothing is: something else in the profile's place
+    // (a FIFO, a folder) is left as it is, read as an unreadable profile.
+    if (!file.exists() && !file.isSymLink() && !createDeviceProfile(file)) {
         m_mainHidInterFace = nullptr;
         setDeviceViewsEnabled(false);
         return;

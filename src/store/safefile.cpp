@@ -74,6 +74,15 @@ bool safeFile::write(
 {
     if (path.isEmpty())
         return fail(path, QStringLiteral("no file name"), reason);
+    // The new file would be renamed over a FIFO, a device or a socket put in
+    // the file's place (and a folder cannot be replaced at all): such a
+    // thing is left as it is, and the save fails.
+    struct stat existing {};
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return fail(path,
+            S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder")
+                                      : QStringLiteral("it is not a regular file (a pipe, a socket or a device)"),
+            reason);
     QSaveFile file(path);
     // Never fall back to writing the target in place.
     file.setDirectWriteFallback(false);

@@ -25,7 +25,9 @@ namespace safeFile {
 // no file) stays exactly as it was, no temporary file stays behind, and
 // reason (when given) says why in the system's words, such as "No space left
 // on device" or "Permission denied". beforeRename runs right before the new
-// file replaces the old one, once everything else has succeeded.
+// file replaces the old one, once everything else has succeeded. Something
+// that is not a regular file at path (a FIFO, a device, a folder, or a link
+// to one) is never replaced: the save fails.
 bool write(const QString &path, const char *data, qint64 size, QString *reason = nullptr,
     const std::function<void()> &beforeRename = {});
 inline bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr)
