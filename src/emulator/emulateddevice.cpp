@@ -614,6 +614,9 @@ void EmulatedDevice::detach(const std::shared_ptr<InputQueue> &queue)
 
 void EmulatedDevice::setPlugged(bool plugged)
 {
+    // Under the lock a write takes to be received: no report arrives after
+    // the unplug.
+    QMutexLocker lock(&m_mutex);
     if (m_plugged.exchange(plugged) == plugged)
         return;
     if (plugged)
@@ -621,7 +624,6 @@ void EmulatedDevice::setPlugged(bool plugged)
     // An unplugged device's handles stay dead, as a removed hidraw node's
     // do; wake readers so they see it.
     ++m_generation;
-    QMutexLocker lock(&m_mutex);
     for (const std::weak_ptr<InputQueue> &weak : m_vendorQueues) {
         if (const std::shared_ptr<InputQueue> queue = weak.lock()) {
             QMutexLocker queueLock(&queue->mutex);
@@ -631,10 +633,12 @@ void EmulatedDevice::setPlugged(bool plugged)
     }
 }
 
-void EmulatedDevice::receive(const unsigned char *data, std::size_t length)
+bool EmulatedDevice::receive(const unsigned char *data, std::size_t length, int handleGeneration)
 {
     const hidReport request = toReport(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(length)));
     QMutexLocker lock(&m_mutex);
+    if (!m_plugged.load() || m_generation.load() != handleGeneration)
+        return false;
     m_received.append({ QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(length)), nowNs() });
     if (m_receivedLimit > 0 && m_received.size() > m_receivedLimit) {
         m_received.removeFirst();
@@ -648,4 +652,5 @@ void EmulatedDevice::receive(const unsigned char *data, std::size_t length)
         observer(request);
     if (handler)
         handler(*this, request);
+    return true;
 }

@@ -242,7 +242,10 @@ public:
     void detach(const std::shared_ptr<InputQueue> &queue);
     int generation() const { return m_generation.load(); }
     void setPlugged(bool plugged);
-    void receive(const unsigned char *data, std::size_t length);
+    // A report written to the handle of the given generation; false, with
+    // nothing received, when the device was unplugged since (a write is
+    // received whole before an unplug, or refused after it).
+    bool receive(const unsigned char *data, std::size_t length, int handleGeneration);
     qint64 nowNs() const { return m_clock.nsecsElapsed(); }
 
 private:

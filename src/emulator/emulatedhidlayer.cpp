@@ -60,8 +60,10 @@ public:
         }
         if (const int latencyUs = m_device->writeLatencyUs())
             QThread::usleep(static_cast<unsigned long>(latencyUs));
-        if (m_vendorInterface)
-            m_device->receive(data, length);
+        if (m_vendorInterface && !m_device->receive(data, length, m_generation)) {
+            QMutexLocker lock(&m_queue->mutex);
+            return disconnected();
+        }
         return static_cast<int>(length);
     }
 
