@@ -150,6 +150,30 @@ xmlFileStamp stampOf(const struct stat &info)
 #endif
     return stamp;
 }
+
+// Parses the size bytes of file (a store file or bytes read before) into
+// doc, after the shape check; closes file.
+xmlLoadResult parseStream(FILE *file, int64_t size, TiXmlDocument &doc, QString *error)
+{
+    if (!hasParsableShape(file, size, error)) {
+        std::fclose(file);
+        return xmlLoadResult::Unusable;
+    }
+    g_parses.fetch_add(1, std::memory_order_relaxed);
+    const bool parsed = doc.LoadFile(file);
+    std::fclose(file);
+    if (!parsed) {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(doc.ErrorRow()).arg(QString::fromUtf8(doc.ErrorDesc()));
+        return xmlLoadResult::Unusable;
+    }
+    if (!doc.RootElement()) {
+        if (error)
+            *error = QStringLiteral("it holds no element");
+        return xmlLoadResult::Unusable;
+    }
+    return xmlLoadResult::Loaded;
+}
 } // namespace
 
 xmlDocumentCache &xmlDocumentCache::instance()
@@ -187,26 +211,13 @@ xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlF
     const bool haveInfo = fstat(fileno(file), &info) == 0;
     if (haveInfo && stamp)
         *stamp = stampOf(info);
-    if (!haveInfo || !hasParsableShape(file, static_cast<int64_t>(info.st_size), error)) {
-        if (!haveInfo && error)
+    if (!haveInfo) {
+        if (error)
             *error = qt_error_string(errno);
         std::fclose(file);
         return xmlLoadResult::Unusable;
     }
-    g_parses.fetch_add(1, std::memory_order_relaxed);
-    const bool parsed = doc.LoadFile(file);
-    std::fclose(file);
-    if (!parsed) {
-        if (error)
-            *error = QStringLiteral("line %1: %2").arg(doc.ErrorRow()).arg(QString::fromUtf8(doc.ErrorDesc()));
-        return xmlLoadResult::Unusable;
-    }
-    if (!doc.RootElement()) {
-        if (error)
-            *error = QStringLiteral("it holds no element");
-        return xmlLoadResult::Unusable;
-    }
-    return xmlLoadResult::Loaded;
+    return parseStream(file, static_cast<int64_t>(info.st_size), doc, error);
 }
 
 xmlLoadResult xmlDocumentCache::parseBytes(const QByteArray &bytes, TiXmlDocument &doc, QString *error)
@@ -220,24 +231,7 @@ xmlLoadResult xmlDocumentCache::parseBytes(const QByteArray &bytes, TiXmlDocumen
             *error = text.isEmpty() ? QStringLiteral("it is empty") : qt_error_string(errno);
         return xmlLoadResult::Unusable;
     }
-    if (!hasParsableShape(file, text.size(), error)) {
-        std::fclose(file);
-        return xmlLoadResult::Unusable;
-    }
-    g_parses.fetch_add(1, std::memory_order_relaxed);
-    const bool parsed = doc.LoadFile(file);
-    std::fclose(file);
-    if (!parsed) {
-        if (error)
-            *error = QStringLiteral("line %1: %2").arg(doc.ErrorRow()).arg(QString::fromUtf8(doc.ErrorDesc()));
-        return xmlLoadResult::Unusable;
-    }
-    if (!doc.RootElement()) {
-        if (error)
-            *error = QStringLiteral("it holds no element");
-        return xmlLoadResult::Unusable;
-    }
-    return xmlLoadResult::Loaded;
+    return parseStream(file, text.size(), doc, error);
 }
 
 std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path)
