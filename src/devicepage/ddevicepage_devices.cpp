@@ -1,6 +1,7 @@
 // The device page's devices: the device strip built from a whole list, one
 // link per device path, and dropping a link whose device is gone.
 #include "ddevicepage.h"
+#include "receivername.h"
 
 #include "ui_ddevicepage.h"
 
@@ -25,7 +26,6 @@
 #include <algorithm>
 
 namespace {
-const QString kDongleName = QStringLiteral("Dongle");
 int g_linkWaitMs = 1500;
 
 } // namespace
@@ -37,12 +37,12 @@ void DDevicePage::setLinkWaitMs(int ms)
 
 bool DDevicePage::isReceiver(const hidStructInfo &info)
 {
-    return recordText(info.hidName) == kDongleName;
+    return recordText(info.hidName) == deviceListNames::kReceiver;
 }
 
 bool DDevicePage::isReceiverProduct(const hidStructInfo &info)
 {
-    return recordText(info.product) == kDongleName;
+    return recordText(info.product) == deviceListNames::kReceiver;
 }
 
 QString DDevicePage::shownPath() const
@@ -128,7 +128,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     for (const hidStructInfo &info : list)
         finishKeyboardLink(info);
     for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
-        if (item->m_hidName != kDongleName) {
+        if (item->m_hidName != deviceListNames::kReceiver) {
             m_oldDeviceItem = item;
             item->changAppTheme();
             showFirstDevice();

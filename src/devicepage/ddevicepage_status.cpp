@@ -2,6 +2,7 @@
 // shown keyboard, a 2.4G receiver losing and finding its keyboard, the
 // devices' own profile-switch and DPI keys, and the replies it relays.
 #include "ddevicepage.h"
+#include "receivername.h"
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
@@ -23,7 +24,6 @@
 #include <utility>
 
 namespace {
-const QString kReceiverName = QStringLiteral("Dongle");
 // The receiver's name while the page waits for its keyboard's identification.
 const QString kReceiverWaitName = QStringLiteral("DongleWait");
 // The receiver needs this long after the serial query before it answers the
@@ -216,7 +216,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo record)
 {
     m_receiverQueryPaths.remove(hidPath); // gone again before it was asked
-    setRecordText(record.hidName, kReceiverName);
+    setRecordText(record.hidName, deviceListNames::kReceiver);
     m_hidStructInfoMap.insert(hidPath, record);
     DDeviceListItem *item = m_deviceItemMap.value(hidPath);
     DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
@@ -228,7 +228,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     link->m_isOnboardMode = 0;
     link->engineSettingsChanged();
     m_selModeIndex = 0;
-    emit sig24GDongleIsInvalid(hidPath, kReceiverName);
+    emit sig24GDongleIsInvalid(hidPath, deviceListNames::kReceiver);
     item->hide();
     publishDeviceList();
     // Nothing may go on playing into a keyboard that is not there.
@@ -266,7 +266,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
 // name is "Dongle" only until the questions go out).
 void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record)
 {
-    if (recordText(record.hidName) != kReceiverName || m_receiverQueryPaths.contains(hidPath))
+    if (recordText(record.hidName) != deviceListNames::kReceiver || m_receiverQueryPaths.contains(hidPath))
         return;
     DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
     if (!link)
@@ -335,7 +335,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     const auto record = m_hidStructInfoMap.find(strCurrentHidPath);
     if (strHidName.isEmpty() || record == m_hidStructInfoMap.end() || !link)
         return;
-    if (strHidName == kReceiverName || !DDataManager::instance()->m_hidNameList.contains(strHidName)) {
+    if (strHidName == deviceListNames::kReceiver || !DDataManager::instance()->m_hidNameList.contains(strHidName)) {
         qWarning() << "Identification names no listed model:" << strHidName;
         return;
     }

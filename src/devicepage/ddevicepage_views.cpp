@@ -1,6 +1,7 @@
 // The device page's shown device: which device is shown, building and
 // tearing down its views, and switching to another device.
 #include "ddevicepage.h"
+#include "receivername.h"
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
@@ -18,10 +19,6 @@
 
 #include <QDebug>
 #include <QStackedLayout>
-
-namespace {
-const QString kDongleHidName = QStringLiteral("Dongle");
-} // namespace
 
 void DDevicePage::setDisplayFlag(int kind, bool on)
 {
@@ -123,7 +120,7 @@ void DDevicePage::showFirstDevice()
         return;
     DDeviceListItem *first = nullptr;
     for (DDeviceListItem *item : qAsConst(m_deviceItemList)) {
-        if (item->m_hidName != kDongleHidName) {
+        if (item->m_hidName != deviceListNames::kReceiver) {
             first = item;
             break;
         }
@@ -167,7 +164,7 @@ void DDevicePage::showHomePageDevice(const QString &hidPath, int connectFrom)
     DDeviceListItem *item = m_deviceItemMap.value(hidPath);
     // A hidden entry is a receiver that has lost its keyboard, whatever
     // name it carried before.
-    if (!item || item == m_oldDeviceItem || item->m_hidName == kDongleHidName || item->isHidden())
+    if (!item || item == m_oldDeviceItem || item->m_hidName == deviceListNames::kReceiver || item->isHidden())
         return;
     m_isLightPageShown = false;
     if (!m_hasShownDevice) {
@@ -201,7 +198,7 @@ void DDevicePage::onDeviceItemPressed()
     if (!pressed)
         return;
     DDeviceListItem *item = m_deviceItemMap.value(pressed->m_hidPath);
-    if (!item || item == m_oldDeviceItem || item->m_hidName == kDongleHidName)
+    if (!item || item == m_oldDeviceItem || item->m_hidName == deviceListNames::kReceiver)
         return;
     const int kind = item->m_type;
     setDisplayFlag(kind, false);
