@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -155,6 +156,7 @@ private slots:
     void profileSwitchFloodSavesOnce();
     void dpiKey_data();
     void dpiKey();
+    void dpiKeyFloodSavesOnce();
     void dpiKeySteps_data();
     void dpiKeySteps();
     void sniperKey();
@@ -664,6 +666,7 @@ void tst_DeviceChanges::profileSwitchKey()
     keyboard->injectKeyReport(0, bytes({ 0x1e }));
     keyboard->injectKeyReport(0, QByteArray());
     QVERIFY(handled.wait(5000));
+    QTRY_VERIFY(page.m_pendingProfileSwitches.isEmpty()); // applied once the switches settle
     QCOMPARE(m_store.getProfileIndex(file), stored);
     QCOMPARE(link->m_profileIndex, stored);
     const int pageProfile = shown ? stored : 1;
@@ -687,9 +690,10 @@ void tst_DeviceChanges::profileSwitchFloodSavesOnce_data()
     QTest::newRow("another keyboard, quit at once") << false << true;
 }
 
-// A device that sends a thousand profile switches at once gets the first
-// applied at once and the last one once more, not a save per press; a quit
-// stores the last one without waiting.
+// A device that sends a thousand profile switches at once gets the last one
+// applied once, when they settle, not a save per press; a quit stores the
+// last one without waiting; presses that end on the profile in use store
+// nothing.
 void tst_DeviceChanges::profileSwitchFloodSavesOnce()
 {
     QFETCH(bool, shown);
@@ -708,27 +712,37 @@ void tst_DeviceChanges::profileSwitchFloodSavesOnce()
     FileWrites writes(QFile::decodeName(file));
     QVERIFY(writes.isWatching());
     emit link->sigCustomEventChangProfile(2);
+    QCOMPARE(writes.count(), 0); // not at once
+    QTRY_COMPARE(m_store.getProfileIndex(file), 2);
+    QVERIFY(page.m_pendingProfileSwitches.isEmpty());
     const int perSwitch = writes.count();
     QVERIFY(perSwitch > 0);
-    QCOMPARE(m_store.getProfileIndex(file), 2);
-    QTRY_VERIFY(page.m_settlingProfileSwitches.isEmpty()); // settled
+    QCOMPARE(page.m_currentProfileIndex, shown ? 2 : 1);
 
-    // 1, 2, 1, ... 1, 2: the first is applied at once, the rest wait.
+    // 2, 1, 2, ... 2, 1: only the last is applied.
     for (int press = 0; press < 1000; ++press)
-        emit link->sigCustomEventChangProfile(press % 2 == 0 ? 1 : 2);
-    QCOMPARE(m_store.getProfileIndex(file), 1);
-    QCOMPARE(link->m_profileIndex, 1);
-    QCOMPARE(writes.count(), 2 * perSwitch);
+        emit link->sigCustomEventChangProfile(press % 2 == 0 ? 2 : 1);
+    QCOMPARE(writes.count(), perSwitch);
+    QCOMPARE(link->m_profileIndex, 2);
     if (quit)
         page.closeAllLinks();
     else
-        QTRY_COMPARE(link->m_profileIndex, 2);
-    QCOMPARE(m_store.getProfileIndex(file), 2);
-    QCOMPARE(link->m_profileIndex, 2);
-    QCOMPARE(writes.count(), 3 * perSwitch);
-    QCOMPARE(page.m_currentProfileIndex, shown ? 2 : 1);
+        QTRY_COMPARE(link->m_profileIndex, 1);
+    QCOMPARE(m_store.getProfileIndex(file), 1);
+    QCOMPARE(link->m_profileIndex, 1);
+    QCOMPARE(writes.count(), 2 * perSwitch);
+    QCOMPARE(page.m_currentProfileIndex, 1);
     // Nothing is left to apply after the quit's.
     QVERIFY(page.m_pendingProfileSwitches.isEmpty());
+    if (quit)
+        return;
+
+    // Presses that end where they began store nothing.
+    for (int press = 0; press < 1000; ++press)
+        emit link->sigCustomEventChangProfile(press % 2 == 0 ? 2 : 1);
+    QTRY_VERIFY(page.m_pendingProfileSwitches.isEmpty());
+    QCOMPARE(writes.count(), 2 * perSwitch);
+    QCOMPARE(m_store.getProfileIndex(file), 1);
 }
 
 void tst_DeviceChanges::dpiKey_data()
@@ -756,6 +770,9 @@ void tst_DeviceChanges::dpiKey()
     mouse->injectMouseReport(32, 0);
     mouse->injectMouseReport(0, 0);
     QVERIFY(handled.wait(5000));
+    if (shown) // applied once the presses settle
+        QTRY_COMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 4);
+    QVERIFY(!page.m_dpiKeySave->isPending());
     QVERIFY(flush(page.m_mainHidInterFace, first));
     QVERIFY(flush(link->m_hidInterFace, mouse));
     const int level = m_store.getDpiUsingIndex(page.m_profileXmlPath, "1");
@@ -768,6 +785,40 @@ void tst_DeviceChanges::dpiKey()
         QVERIFY(first->receivedReports(0x41).isEmpty());
         QVERIFY(second->receivedReports(0x41).isEmpty());
     }
+}
+
+// Presses of the DPI key faster than a save are applied as one step of
+// that many levels once they settle; presses that go round to the level in
+// use send and save nothing.
+void tst_DeviceChanges::dpiKeyFloodSavesOnce()
+{
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(mouse));
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 3);
+    const QString file = QFile::decodeName(page.m_profileXmlPath);
+    FileWrites writes(file);
+    QVERIFY(writes.isWatching());
+    mouse->clearReceived();
+    for (int press = 0; press < 7; ++press)
+        emit link->sigMouseTriggeredDPIkey();
+    QCOMPARE(writes.count(), 0);
+    QTRY_COMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 5); // 3 + 7 of 5 levels
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    QCOMPARE(mouse->receivedReports(0x41).size(), 1);
+    QCOMPARE(mouse->receivedReports(0x41).first().at(6), char(4));
+    const int perStep = writes.count();
+    QVERIFY(perStep > 0);
+
+    for (int press = 0; press < 10; ++press)
+        emit link->sigMouseTriggeredDPIkey();
+    QTRY_VERIFY(!page.m_dpiKeySave->isPending());
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    QCOMPARE(mouse->receivedReports(0x41).size(), 1);
+    QCOMPARE(writes.count(), perStep);
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 5);
 }
 
 void tst_DeviceChanges::dpiKeySteps_data()

@@ -430,8 +430,8 @@ void tst_DeviceLink::queriesOfTheDevicePage()
 }
 
 // Before the device page's first save a reported configuration is only
-// kept; the first save makes the profile match the keyboard; every later
-// report is saved and announced.
+// kept; the first save makes the profile match the keyboard; later reports
+// are saved and announced once they settle, the last of each light.
 void tst_DeviceLink::savedLightConfiguration()
 {
     ProfileFile profile;
@@ -460,19 +460,33 @@ void tst_DeviceLink::savedLightConfiguration()
     link.onHidDataArrived(hexReport("01 07 01 00 00 0c 06 02 03 00 ff 00 00 00 00 00 00 01"), 64, 1);
     link.onHidDataArrived(hexReport("01 07 01 00 00 0c 05 01 03 ff 00 00 00 00 00 00 00 01"), 64, 1);
     link.onHidDataArrived(hexReport("01 08 01 00 00 0c 03 02 01 00 00 ff 00 00 00 00 00 01"), 64, 1);
-    QCOMPARE(brightnessOf(0, 6), 2);
+    QVERIFY(link.hasPendingSaves());
+    QCOMPARE(brightnessOf(0, 5), 4); // not yet
+    QTRY_VERIFY(!link.hasPendingSaves());
+    QCOMPARE(brightnessOf(0, 6), -1); // passed by
     QCOMPARE(brightnessOf(0, 5), 1); // overwritten, not added twice
     QCOMPARE(brightnessOf(1, 3), 2);
     QCOMPARE(store.getLightUsingIndex(profile.path, "1", 0), 5);
     QCOMPARE(store.getLightUsingIndex(profile.path, "1", 1), 3);
-    QCOMPARE(page.calls,
-        (QStringList { "onLightConfigHaveChanged_HidSend(0,6)", "onLightConfigHaveChanged_HidSend(0,5)",
-            "onLightConfigHaveChanged_HidSend(1,3)" }));
+    QStringList calls = page.calls;
+    calls.sort();
+    QCOMPARE(calls,
+        (QStringList { "onLightConfigHaveChanged_HidSend(0,5)", "onLightConfigHaveChanged_HidSend(1,3)" }));
 
-    // A save that fails is not announced as a change.
+    // The light stored already is neither saved again nor announced.
+    link.onHidDataArrived(hexReport("01 07 01 00 00 0c 05 01 03 ff 00 00 00 00 00 00 00 01"), 64, 1);
+    link.flushPendingSaves();
+    QCOMPARE(page.calls.size(), 2);
+
+    // A switch of profile first saves the waiting light where it came from;
+    // a save that fails is not announced as a change.
+    link.onHidDataArrived(hexReport("01 07 01 00 00 0c 05 03 03 ff 00 00 00 00 00 00 00 01"), 64, 1);
     link.setProfileIndex(9);
+    QCOMPARE(brightnessOf(0, 5), 3);
+    QCOMPARE(page.calls.size(), 3);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Save Led"));
     link.onHidDataArrived(hexReport("01 07 01 00 00 0c 07 02 03 00 ff 00 00 00 00 00 00 01"), 64, 1);
+    link.flushPendingSaves();
     QCOMPARE(page.calls.size(), 3);
 }
 
@@ -494,6 +508,7 @@ void tst_DeviceLink::lightSavedOnlyOnceReported()
     QCOMPARE(store.getLightUsingIndex(profile.path, "1", 0), usingBefore);
 
     link.onHidDataArrived(hexReport("01 08 01 00 00 0c 03 02 01 00 00 ff 00 00 00 00 00 01"), 64, 1);
+    link.flushPendingSaves();
     colorInfoData side;
     QVERIFY(store.getLightInfo(profile.path, "1", 1, 3, side));
     QCOMPARE(side.ledModeB, 255);

@@ -210,6 +210,8 @@ private slots:
     void cancelRestoresTheEffectInUse();
     void reportedLightChange_data();
     void reportedLightChange();
+    void lightReportFloodSavesOnce_data();
+    void lightReportFloodSavesOnce();
     void keyCountOfTheModel_data();
     void keyCountOfTheModel();
     void thirdListInUseTakesSlotOne();
@@ -483,6 +485,81 @@ void tst_DevicePageLight::reportedLightChange()
         QCOMPARE(page->m_lightDealMain->keyLedType(), keysBefore);
     QVERIFY(tab.flush(1));
     QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+void tst_DevicePageLight::lightReportFloodSavesOnce_data()
+{
+    QTest::addColumn<bool>("quit"); // the program quits during the flood
+    QTest::addColumn<bool>("same"); // every report repeats the light stored
+    QTest::newRow("settles") << false << false;
+    QTest::newRow("quit during the flood") << true << false;
+    QTest::newRow("same light as stored") << false << true;
+}
+
+// A light key held on a full on-board keyboard makes it report its light
+// thousands of times. The last light is saved once when the reports settle,
+// or once at quit (and the reports still queued then do nothing), and not
+// at all when the profile holds that light already.
+void tst_DevicePageLight::lightReportFloodSavesOnce()
+{
+    QFETCH(bool, quit);
+    QFETCH(bool, same);
+    LightTab tab("BX326");
+    QVERIFY(tab.start(true));
+    DDeviceKeyboardLink *link = tab.page->m_currentKeyboardLink;
+    QVERIFY(link->m_lightConfigSaved); // the page stored the keyboard's own light
+    QTRY_VERIFY(!link->hasPendingSaves());
+    const auto light = [](int effect, int brightness) {
+        QByteArray values(12, 0); // effect, brightness, speed, red ...
+        values[0] = char(effect);
+        values[1] = char(brightness);
+        values[2] = 2;
+        values[3] = char(0xff);
+        return values;
+    };
+    const auto storedNow = [&] {
+        const QByteArray path = tab.page->m_profileXmlPath;
+        return tab.storedLight(0, tab.page->m_xmlInterface->getLightUsingIndex(path.constData(), "1", 0));
+    };
+
+    // What one settled report costs.
+    SaveWatch watch;
+    reportLightChange(*tab.device, 0x07, light(2, 1));
+    QTRY_VERIFY(link->hasPendingSaves());
+    QTRY_VERIFY(!link->hasPendingSaves());
+    const int perSave = watch.saves();
+    QVERIFY(perSave > 0);
+    QCOMPARE(storedNow().ledType, 2);
+    QCOMPARE(storedNow().ledBrightness, 1);
+
+    QList<QByteArray> flood;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray values = same ? light(2, 1) : light(i % 2 ? 3 : 4, i % 4 + 1);
+        const hidReport report = tab.device->makeReport(0x07, values);
+        flood << QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
+    }
+    tab.device->sendReports(flood);
+    QTRY_VERIFY(link->hasPendingSaves());
+    if (quit) {
+        tab.page->closeAllLinks();
+        QVERIFY(!link->hasPendingSaves());
+        const colorInfoData atQuit = link->m_keyboardColorInfo;
+        QCOMPARE(watch.saves(), 2 * perSave);
+        QCOMPARE(storedNow().ledBrightness, atQuit.ledBrightness);
+        QCOMPARE(storedNow().ledType, atQuit.ledType);
+        // Whatever was still queued is dropped unread.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(link->m_keyboardColorInfo.ledBrightness, atQuit.ledBrightness);
+        QVERIFY(!link->hasPendingSaves());
+        QCOMPARE(watch.saves(), 2 * perSave);
+        return;
+    }
+    QTRY_VERIFY(!link->hasPendingSaves());
+    QCOMPARE(link->m_keyboardColorInfo.ledBrightness, same ? 1 : 4); // the last report was handled
+    QCOMPARE(watch.saves(), same ? perSave : 2 * perSave);
+    QCOMPARE(storedNow().ledType, same ? 2 : 3);
+    QCOMPARE(storedNow().ledBrightness, same ? 1 : 4);
 }
 
 void tst_DevicePageLight::keyCountOfTheModel_data()

@@ -588,7 +588,7 @@ void tst_ProfilePanel::okAfterDeviceKeySwitch()
     panel.open();
     QTest::mousePress(panel.row("1"), Qt::LeftButton);
     emit panel.page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
-    QCOMPARE(panel.page->m_currentProfileName, QString("Two"));
+    QTRY_COMPARE(panel.page->m_currentProfileName, QString("Two")); // once the key's switches settle
     QCOMPARE(panel.page->ui->textEdit_profileName->text(), QString("Two"));
 
     panel.setEditorName("Renamed");

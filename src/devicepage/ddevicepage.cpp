@@ -5,6 +5,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/logcategories.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/dtipinfodia.h"
@@ -144,6 +145,8 @@ DDevicePage::DDevicePage(QWidget *parent)
             engine->setViewShown(shown);
     });
 
+    m_profileSwitchSave = new SettledSave([this] { onProfileSwitchesSettled(); }, this);
+    m_dpiKeySave = new SettledSave([this] { onDpiKeysSettled(); }, this);
     m_chargingAnimationStep = 0;
     m_chargingTimer = new QTimer(this);
     m_chargingTimer->setInterval(50);

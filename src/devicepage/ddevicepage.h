@@ -40,6 +40,7 @@ class DChangeKeyPage;
 class DCustomEventListPage;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
+class SettledSave;
 struct lightModeList;
 class DDeviceListItem;
 class DHotKeyPage;
@@ -307,16 +308,21 @@ public:
     int32_t m_keyboardMode = 0; // 0 USB, 1 2.4G
     bool m_isSleepTimeSetSuccessful = false;
     QTimer *m_chargingTimer = nullptr;
-    // Profile switches of a device's key that came while its last switch was
-    // settling: the last one per link, applied when the window closes.
+    // Profile switches of the devices' keys: the last one per link, applied
+    // once the switches settle (m_profileSwitchSave) or at quit.
     struct pendingProfileSwitch
     {
         QPointer<DDeviceKeyboardLink> link;
         int profileIndex = 0;
     };
     QList<pendingProfileSwitch> m_pendingProfileSwitches;
-    QList<QPointer<DDeviceKeyboardLink>> m_settlingProfileSwitches; // switched within the window
-    QTimer *m_profileSwitchTimer = nullptr; // the settling window, made at the first switch
+    SettledSave *m_profileSwitchSave = nullptr;
+    // Presses of the shown mouse's DPI key, applied as one step of that
+    // many levels once they settle (m_dpiKeySave); dropped when another
+    // device is shown first.
+    QPointer<DDeviceKeyboardLink> m_dpiKeyLink;
+    int m_dpiKeySteps = 0;
+    SettledSave *m_dpiKeySave = nullptr;
     int m_chargingAnimationStep = 0;
     QMap<int, int> m_qtDecToDecMap;
 
@@ -572,6 +578,7 @@ private:
     void onProfileSwitchesSettled();
     // Applies the switches still waiting (at quit, before the links close).
     void applyPendingProfileSwitches();
+    void onDpiKeysSettled();
     void showHomePageDevice(const QString &hidPath, int connectFrom);
     void switchDeviceView(hidStructInfo info);
     void buildDeviceViews(int kind, const QString &model);

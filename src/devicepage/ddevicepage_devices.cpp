@@ -6,6 +6,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -292,6 +293,7 @@ void DDevicePage::dropLink(const QString &hidPath)
     DDeviceKeyboardLink *link = m_keyboardLinkMap.take(hidPath);
     if (!link)
         return;
+    link->flushPendingSaves(); // the last light the device reported
     if (link == m_currentKeyboardLink) {
         m_currentKeyboardLink = nullptr;
         m_mainHidInterFace = nullptr;
@@ -320,10 +322,13 @@ void DDevicePage::setHidUpgradeInfo(bool started, QString hidPath, QString seria
 
 void DDevicePage::closeAllLinks()
 {
-    // A quit does not wait for the settling window: what the keys asked
-    // for last is stored once, now.
+    // A quit does not wait for the device's replies to settle: what the
+    // keys asked for last is stored once, now, and the reports still queued
+    // for the links are dropped unread.
     applyPendingProfileSwitches();
+    m_dpiKeySave->flush();
     for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap)) {
+        link->stopReplies();
         link->stopAllMacroThread();
         if (!link->m_hidInterFace)
             continue;

@@ -7,6 +7,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/logcategories.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidcommands.h"
@@ -31,9 +32,9 @@ const QString kReceiverWaitName = QStringLiteral("DongleWait");
 constexpr int kReceiverQueryGapMs = 250;
 // A channel that never takes its queue (a stuck write) does not hold the query back for ever.
 constexpr int kReceiverDrainLimitMs = 1000;
-// How long after a profile switch of a device's key later switches of the
-// same device only wait: each switch is a synced save of the device's file.
-constexpr int kProfileSwitchSettleMs = 200;
+// DPI key presses are counted modulo this: each count of levels the key
+// cycles through (1 to 5) divides it, so the count lands where the presses did.
+constexpr int kDpiStepCycle = 60;
 
 // A bare query: report id, command, zeros.
 void sendQuery(MainHidInterFace *channel, unsigned char command)
@@ -61,64 +62,38 @@ void DDevicePage::publishDeviceList()
 }
 
 // A key of a device switches that device's profile, in its own file; the
-// page follows only when the device is the shown one. The first switch is
-// applied at once; those that follow faster than a switch settles (a held
-// key on a device that repeats it thousands of times a second) only replace
-// the one waiting, and the last is applied once when the window closes.
-// Each switch is a synced save on the GUI thread: one per press would keep
-// the program busy, and a quit waiting, long after the presses end.
+// page follows only when the device is the shown one. Each switch is a
+// synced save of a file that can be large, on the GUI thread: a held key on
+// a device that repeats it thousands of times a second would keep the
+// program busy, and a quit waiting, long after the presses end. So only the
+// last switch per device is kept and applied once the presses settle, or at
+// quit (closeAllLinks).
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     DDeviceKeyboardLink *link = senderLink();
     if (!link)
         return;
-    if (m_settlingProfileSwitches.contains(link)) {
-        auto waiting = std::find_if(m_pendingProfileSwitches.begin(), m_pendingProfileSwitches.end(),
-            [link](const pendingProfileSwitch &pending) { return pending.link == link; });
-        if (waiting != m_pendingProfileSwitches.end())
-            waiting->profileIndex = changeProfileIndex;
-        else
-            m_pendingProfileSwitches.append({ link, changeProfileIndex });
-        return;
-    }
-    switchLinkProfile(link, changeProfileIndex);
-    m_settlingProfileSwitches.append(link);
-    if (!m_profileSwitchTimer) {
-        m_profileSwitchTimer = new QTimer(this);
-        m_profileSwitchTimer->setSingleShot(true);
-        m_profileSwitchTimer->setInterval(kProfileSwitchSettleMs);
-        connect(m_profileSwitchTimer, &QTimer::timeout, this, &DDevicePage::onProfileSwitchesSettled);
-    }
-    if (!m_profileSwitchTimer->isActive())
-        m_profileSwitchTimer->start();
+    auto waiting = std::find_if(m_pendingProfileSwitches.begin(), m_pendingProfileSwitches.end(),
+        [link](const pendingProfileSwitch &pending) { return pending.link == link; });
+    if (waiting != m_pendingProfileSwitches.end())
+        waiting->profileIndex = changeProfileIndex;
+    else
+        m_pendingProfileSwitches.append({ link, changeProfileIndex });
+    m_profileSwitchSave->touch();
 }
 
-// The window closes: the links that waited get their last switch, which
-// opens a window of their own again.
 void DDevicePage::onProfileSwitchesSettled()
 {
     const QList<pendingProfileSwitch> pending = std::exchange(m_pendingProfileSwitches, {});
-    m_settlingProfileSwitches.clear();
     for (const pendingProfileSwitch &waiting : pending) {
-        if (!waiting.link)
-            continue; // its device went
-        switchLinkProfile(waiting.link, waiting.profileIndex);
-        m_settlingProfileSwitches.append(waiting.link);
+        if (waiting.link) // else its device went
+            switchLinkProfile(waiting.link, waiting.profileIndex);
     }
-    if (!m_settlingProfileSwitches.isEmpty())
-        m_profileSwitchTimer->start();
 }
 
 void DDevicePage::applyPendingProfileSwitches()
 {
-    if (m_profileSwitchTimer)
-        m_profileSwitchTimer->stop();
-    const QList<pendingProfileSwitch> pending = std::exchange(m_pendingProfileSwitches, {});
-    m_settlingProfileSwitches.clear();
-    for (const pendingProfileSwitch &waiting : pending) {
-        if (waiting.link)
-            switchLinkProfile(waiting.link, waiting.profileIndex);
-    }
+    m_profileSwitchSave->flush();
 }
 
 // A number the file has no profile for is ignored: storing it would leave
@@ -135,9 +110,14 @@ void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
         qWarning() << "Profile switch key: no profile" << profileIndex << "in" << path;
         return;
     }
+    const bool shown = link == m_currentKeyboardLink && hasLoadedProfile() && m_profileXmlPath == link->m_profileXmlPath;
+    // Back on the profile in use (an even number of presses): nothing to store.
+    if (link->m_profileIndex == profileIndex && m_xmlInterface->getProfileIndex(path) == profileIndex
+        && (!shown || m_currentProfileIndex == profileIndex))
+        return;
     // The shown device's switch is a whole apply, so the page's current
     // profile (and its list) follow the device.
-    if (link == m_currentKeyboardLink && hasLoadedProfile() && m_profileXmlPath == link->m_profileXmlPath) {
+    if (shown) {
         applyProfile(profileIndex);
         return;
     }
@@ -146,12 +126,28 @@ void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
 }
 
 // Only the shown mouse's DPI key moves the DPI view's level: the view holds
-// that mouse's profile, and its level is sent to the shown channel.
+// that mouse's profile, and its level is sent to the shown channel. Each
+// level is a save and a send: presses are counted and applied as one step
+// once they settle.
 void DDevicePage::onMouseTriggeredDPIkey()
 {
-    if (senderLink() != m_currentKeyboardLink || !m_mainHidInterFace || m_currentHidStructInfo.type != 1)
+    DDeviceKeyboardLink *link = senderLink();
+    if (link != m_currentKeyboardLink || !m_mainHidInterFace || m_currentHidStructInfo.type != 1)
         return;
-    m_mouseConfigView->selectNextDpi();
+    if (m_dpiKeyLink != link)
+        m_dpiKeySteps = 0;
+    m_dpiKeyLink = link;
+    m_dpiKeySteps = (m_dpiKeySteps + 1) % kDpiStepCycle;
+    m_dpiKeySave->touch();
+}
+
+void DDevicePage::onDpiKeysSettled()
+{
+    const int steps = std::exchange(m_dpiKeySteps, 0);
+    const DDeviceKeyboardLink *link = std::exchange(m_dpiKeyLink, nullptr);
+    if (!link || link != m_currentKeyboardLink || !m_mainHidInterFace || m_currentHidStructInfo.type != 1)
+        return; // another device is shown now
+    m_mouseConfigView->selectNextDpi(steps);
 }
 
 void DDevicePage::onSendChargingStatusAndElectricity(

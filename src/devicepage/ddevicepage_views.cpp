@@ -5,6 +5,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/keyboardimagepage.h"
@@ -135,6 +136,7 @@ void DDevicePage::showFirstDevice()
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     for (DDeviceListItem *item : qAsConst(m_deviceItemList))
         item->setSelected(item == first);
+    m_dpiKeySave->flush(); // the presses belong to the mouse shown so far
     deleteKeyboardViews();
     deleteMouseViews();
     delete m_deviceShowWidget;
@@ -226,6 +228,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 {
     if (isReceiver(info))
         return;
+    m_dpiKeySave->flush(); // the presses belong to the mouse shown so far
     const int newKind = info.type;
     const bool nothingShown = !m_oldDeviceItem;
     if (nothingShown) {

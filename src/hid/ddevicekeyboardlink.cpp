@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/hidcommands.h"
 #include "hid/hidlog.h"
@@ -35,6 +36,14 @@ bool startDetached(const QString &path)
         return QProcess::startDetached(QStringLiteral("open"), { path });
 #endif
     return QProcess::startDetached(path, {});
+}
+
+bool sameLight(const colorInfoData &a, const colorInfoData &b)
+{
+    return a.ledKeyboardOrSide == b.ledKeyboardOrSide && a.ledType == b.ledType && a.ledBrightness == b.ledBrightness
+        && a.ledSpeed == b.ledSpeed && a.ledModeR == b.ledModeR && a.ledModeG == b.ledModeG && a.ledModeB == b.ledModeB
+        && a.ledBgR == b.ledBgR && a.ledBgG == b.ledBgG && a.ledBgB == b.ledBgB && a.ledDirection == b.ledDirection
+        && a.ledModeType == b.ledModeType && a.ledOpenOrClose == b.ledOpenOrClose && a.ledUpdate == b.ledUpdate;
 }
 } // namespace
 
@@ -163,6 +172,8 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
     , m_engineOutput(std::make_unique<engineOutput>(*this))
     , m_keyEngine(std::make_unique<keyFunctionEngine>(*m_engineOutput))
 {
+    for (int zone : { 0, 1 })
+        m_lightSaves[zone] = new SettledSave([this, zone] { saveLightConfig(zone); }, this);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
@@ -178,6 +189,7 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 
 void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePath)
 {
+    flushPendingSaves(); // into the file it was reported for
     m_xmlInterface = store;
     m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
     // Outside the engine lock: keys keep being answered meanwhile.
@@ -189,6 +201,8 @@ void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePat
 
 void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
 {
+    if (profileIndex != m_profileIndex)
+        flushPendingSaves(); // into the profile it was reported for
     m_profileIndex = profileIndex;
     QMutexLocker lock(&m_engineMutex);
     m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
@@ -267,6 +281,12 @@ void DDeviceKeyboardLink::saveLightConfig(int ledKeyboardOrSide)
         return;
     }
     const QByteArray index = QByteArray::number(m_profileIndex);
+    colorInfoData inFile;
+    if (m_xmlInterface->getLightInfo(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide, color.ledType, inFile)
+        && sameLight(inFile, color)
+        && m_xmlInterface->getLightUsingIndex(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide)
+            == color.ledType)
+        return; // the profile holds it so already: nothing to write or announce
     const bool stored
         = m_xmlInterface->hasLightInfo(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide, color.ledType)
         ? m_xmlInterface->setLightInfo(m_profileXmlPath.constData(), index.constData(), ledKeyboardOrSide, color.ledType, color)
@@ -278,6 +298,23 @@ void DDeviceKeyboardLink::saveLightConfig(int ledKeyboardOrSide)
     }
     if (announce)
         emit sigLightConfigHaveChanged_HidSend(ledKeyboardOrSide, color.ledType);
+}
+
+void DDeviceKeyboardLink::flushPendingSaves()
+{
+    for (SettledSave *save : m_lightSaves)
+        save->flush();
+}
+
+bool DDeviceKeyboardLink::hasPendingSaves() const
+{
+    return m_lightSaves[0]->isPending() || m_lightSaves[1]->isPending();
+}
+
+void DDeviceKeyboardLink::stopReplies()
+{
+    flushPendingSaves();
+    m_repliesStopped = true;
 }
 
 // ---- macro players ----
@@ -620,6 +657,8 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
 
 void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int /*threadIndex*/)
 {
+    if (m_repliesStopped)
+        return;
     const int read = std::clamp(std::min(length, int(data.size())), 0, kHidReportSize);
     const hidReport report = reportFromBytes(data.left(read));
     // A report of the channel had its Win Lock bit applied on the reader
@@ -800,8 +839,11 @@ void DDeviceKeyboardLink::handleLightConfig(const hidReport &report)
     const int zone = report[1] == kCmdKeyboardLightConfig ? 0 : 1;
     (zone == 0 ? m_keyboardColorInfo : m_sideColorInfo) = lightConfigFromReport(report, zone);
     (zone == 0 ? m_keyboardColorReceived : m_sideColorReceived) = true;
+    // A light key held on the keyboard reports many times a second, and
+    // each save loads and writes the whole profile: the last one is saved
+    // once they pause.
     if (m_lightConfigSaved)
-        saveLightConfig(zone);
+        m_lightSaves[zone]->touch();
 }
 
 void DDeviceKeyboardLink::handleIdentification(const hidReport &report, int length)

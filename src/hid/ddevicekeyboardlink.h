@@ -24,6 +24,7 @@
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
+class SettledSave;
 class playMacroThread;
 class xmlInterface;
 
@@ -68,8 +69,18 @@ public:
     void inquireLightConfig(); // keyboards: 0x07 and 0x08
     void inquireLcdConfig(); // 0x21
     // Stores the last reported light configuration of the keys (0) or the
-    // side light (1) in the current profile and makes it the one in use.
+    // side light (1) in the current profile and makes it the one in use;
+    // writes nothing when the profile already holds it so. Once the page
+    // made this call, the light the device reports is saved the same way
+    // when its reports settle (SettledSave), not per report.
     void saveLightConfig(int ledKeyboardOrSide);
+    // Saves at once a reported light whose save waits for the reports to
+    // settle; the settling ends too when the profile index or file changes.
+    void flushPendingSaves();
+    bool hasPendingSaves() const;
+    // The program quits: what waits is saved once, and the reports still
+    // queued for the link are dropped unread.
+    void stopReplies();
     // Stops and waits for every player, then sends the six-key and mouse
     // reports empty.
     void stopAllMacroThread();
@@ -187,6 +198,8 @@ private:
     void handleLcdProduct(const hidReport &report, int length);
     QString modelName() const;
 
+    SettledSave *m_lightSaves[2] = {}; // keys, side light; children of the link
+    bool m_repliesStopped = false; // stopReplies() was called
     bool m_serialReplied = false; // the first serial reply started the light queries
     bool m_serialWriteSent = false; // a serial was written; never twice per link
     bool m_serialAsked = false; // a serial query of the link's is waiting for its answer

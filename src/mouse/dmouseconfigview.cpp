@@ -134,19 +134,32 @@ void DmouseConfigView::loadDpiConfigItems()
     }
 }
 
-void DmouseConfigView::selectNextDpi()
+void DmouseConfigView::selectNextDpi(int steps)
 {
-    int candidate = m_currentDpiIndex;
-    for (int tries = 0; tries < 5; ++tries) {
-        candidate = candidate >= 5 || candidate < 1 ? 1 : candidate + 1;
-        DDpiConfigListItem *row = m_rowMap.value(candidate);
-        if (!row || row->level().selectStatus != 1)
-            continue;
-        m_currentDpiIndex = candidate;
-        row->emitMouseClicked();
-        row->emitSetToMouse();
+    const auto nextAfter = [this](int from) {
+        int candidate = from;
+        for (int tries = 0; tries < 5; ++tries) {
+            candidate = candidate >= 5 || candidate < 1 ? 1 : candidate + 1;
+            const DDpiConfigListItem *row = m_rowMap.value(candidate);
+            if (row && row->level().selectStatus == 1)
+                return candidate;
+        }
+        return 0;
+    };
+    if (steps < 1)
         return;
+    int target = m_currentDpiIndex;
+    for (int step = 0; step < steps; ++step) {
+        target = nextAfter(target);
+        if (!target)
+            return; // no level enabled
     }
+    if (steps > 1 && target == m_currentDpiIndex)
+        return;
+    DDpiConfigListItem *row = m_rowMap.value(target);
+    m_currentDpiIndex = target;
+    row->emitMouseClicked();
+    row->emitSetToMouse();
 }
 
 void DmouseConfigView::onDpiConfigItemMouseClicked(int)

@@ -37,8 +37,10 @@ public:
     void loadDpiConfig();
     // The mouse's DPI key: the next enabled level of 1 to 5 (after 5 back to
     // 1, the level in use itself last) becomes the level in use. Level 6 is
-    // the sniper level and is never stepped to.
-    void selectNextDpi();
+    // the sniper level and is never stepped to. steps presses at once move
+    // that many levels in one save; when they land on the level in use again
+    // nothing is saved or sent (a single press does send it again).
+    void selectNextDpi(int steps = 1);
     void changAppTheme();
     void updataAllUI();
     void setSupportEnableXY(bool supported);
