@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "hid/hidreport.h"
+#include "hid/hidtimings.h"
 #include "hid/identificationreply.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
@@ -80,6 +81,9 @@ private slots:
     void devicesAskedSideBySide_data();
     void devicesAskedSideBySide();
     void retriesKeepEachDevicesSpacing();
+    void missedDeviceAskedAgain_data();
+    void missedDeviceAskedAgain();
+    void silentDeviceNamedOnceAfterTheRetries();
 
 private:
     ScopedDataHome m_home;
@@ -717,6 +721,76 @@ void tst_HidListing::retriesKeepEachDevicesSpacing()
     }
     QCOMPARE(order.size(), 4);
     QVERIFY2(order.mid(0, 2).contains(0) && order.mid(0, 2).contains(1), "one device was asked after the other");
+}
+
+void tst_HidListing::missedDeviceAskedAgain_data()
+{
+    QTest::addColumn<bool>("busy"); // else the first identification reply is lost
+    QTest::newRow("busy at first") << true;
+    QTest::newRow("first reply missed") << false;
+}
+
+// A device that is busy when the listing opens it, or misses its first
+// identification reply, waits for another listing after a pause; that
+// listing (an insert listing, as the main window runs it) lists it.
+void tst_HidListing::missedDeviceAskedAgain()
+{
+    QFETCH(bool, busy);
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    const QString path = device->vendorPath();
+    if (busy)
+        device->setOpenFailures(4); // every open of one listing
+    else
+        device->setCommandHandler(0x0D, [](EmulatedDevice &d, const hidReport &) {
+            d.setCommandHandler(0x0D, [](EmulatedDevice &again, const hidReport &) { again.sendIdentification(); });
+        });
+    auto listing = makeListing();
+    QCOMPARE(listing->retryPauseMs(), -1);
+    listing->getHidList(MainHidInterFace::FullList);
+    QVERIFY(listedNames(*listing).isEmpty());
+    QCOMPARE(listing->m_missedPaths.value(path), 1);
+    QCOMPARE(listing->retryPauseMs(), hidTimings().listingRetryMs);
+
+    listing->getHidList(MainHidInterFace::InsertList);
+    QCOMPARE(listedNames(*listing), QStringList { "BX427" });
+    QVERIFY(listing->m_missedPaths.isEmpty());
+    QCOMPARE(listing->retryPauseMs(), -1);
+}
+
+namespace {
+QStringList g_silentWarnings;
+void collectSilentWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg && text.contains("did not answer its identification"))
+        g_silentWarnings << text;
+}
+} // namespace
+
+// A device that never answers is asked after pauses that double, then
+// named once in the log, on one line, and asked no more.
+void tst_HidListing::silentDeviceNamedOnceAfterTheRetries()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    device->setCommandHandler(0x0D, {});
+    g_silentWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectSilentWarnings);
+    auto listing = makeListing();
+    listing->getHidList(MainHidInterFace::FullList);
+    QList<int> pauses;
+    for (int pause = listing->retryPauseMs(); pause >= 0 && pauses.size() < 10; pause = listing->retryPauseMs()) {
+        pauses << pause;
+        listing->getHidList(MainHidInterFace::InsertList);
+    }
+    listing->getHidList(MainHidInterFace::InsertList); // the devices changed: asked, but not named again
+    qInstallMessageHandler(previous);
+    const int first = hidTimings().listingRetryMs;
+    QCOMPARE(pauses, (QList<int> { first, 2 * first, 4 * first, 8 * first, 16 * first, 32 * first }));
+    QVERIFY(listedNames(*listing).isEmpty());
+    QCOMPARE(g_silentWarnings.size(), 1);
+    QVERIFY(g_silentWarnings.first().contains(device->vendorPath()));
+    QVERIFY(!g_silentWarnings.first().contains('\n'));
 }
 
 QTEST_GUILESS_MAIN(tst_HidListing)

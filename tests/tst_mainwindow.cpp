@@ -69,6 +69,7 @@ private slots:
     void startWritesDefaultsAndListsOnce();
     void splashMakesItsFormOnlyWhenShown();
     void hotPlugReachesDevicePageAndHomePage();
+    void busyDeviceListedWhenItAnswers();
     void devicePageComesAfterTheFirstPaint();
     void macroPageComesWhenFirstOpened_data();
     void macroPageComesWhenFirstOpened();
@@ -248,6 +249,23 @@ void tst_MainWindow::hotPlugReachesDevicePageAndHomePage()
     QCOMPARE(invalid.count(), 0); // the keyboard was no longer shown
     QCOMPARE(window.devicePage()->m_keyboardLinkMap.size(), 1);
     QCOMPARE(window.devicePage()->m_mainHidInterFace->hidName(), QString("BX410"));
+}
+
+// A device busy at the start (every open of the first listing fails) is
+// listed once it can be opened, without any other device coming.
+void tst_MainWindow::busyDeviceListedWhenItAnswers()
+{
+    EmulatorScope emulator;
+    const auto keyboard = emulator.layer.addModel("BX427");
+    keyboard->setOpenFailures(4); // the first listing's tries
+    DMainWidget window;
+    QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+    QVERIFY(listings.wait(5000));
+    QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 0);
+    QVERIFY(listings.wait(5000)); // asked again after a pause
+    QCOMPARE(listings.last().first().toInt(), int(MainHidInterFace::InsertList));
+    QCOMPARE(window.devicePage()->m_hidStructInfoList.size(), 1);
+    QTRY_COMPARE(deviceTiles(window), 1);
 }
 
 // The window is painted before the device page is built; the page follows

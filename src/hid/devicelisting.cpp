@@ -33,6 +33,22 @@ constexpr int kColonRetries = 3;
 // types) read past on the listing's handle before giving up on a reply.
 constexpr int kMaxSkippedReports = 16;
 
+// A device's text (its path, its product string) for one log line: every
+// byte outside printable ASCII and the backslash as \xHH, cut at 96 bytes.
+QString logSafe(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QString safe;
+    for (int i = 0; i < bytes.size() && i < 96; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\')
+            safe += QLatin1Char(char(byte));
+        else
+            safe += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return bytes.size() > 96 ? safe + QStringLiteral("...") : safe;
+}
+
 // The next report with the command, reading past others; false when the
 // handle has nothing more (or only other commands).
 bool readReportWithCommand(HidConnection &device, unsigned char command, hidReport *report, int *count)
@@ -144,7 +160,9 @@ void hidDeviceListing::listDevices(int mode, const QList<supportHidInfo> &suppor
         if (mode == FullList || (mode == InsertList && !m_hidPathList.contains(path)))
             toIdentify.append(path);
     }
-    const QStringList identified = identifyPaths(toIdentify);
+    QStringList missed;
+    const QStringList identified = identifyPaths(toIdentify, &missed);
+    countMisses(present, toIdentify, missed);
     QStringList settled;
     for (const QString &path : present) {
         if (identified.contains(path) || (mode != FullList && m_hidPathList.contains(path)))
@@ -184,7 +202,7 @@ QStringList hidDeviceListing::matchSupportedDevices(int mode, const QList<suppor
 }
 // Asks the paths side by side and keeps the answers in the paths' order;
 // the paths that were identified as a known model.
-QStringList hidDeviceListing::identifyPaths(const QStringList &paths)
+QStringList hidDeviceListing::identifyPaths(const QStringList &paths, QStringList *missed)
 {
     const int firstQuery = m_inquireNum + 1;
     m_inquireNum += paths.size();
@@ -208,10 +226,56 @@ QStringList hidDeviceListing::identifyPaths(const QStringList &paths)
 
     QStringList identified;
     for (int i = 0; i < paths.size(); ++i) {
-        if (settleIdentity(paths.at(i), found.at(i)))
+        const QString record = m_hidStructInfoMap.contains(paths.at(i))
+            ? recordText(m_hidStructInfoMap.value(paths.at(i)).product)
+            : QString();
+        if (settleIdentity(paths.at(i), found.at(i))) {
             identified.append(paths.at(i));
+        } else if (found.at(i).answer == QLatin1String(kOpenError)
+            || found.at(i).answer == QLatin1String(kNoValidReply)) {
+            missed->append(paths.at(i));
+            m_missedProducts.insert(paths.at(i), record);
+        }
     }
     return identified;
+}
+
+// A device that may answer later (busy, still starting) is asked again
+// after a pause; one that answered with a model the program does not know
+// is not.
+void hidDeviceListing::countMisses(const QStringList &present, const QStringList &asked, const QStringList &missed)
+{
+    for (auto it = m_missedPaths.begin(); it != m_missedPaths.end();) {
+        const bool answered = asked.contains(it.key()) && !missed.contains(it.key());
+        if (!present.contains(it.key()) || answered) {
+            m_missedProducts.remove(it.key());
+            it = m_missedPaths.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const QString &path : missed) {
+        const int misses = ++m_missedPaths[path];
+        if (misses <= kListingRetries) {
+            qCDebug(lcHid).noquote() << "Device" << logSafe(path) << "missed its identification; asked again later";
+        } else if (misses == kListingRetries + 1) {
+            qCWarning(lcHid).noquote() << "Device" << logSafe(m_missedProducts.value(path)) << "on" << logSafe(path)
+                                       << "could not be opened or did not answer its identification; it is not "
+                                          "listed until the devices change";
+        }
+    }
+}
+
+int hidDeviceListing::retryPauseMs() const
+{
+    int fewest = INT_MAX;
+    for (int misses : m_missedPaths) {
+        if (misses <= kListingRetries)
+            fewest = std::min(fewest, misses);
+    }
+    if (fewest == INT_MAX)
+        return -1;
+    return std::max(1, hidTimings().listingRetryMs) << (fewest - 1);
 }
 
 bool hidDeviceListing::settleIdentity(const QString &path, const deviceIdentity &identity)

@@ -80,6 +80,16 @@ public:
     // back on.
     QStringList m_arrivalKeys;
     QMap<QString, int> m_pathRank; // listed path -> its place in m_arrivalKeys
+    // Supported devices present that missed their identification (the open
+    // failed, busy, or no valid reply came), by path: how many listings in
+    // a row they missed. A device that missed more than kListingRetries
+    // times is named in the log once and waits for the devices to change.
+    QMap<QString, int> m_missedPaths;
+    QMap<QString, QString> m_missedProducts; // their product strings, for the log
+    static constexpr int kListingRetries = 6;
+    // The pause before the listing that gives such a device its next
+    // chance, growing with its misses; -1 when no device waits for one.
+    int retryPauseMs() const;
 
 protected:
     // The HID layer the listing talks through; null when the library could
@@ -88,7 +98,8 @@ protected:
 
 private:
     QStringList matchSupportedDevices(int mode, const QList<supportHidInfo> &supported);
-    QStringList identifyPaths(const QStringList &paths);
+    QStringList identifyPaths(const QStringList &paths, QStringList *missed);
+    void countMisses(const QStringList &present, const QStringList &asked, const QStringList &missed);
     bool settleIdentity(const QString &path, const deviceIdentity &identity);
     void keepIdentity(const QString &path, const deviceIdentity &identity);
     void forgetPath(const QString &path);

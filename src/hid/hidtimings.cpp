@@ -9,6 +9,8 @@ std::atomic<int> g_handshakeMs { HidTimings().handshakeMs };
 std::atomic<int> g_pollMs { HidTimings().pollMs };
 std::atomic<int> g_hotPlugSettleMs { HidTimings().hotPlugSettleMs };
 std::atomic<int> g_readSliceMs { HidTimings().readSliceMs };
+std::atomic<int> g_openRetryMs { HidTimings().openRetryMs };
+std::atomic<int> g_listingRetryMs { HidTimings().listingRetryMs };
 } // namespace
 
 HidTimings hidTimings()
@@ -19,6 +21,8 @@ HidTimings hidTimings()
     t.pollMs = g_pollMs.load();
     t.hotPlugSettleMs = g_hotPlugSettleMs.load();
     t.readSliceMs = g_readSliceMs.load();
+    t.openRetryMs = g_openRetryMs.load();
+    t.listingRetryMs = g_listingRetryMs.load();
     return t;
 }
 
@@ -29,4 +33,6 @@ void setHidTimings(const HidTimings &timings)
     g_pollMs.store(timings.pollMs);
     g_hotPlugSettleMs.store(timings.hotPlugSettleMs);
     g_readSliceMs.store(timings.readSliceMs);
+    g_openRetryMs.store(timings.openRetryMs);
+    g_listingRetryMs.store(timings.listingRetryMs);
 }

@@ -16,6 +16,11 @@ struct HidTimings
     // node it may not open yet (the system's device manager grants access
     // a moment after the node appears), when no change of the node woke it.
     int openRetryMs = 500;
+    // How long the program waits before it lists again for a supported
+    // device that could not be opened or did not answer its identification;
+    // the pause doubles after each miss (0.5, 1, 2, 4, 8, 16 s), then the
+    // device is named in the log and left until the devices change.
+    int listingRetryMs = 500;
     // How long the channel's reader waits in one read before it looks whether
     // the channel was closed, on connections whose reads the close cannot
     // interrupt (the HID library's own reads, where the node cannot be read

@@ -22,6 +22,7 @@ class QButtonGroup;
 class QMenu;
 class QPropertyAnimation;
 class QSettings;
+class QTimer;
 class getHidListThread;
 class xmlInterface;
 
@@ -159,6 +160,7 @@ private:
     bool firmwareUpgradeCheck(int kind);
     void runHotPlugListing(int mode);
     void runFollowUpListings();
+    void scheduleListingRetry();
     bool captureKeyEvent(QEvent *event);
     void captureMouse(QMouseEvent *event, bool press);
     void slidePage(int fromIndex, int toIndex);
@@ -171,6 +173,9 @@ private:
     // one listing of its kind once the running one is done.
     bool m_followUpInsert = false;
     bool m_followUpRemove = false;
+    // Lists again after a pause while a device missed its identification
+    // (see hidDeviceListing::retryPauseMs); made at the first miss.
+    QTimer *m_listingRetryTimer = nullptr;
     QPoint m_dragOffset;
     bool m_isMoving = false;
     bool m_isLeftPressed = false;

@@ -111,7 +111,32 @@ void DMainWidget::onGetHidListSuccessful()
     }
     if (DDataManager::instance()->m_versionChanged)
         QTimer::singleShot(2000, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
+    scheduleListingRetry();
     emit sigDeviceListHandedOn(mode);
+}
+
+// A device that was busy or missed its identification would otherwise stay
+// unlisted until another device comes: the hot-plug poller counted its path
+// already. An insert listing asks it again after a pause that grows with
+// each miss; the listing ends the retries (and names the device in the log).
+void DMainWidget::scheduleListingRetry()
+{
+    const int pause = m_shuttingDown ? -1 : m_mainThreadHid->retryPauseMs();
+    if (pause < 0) {
+        if (m_listingRetryTimer)
+            m_listingRetryTimer->stop();
+        return;
+    }
+    if (!m_listingRetryTimer) {
+        m_listingRetryTimer = new QTimer(this);
+        m_listingRetryTimer->setSingleShot(true);
+        connect(m_listingRetryTimer, &QTimer::timeout, this,
+            [this] {
+                if (!m_shuttingDown)
+                    runHotPlugListing(MainHidInterFace::InsertList);
+            });
+    }
+    m_listingRetryTimer->start(pause);
 }
 
 void DMainWidget::on24GDongleIsInvalid(QString strCurrentHidPath, QString strHidName)
