@@ -25,7 +25,16 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString fixture(const char *name)
@@ -95,6 +104,7 @@ private slots:
     void trayWriteOnFullDiskSaysWhy_data();
     void trayWriteOnFullDiskSaysWhy();
     void storedValuesOutOfRangeReadAsDefaults();
+    void settingsReplacedByAFifoReadAsDefaults();
     void autoStartEntry();
     void autoStartFailure();
     void aboutTexts_data();
@@ -461,6 +471,52 @@ void tst_SettingsDia::storedValuesOutOfRangeReadAsDefaults()
     DSettingsDia *dialog = makeDialog();
     QCOMPARE(dialog->themeIndex(), 0);
     QCOMPARE(dialog->findChild<QComboBox *>("comboBox_Language")->currentText(), QString::fromUtf8("简体中文"));
+}
+
+// A FIFO put in place of the settings while the program runs: the dialog
+// opens at once with the defaults, and the FIFO is left as it is. (Were
+// the dialog waiting in open(), the guard below would feed the FIFO after a
+// while so that the test ends and fails instead of hanging.)
+void tst_SettingsDia::settingsReplacedByAFifoReadAsDefaults()
+{
+    userSettings().setValue("CloseToTray/isCloseToTray", true);
+    userSettings().setValue("Language/selectLanguageIndex", 3);
+    const QString path = DDataManager::instance()->userSettingsPath();
+    QVERIFY(QFile::remove(path));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::atomic<bool> fed { false };
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (done.wait_for(lock, std::chrono::seconds(30), [&] { return finished; }))
+            return;
+        // Only a reader blocked in open() lets this open succeed.
+        for (int tries = 0; tries < 2; ++tries) {
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                fed = true;
+                ::close(fd);
+            }
+        }
+    });
+    DSettingsDia *dialog = makeDialog();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    done.notify_all();
+    guard.join();
+    QVERIFY2(!fed, "the dialog waited on the FIFO");
+    QVERIFY(!dialog->findChild<QCheckBox *>("checkBox_Close")->isChecked());
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox_Language")->currentText(), QString::fromUtf8("简体中文"));
+    struct stat info {};
+    QCOMPARE(::stat(native.constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(QFile::remove(path));
 }
 
 void tst_SettingsDia::autoStartEntry()

@@ -102,9 +102,10 @@ void DDataManager::openDayLog()
 int DDataManager::readStartSettings()
 {
     const QString path = userSettingsPath();
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        writeLog(QString("Settings file %1 could not be read; using defaults").arg(path));
+    QString why;
+    const QVariantMap settings = settingsFile::read(path, &why);
+    if (!why.isEmpty())
+        writeLog(QString("Settings file %1 could not be read (%2); using defaults").arg(path, why));
 
     settingsFile::valueList changes;
     const std::optional<int> storedTheme = settingsFile::storedThemeIndex(path);
@@ -133,7 +134,7 @@ int DDataManager::readStartSettings()
     return themeIndex;
 }
 
-void DDataManager::readVersion(const QSettings &settings, settingsFile::valueList &changes)
+void DDataManager::readVersion(const QVariantMap &settings, settingsFile::valueList &changes)
 {
     const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
     const QString current = defaults.value("AppVersion/Version", kDefaultVersion).toString();

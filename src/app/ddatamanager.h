@@ -109,7 +109,7 @@ private:
     void createFolders();
     void openDayLog();
     int readStartSettings();
-    void readVersion(const QSettings &settings, settingsFile::valueList &changes);
+    void readVersion(const QVariantMap &settings, settingsFile::valueList &changes);
     void readDefaultFlags();
     QFont themeFont(int weight) const;
 };

@@ -116,9 +116,41 @@ QString settingsFile::setAsideIfNotAFile(const QString &path)
         .arg(path, why, aside);
 }
 
+// The bytes are read through one descriptor opened without waiting, then
+// parsed from a private copy that nothing else can replace.
+QVariantMap settingsFile::read(const QString &path, QString *why)
+{
+    QByteArray bytes;
+    QString reason;
+    if (!readWhole(path, &bytes, &reason)) {
+        storeLog(QStringLiteral("Settings file %1 was not read (%2); its defaults are used").arg(path, reason));
+        if (why)
+            *why = reason;
+        return {};
+    }
+    QVariantMap values;
+    if (bytes.isEmpty())
+        return values;
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("read.ini"));
+    QFile file(copy);
+    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        reason = QStringLiteral("no private copy: %1").arg(file.errorString());
+        storeLog(QStringLiteral("Settings file %1 was not read (%2); its defaults are used").arg(path, reason));
+        if (why)
+            *why = reason;
+        return values;
+    }
+    file.close();
+    const QSettings settings(copy, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
 std::optional<int> settingsFile::readRangedInt(const QString &path, const QString &key, int low, int high)
 {
-    const QSettings settings(path, QSettings::IniFormat);
+    const QVariantMap settings = read(path);
     if (!settings.contains(key))
         return std::nullopt;
     bool isNumber = false;

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 // The user's settings file (ZevrinConfig.ini) is written here, never through
 // a QSettings object on the file itself: Qt 5's QSettings saves through a
@@ -40,6 +41,15 @@ constexpr qint64 kMaxBytes = 1024 * 1024;
 // reads the settings. Returns what was done for the log, or an empty string
 // when path is a regular file or missing.
 QString setAsideIfNotAFile(const QString &path);
+
+// The values of the INI file at path as QSettings reads them ("Group/key"
+// to value). Read without waiting: a file that is missing reads as no
+// values, and so does anything that is not a regular file of at most
+// kMaxBytes (a FIFO put in its place while the program runs, a device),
+// with the reason logged and in why. Every reader of the settings goes
+// through here: a QSettings object on the file itself would wait on a FIFO
+// for ever.
+QVariantMap read(const QString &path, QString *why = nullptr);
 
 // The int stored under key when it is a whole number within low to high;
 // nothing when the key is missing or holds anything else. Every reader of a

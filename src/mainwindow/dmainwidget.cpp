@@ -202,7 +202,7 @@ void DMainWidget::readDeviceLists()
 void DMainWidget::writeSettingsDefaults()
 {
     m_settingsPath = DDataManager::instance()->m_userConfigDir + "/ZevrinConfig.ini";
-    const QSettings current(m_settingsPath, QSettings::IniFormat);
+    const QVariantMap current = settingsFile::read(m_settingsPath);
     const QList<QPair<const char *, bool>> defaults = {
         {"AutoStart/isAutoStart", false},
         {"MinimizeToTray/isMinimizeToTray", true},
@@ -394,7 +394,7 @@ void DMainWidget::hideToTray()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     stopRecording();
-    const QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const QVariantMap settings = settingsFile::read(m_settingsPath);
     // Without a tray the window could only be iconified, and under a window
     // manager without a task bar nothing brings it back: closing quits.
     if (m_trayIcon && settings.contains("CloseToTray/isCloseToTray")
@@ -410,7 +410,7 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Min_clicked()
 {
     stopRecording();
-    const QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const QVariantMap settings = settingsFile::read(m_settingsPath);
     if (settings.contains("MinimizeToTray/isMinimizeToTray")
         && settings.value("MinimizeToTray/isMinimizeToTray").toBool())
         hideToTray();

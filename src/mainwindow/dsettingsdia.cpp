@@ -126,7 +126,7 @@ DSettingsDia::~DSettingsDia()
 
 void DSettingsDia::readStartChecks()
 {
-    const QSettings settings(m_settingsFilePath, QSettings::IniFormat);
+    const QVariantMap settings = settingsFile::read(m_settingsFilePath);
     auto stored = [&settings](const char *key) { return settings.contains(key) && settings.value(key).toBool(); };
     ui->checkBox_AutoStart->setChecked(stored("AutoStart/isAutoStart"));
     ui->checkBox_Minimize->setChecked(stored("MinimizeToTray/isMinimizeToTray"));
