@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 // Starts the real program (offscreen, private data and temporary folders):
@@ -30,6 +31,7 @@ private slots:
     void twoStartsAtOnceOneRuns();
     void unusableLockIsNamedAtOnce_data();
     void unusableLockIsNamedAtOnce();
+    void noUsableLockRefusesToRun();
     void otherRuntimeFolderRunsItsOwn();
     void foreignInstanceFolderIsPassedOver_data();
     void foreignInstanceFolderIsPassedOver();
@@ -58,6 +60,7 @@ private:
     // Changes to the program's environment for the current test.
     QProcessEnvironment m_extraEnv;
     QStringList m_removedEnv;
+    QStringList m_runAs; // a command that runs the program as another user
 };
 
 void tst_ProgramStart::init()
@@ -67,6 +70,7 @@ void tst_ProgramStart::init()
     m_output.clear();
     m_extraEnv.clear();
     m_removedEnv.clear();
+    m_runAs.clear();
 }
 
 void tst_ProgramStart::cleanup()
@@ -102,7 +106,10 @@ void tst_ProgramStart::start(QProcess &process, const QStringList &args, const Q
     }
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(testsupport::programPath(), args);
+    if (m_runAs.isEmpty())
+        process.start(testsupport::programPath(), args);
+    else
+        process.start(m_runAs.first(), m_runAs.mid(1) + QStringList { testsupport::programPath() } + args);
     QVERIFY(process.waitForStarted(30000));
 }
 
@@ -222,9 +229,10 @@ void tst_ProgramStart::unusableLockIsNamedAtOnce_data()
 }
 
 // A lock whose owner cannot be read never looks stale, so no start could
-// ever take it over: the start says what is wrong with which file and runs,
-// instead of waiting for an instance that is not there (or, at a pipe,
-// hanging in the read).
+// ever take it over: the start says what is wrong with which file at once
+// (instead of waiting for an instance that is not there, or, at a pipe,
+// hanging in the read) and takes the guard in the per-user data folder,
+// where a second start finds it and hands over instead of running beside.
 void tst_ProgramStart::unusableLockIsNamedAtOnce()
 {
     QFETCH(QString, kind);
@@ -232,11 +240,21 @@ void tst_ProgramStart::unusableLockIsNamedAtOnce()
     const QString lock = socketPath() + ".lock";
     const QByteArray native = QFile::encodeName(lock);
     if (kind == "unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
         QFile file(lock);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        if (::geteuid() == 0) {
+            // Root reads any file: the program runs as nobody, in folders
+            // handed to nobody, beside root's lock it may not read.
+            const QString setpriv = QStandardPaths::findExecutable("setpriv");
+            if (setpriv.isEmpty())
+                QSKIP("root reads any file, and setpriv is missing");
+            constexpr uid_t nobody = 65534;
+            for (const QString &folder : { m_temp->path(), m_data->path() })
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
+            m_runAs = QStringList { setpriv, "--reuid=65534", "--regid=65534", "--clear-groups" };
+            m_extraEnv.insert("HOME", m_data->path());
+        }
     } else if (kind == "folder") {
         QVERIFY(QDir().mkdir(lock));
     } else if (kind == "pipe") {
@@ -247,12 +265,38 @@ void tst_ProgramStart::unusableLockIsNamedAtOnce()
     QProcess program;
     start(program);
     QByteArray output;
-    QVERIFY2(waitOutput(program, output, "running without the single-instance guard"), output.constData());
+    QVERIFY2(waitOutput(program, output, "listening as the first instance"), output.constData());
     QVERIFY2(output.contains(native + " cannot be read: " + reason.toUtf8()), output.constData());
+    QVERIFY2(output.contains("single-instance guard in the data folder"), output.constData());
     QVERIFY(!output.contains("does not answer"));
+    const QString dataFolder = m_data->path() + "/Kaltrosen/Zevrin/" + QFileInfo(socketPath()).fileName();
+    QVERIFY(QFileInfo::exists(dataFolder + ".lock"));
+
+    QProcess second;
+    start(second);
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(waitOutput(program, output, "second start: raising the main window"));
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
+}
+
+// When neither the runtime folder nor the data folder can hold the lock,
+// the start refuses and says why, instead of running unguarded.
+void tst_ProgramStart::noUsableLockRefusesToRun()
+{
+    QVERIFY(QDir().mkdir(socketPath() + ".lock"));
+    const QString dataFolder = m_data->path() + "/Kaltrosen/Zevrin";
+    QVERIFY(QDir().mkpath(dataFolder + "/" + QFileInfo(socketPath()).fileName() + ".lock"));
+    QProcess program;
+    start(program);
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray output = program.readAll();
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(output.contains("Zevrin does not start: the single-instance lock"), output.constData());
+    QVERIFY2(output.contains("the lock in the data folder cannot be used either"), output.constData());
+    QVERIFY(!output.contains("listening as the first instance"));
 }
 
 // The guard is per user: another runtime folder (another user, or another

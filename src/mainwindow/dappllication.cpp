@@ -18,6 +18,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSettings>
@@ -168,18 +169,66 @@ void DAppllication::initLocalConnection()
     m_isRunning = false;
     m_localServer = nullptr;
     m_raiseWidget = nullptr;
+    m_inDataFolder = false;
     const QString folder = instanceFolder();
     if (folder.isEmpty()) {
-        // Better two windows than a lock or a socket that another user can reach.
-        qWarning() << "------------------ no private folder: running without the single-instance guard";
-        return;
+        // Never a lock or a socket that another user can reach.
+        QString why;
+        if (!useDataFolderGuard(&why)) {
+            refuseUnguarded(QStringLiteral("no private folder for the single-instance guard; %1").arg(why));
+            return;
+        }
+    } else {
+        setGuardFolder(folder);
     }
+    connectLocalServer();
+}
+
+void DAppllication::setGuardFolder(const QString &folder)
+{
     m_serverName = folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     qCDebug(lcShell) << "------------------ local server name:" << m_serverName;
     m_instanceLock = std::make_unique<QLockFile>(m_serverName + ".lock");
     // Never stale by age: only a lock whose process is gone is taken over.
     m_instanceLock->setStaleLockTime(0);
-    connectLocalServer();
+}
+
+// The data folder is what the guard protects, so it is a sound second
+// place: taken only when it is a real folder of this user that nobody else
+// may write to.
+bool DAppllication::useDataFolderGuard(QString *why)
+{
+    if (m_inDataFolder) {
+        *why = QStringLiteral("the lock in the data folder cannot be used either");
+        return false;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        *why = QStringLiteral("the data folder %1 cannot be made").arg(folder);
+        return false;
+    }
+    struct stat info;
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        *why = QStringLiteral("the data folder %1 is not a folder of this user only").arg(folder);
+        return false;
+    }
+    m_inDataFolder = true;
+    setGuardFolder(folder);
+    qWarning().noquote() << "------------------ single-instance guard in the data folder:" << folder;
+    return true;
+}
+
+void DAppllication::refuseUnguarded(const QString &why)
+{
+    const QString text = QStringLiteral("Zevrin does not start: %1. Another start could write the same files "
+                                        "beside it.")
+                             .arg(why);
+    qCritical().noquote() << text;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Zevrin"), text);
+    m_isRunning = true; // ends the start as a second one does
 }
 
 // The lock decides; the socket only carries the request to the winner,
@@ -191,23 +240,26 @@ void DAppllication::connectLocalServer()
     clock.start();
     do {
         const QString lockPath = m_serverName + ".lock";
-        const QString unusable = unusableLockReason(lockPath);
+        QString unusable = unusableLockReason(lockPath);
+        if (unusable.isEmpty() && m_instanceLock->tryLock(0)) {
+            initLocalServer();
+            return;
+        }
+        if (unusable.isEmpty() && m_instanceLock->error() != QLockFile::LockFailedError)
+            unusable = QStringLiteral("it cannot be taken (error %1)").arg(int(m_instanceLock->error()));
         if (!unusable.isEmpty()) {
             // Nobody can be asked whether an instance runs: say why at once,
-            // and leave the socket name alone (it may be that owner's).
-            qWarning().noquote() << "------------------ single-instance lock" << lockPath
-                                 << "cannot be read:" << unusable << "- running without the single-instance guard;"
-                                 << "remove it to have the guard again";
-            return;
-        }
-        if (m_instanceLock->tryLock(0)) {
-            initLocalServer();
-            return;
-        }
-        if (m_instanceLock->error() != QLockFile::LockFailedError) {
-            qWarning() << "------------------ single-instance lock unusable, running unguarded:" << m_serverName;
-            initLocalServer();
-            return;
+            // leave the socket name alone (it may be that owner's) and take
+            // the guard where this user alone decides.
+            qWarning().noquote() << "------------------ single-instance lock" << lockPath << "cannot be read:" << unusable
+                                 << "- remove it to have the guard there again";
+            QString why;
+            if (!useDataFolderGuard(&why)) {
+                refuseUnguarded(QStringLiteral("the single-instance lock %1 cannot be used (%2), and %3")
+                                    .arg(lockPath, unusable, why));
+                return;
+            }
+            continue;
         }
         if (handOverToRunningInstance()) {
             m_isRunning = true;

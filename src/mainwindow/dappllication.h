@@ -21,6 +21,10 @@ class QtLinguist;
 // connects to that socket, hands over its last argument and ends; the first
 // instance brings its window to the front. The lock of a killed instance is
 // recognised as stale (its process is gone), so it never blocks a start.
+// When the runtime folder has no usable lock (a file of another user, a
+// folder in its place) the lock and socket move to the per-user data folder,
+// which every start of the user then finds the same way; when that fails too
+// the start refuses to run rather than write the data beside another one.
 class DAppllication : public QApplication
 {
     Q_OBJECT
@@ -58,6 +62,14 @@ private:
     void initApp();
     void initLocalConnection();
     void connectLocalServer();
+    // The guard moves to the per-user data folder when the runtime folder's
+    // lock cannot be used; false (with why) when that folder cannot hold it
+    // either, or the guard is there already.
+    bool useDataFolderGuard(QString *why);
+    void setGuardFolder(const QString &folder);
+    // No guard could be taken: says why on the terminal and, with a
+    // display, in a message, and lets no second writer of the data run.
+    void refuseUnguarded(const QString &why);
     void initLocalServer();
     bool handOverToRunningInstance();
     void connectQuitRequests();
@@ -70,6 +82,7 @@ private:
     bool m_isRunning = false;
     QLocalServer *m_localServer = nullptr;
     QString m_serverName;
+    bool m_inDataFolder = false; // the guard is in the per-user data folder
     QWidget *m_raiseWidget = nullptr;
     std::unique_ptr<QLockFile> m_instanceLock;
 };
