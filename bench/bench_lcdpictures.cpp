@@ -1,21 +1,35 @@
 // Pictures and GIFs opened in the LCD dialog, as a user opens them, made on
-// the fly: the peak memory above the idle program of opening a PNG whose
-// header declares 60000 x 60000 pixels (1 bit, 445 KB) or 22000 x 22000 (8-bit
-// grey, 470 KB), and a GIF of 101 one-pixel frames on a 16000 x 16000 canvas
+// the fly: the peak memory above the idle program and the time of opening
+// files whose cost hides from a look at their size: a PNG whose header
+// declares 60000 x 60000 pixels (1 bit, 445 KB) or 22000 x 22000 (8-bit
+// grey, 470 KB), a GIF of 101 one-pixel frames on a 16000 x 16000 canvas
 // (2.4 KB), an icon whose 256 x 256 PNG declares 16000 x 16000 (named .ico
-// and .png): all refused, target under 300 MB and a second; a 64 x 64 PNG
-// carrying 50 compressed comments of 7 MB each (360 KB): opened without its
-// comments, under the same targets; a progressive JPEG of 4000 x 3000 with
-// 2000 scans (120 KB): refused. For scale, the same of the
-// costliest picture accepted (8000 x 4000 at 1 bit, decoded whole to 4 bytes a
-// pixel) and of an ordinary 1080p GIF of 101 frames, with the disk its frame
-// files take while it is split and what is left of them once it is open.
+// and .png), a 64 x 64 PNG carrying 50 compressed comments of 7 MB each
+// (360 KB), a progressive JPEG of 4000 x 3000 with 2000 scans (120 KB); and
+// what the decoder keeps and spends besides the picture: a progressive CMYK
+// JPEG of 5792 x 5792 in 18 and in 100 scans, a 16-bit PNG of 4096 x 4096,
+// an interlaced PNG of 5792 x 5792, a 64 x 64 PNG whose pixel data goes on
+// with 1 GB and with 8 GB of zeros, an icon of 256 entries sharing one PNG
+// of 5 million empty chunks (60 MB), an icon entry declaring 1 GB around a
+// 1 x 1 PNG, a PNG declaring 0x7FFFFFFF x 0x7FFFFFFF, and a GIF of 101
+// ordinary 1080p frames. Target: each opened or refused within about a
+// second, under 256 MB above idle. For scale, the same of the costliest
+// pictures accepted (8000 x 4000 in 8-bit colour, a progressive CMYK JPEG
+// of 2048 x 2048) and of an ordinary 1080p GIF of 10 frames, with the disk
+// its frame files take while it is split and what is left of them once it
+// is open.
 //   peak_above_idle_mb  the resident peak while the file was opened, less the
 //                       resident size of the idle program with the dialog shown
-//   refused             1 when the dialog showed its "too large" message
+//   refused             1 when the dialog showed its "too large" message, 2
+//                       when it showed "Unsupported picture"
+//   open_ms             from the button to the picture shown or refused (the
+//                       file is read on the loader thread)
+//   open_cpu_ms         the CPU time of all the process's threads meanwhile
 //   frame_files_mb      all frame files of one split, the most they hold on disk
 //   left_on_disk_bytes  what is left in the frame folder once the GIF is open
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +65,14 @@ bool resetPeak()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// The CPU time of every thread of the process: the file is read on the loader thread.
+double processCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 qint64 folderBytes(const QString &folder)
@@ -89,20 +111,32 @@ enum File {
     IcoPng16000,
     PngTexts50,
     IcoPng16000Named,
-    JpegScans2000
+    JpegScans2000,
+    JpegCmyk18,
+    JpegCmyk100,
+    Png16Bit4096,
+    PngInterlaced5792,
+    PngZeros1G,
+    PngZeros8G,
+    IcoSharedChunks,
+    IcoDeclares1G,
+    PngEndless,
+    JpegCmyk2048,
+    Gif1080p10,
 };
 
 QString fileFor(int file)
 {
+    using namespace lcdfixtures;
     switch (file) {
     case Png60000:
-        return fixture("declares-60000.png", [] { return lcdfixtures::blankPng(60000, 60000); });
+        return fixture("declares-60000.png", [] { return blankPng(60000, 60000); });
     case Png22000:
-        return fixture("declares-22000.png", [] { return lcdfixtures::blankPng(22000, 22000, 0, 8); });
+        return fixture("declares-22000.png", [] { return blankPng(22000, 22000, 0, 8); });
     case Gif16000:
-        return fixture("canvas-16000.gif", [] { return lcdfixtures::gifOnCanvas(16000, 16000, 101); });
+        return fixture("canvas-16000.gif", [] { return gifOnCanvas(16000, 16000, 101); });
     case Png8000x4000:
-        return fixture("page-8000x4000.png", [] { return lcdfixtures::blankPng(8000, 4000); });
+        return fixture("page-8000x4000.png", [] { return blankPng(8000, 4000, 2, 8); });
     case IcoPng16000:
         return fixture("icon-png-16000.ico", [] { return iconOfHugePng(); });
     case IcoPng16000Named:
@@ -110,13 +144,35 @@ QString fileFor(int file)
     case PngTexts50:
         // 50 comments of 7 MB of text each (just below the 8 MB libpng
         // inflates a chunk to), about 360 KB on disk.
-        return fixture("texts-50.png",
-            [] { return lcdfixtures::pngWithTexts(lcdfixtures::blankPng(64, 64, 2, 8), 50, 7 * 1024 * 1024); });
+        return fixture("texts-50.png", [] { return pngWithTexts(blankPng(64, 64, 2, 8), 50, 7 * 1024 * 1024); });
     case JpegScans2000:
         // 4000 x 3000 of one colour, its last scan repeated to 2000 scans: 120 KB.
-        return fixture("scans-2000.jpg", [] { return lcdfixtures::progressiveJpeg(2000, 4000, 3000); });
+        return fixture("scans-2000.jpg", [] { return progressiveJpeg(2000, 4000, 3000); });
+    case JpegCmyk18:
+        return fixture("cmyk-5792-18.jpg", [] { return progressiveJpegOf(5792, 5792, 4, 18); });
+    case JpegCmyk100:
+        return fixture("cmyk-5792-100.jpg", [] { return progressiveJpegOf(5792, 5792, 4, 100); });
+    case Png16Bit4096:
+        return fixture("deep-4096.png", [] { return blankPng(4096, 4096, 2, 16); });
+    case PngInterlaced5792:
+        return fixture("interlaced-5792.png", [] { return blankPng(5792, 5792, 2, 8, -1, true); });
+    case PngZeros1G:
+        return fixture("zeros-1g.png", [] { return pngWithZeroTail(64, 64, qint64(1) << 30); });
+    case PngZeros8G:
+        return fixture("zeros-8g.png", [] { return pngWithZeroTail(64, 64, qint64(8) << 30); });
+    case IcoSharedChunks:
+        return fixture("shared-chunks.ico",
+            [] { return iconSharingPng(pngWithEmptyChunks(blankPng(64, 64, 2, 8), 5000000), 256); });
+    case IcoDeclares1G:
+        return fixture("declares-1g.ico", [] { return iconDeclaringBytes(blankPng(1, 1, 2, 8), 1u << 30); });
+    case PngEndless:
+        return fixture("endless.png", [] { return pngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF, 6, 16); });
+    case JpegCmyk2048:
+        return fixture("cmyk-2048-18.jpg", [] { return progressiveJpegOf(2048, 2048, 4, 18); });
+    case Gif1080p10:
+        return fixture("ordinary-1080p-10.gif", [] { return ordinaryGif(1920, 1080, 10); });
     default:
-        return fixture("ordinary-1080p.gif", [] { return lcdfixtures::ordinaryGif(1920, 1080, 101); });
+        return fixture("ordinary-1080p.gif", [] { return ordinaryGif(1920, 1080, 101); });
     }
 }
 
@@ -138,7 +194,7 @@ void openInDialog(benchmark::State &state, bool gif)
         state.SkipWithError("the file could not be made");
         return;
     }
-    double peak = 0, idle = 0, refused = 0, left = 0, wall = 0;
+    double peak = 0, idle = 0, refused = 0, left = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         auto *dialog = new DLcdScreenAbout;
         dialog->m_notice->setHoldTime(60000);
@@ -154,12 +210,19 @@ void openInDialog(benchmark::State &state, bool gif)
         const qint64 idleKb = statusKb("VmRSS:");
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = processCpuMs();
         QMetaObject::invokeMethod(
             dialog, gif ? "on_pushButton_OpenGif_clicked" : "on_pushButton_OpenPicture_clicked", Qt::DirectConnection);
+        while (dialog->isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         wall = double(clock.elapsed());
+        cpu = processCpuMs() - cpuBefore;
         peak = double(statusKb("VmHWM:") - idleKb) / 1024.0;
         idle = double(idleKb) / 1024.0;
-        refused = dialog->m_notice->text().contains(QLatin1String("too large")) ? 1 : 0;
+        const QString notice = dialog->m_notice->text();
+        refused = notice.contains(QLatin1String("too large")) ? 1
+            : notice.contains(QLatin1String("Unsupported"))   ? 2
+                                                              : 0;
         left = double(folderBytes(dialog->m_gifTempDir));
         delete dialog;
         state.SetIterationTime(wall / 1000.0);
@@ -168,6 +231,7 @@ void openInDialog(benchmark::State &state, bool gif)
     state.counters["idle_rss_mb"] = idle;
     state.counters["refused"] = refused;
     state.counters["open_ms"] = wall;
+    state.counters["open_cpu_ms"] = cpu;
     if (gif)
         state.counters["left_on_disk_bytes"] = left;
 }
@@ -185,6 +249,16 @@ BENCHMARK(BM_OpenPicture)
     ->Arg(IcoPng16000Named)
     ->Arg(PngTexts50)
     ->Arg(JpegScans2000)
+    ->Arg(JpegCmyk18)
+    ->Arg(JpegCmyk100)
+    ->Arg(Png16Bit4096)
+    ->Arg(PngInterlaced5792)
+    ->Arg(PngZeros1G)
+    ->Arg(PngZeros8G)
+    ->Arg(IcoSharedChunks)
+    ->Arg(IcoDeclares1G)
+    ->Arg(PngEndless)
+    ->Arg(JpegCmyk2048)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -197,6 +271,7 @@ BENCHMARK(BM_OpenGif)
     ->ArgName("file")
     ->Arg(Gif16000)
     ->Arg(Gif1080p)
+    ->Arg(Gif1080p10)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -204,7 +279,7 @@ BENCHMARK(BM_OpenGif)
 // The split alone, into a folder of its own: every frame file it writes.
 void BM_GifFrameFiles1080p(benchmark::State &state)
 {
-    const QString gif = fileFor(Gif1080p);
+    const QString gif = fileFor(Gif1080p10);
     double bytes = 0, frames = 0, width = 0, height = 0;
     for (auto _ : state) {
         QTemporaryDir folder;

@@ -57,48 +57,114 @@ inline QByteArray deflateFlushed(const QByteArray &data, int flush)
     return out;
 }
 
+// A zlib stream of rawBytes zero bytes: flushed runs of up to a megabyte of
+// zeros repeated, so gigabytes take a few megabytes and are made at once.
+inline QByteArray zlibOfZeros(qint64 rawBytes)
+{
+    QByteArray body("\x78\xda", 2);
+    uLong adler = adler32(0, nullptr, 0);
+    const auto appendRuns = [&](qint64 runBytes, qint64 times) {
+        if (times <= 0 || runBytes <= 0)
+            return;
+        const QByteArray raw(int(runBytes), '\0');
+        const QByteArray packed = deflateFlushed(raw, Z_FULL_FLUSH);
+        const uLong rawAdler
+            = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(raw.constData()), uInt(raw.size()));
+        for (qint64 i = 0; i < times; ++i) {
+            body += packed;
+            adler = adler32_combine(adler, rawAdler, z_off_t(raw.size()));
+        }
+    };
+    const qint64 run = 1 << 20;
+    appendRuns(run, rawBytes / run);
+    appendRuns(rawBytes % run, 1);
+    body += deflateFlushed(QByteArray(), Z_FINISH);
+    appendBigEndian32(body, quint32(adler));
+    return body;
+}
+
+// The bytes of pixel data a PNG of width x height needs: a filter byte and
+// the packed samples of each row, of each of the seven passes when interlaced.
+inline qint64 pngRawBytes(int width, int height, int colourType, int bitDepth, bool interlaced = false)
+{
+    const int channels = colourType == 2 ? 3 : colourType == 6 ? 4 : colourType == 4 ? 2 : 1;
+    const auto rows
+        = [&](qint64 w, qint64 h) { return w > 0 && h > 0 ? h * (1 + (w * channels * bitDepth + 7) / 8) : 0; };
+    if (!interlaced)
+        return rows(width, height);
+    static const int pass[7][4] = { { 0, 0, 8, 8 }, { 4, 0, 8, 8 }, { 0, 4, 4, 8 }, { 2, 0, 4, 4 }, { 0, 2, 2, 4 },
+        { 1, 0, 2, 2 }, { 0, 1, 1, 2 } }; // x0, y0, dx, dy
+    qint64 bytes = 0;
+    for (const auto &p : pass)
+        bytes += rows((qint64(width) - p[0] + p[2] - 1) / p[2], (qint64(height) - p[1] + p[3] - 1) / p[3]);
+    return bytes;
+}
+
+// A PNG's signature and header chunk.
+inline QByteArray pngHead(quint32 width, quint32 height, int colourType, int bitDepth, bool interlaced = false)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    appendBigEndian32(header, width);
+    appendBigEndian32(header, height);
+    header.append(char(bitDepth));
+    header.append(char(colourType));
+    header.append(QByteArray(2, '\0')); // deflate, adaptive filtering
+    header.append(char(interlaced ? 1 : 0));
+    appendPngChunk(png, "IHDR", header);
+    return png;
+}
+
 // A valid, all-black PNG of width x height: greyscale at 1 bit (colourType 0,
 // bitDepth 1) or RGB at 8 bits (2, 8). Its pixel data is one compressed run
 // of blank rows repeated, so a 60000 x 60000 file takes about 0.5 MB and is
 // made at once; a reader that believes its header decodes it whole. With
 // bodyRows at 0 or more the pixel data stops after that many rows: a reader
-// allocates the whole picture, then fails.
-inline QByteArray blankPng(int width, int height, int colourType = 0, int bitDepth = 1, int bodyRows = -1)
+// allocates the whole picture, then fails. Interlaced, it holds the seven
+// passes of Adam7 (bodyRows then counts rows of the whole picture's width).
+inline QByteArray blankPng(
+    int width, int height, int colourType = 0, int bitDepth = 1, int bodyRows = -1, bool interlaced = false)
 {
-    const int channels = colourType == 2 ? 3 : 1;
-    const qint64 rowBytes = 1 + (qint64(width) * channels * bitDepth + 7) / 8;
-    const int rowsPerRun = int(qBound<qint64>(1, (1 << 20) / rowBytes, height));
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header;
-    appendBigEndian32(header, quint32(width));
-    appendBigEndian32(header, quint32(height));
-    header.append(char(bitDepth));
-    header.append(char(colourType));
-    header.append(QByteArray(3, '\0')); // deflate, adaptive filtering, no interlace
-    appendPngChunk(png, "IHDR", header);
-
-    // A zlib stream: header, flushed runs of blank rows, an empty last block, the checksum.
-    QByteArray body("\x78\xda", 2);
-    uLong adler = adler32(0, nullptr, 0);
-    const auto appendRows = [&](int rows, int times) {
-        const QByteArray raw(int(rowBytes * rows), '\0');
-        const QByteArray packed = deflateFlushed(raw, Z_FULL_FLUSH);
-        const uLong rawAdler
-            = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(raw.constData()), uInt(raw.size()));
-        for (int i = 0; i < times; ++i) {
-            body += packed;
-            adler = adler32_combine(adler, rawAdler, z_off_t(raw.size()));
-        }
-    };
-    const int rows = bodyRows >= 0 ? qMin(bodyRows, height) : height;
-    appendRows(rowsPerRun, rows / rowsPerRun);
-    if (rows % rowsPerRun)
-        appendRows(rows % rowsPerRun, 1);
-    body += deflateFlushed(QByteArray(), Z_FINISH);
-    appendBigEndian32(body, quint32(adler));
-    appendPngChunk(png, "IDAT", body);
+    QByteArray png = pngHead(quint32(width), quint32(height), colourType, bitDepth, interlaced);
+    const qint64 whole = pngRawBytes(width, height, colourType, bitDepth, interlaced);
+    const qint64 raw
+        = bodyRows >= 0 ? qMin(whole, pngRawBytes(width, qMin(bodyRows, height), colourType, bitDepth)) : whole;
+    appendPngChunk(png, "IDAT", zlibOfZeros(raw));
     appendPngChunk(png, "IEND", QByteArray());
     return png;
+}
+
+// A small all-black PNG whose pixel data goes on, in the same compressed
+// stream, with tailBytes more zeros than its rows need: about a kilobyte
+// of file a megabyte of them. A decoder inflates them all into the void.
+inline QByteArray pngWithZeroTail(int width, int height, qint64 tailBytes)
+{
+    QByteArray png = pngHead(quint32(width), quint32(height), 2, 8);
+    appendPngChunk(png, "IDAT", zlibOfZeros(pngRawBytes(width, height, 2, 8) + tailBytes));
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// A PNG of its signature, a header declaring width x height and its end: no pixels.
+inline QByteArray pngHeaderOnly(quint32 width, quint32 height, int colourType = 2, int bitDepth = 8)
+{
+    QByteArray png = pngHead(width, height, colourType, bitDepth);
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// png with count empty chunks of type after its header (each 12 bytes):
+// every chunk is a step of the decoder, whatever it holds.
+inline QByteArray pngWithEmptyChunks(const QByteArray &png, int count, const char *type = "IDAT")
+{
+    QByteArray empty;
+    appendPngChunk(empty, type, QByteArray());
+    const int afterHeader = 8 + 12 + 13;
+    QByteArray out = png.left(afterHeader);
+    out.reserve(png.size() + empty.size() * count);
+    for (int i = 0; i < count; ++i)
+        out += empty;
+    return out + png.mid(afterHeader);
 }
 
 inline void appendLittleEndian32(QByteArray &out, quint32 value)
@@ -131,6 +197,32 @@ inline QByteArray iconWithPng(const QByteArray &png)
     QByteArray ico("\0\0\1\0\1\0", 6);
     ico += QByteArray("\0\0\0\0\1\0\x20\0", 8);
     appendLittleEndian32(ico, quint32(png.size()));
+    appendLittleEndian32(ico, 6 + 16);
+    return ico + png;
+}
+
+// An icon of entries images that all point at one PNG, each filed as
+// 256 x 256 with the PNG's own length: the PNG is in the file once.
+inline QByteArray iconSharingPng(const QByteArray &png, int entries)
+{
+    QByteArray ico("\0\0\1\0", 4);
+    appendLittleEndian16(ico, entries);
+    const quint32 offset = quint32(6 + 16 * entries);
+    for (int i = 0; i < entries; ++i) {
+        ico += QByteArray("\0\0\0\0\1\0\x20\0", 8);
+        appendLittleEndian32(ico, quint32(png.size()));
+        appendLittleEndian32(ico, offset);
+    }
+    return ico + png;
+}
+
+// An icon of one PNG whose directory entry declares bytesInRes bytes for it,
+// however long the PNG really is.
+inline QByteArray iconDeclaringBytes(const QByteArray &png, quint32 bytesInRes)
+{
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    ico += QByteArray("\1\1\0\0\1\0\x20\0", 8);
+    appendLittleEndian32(ico, bytesInRes);
     appendLittleEndian32(ico, 6 + 16);
     return ico + png;
 }
@@ -177,6 +269,127 @@ inline QByteArray progressiveJpeg(int scans, int width = 64, int height = 48)
     const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
     for (int i = written; i < scans; ++i)
         jpeg.insert(jpeg.size() - 2, scan);
+    return jpeg;
+}
+
+// Writes bits into JPEG coded data, a 0 byte stuffed after each 0xFF.
+class JpegBits
+{
+public:
+    void put(quint32 bits, int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            m_byte = quint8(m_byte << 1 | ((bits >> i) & 1));
+            if (++m_count == 8)
+                flushByte();
+        }
+    }
+    // count 0 bits at once.
+    void zeros(qint64 count)
+    {
+        while (count > 0 && m_count != 0) {
+            put(0, 1);
+            --count;
+        }
+        m_data.append(QByteArray(int(count / 8), '\0'));
+        put(0, int(count % 8));
+    }
+    // Padded with 1 bits to a whole byte.
+    QByteArray finish()
+    {
+        while (m_count != 0)
+            put(1, 1);
+        return m_data;
+    }
+
+private:
+    void flushByte()
+    {
+        m_data.append(char(m_byte));
+        if (m_byte == 0xFF)
+            m_data.append('\0');
+        m_byte = 0;
+        m_count = 0;
+    }
+    QByteArray m_data;
+    quint8 m_byte = 0;
+    int m_count = 0;
+};
+
+inline void appendJpegSegment(QByteArray &jpeg, quint8 marker, const QByteArray &data)
+{
+    jpeg.append(char(0xFF));
+    jpeg.append(char(marker));
+    jpeg.append(char((data.size() + 2) >> 8));
+    jpeg.append(char((data.size() + 2) & 0xFF));
+    jpeg += data;
+}
+
+// A progressive JPEG of width x height with components components (1 grey,
+// 3 colour, 4 CMYK, none subsampled) in scans scans, coded here: every
+// coefficient 0 (mid grey, or half ink), a first DC scan of all components,
+// then AC scans, each of one component and one band of coefficients, coded
+// as runs of empty blocks. A decoder keeps every coefficient of the picture
+// (two bytes each, 64 a block) until the last scan, and walks every block of
+// a component once per scan.
+inline QByteArray progressiveJpegOf(int width, int height, int components, int scans)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    if (components == 4) // Adobe, no colour transform: CMYK
+        appendJpegSegment(jpeg, 0xEE, QByteArray("Adobe\0\x64\0\0\0\0\0", 12));
+    appendJpegSegment(jpeg, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame(1, char(8)); // 8-bit samples
+    for (const int side : { height, width }) {
+        frame.append(char(side >> 8));
+        frame.append(char(side & 0xFF));
+    }
+    frame.append(char(components));
+    for (int c = 0; c < components; ++c)
+        frame += QByteArray(1, char(c + 1)) + QByteArray("\x11\0", 2);
+    appendJpegSegment(jpeg, 0xC2, frame);
+    // DC: one code, "0", for a difference of 0. AC: codes 0000 to 1110 for
+    // the end-of-band runs of 2^0 to 2^14 blocks.
+    QByteArray tables("\x00", 1);
+    tables += QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray(1, '\0');
+    tables += QByteArray("\x10", 1) + QByteArray(3, '\0') + QByteArray(1, char(15)) + QByteArray(12, '\0');
+    for (int r = 0; r < 15; ++r)
+        tables.append(char(r << 4));
+    appendJpegSegment(jpeg, 0xC4, tables);
+
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    QByteArray dcScan(1, char(components));
+    for (int c = 0; c < components; ++c)
+        dcScan += QByteArray(1, char(c + 1)) + QByteArray(1, '\0');
+    dcScan += QByteArray(3, '\0'); // Ss 0, Se 0, Ah Al 0
+    appendJpegSegment(jpeg, 0xDA, dcScan);
+    JpegBits dc;
+    dc.zeros(blocks * components);
+    jpeg += dc.finish();
+
+    const int acScans = qBound(0, scans - 1, 63 * components);
+    for (int c = 0; c < components; ++c) {
+        const int bands = acScans / components + (c < acScans % components ? 1 : 0);
+        for (int b = 0; b < bands; ++b) {
+            const int first = 1 + 63 * b / bands;
+            const int last = 63 * (b + 1) / bands;
+            QByteArray scan(1, '\1');
+            scan += QByteArray(1, char(c + 1)) + QByteArray(1, '\0');
+            scan += QByteArray(1, char(first)) + QByteArray(1, char(last)) + QByteArray(1, '\0');
+            appendJpegSegment(jpeg, 0xDA, scan);
+            JpegBits ac;
+            for (qint64 left = blocks; left > 0;) {
+                const qint64 run = qMin<qint64>(left, 32767);
+                int bits = 0;
+                while ((qint64(2) << bits) <= run)
+                    ++bits;
+                ac.put(quint32(bits), 4);
+                ac.put(quint32(run - (qint64(1) << bits)), bits);
+                left -= run;
+            }
+            jpeg += ac.finish();
+        }
+    }
+    jpeg += QByteArray("\xFF\xD9", 2);
     return jpeg;
 }
 

@@ -238,14 +238,15 @@ void tst_LcdCropEditor::framesModeDeliversOneListPerStep()
     QCOMPARE(lists.count(), 3);
 }
 
-// An 8000 x 4000 picture (the most pixels the dialog decodes) is kept at most
-// kMaxSourceSide a side, and zoom 3.0 of it draws only the crop area.
+// An 8000 x 4000 picture in 8-bit colour (the most pixels the dialog
+// decodes) is kept at most kMaxSourceSide a side, and zoom 3.0 of it draws
+// only the crop area.
 void tst_LcdCropEditor::hugePictureStaysWithinTheCap()
 {
     WidgetImageOperate editor;
     editor.setCropRatio(kScreenRatio);
     QSignalSpy crops(&editor, &WidgetImageOperate::sigBackDealAfterImage);
-    const QString huge = writePicture(m_dir, "huge.png", 8000, 4000, 0, QImage::Format_Mono);
+    const QString huge = writePicture(m_dir, "huge.png", 8000, 4000, qRgb(20, 40, 60));
     QVERIFY(!huge.isEmpty());
     QVERIFY(editor.setImage(huge));
     for (int i = 0; i < 11; ++i)

@@ -117,11 +117,13 @@ struct ScreenRig
         return QTest::qWaitFor([this] { return !dialog || (dialog->m_isRecvBack && !dialog->isBusy()); }, 5000);
     }
 
+    // Picks path in the file dialog and waits for the file to be read.
     bool openFile(const char *slot, const QString &path)
     {
         userPromptScript prompts;
         prompts.answerPath(path);
-        return invoke(dialog, slot) && prompts.asked().size() == 1;
+        return invoke(dialog, slot) && prompts.asked().size() == 1
+            && QTest::qWaitFor([this] { return !dialog || !dialog->isLoading(); }, 30000);
     }
 
     EmulatorScope emulator;
@@ -158,6 +160,10 @@ private slots:
     void oversizedFilesAreRefused();
     void unreadablePictureKeepsTheState();
     void unplugMidDownload();
+    void pictureReadOffTheGuiThread_data();
+    void pictureReadOffTheGuiThread();
+    void closedWhileReading_data();
+    void closedWhileReading();
 
 private:
     ScopedDataHome m_home;
@@ -555,6 +561,22 @@ void tst_LcdDialog::oversizedFilesAreRefused_data()
         << gif << "canvas.gif" << lcdfixtures::gifOnCanvas(4000, 3000, 3) << gifTooLarge;
     QTest::newRow("GIF whose frames reach 3000 x 3000")
         << gif << "reach.gif" << lcdfixtures::gifOnCanvas(0, 0, 3, 2999, 2999) << gifTooLarge;
+    // What the decoder keeps and spends besides the picture.
+    QTest::newRow("progressive CMYK JPEG 5792 x 5792")
+        << picture << "cmyk.jpg" << lcdfixtures::progressiveJpegOf(5792, 5792, 4, 18) << pictureTooLarge;
+    QTest::newRow("PNG 4096 x 4096, 16-bit")
+        << picture << "deep.png" << lcdfixtures::blankPng(4096, 4096, 2, 16, 16) << pictureTooLarge;
+    QTest::newRow("PNG 5792 x 5792, interlaced")
+        << picture << "interlaced.png" << lcdfixtures::blankPng(5792, 5792, 2, 8, 16, true) << pictureTooLarge;
+    QTest::newRow("PNG whose pixel data goes on with 1 GB of zeros")
+        << picture << "zeros.png" << lcdfixtures::pngWithZeroTail(64, 64, qint64(1) << 30) << pictureTooLarge;
+    QTest::newRow("PNG declaring 0x7FFFFFFF x 0x7FFFFFFF")
+        << picture << "endless.png" << lcdfixtures::pngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF) << pictureTooLarge;
+    QTest::newRow("icon entry declaring 1 GB around a 1 x 1 PNG")
+        << picture << "declares.png" << lcdfixtures::iconDeclaringBytes(lcdfixtures::blankPng(1, 1, 2, 8), 1u << 30)
+        << QString("Unsupported picture");
+    QTest::newRow("GIF of 101 frames on a 1920 x 1080 screen")
+        << gif << "frames.gif" << lcdfixtures::gifOnCanvas(1920, 1080, 101) << gifTooLarge;
 }
 
 // A picture or GIF canvas beyond what the dialog decodes is refused with its
@@ -602,6 +624,94 @@ void tst_LcdDialog::unreadablePictureKeepsTheState()
     QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_Gif);
 }
 
+// A picture is read on the loader thread: the slot returns with nothing
+// changed yet and the buttons that start something refused; the crop comes
+// once the picture is read.
+void tst_LcdDialog::pictureReadOffTheGuiThread_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("picture") << QByteArray("on_pushButton_OpenPicture_clicked") << QString();
+    QTest::newRow("GIF") << QByteArray("on_pushButton_OpenGif_clicked") << kData + "frames101.gif";
+}
+
+void tst_LcdDialog::pictureReadOffTheGuiThread()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, path);
+    ScreenRig rig;
+    QVERIFY(rig.open());
+    DLcdScreenAbout *dialog = rig.dialog;
+    if (path.isEmpty())
+        path = writePicture(rig.files.path(), 300, 180);
+    QSignalSpy finished(dialog, &DLcdScreenAbout::sigLoadFinished);
+    {
+        userPromptScript prompts;
+        prompts.answerPath(path);
+        QVERIFY(invoke(dialog, slot.constData()));
+        QCOMPARE(prompts.asked().size(), 1);
+    }
+    QVERIFY(dialog->isLoading());
+    QCOMPARE(dialog->m_imageType, 0);
+    QVERIFY(dialog->m_picture.isNull());
+    QVERIFY(!dialog->ui->pushButton_OpenPicture->isEnabled());
+    QVERIFY(!dialog->ui->pushButton_OpenGif->isEnabled());
+    QVERIFY(!dialog->ui->pushButton_DownloadImage->isEnabled());
+    {
+        // Another pick meanwhile is refused before the file dialog.
+        userPromptScript prompts;
+        prompts.answerPath(path);
+        QVERIFY(invoke(dialog, "on_pushButton_OpenPicture_clicked"));
+        QVERIFY(invoke(dialog, "on_pushButton_DownloadImage_clicked"));
+        QCOMPARE(prompts.asked().size(), 0);
+    }
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!dialog->isLoading());
+    QVERIFY(dialog->ui->pushButton_OpenPicture->isEnabled());
+    QVERIFY(dialog->ui->pushButton_DownloadImage->isEnabled());
+    QVERIFY(rig.device->receivedReports(kCmdLcdScreen24).isEmpty());
+    if (path.endsWith(".gif")) {
+        QCOMPARE(dialog->m_imageType, 2);
+        QCOMPARE(dialog->m_gifFrameList.size(), 101);
+        QCOMPARE(dialog->ui->label_GifAnalysisLoading->text(), QString("101/101"));
+    } else {
+        QCOMPARE(dialog->m_imageType, 1);
+        QCOMPARE(dialog->m_picture.size(), QSize(250, 150));
+    }
+}
+
+void tst_LcdDialog::closedWhileReading_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::newRow("picture") << QByteArray("on_pushButton_OpenPicture_clicked");
+    QTest::newRow("GIF") << QByteArray("on_pushButton_OpenGif_clicked");
+}
+
+// A close while a file is read closes at once; what the loader still reads
+// is dropped and no frame file is left behind.
+void tst_LcdDialog::closedWhileReading()
+{
+    QFETCH(QByteArray, slot);
+    ScreenRig rig;
+    QVERIFY(rig.open());
+    const QString frames = rig.dialog->m_gifTempDir;
+    const QString path = slot.contains("Gif") ? kData + "frames101.gif" : writePicture(rig.files.path(), 300, 180);
+    {
+        userPromptScript prompts;
+        prompts.answerPath(path);
+        QVERIFY(invoke(rig.dialog, slot.constData()));
+    }
+    QVERIFY(rig.dialog->isLoading());
+    QSignalSpy closes(rig.dialog.data(), &DLcdScreenAbout::sigSettingsWindowClose);
+    QTest::mouseClick(rig.dialog->ui->pushButton_Close, Qt::LeftButton);
+    QCOMPARE(closes.count(), 1);
+    QTRY_VERIFY(!rig.dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(DLcdScreenAbout::loadsRunning(), 0, 30000);
+    QCoreApplication::processEvents(); // what the loader delivered last goes to no one
+    QCOMPARE(entriesOf(frames), QStringList());
+}
+
 // The keyboard leaves while a picture goes out: the transfer stops, nothing
 // is sent after, the failure is shown, and the dialog closes only once the
 // download's slot has returned; the main window's mask goes.
@@ -645,6 +755,7 @@ void tst_LcdDialog::unplugMidDownload()
             prompts.answerPath(picture);
             QVERIFY(invoke(dialog, "on_pushButton_OpenPicture_clicked"));
         }
+        QTRY_VERIFY(!dialog->isLoading());
         auto *watch = new QTimer(dialog);
         connect(watch, &QTimer::timeout, this, [&, watch] {
             if (keyboard->receivedReports(kCmdLcdScreen24).size() >= 20) {

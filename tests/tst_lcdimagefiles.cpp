@@ -46,6 +46,9 @@ private slots:
     void framesScaledAndCompressed();
     void hugeCanvasRefusedUnread_data();
     void hugeCanvasRefusedUnread();
+    void framesTogetherRefusedUnread_data();
+    void framesTogetherRefusedUnread();
+    void cancelledSplitLeavesNothing();
     void picturesDecodedAsMeasured_data();
     void picturesDecodedAsMeasured();
     void specialFilesAreNoPictures_data();
@@ -67,11 +70,38 @@ void tst_LcdImageFiles::picturesMeasuredByTheirHeader_data()
     const int tooLarge = int(LcdPictureCheck::TooLarge);
     QTest::newRow("PNG 60000 x 60000, 1 bit (445 KB)") << blankPng(60000, 60000) << "huge.png" << tooLarge;
     QTest::newRow("PNG 22000 x 22000, 8-bit grey") << blankPng(22000, 22000, 0, 8, 0) << "big.png" << tooLarge;
-    // 1 bit a pixel is still decoded to 4 bytes on its way to the editor, 16-bit colour to 8.
+    // 1 bit a pixel is still decoded whole and turned into 4 bytes a pixel on
+    // its way to the editor, 16-bit colour into 8; 8-bit colour is scaled as
+    // it is read, so its time is what bounds it.
     QTest::newRow("PNG 6000 x 6000, 1 bit") << blankPng(6000, 6000, 0, 1, 0) << "mono.png" << tooLarge;
-    QTest::newRow("PNG 8000 x 4000, 1 bit: 32 megapixels") << blankPng(8000, 4000, 0, 1, 0) << "page.png" << fits;
+    QTest::newRow("PNG 8000 x 4000, 1 bit: 32 megapixels decoded whole")
+        << blankPng(8000, 4000, 0, 1, 0) << "page.png" << tooLarge;
+    QTest::newRow("PNG 5000 x 3000, 1 bit") << blankPng(5000, 3000, 0, 1, 0) << "page.png" << fits;
     QTest::newRow("PNG 8000 x 4000, RGB") << blankPng(8000, 4000, 2, 8, 0) << "photo.png" << fits;
+    QTest::newRow("PNG 8000 x 4200, RGB: over a second") << blankPng(8000, 4200, 2, 8, 0) << "photo.png" << tooLarge;
     QTest::newRow("PNG 8000 x 4000, 16-bit RGB") << blankPng(8000, 4000, 2, 16, 0) << "deep.png" << tooLarge;
+    // What the decoder keeps besides the picture, and its time.
+    QTest::newRow("PNG 4096 x 4096, 16-bit RGB") << blankPng(4096, 4096, 2, 16, 0) << "deep.png" << tooLarge;
+    QTest::newRow("PNG 2048 x 2048, 16-bit RGB") << blankPng(2048, 2048, 2, 16, 0) << "deep.png" << fits;
+    QTest::newRow("PNG 5792 x 5792, interlaced") << blankPng(5792, 5792, 2, 8, 0, true) << "interlaced.png" << tooLarge;
+    QTest::newRow("PNG 3000 x 3000, interlaced") << blankPng(3000, 3000, 2, 8, -1, true) << "interlaced.png" << fits;
+    QTest::newRow("PNG declaring 0x7FFFFFFF x 0x7FFFFFFF")
+        << pngHeaderOnly(0x7FFFFFFF, 0x7FFFFFFF, 6, 16) << "endless.png" << tooLarge;
+    // The pixel data goes on, after the last row, with zeros the decoder inflates into the void.
+    QTest::newRow("PNG 64 x 64 whose pixel data goes on with 1 GB of zeros")
+        << pngWithZeroTail(64, 64, qint64(1) << 30) << "zeros.png" << tooLarge;
+    QTest::newRow("PNG 64 x 64 whose pixel data is one byte too long")
+        << pngWithZeroTail(64, 64, 1) << "zeros.png" << tooLarge;
+    QTest::newRow("PNG 64 x 64 of 100000 empty chunks")
+        << pngWithEmptyChunks(blankPng(64, 64, 2, 8), 100000) << "chunks.png" << tooLarge;
+    QTest::newRow("PNG 64 x 64 of 1000 empty chunks")
+        << pngWithEmptyChunks(blankPng(64, 64, 2, 8), 1000) << "chunks.png" << fits;
+    QTest::newRow("progressive CMYK JPEG 5792 x 5792, 18 scans")
+        << progressiveJpegOf(5792, 5792, 4, 18) << "cmyk.jpg" << tooLarge;
+    QTest::newRow("progressive CMYK JPEG 2048 x 2048, 18 scans")
+        << progressiveJpegOf(2048, 2048, 4, 18) << "cmyk.jpg" << fits;
+    QTest::newRow("progressive grey JPEG 5792 x 5792, 10 scans")
+        << progressiveJpegOf(5792, 5792, 1, 10) << "grey.jpg" << tooLarge;
     QTest::newRow("GIF named .png on a 4000 x 3000 canvas") << gifOnCanvas(4000, 3000, 1) << "canvas.png" << tooLarge;
     QTest::newRow("GIF on a 3840 x 2160 canvas") << gifOnCanvas(3840, 2160, 1) << "4k.gif" << fits;
     QTest::newRow("not a picture") << QByteArray("not a picture") << "text.png" << int(LcdPictureCheck::Unreadable);
@@ -86,6 +116,16 @@ void tst_LcdImageFiles::picturesMeasuredByTheirHeader_data()
     QTest::newRow("ICO bitmap declaring 20000 x 20000, filed as 256")
         << iconWithBitmap(20000, 20000, 0, 0, false) << "bitmap.png" << tooLarge;
     QTest::newRow("ICO bitmap 32 x 32") << iconWithBitmap(32, 32, 32, 32, true) << "bitmap.ico" << fits;
+    // Qt's icon reader reads as many bytes as an entry declares.
+    const int unreadable = int(LcdPictureCheck::Unreadable);
+    QTest::newRow("ICO entry declaring 1 GB around a 1 x 1 PNG")
+        << iconDeclaringBytes(blankPng(1, 1, 2, 8), 1u << 30) << "declares.ico" << unreadable;
+    QTest::newRow("ICO entry declaring one byte past the end") << iconDeclaringBytes(blankPng(1, 1, 2, 8),
+        quint32(blankPng(1, 1, 2, 8).size() + 1)) << "past.ico" << unreadable;
+    QTest::newRow("ICO of 256 entries sharing one PNG")
+        << iconSharingPng(pngWithEmptyChunks(blankPng(64, 64, 2, 8), 1000), 256) << "shared.ico" << unreadable;
+    QTest::newRow("ICO whose PNG goes on with 1 GB of zeros")
+        << iconWithPng(pngWithZeroTail(64, 64, qint64(1) << 30)) << "zeros.ico" << tooLarge;
     QTest::newRow("progressive JPEG of 10 scans") << progressiveJpeg(10) << "photo.jpg" << fits;
     QTest::newRow("progressive JPEG of 100 scans") << progressiveJpeg(100) << "photo.jpg" << fits;
     QTest::newRow("progressive JPEG of 5000 scans, named .png") << progressiveJpeg(5000) << "scans.png" << tooLarge;
@@ -111,7 +151,7 @@ void tst_LcdImageFiles::framesScaledAndCompressed_data()
     QTest::addColumn<QSize>("kept");
     QTest::newRow("3000 x 600: wider than the editor keeps") << ordinaryGif(3000, 600, 3) << 3 << QSize(2048, 409);
     QTest::newRow("1280 x 720, 80 frames: sharing the frame budget")
-        << gifOnCanvas(1280, 720, 80) << 80 << QSize(610, 343);
+        << gifOnCanvas(1280, 720, 80) << 80 << QSize(305, 171);
     QTest::newRow("40 x 24: kept as it is") << readFile(kData + "frames3.gif") << 3 << QSize(40, 24);
 }
 
@@ -153,6 +193,56 @@ void tst_LcdImageFiles::hugeCanvasRefusedUnread_data()
     QTest::newRow("101 frames on a 16000 x 16000 screen (2.4 KB)") << gifOnCanvas(16000, 16000, 101);
     QTest::newRow("a 3841 x 2160 screen") << gifOnCanvas(3841, 2160, 2);
     QTest::newRow("a 0 x 0 screen, frames reaching 3000 x 3000") << gifOnCanvas(0, 0, 2, 2999, 2999);
+}
+
+void tst_LcdImageFiles::framesTogetherRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<int>("split");
+    // Each frame is decoded onto the whole canvas and its kept copy written and read back.
+    QTest::newRow("101 frames on a 3840 x 2160 screen")
+        << gifOnCanvas(3840, 2160, 101) << int(LcdGifSplit::FramesTooLarge);
+    QTest::newRow("101 frames on a 1920 x 1080 screen")
+        << gifOnCanvas(1920, 1080, 101) << int(LcdGifSplit::FramesTooLarge);
+    QTest::newRow("20 frames on a 1920 x 1080 screen") << gifOnCanvas(1920, 1080, 20) << int(LcdGifSplit::Done);
+}
+
+// Refused before a frame is decoded when its frames together would take
+// more than a second or more memory than a picture may.
+void tst_LcdImageFiles::framesTogetherRefusedUnread()
+{
+    QFETCH(QByteArray, gif);
+    QFETCH(int, split);
+    QTemporaryDir dir;
+    const QString gifPath = dir.filePath("frames.gif");
+    QVERIFY(writeFile(gifPath, gif));
+    const QString folder = dir.filePath("frames");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList paths;
+    int framesRead = 0;
+    QCOMPARE(int(splitGifFrames(gifPath, folder, &paths, [&framesRead](int, int) { ++framesRead; })), split);
+    if (split == int(LcdGifSplit::Done))
+        return;
+    QCOMPARE(framesRead, 0);
+    QCOMPARE(entriesOf(folder), QStringList());
+}
+
+// A split cancelled between two frames leaves the folder as it was.
+void tst_LcdImageFiles::cancelledSplitLeavesNothing()
+{
+    QTemporaryDir dir;
+    const QString gifPath = dir.filePath("frames.gif");
+    QVERIFY(writeFile(gifPath, readFile(kData + "frames3.gif")));
+    const QString folder = dir.filePath("frames");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + "/0.png", "earlier frame"));
+    std::atomic<bool> cancel { false };
+    QStringList paths;
+    QCOMPARE(int(splitGifFrames(
+                 gifPath, folder, &paths, [&cancel](int done, int) { cancel = done == 2; }, &cancel)),
+        int(LcdGifSplit::Cancelled));
+    QCOMPARE(entriesOf(folder), QStringList { "0.png" });
+    QCOMPARE(readFile(folder + "/0.png"), QByteArray("earlier frame"));
 }
 
 // Refused before a frame is decoded: the frames split before stay, and no

@@ -131,6 +131,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
 
 DLcdScreenAbout::~DLcdScreenAbout()
 {
+    cancelLoad();
     m_sender.stop();
     delete ui;
 }
@@ -419,6 +420,7 @@ void DLcdScreenAbout::requestClose()
 {
     if (m_closed)
         return;
+    cancelLoad();
     if (m_productWait)
         m_productWait->quit();
     if (isBusy()) {

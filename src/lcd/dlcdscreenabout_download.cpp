@@ -11,16 +11,82 @@
 #include "widgets/cbnotice.h"
 #include "widgets/userprompt.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 
 namespace {
 Q_LOGGING_CATEGORY(lcLcdDownload, "zevrin.lcd.download", QtInfoMsg)
+
+std::atomic<int> g_loadsRunning { 0 };
+
+// Runs a load on a thread of the global pool, one at a time for every
+// dialog: a GIF's frames go through the one frame folder, and a load that a
+// closed dialog left running ends before the next begins. The global pool
+// is waited for when the application ends.
+void runLoad(const std::function<void()> &load)
+{
+    static QMutex oneAtATime;
+    ++g_loadsRunning;
+    QThreadPool::globalInstance()->start([load] {
+        {
+            QMutexLocker locker(&oneAtATime);
+            load();
+        }
+        --g_loadsRunning;
+    });
+}
+
+// Hands a loader's result to the GUI thread. The application object
+// outlives every dialog; a dialog gone meanwhile is seen by the QPointer the
+// result carries.
+void deliver(const std::function<void()> &result)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), result, Qt::QueuedConnection);
+}
+} // namespace
+
+int DLcdScreenAbout::loadsRunning()
+{
+    return g_loadsRunning;
+}
+
+// The buttons that start something wait for the load; the cursor says why.
+std::shared_ptr<std::atomic<bool>> DLcdScreenAbout::beginLoad()
+{
+    m_loadCancel = std::make_shared<std::atomic<bool>>(false);
+    for (QPushButton *button : { ui->pushButton_OpenPicture, ui->pushButton_OpenGif, ui->pushButton_DownloadImage })
+        button->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    return m_loadCancel;
+}
+
+void DLcdScreenAbout::endLoad()
+{
+    m_loadCancel.reset();
+    for (QPushButton *button : { ui->pushButton_OpenPicture, ui->pushButton_OpenGif, ui->pushButton_DownloadImage })
+        button->setEnabled(true);
+    unsetCursor();
+    emit sigLoadFinished();
+}
+
+// The load's result is no longer wanted: the loader stops at its next frame
+// and whatever it still delivers is dropped.
+void DLcdScreenAbout::cancelLoad()
+{
+    if (!m_loadCancel)
+        return;
+    *m_loadCancel = true;
+    m_loadCancel.reset();
 }
 
 void DLcdScreenAbout::showTargets(bool picture)
@@ -55,19 +121,36 @@ void DLcdScreenAbout::resetDownloadProgress()
 
 void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
 {
-    if (isBusy() || m_closePending)
+    if (isBusy() || isLoading() || m_closePending)
         return;
-    // The file dialog runs an event loop: a close asked for meanwhile waits.
-    BusyScope busy(this);
-    const QString file =
-        userPrompt::openFile(this, tr("Open file"), tr("Picture files(*.png *.jpg *.bmp)"), m_desktopDir);
-    if (file.isEmpty() || m_closePending)
-        return;
-    // The editor measures the file before it decodes any of it (Qt 5 decodes
-    // most pictures whole before it can scale them) and delivers the new
-    // crop at once; a file it refuses changes nothing.
-    LcdPictureCheck check = LcdPictureCheck::Unreadable;
-    if (!m_imageOperate->setImage(file, &check)) {
+    QString file;
+    {
+        // The file dialog runs an event loop: a close asked for meanwhile waits.
+        BusyScope busy(this);
+        file = userPrompt::openFile(this, tr("Open file"), tr("Picture files(*.png *.jpg *.bmp)"), m_desktopDir);
+        if (file.isEmpty() || m_closePending)
+            return;
+    }
+    // The file is measured before any of it is decoded (Qt 5 decodes most
+    // pictures whole before it can scale them), then decoded on the loader
+    // thread; a file refused changes nothing.
+    const auto cancel = beginLoad();
+    const QPointer<DLcdScreenAbout> self(this);
+    runLoad([self, file, cancel] {
+        LcdPictureCheck check = LcdPictureCheck::Unreadable;
+        const QImage image = WidgetImageOperate::decode(file, 1, &check);
+        deliver([self, file, image, check, cancel] {
+            if (self && !*cancel)
+                self->pictureRead(file, image, check);
+        });
+    });
+}
+
+// The editor delivers the new crop at once.
+void DLcdScreenAbout::pictureRead(const QString &file, const QImage &image, LcdPictureCheck check)
+{
+    endLoad();
+    if (!m_imageOperate->setDecodedImage(file, image)) {
         showToast(check == LcdPictureCheck::TooLarge ? tr("Picture is too large, please reselect")
                                                      : tr("Unsupported picture"));
         return;
@@ -84,32 +167,63 @@ void DLcdScreenAbout::onBackDealAfterImage(QPixmap pixmap)
 
 void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
 {
-    if (isBusy() || m_closePending)
+    if (isBusy() || isLoading() || m_closePending)
         return;
-    BusyScope busy(this);
-    const QString file = userPrompt::openFile(this, tr("Open file"), tr("Gif files(*.gif)"), m_desktopDir);
-    if (file.isEmpty() || m_closePending)
-        return;
-    QWidget *shownBefore = ui->stackedWidget->currentWidget();
-    const int lastFrameBefore = m_gifLastFrame;
-    QStringList paths;
-    const LcdGifSplit split = splitGifFrames(file, m_gifTempDir, &paths, [this](int done, int count) {
-        if (done == 1) {
-            ui->stackedWidget->setCurrentWidget(ui->page_GifAnalysis);
-            m_gifLastFrame = count - 1;
-        }
-        onGitFrameChanged(done - 1);
+    QString file;
+    {
+        BusyScope busy(this);
+        file = userPrompt::openFile(this, tr("Open file"), tr("Gif files(*.gif)"), m_desktopDir);
+        if (file.isEmpty() || m_closePending)
+            return;
+    }
+    m_shownBeforeGif = ui->stackedWidget->currentWidget();
+    m_lastFrameBeforeGif = m_gifLastFrame;
+    const auto cancel = beginLoad();
+    const QPointer<DLcdScreenAbout> self(this);
+    const QString folder = m_gifTempDir;
+    runLoad([self, file, folder, cancel] {
+        QStringList paths;
+        const auto progress = [self, cancel](int done, int count) {
+            deliver([self, cancel, done, count] {
+                if (self && !*cancel)
+                    self->gifFrameRead(done, count);
+            });
+        };
+        const LcdGifSplit split = splitGifFrames(file, folder, &paths, progress, cancel.get());
+        QList<QImage> frames;
+        for (int i = 0; split == LcdGifSplit::Done && i < paths.size() && !*cancel; ++i)
+            frames << WidgetImageOperate::decode(paths.at(i), paths.size());
+        // The editor keeps every frame in memory once they are read; the
+        // frame files are of no more use, whatever the outcome.
+        clearFolderFiles(folder);
+        deliver([self, cancel, file, split, paths, frames] {
+            if (self && !*cancel)
+                self->gifRead(file, split, paths, frames);
+        });
     });
-    // The editor keeps every frame in memory once it has read them; the
-    // frame files are of no more use, whatever the outcome.
-    const bool loaded = split == LcdGifSplit::Done && m_imageOperate->setGifFrames(paths);
-    clearGifTempDir();
+}
+
+void DLcdScreenAbout::gifFrameRead(int done, int count)
+{
+    if (done == 1) {
+        ui->stackedWidget->setCurrentWidget(ui->page_GifAnalysis);
+        m_gifLastFrame = count - 1;
+    }
+    onGitFrameChanged(done - 1);
+}
+
+void DLcdScreenAbout::gifRead(
+    const QString &file, LcdGifSplit split, const QStringList &paths, const QList<QImage> &frames)
+{
+    endLoad();
+    const bool loaded = split == LcdGifSplit::Done && m_imageOperate->setDecodedGifFrames(paths, frames);
     // A refused GIF leaves the picture or GIF loaded before as it was.
     if (!loaded) {
-        ui->stackedWidget->setCurrentWidget(shownBefore);
-        m_gifLastFrame = lastFrameBefore;
+        ui->stackedWidget->setCurrentWidget(m_shownBeforeGif ? m_shownBeforeGif : ui->page_Picture);
+        m_gifLastFrame = m_lastFrameBeforeGif;
         qCWarning(lcLcdDownload) << "GIF refused:" << file << int(split);
-        const bool tooLarge = split == LcdGifSplit::TooManyFrames || split == LcdGifSplit::CanvasTooLarge;
+        const bool tooLarge = split == LcdGifSplit::TooManyFrames || split == LcdGifSplit::CanvasTooLarge
+            || split == LcdGifSplit::FramesTooLarge;
         showToast(tooLarge ? tr("Gif image resources are too large, please reselect") : tr("Unsupported picture"));
         return;
     }
@@ -119,12 +233,10 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
     qCDebug(lcLcdDownload) << "-------------------- Gif End --------------------------";
 }
 
-// The frame counter while a GIF is split; painted at once, as the splitting
-// holds the event loop.
+// The frame counter while a GIF is split.
 void DLcdScreenAbout::onGitFrameChanged(int frameNumber)
 {
     ui->label_GifAnalysisLoading->setText(QStringLiteral("%1/%2").arg(frameNumber + 1).arg(m_gifLastFrame + 1));
-    ui->label_GifAnalysisLoading->repaint();
 }
 
 void DLcdScreenAbout::clearFrameTiles()
@@ -157,7 +269,7 @@ void DLcdScreenAbout::onBackDealAfterImageGif(QList<QPixmap> pixmapList)
 
 void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
 {
-    if (isBusy() || m_closePending) {
+    if (isBusy() || isLoading() || m_closePending) {
         qCWarning(lcLcdDownload) << "download refused: the dialog is busy";
         return;
     }

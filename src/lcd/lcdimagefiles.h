@@ -2,6 +2,7 @@
 // frames split into picture files, and the emptying of its temporary folders.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -21,19 +22,24 @@ constexpr int kLcdMaxGifFrames = 101;
 // Nothing the dialog shows or sends needs more than kLcdMaxSourceSide pixels
 // a side: the screen takes at most 53,333 pixels and the crop editor frames
 // a 150-pixel-high area at zoom 0.01 to 3. Every picture is kept at most that
-// size, and all the frames of a GIF share kLcdFramePixelBudget pixels (64 MB
-// in memory): even 101 frames keep 166,000 pixels each, four times the crop
-// area of a 160 x 96 screen.
+// size, and all the frames of a GIF share kLcdFramePixelBudget pixels (16 MB
+// in memory): even 101 frames keep 41,500 pixels each, more than the crop
+// area of 250 x 150 and eight times a 160 x 96 screen. Each kept frame is
+// written to a file and read back, the costliest step of a GIF's opening.
 constexpr int kLcdMaxSourceSide = 2048;
-constexpr qint64 kLcdFramePixelBudget = 16 * 1024 * 1024;
+constexpr qint64 kLcdFramePixelBudget = 4 * 1024 * 1024;
 
-// Qt 5 decodes most pictures whole before it scales them down (its PNG reader
-// scales while it reads only 8-bit colour; 1-bit and grey PNGs go to 4 bytes
-// a pixel on the way, 16-bit ones to 8), so the decoded size is what a
-// picture may cost, whatever is kept of it. A picture whose header declares
-// more than kLcdMaxPictureBytes of decoded pixels (at least 4 bytes a pixel:
-// 32 megapixels, a 6000 x 4000 photo with room to spare) is refused unread.
+// What a picture may cost to open, counted for the decoder that reads it
+// (Qt 5's readers, measured): all it holds at once, its own buffers with the
+// picture or the rows it keeps, the scaled copy and the editor's 32-bit copy
+// of that, within kLcdMaxPictureBytes; and the time it works, estimated per
+// pixel, per coefficient block and per scan from what each reader was
+// measured to spend on one core, within kLcdMaxDecodeNanoseconds. A picture
+// over either is refused unread: 32 megapixels of 8-bit colour PNG or of
+// baseline JPEG, a fifth to a third of that in 16-bit PNG or progressive
+// CMYK JPEG.
 constexpr qint64 kLcdMaxPictureBytes = 128 * 1024 * 1024;
+constexpr qint64 kLcdMaxDecodeNanoseconds = 1000 * 1000 * 1000;
 // A GIF is decoded onto its whole canvas for every frame (4 bytes a pixel,
 // and about 0.2 us a pixel for the first frame), so its canvas may hold at
 // most a 4K screen's pixels: 32 MB and a second or two per GIF.
@@ -48,18 +54,22 @@ constexpr qint64 kLcdMaxPictureFileBytes = 64 * 1024 * 1024;
 enum class LcdPictureCheck {
     Fits,
     Unreadable, // no regular file, no picture format the dialog takes, or no size declared
-    TooLarge, // beyond kLcdMaxPictureBytes or kLcdMaxPictureFileBytes, a GIF canvas beyond
-              // kLcdMaxGifCanvasPixels, more text in a picture than it may carry, or
-              // more scans in a JPEG than a real one has
+    TooLarge, // beyond kLcdMaxPictureBytes, kLcdMaxDecodeNanoseconds or kLcdMaxPictureFileBytes,
+              // a GIF canvas beyond kLcdMaxGifCanvasPixels, more text in a picture than it may
+              // carry, more scans in a JPEG or chunks in a PNG than a real one has, or pixel data
+              // that inflates beyond what the picture needs
 };
 
 // A picture the user picked, opened once (only a regular file), its format
 // told by its content whatever the file is called, and measured by what its
 // decoder will really do before anything is decoded: an icon by each of its
-// images (a PNG inside an icon by its own header), a PNG by its chunks (the
-// text chunks, which Qt's reader inflates whole into memory whatever the
-// picture's size, are left out of what is decoded), a JPEG by its header and
-// its number of scans, a GIF by its canvas. The
+// images, each within the part of the file its directory gives (a PNG inside
+// an icon by its own header and chunks), a PNG by its header, its chunks and
+// its pixel data, inflated only to count it and only as far as the picture
+// needs (the text chunks, which Qt's reader inflates whole into memory
+// whatever the picture's size, are left out of what is decoded), a JPEG by
+// its frame header and its scans, a GIF by its canvas. The check's own work
+// is linear in the file and bounded by the same budgets. The
 // decoder is then given the same bytes, in the format that was measured, so
 // what is decoded cannot differ from what was checked. Only the formats
 // measured here are taken: PNG, JPEG, BMP, GIF, ICO and CUR, PBM, PGM, PPM,
@@ -124,6 +134,8 @@ enum class LcdGifSplit {
     UnknownCount, // the reader cannot tell how many frames there are
     TooManyFrames, // more than kLcdMaxGifFrames
     CanvasTooLarge, // its canvas, or a frame's extent, beyond kLcdMaxGifCanvasPixels
+    FramesTooLarge, // its frames together beyond kLcdMaxDecodeNanoseconds or kLcdMaxPictureBytes
+    Cancelled, // *cancel was set between two frames
 };
 
 // Splits the GIF at gifPath into compressed PNG files folder + "/<n>.png" (n
@@ -132,6 +144,6 @@ enum class LcdGifSplit {
 // frame is decoded. Nothing in folder changes unless every frame was read and
 // saved: the frames are written to a hidden staging folder first and only
 // then replace the earlier frame files. progress(done, count) follows each
-// frame read.
+// frame read; cancel, when given, is read before each frame. Any thread.
 LcdGifSplit splitGifFrames(const QString &gifPath, const QString &folder, QStringList *paths,
-    const std::function<void(int, int)> &progress = {});
+    const std::function<void(int, int)> &progress = {}, const std::atomic<bool> *cancel = nullptr);

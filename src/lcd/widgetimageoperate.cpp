@@ -57,9 +57,6 @@ void WidgetImageOperate::setCropRatio(float ratio)
     update();
 }
 
-// Decodes once, scaled down to lcdKeptSize for count pictures, so neither a
-// huge file nor a long GIF can take unbounded memory; a file whose header
-// declares more than the decoder may spend is not read at all.
 QImage WidgetImageOperate::decode(const QString &path, int count, LcdPictureCheck *check)
 {
     LcdPictureFile file(path);
@@ -76,7 +73,11 @@ QImage WidgetImageOperate::decode(const QString &path, int count, LcdPictureChec
 
 bool WidgetImageOperate::setImage(const QString &path, LcdPictureCheck *check)
 {
-    QImage image = decode(path, 1, check);
+    return setDecodedImage(path, decode(path, 1, check));
+}
+
+bool WidgetImageOperate::setDecodedImage(const QString &path, const QImage &image)
+{
     if (image.isNull())
         return false;
     m_image = image;
@@ -94,14 +95,22 @@ bool WidgetImageOperate::setImage(const QString &path, LcdPictureCheck *check)
 
 bool WidgetImageOperate::setGifFrames(const QStringList &paths)
 {
-    if (paths.isEmpty())
-        return false;
     QList<QImage> frames;
     for (const QString &path : paths) {
         frames << decode(path, paths.size());
         if (frames.last().isNull())
             return false;
     }
+    return setDecodedGifFrames(paths, frames);
+}
+
+bool WidgetImageOperate::setDecodedGifFrames(const QStringList &paths, const QList<QImage> &frames)
+{
+    if (paths.isEmpty() || frames.size() != paths.size())
+        return false;
+    for (const QImage &frame : frames)
+        if (frame.isNull())
+            return false;
     m_frames = frames;
     m_image = QImage();
     m_gifFramePaths = paths;

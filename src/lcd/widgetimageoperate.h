@@ -26,7 +26,7 @@
 // budget, see lcdKeptSize) so a huge file or a long GIF stays bounded; zoom is
 // counted from that kept size. Only the part of the scaled picture inside the
 // crop area is ever drawn, so zoom 3.0 costs no more memory than zoom 1.0.
-// GUI thread only.
+// GUI thread only, but for decode().
 class WidgetImageOperate : public QWidget
 {
     Q_OBJECT
@@ -49,6 +49,17 @@ public:
     // Frames mode: every frame at zoom 1, centred, and one list of crops.
     // false for an empty list or a frame that does not read: nothing changes.
     bool setGifFrames(const QStringList &paths);
+    // The same with the picture or the frames already decoded by decode()
+    // (on another thread: the dialog's loads); false for a null picture, an
+    // empty list or one frame per path missing.
+    bool setDecodedImage(const QString &path, const QImage &image);
+    bool setDecodedGifFrames(const QStringList &paths, const QList<QImage> &frames);
+
+    // Measures and decodes a file as the editor keeps it, scaled down to
+    // lcdKeptSize for count pictures, so neither a huge file nor a long GIF
+    // can take unbounded memory; null when the file is refused or does not
+    // read, check then saying which. Any thread.
+    static QImage decode(const QString &path, int count, LcdPictureCheck *check = nullptr);
 
     // The zoom a wheel step in or out gives from scale.
     static float zoomedIn(float scale);
@@ -82,7 +93,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QImage decode(const QString &path, int count, LcdPictureCheck *check = nullptr);
     void resetView();
     void clampOffset();
     void settle();
