@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -229,6 +230,8 @@ private slots:
     void okAfterDeviceKeySwitch();
     void nameIsOneLine_data();
     void nameIsOneLine();
+    void cancelLeavesProfileAsStored_data();
+    void cancelLeavesProfileAsStored();
     void reset();
     void resetRefusedByChannel();
     void mouseReset_data();
@@ -640,6 +643,60 @@ void tst_ProfilePanel::nameIsOneLine()
     panel.page->onCurIndexChanged_Key(10); // Switch profile
     auto *switchList = panel.page->m_changProfilePage->findChild<QComboBox *>("comboBox_Profile");
     QCOMPARE(switchList->itemText(1), shown);
+}
+
+void tst_ProfilePanel::cancelLeavesProfileAsStored_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "cancel";
+    QTest::newRow("Escape in the name") << "name";
+    QTest::newRow("Escape elsewhere in the editor") << "elsewhere";
+}
+
+// The editor's Cancel, and Escape in it, leave the profile as stored, as in
+// every rename: nothing typed reaches the file or the names shown, the editor
+// closes, and it opens again on the stored name and program.
+void tst_ProfilePanel::cancelLeavesProfileAsStored()
+{
+    QFETCH(QString, how);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 2));
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", ""));
+    panel.page->applyProfile(2, nullptr);
+    panel.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.window));
+    auto *pages = panel.window.findChild<QStackedWidget *>("stackedWidget_Main");
+    QVERIFY(pages);
+    pages->setCurrentWidget(pages->findChild<QWidget *>("page_Device"));
+    panel.open();
+    QTRY_VERIFY(panel.page->ui->textEdit_profileName->isVisible());
+    QWidget *editorPanel = panel.page->ui->frame_Custom;
+    QTRY_VERIFY(!editorPanel->isHidden());
+    auto *name = qobject_cast<QLineEdit *>(panel.page->ui->textEdit_profileName);
+    QTextEdit *program = panel.page->ui->textEdit_profileLinkProgram;
+    QVERIFY(name && program);
+    const QByteArray before = fileBytes(panel.path());
+    name->setText("Typed");
+    program->setPlainText("/usr/bin/other");
+
+    if (how == "cancel") {
+        QTest::mouseClick(panel.page->ui->pushButton_Cancel, Qt::LeftButton);
+    } else {
+        QWidget *field = how == "name" ? static_cast<QWidget *>(name) : panel.page->ui->pushButton_OK;
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(editorPanel->isHidden());
+    QCOMPARE(fileBytes(panel.path()), before);
+    QCOMPARE(name->text(), QString("Two"));
+    QCOMPARE(program->toPlainText(), QString("/usr/bin/game"));
+    QCOMPARE(panel.page->ui->label_currentProfileName->text(), QString("Two"));
+    QCOMPARE(panel.row("2")->m_profileName, QString("Two"));
+    panel.open();
+    QTRY_VERIFY(!editorPanel->isHidden());
+    QCOMPARE(name->text(), QString("Two"));
 }
 
 // Reset asks first; on Yes the current profile keeps its number and name, loses its application link, gets
