@@ -104,8 +104,10 @@ QString rightTrimmed(const QString &text)
 // The caption in two lines that each fit the room, broken where a line may
 // break (after a blank or a slash, between Chinese characters) or where a
 // word of a key name starts ("Pg|Up", "Prt|Sc"); of those the one with the
-// narrower longer line. Empty when there is none.
-QString twoLines(const QFontMetrics &metrics, const QString &caption, int room)
+// narrower longer line. Between two Korean syllables of one word a line may
+// break too, but that splits the word: only with insideWords. Empty when
+// there is none.
+QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, bool insideWords)
 {
     if (caption.contains(QLatin1Char('\n')))
         return QString();
@@ -117,6 +119,9 @@ QString twoLines(const QFontMetrics &metrics, const QString &caption, int room)
         lineBreaks.setPosition(at);
         const bool wordStart = caption.at(at - 1).isLower() && caption.at(at).isUpper();
         if (!lineBreaks.isAtBoundary() && !wordStart)
+            continue;
+        if (!insideWords && caption.at(at - 1).script() == QChar::Script_Hangul
+            && caption.at(at).script() == QChar::Script_Hangul)
             continue;
         const QString first = rightTrimmed(caption.left(at));
         const QString second = caption.mid(at).trimmed();
@@ -192,26 +197,29 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
     QVector<size> sizes { { 7, 100, false }, { kFloorPoints, 100, true } };
     for (int stretch : kNarrowStretches)
         sizes.append({ kFloorPoints, stretch, true });
-    for (int from = 0; from < sizes.size();) {
-        // The sizes of one width are tried together: the whole text on one
-        // line at either size comes before its short form.
-        int to = from + 1;
-        while (to < sizes.size() && sizes.at(to).stretch == sizes.at(from).stretch)
-            ++to;
-        for (const QString &text : qAsConst(texts)) {
-            for (int i = from; i < to; ++i) {
-                const size &look = sizes.at(i);
-                const QFontMetrics metrics(captionFont(base, look.points, look.stretch));
-                if (oneLine && metrics.horizontalAdvance(text) <= room)
-                    return { text, look.points, look.stretch };
-                if (look.twoLines && 2 * metrics.lineSpacing() <= height) {
-                    const QString lines = twoLines(metrics, text, room);
-                    if (!lines.isEmpty())
-                        return { lines, look.points, look.stretch };
+    // A word split between its syllables only when no size keeps words whole.
+    for (bool insideWords : { false, true }) {
+        for (int from = 0; from < sizes.size();) {
+            // The sizes of one width are tried together: the whole text on
+            // one line at either size comes before its short form.
+            int to = from + 1;
+            while (to < sizes.size() && sizes.at(to).stretch == sizes.at(from).stretch)
+                ++to;
+            for (const QString &text : qAsConst(texts)) {
+                for (int i = from; i < to; ++i) {
+                    const size &look = sizes.at(i);
+                    const QFontMetrics metrics(captionFont(base, look.points, look.stretch));
+                    if (oneLine && metrics.horizontalAdvance(text) <= room)
+                        return { text, look.points, look.stretch };
+                    if (look.twoLines && 2 * metrics.lineSpacing() <= height) {
+                        const QString lines = twoLines(metrics, text, room, insideWords);
+                        if (!lines.isEmpty())
+                            return { lines, look.points, look.stretch };
+                    }
                 }
             }
+            from = to;
         }
-        from = to;
     }
     const QFontMetrics small(captionFont(base, kFloorPoints, kFloorStretch));
     const bool twoLinesFit = 2 * small.lineSpacing() <= height;
