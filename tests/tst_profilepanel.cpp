@@ -241,6 +241,8 @@ private slots:
     void withoutChannel_data();
     void withoutChannel();
     void namesShownAsWritten();
+    void longNamesShortened_data();
+    void longNamesShortened();
 
 private:
     ScopedDataHome m_home;
@@ -900,6 +902,38 @@ void tst_ProfilePanel::namesShownAsWritten()
     QCOMPARE(rows, (QStringList { "<img src=x>", "a<b>c" }));
     QCOMPARE(shown(panel.page->ui->label_currentProfileName), QString("a<b>c"));
     QCOMPARE(shown(panel.page->ui->label_DeviceName), QString("Vanta <b>TKL</b>"));
+}
+
+void tst_ProfilePanel::longNamesShortened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("left to right") << QString(31, QChar('W'));
+    QTest::newRow("right to left") << QString::fromUtf8("שלום עולם ").repeated(3).trimmed();
+}
+
+// A profile name wider than its row is shortened with an ellipsis at its
+// end, in either writing direction, and its row gives the whole name as its
+// tool tip.
+void tst_ProfilePanel::longNamesShortened()
+{
+    QFETCH(QString, name);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", name.toUtf8() }, { "2", "Two" } }, 2));
+    panel.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
+    auto *pages = panel.window.findChild<QStackedWidget *>("stackedWidget_Main");
+    QVERIFY(pages);
+    pages->setCurrentWidget(pages->findChild<QWidget *>("page_Device"));
+    panel.open();
+    QVERIFY(panel.row("1"));
+    auto *label = panel.row("1")->findChild<QLabel *>("label_ProfileName");
+    QTRY_VERIFY(label->isVisible());
+    QVERIFY(label->fontMetrics().horizontalAdvance(name) > label->width());
+    QTRY_VERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->toolTip(), name);
+    QCOMPARE(panel.row("1")->m_profileName, name);
 }
 
 QTEST_MAIN(tst_ProfilePanel)
