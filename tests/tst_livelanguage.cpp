@@ -3,9 +3,14 @@
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dsetingspecialkeymodedia.h"
+#include "devicepage/dtipinfodia.h"
+#include "firmware/dfirwareinfoshow.h"
+#include "firmware/dupdatefirmwaredia.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "keys/dchangprofilepage.h"
+#include "lcd/dlcdscreenabout.h"
 #include "macro/dmacropage.h"
 #include "mainwindow/dhomepage.h"
 #include "mainwindow/dmainwidget.h"
@@ -87,8 +92,10 @@ Texts textsOf(QWidget *root)
             addText(texts, path + ":text", button->text());
         if (auto *group = qobject_cast<QGroupBox *>(widget))
             addText(texts, path + ":title", group->title());
-        if (auto *line = qobject_cast<QLineEdit *>(widget))
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
             addText(texts, path + ":placeholder", line->placeholderText());
+            addText(texts, path + ":text", line->text());
+        }
         if (auto *edit = qobject_cast<QTextEdit *>(widget))
             addText(texts, path + ":placeholder", edit->placeholderText());
         if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
@@ -127,6 +134,40 @@ QStringList differences(const Texts &live, const Texts &fresh)
     }
     return lines;
 }
+// A window title that names a class ("DSettingsDia", "Form") rather than
+// the window: one word, or one word with a capital inside it.
+bool readsAsClassName(const QString &title)
+{
+    static const QRegularExpression className(QStringLiteral("^(Form|[A-Za-z]+[a-z][A-Z][A-Za-z]*)$"));
+    return className.match(title).hasMatch();
+}
+
+QStringList untranslatedTitles(const Texts &texts)
+{
+    QStringList found;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        if (it.key().endsWith(QLatin1String(":windowTitle")) && readsAsClassName(it.value()))
+            found << QString("%1: \"%2\"").arg(it.key(), it.value());
+    return found;
+}
+
+// Whether the text is written in the language's script: a Chinese or Korean
+// title holds a letter of it (one without was left in English), an English
+// one holds none of the other two.
+bool inScriptOf(const QString &text, int language)
+{
+    bool han = false;
+    bool hangul = false;
+    for (const QChar c : text) {
+        han = han || c.script() == QChar::Script_Han;
+        hangul = hangul || c.script() == QChar::Script_Hangul;
+    }
+    if (language == QtLinguist::Zh_SM)
+        return han;
+    if (language == QtLinguist::Korean)
+        return hangul;
+    return !han && !hangul;
+}
 } // namespace
 
 class tst_LiveLanguage : public QObject
@@ -138,13 +179,20 @@ private slots:
     void liveChangeMatchesFreshStart_data();
     void liveChangeMatchesFreshStart();
     void keyPanelFollowsSelectionAfterChange();
+    void windowTitlesAreTranslated_data();
+    void windowTitlesAreTranslated();
 
 private:
     static bool waitForDevices(DMainWidget &window);
     static bool showDevice(DMainWidget &window, const QString &model);
     // The texts of the whole window with the keyboard shown, then with the
     // mouse shown, and of the macro page, which is built first if it is not.
-    static QList<Texts> walk(DMainWidget &window);
+    // With tellStatus each device first reports its battery and connection,
+    // as a user looking at a fresh start sees them; without it the texts are
+    // taken as they stand.
+    static QList<Texts> walk(DMainWidget &window, bool withStatus);
+    // The shown device's status report: charged, 80 %, connected by USB.
+    static void tellStatus(DMainWidget &window);
     // The texts of the dialog after the change go to dialogTexts.
     void changeLanguage(DMainWidget &window, const QString &name, Texts *dialogTexts = nullptr);
 
@@ -210,16 +258,23 @@ void tst_LiveLanguage::changeLanguage(DMainWidget &window, const QString &name, 
     delete settings;
 }
 
-QList<Texts> tst_LiveLanguage::walk(DMainWidget &window)
+void tst_LiveLanguage::tellStatus(DMainWidget &window)
+{
+    DDevicePage *page = window.devicePage();
+    page->onSendChargingStatusAndElectricity(0, 80, 0, 0, page->m_currentDeviceSnInfo);
+}
+
+QList<Texts> tst_LiveLanguage::walk(DMainWidget &window, bool withStatus)
 {
     QList<Texts> seen;
     window.macroPage();
-    if (!showDevice(window, "BX427"))
-        return seen;
-    seen << textsOf(&window);
-    if (!showDevice(window, "BX410"))
-        return seen;
-    seen << textsOf(&window);
+    for (const char *model : { "BX427", "BX410" }) {
+        if (!showDevice(window, model))
+            return seen;
+        if (withStatus)
+            tellStatus(window);
+        seen << textsOf(&window);
+    }
     seen << textsOf(window.macroPage());
     return seen;
 }
@@ -228,15 +283,35 @@ void tst_LiveLanguage::liveChangeMatchesFreshStart_data()
 {
     QTest::addColumn<QString>("shownAtChange");
     QTest::addColumn<bool>("macroPageBuilt");
-    QTest::newRow("keyboard shown, mouse seen before") << "BX427" << true;
-    QTest::newRow("mouse shown, macro page not built") << "BX410" << false;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("toName"); // as the settings dialog offers it
+    QTest::addColumn<QString>("languageWord"); // "Language" in the new language
+    const QString korean = QString::fromUtf8("한국어");
+    const QString chinese = QString::fromUtf8("简体中文");
+    QTest::newRow("to Korean, keyboard shown, mouse seen before")
+        << "BX427" << true << int(QtLinguist::English) << int(QtLinguist::Korean) << korean
+        << QString::fromUtf8("언어");
+    QTest::newRow("to Korean, mouse shown, macro page not built")
+        << "BX410" << false << int(QtLinguist::English) << int(QtLinguist::Korean) << korean
+        << QString::fromUtf8("언어");
+    QTest::newRow("to Chinese, mouse shown") << "BX410" << true << int(QtLinguist::English)
+                                             << int(QtLinguist::Zh_SM) << chinese << QString::fromUtf8("语言");
+    QTest::newRow("to English from Korean, mouse shown")
+        << "BX410" << true << int(QtLinguist::Korean) << int(QtLinguist::English) << "English" << "Language";
 }
 
 void tst_LiveLanguage::liveChangeMatchesFreshStart()
 {
     QFETCH(QString, shownAtChange);
     QFETCH(bool, macroPageBuilt);
-    QVERIFY(m_linguist->loadLanguage(QtLinguist::English));
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, toName);
+    QFETCH(QString, languageWord);
+    QVERIFY(m_linguist->loadLanguage(from));
+    QSettings(DDataManager::instance()->userSettingsPath(), QSettings::IniFormat)
+        .setValue("Language/selectLanguageIndex", from);
     EmulatorScope emulator;
     emulator.layer.addModel("BX427");
     emulator.layer.addModel("BX410");
@@ -251,12 +326,19 @@ void tst_LiveLanguage::liveChangeMatchesFreshStart()
         QVERIFY(showDevice(window, shownAtChange));
         if (macroPageBuilt)
             window.macroPage();
+        // What the devices told the page before the change stays told.
+        tellStatus(window);
+        QCOMPARE(window.devicePage()->findChild<QLabel *>("label_Mode")->text(), QString("USB"));
 
-        changeLanguage(window, QString::fromUtf8("한국어"), &liveSettings);
+        changeLanguage(window, toName, &liveSettings);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(QSettings(DDataManager::instance()->userSettingsPath(), QSettings::IniFormat)
+                     .value("Language/selectLanguageIndex")
+                     .toInt(),
+            to);
 
-        live = walk(window);
+        live = walk(window, false);
         window.devicePage()->closeAllLinks();
     }
     QCOMPARE(live.size(), 3);
@@ -269,22 +351,26 @@ void tst_LiveLanguage::liveChangeMatchesFreshStart()
         auto *settings = new DSettingsDia(&window);
         freshSettings = textsOf(settings);
         delete settings;
-        fresh = walk(window);
+        fresh = walk(window, true);
         window.devicePage()->closeAllLinks();
     }
     QCOMPARE(fresh.size(), 3);
 
-    // Korean is in force at the fresh start.
-    QVERIFY(freshSettings.values().contains(QString::fromUtf8("언어")));
+    // The new language is in force at the fresh start.
+    QVERIFY(freshSettings.values().contains(languageWord));
     const QStringList names = { "keyboard shown", "mouse shown", "macro page" };
     QStringList faults;
     for (int i = 0; i < fresh.size(); ++i) {
         QVERIFY2(fresh.at(i).size() > 20, qPrintable(names.at(i)));
         for (const QString &line : differences(live.at(i), fresh.at(i)))
             faults << names.at(i) + ": " + line;
+        for (const QString &title : untranslatedTitles(live.at(i)))
+            faults << names.at(i) + ": untranslated title " + title;
     }
     for (const QString &line : differences(liveSettings, freshSettings))
         faults << "settings: " + line;
+    for (const QString &title : untranslatedTitles(liveSettings) + untranslatedTitles(freshSettings))
+        faults << "settings: untranslated title " + title;
     for (const QString &fault : qAsConst(faults))
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 texts differ").arg(faults.size())));
@@ -336,6 +422,50 @@ void tst_LiveLanguage::keyPanelFollowsSelectionAfterChange()
     QCOMPARE(profiles->count(), 1);
     QCOMPARE(page->m_changProfilePage->profileXmlPath(), page->m_profileXmlPath);
     page->closeAllLinks();
+}
+
+void tst_LiveLanguage::windowTitlesAreTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese") << int(QtLinguist::Zh_SM);
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("Korean") << int(QtLinguist::Korean);
+}
+
+// Every window a user can come to see is called by what it is, in the
+// language in force, whether it was built in that language or switched to
+// it while it was open.
+void tst_LiveLanguage::windowTitlesAreTranslated()
+{
+    QFETCH(int, language);
+    const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
+    QVERIFY(m_linguist->loadLanguage(other));
+    QSettings(DDataManager::instance()->userSettingsPath(), QSettings::IniFormat)
+        .setValue("Language/selectLanguageIndex", other);
+    QWidget owner;
+    auto *settings = new DSettingsDia(&owner);
+    auto *firmware = new DFirwareInfoShow(settings); // the settings dialog keeps it
+    QVERIFY(m_linguist->loadLanguage(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The settings dialog retitles itself where the user switched.
+    settings->setLanguageLoader([this](int chosen) { return m_linguist->loadLanguage(chosen); });
+    auto *languages = settings->findChild<QComboBox *>("comboBox_Language");
+    languages->setCurrentIndex(languages->findData(language));
+    QCOMPARE(languages->currentData().toInt(), language);
+
+    auto *tip = new DTipInfoDia(&owner);
+    tip->changAppTheme(); // as the device page does before it asks
+    const QList<QWidget *> windows = { settings, firmware, tip, new DSetingSpecialKeyModeDia(&owner),
+        new DUpdateFirmwareDia(&owner), new DLcdScreenAbout(&owner), new DSettingsDia(&owner),
+        new DFirwareInfoShow(&owner) };
+    QStringList faults;
+    for (QWidget *window : windows) {
+        const QString title = window->windowTitle();
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        if (title.trimmed().isEmpty() || readsAsClassName(title) || !inScriptOf(title, language))
+            faults << QString("%1: \"%2\"").arg(name, title);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QTEST_MAIN(tst_LiveLanguage)

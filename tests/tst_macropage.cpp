@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -101,6 +102,8 @@ private slots:
     void keyEntry_data();
     void keyEntry();
     void keyEntryAtTheLimit();
+    void delayUnitFollowsTheLanguage_data();
+    void delayUnitFollowsTheLanguage();
     void choosingARowShowsItsEvent_data();
     void choosingARowShowsItsEvent();
     void row_data();
@@ -280,22 +283,75 @@ void tst_macropage::keyEntry()
     QVERIFY(rig.page.recordedEvents().isEmpty());
 }
 
-// With 20 presses in the shown macro a key's press is refused with the
-// toast; its release still names the key in the field.
+// Key entry records nothing: in a macro of 50 events, past both limits of a
+// recording, a key typed into the Property box's field is taken without a
+// word about the limit, and Modify stores it. The insert panel's field takes
+// a key too; only the insertion past the row limit says so.
 void tst_macropage::keyEntryAtTheLimit()
 {
-    pageRig rig(20);
+    pageRig rig(25);
     QVERIFY(rig.ok);
     rig.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
-    auto *edit = rig.page.findChild<QLineEdit *>("lineEdit_EnterKey");
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
+    const QList<DCatchKeyAndMouseItem *> rows = rig.rows();
+    QCOMPARE(rows.size(), 50);
+    QTest::mousePress(rows.at(2), Qt::LeftButton); // the press of the second key
+    auto *press = rig.page.findChild<QLineEdit *>("lineEdit_PressKey");
+    press->setFocus();
+    QTRY_VERIFY(press->hasFocus());
     rig.page.onKeyboardRecviveStream(160, 0, 1, 1);
-    QCOMPARE(rig.notice(), QString("The record of events has reached the limit"));
-    QCOMPARE(edit->text(), QString());
     rig.page.onKeyboardRecviveStream(160, 0, 0, 0);
-    QCOMPARE(edit->text(), QString("Left Shift"));
+    QCOMPARE(press->text(), QString("Left Shift"));
+    QCOMPARE(rig.notice(), QString());
+    rig.page.findChild<QPushButton *>("pushButton_ModifyMacro")->click();
+    const QList<macroEventInfo> stored = rig.fileEvents();
+    QCOMPARE(stored.size(), 50);
+    QCOMPARE(QByteArray(stored.at(2).codeName), QByteArray("Left Shift"));
+    QCOMPARE(QByteArray(stored.at(3).codeName), QByteArray("Left Shift"));
+    QVERIFY(rig.page.recordedEvents().isEmpty());
+
+    auto *enter = rig.page.findChild<QLineEdit *>("lineEdit_EnterKey");
+    enter->setFocus();
+    QTRY_VERIFY(enter->hasFocus());
+    rig.page.onKeyboardRecviveStream(66, 0, 1, 1);
+    QCOMPARE(enter->text(), QString("B"));
+    QVERIFY(rig.notice() != QString("The record of events has reached the limit"));
+    QTest::mousePress(rig.rows().at(2), Qt::LeftButton);
+    rig.page.findChild<QPushButton *>("pushButton_InsertMacro")->click();
+    QCOMPARE(rig.notice(), QString("The record of events has reached the limit"));
+    QCOMPARE(rig.fileEvents().size(), 50);
+}
+
+void tst_macropage::delayUnitFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("English") << "English" << "ms";
+    QTest::newRow("Simplified Chinese") << "Zh_SM" << QString::fromUtf8("毫秒");
+    QTest::newRow("Korean") << "Korean" << "ms";
+}
+
+// The delays of the rows and their total are written with the unit the
+// Property box's delay field names, in the language in force, also after the
+// language changes while the page is open.
+void tst_macropage::delayUnitFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, unit);
+    pageRig rig(2); // delays 0, 12, 5 and 5
+    QVERIFY(rig.ok);
+    QTranslator translator;
+    QVERIFY(translator.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(rig.page.findChild<QLabel *>("label_9")->text(), unit);
+    QStringList delays;
+    for (DCatchKeyAndMouseItem *row : rig.rows())
+        delays << row->findChild<QLabel *>("label_DelayTime")->text();
+    const QString total = rig.page.findChild<QLabel *>("label_TotalTime")->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(delays, QStringList({ "0 " + unit, "12 " + unit, "5 " + unit, "5 " + unit }));
+    QCOMPARE(total, "22 " + unit);
 }
 
 void tst_macropage::choosingARowShowsItsEvent_data()

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -229,6 +230,8 @@ private slots:
     void okAfterDeviceKeySwitch();
     void nameIsOneLine_data();
     void nameIsOneLine();
+    void cancelLeavesProfileAsStored_data();
+    void cancelLeavesProfileAsStored();
     void reset();
     void resetRefusedByChannel();
     void mouseReset_data();
@@ -238,6 +241,8 @@ private slots:
     void withoutChannel_data();
     void withoutChannel();
     void namesShownAsWritten();
+    void longNamesShortened_data();
+    void longNamesShortened();
 
 private:
     ScopedDataHome m_home;
@@ -642,6 +647,60 @@ void tst_ProfilePanel::nameIsOneLine()
     QCOMPARE(switchList->itemText(1), shown);
 }
 
+void tst_ProfilePanel::cancelLeavesProfileAsStored_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "cancel";
+    QTest::newRow("Escape in the name") << "name";
+    QTest::newRow("Escape elsewhere in the editor") << "elsewhere";
+}
+
+// The editor's Cancel, and Escape in it, leave the profile as stored, as in
+// every rename: nothing typed reaches the file or the names shown, the editor
+// closes, and it opens again on the stored name and program.
+void tst_ProfilePanel::cancelLeavesProfileAsStored()
+{
+    QFETCH(QString, how);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 2));
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", ""));
+    panel.page->applyProfile(2, nullptr);
+    panel.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.window));
+    auto *pages = panel.window.findChild<QStackedWidget *>("stackedWidget_Main");
+    QVERIFY(pages);
+    pages->setCurrentWidget(pages->findChild<QWidget *>("page_Device"));
+    panel.open();
+    QTRY_VERIFY(panel.page->ui->textEdit_profileName->isVisible());
+    QWidget *editorPanel = panel.page->ui->frame_Custom;
+    QTRY_VERIFY(!editorPanel->isHidden());
+    auto *name = qobject_cast<QLineEdit *>(panel.page->ui->textEdit_profileName);
+    QTextEdit *program = panel.page->ui->textEdit_profileLinkProgram;
+    QVERIFY(name && program);
+    const QByteArray before = fileBytes(panel.path());
+    name->setText("Typed");
+    program->setPlainText("/usr/bin/other");
+
+    if (how == "cancel") {
+        QTest::mouseClick(panel.page->ui->pushButton_Cancel, Qt::LeftButton);
+    } else {
+        QWidget *field = how == "name" ? static_cast<QWidget *>(name) : panel.page->ui->pushButton_OK;
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(editorPanel->isHidden());
+    QCOMPARE(fileBytes(panel.path()), before);
+    QCOMPARE(name->text(), QString("Two"));
+    QCOMPARE(program->toPlainText(), QString("/usr/bin/game"));
+    QCOMPARE(panel.page->ui->label_currentProfileName->text(), QString("Two"));
+    QCOMPARE(panel.row("2")->m_profileName, QString("Two"));
+    panel.open();
+    QTRY_VERIFY(!editorPanel->isHidden());
+    QCOMPARE(name->text(), QString("Two"));
+}
+
 // Reset asks first; on Yes the current profile keeps its number and name, loses its application link, gets
 // its defaults back and the keyboard the reset report.
 void tst_ProfilePanel::reset()
@@ -843,6 +902,38 @@ void tst_ProfilePanel::namesShownAsWritten()
     QCOMPARE(rows, (QStringList { "<img src=x>", "a<b>c" }));
     QCOMPARE(shown(panel.page->ui->label_currentProfileName), QString("a<b>c"));
     QCOMPARE(shown(panel.page->ui->label_DeviceName), QString("Vanta <b>TKL</b>"));
+}
+
+void tst_ProfilePanel::longNamesShortened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("left to right") << QString(31, QChar('W'));
+    QTest::newRow("right to left") << QString::fromUtf8("שלום עולם ").repeated(3).trimmed();
+}
+
+// A profile name wider than its row is shortened with an ellipsis at its
+// end, in either writing direction, and its row gives the whole name as its
+// tool tip.
+void tst_ProfilePanel::longNamesShortened()
+{
+    QFETCH(QString, name);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", name.toUtf8() }, { "2", "Two" } }, 2));
+    panel.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
+    auto *pages = panel.window.findChild<QStackedWidget *>("stackedWidget_Main");
+    QVERIFY(pages);
+    pages->setCurrentWidget(pages->findChild<QWidget *>("page_Device"));
+    panel.open();
+    QVERIFY(panel.row("1"));
+    auto *label = panel.row("1")->findChild<QLabel *>("label_ProfileName");
+    QTRY_VERIFY(label->isVisible());
+    QVERIFY(label->fontMetrics().horizontalAdvance(name) > label->width());
+    QTRY_VERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->toolTip(), name);
+    QCOMPARE(panel.row("1")->m_profileName, name);
 }
 
 QTEST_MAIN(tst_ProfilePanel)

@@ -42,6 +42,8 @@ private slots:
     void textsFit();
     void keyCaptionsTellApart_data();
     void keyCaptionsTellApart();
+    void functionLayerCaptionsFit_data();
+    void functionLayerCaptionsFit();
     void keyFunctionOptionsShowWhole_data();
     void keyFunctionOptionsShowWhole();
 
@@ -376,6 +378,117 @@ void tst_TextFits::keyCaptionsTellApart()
             named, function, QStringLiteral("key names on a %1 x %2 key").arg(key->width()).arg(key->height()));
         qDeleteAll(named);
     }
+    for (const QString &misfit : qAsConst(misfits))
+        qInfo().noquote() << misfit;
+    QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+}
+
+void tst_TextFits::functionLayerCaptionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model");
+    QStringList models;
+    for (const QString &model : onboardModels())
+        if (QFile::exists(":/images/configDir/onboardDeviceConfig/" + model + "_DefFN_MacOS.xml"))
+            models << model;
+    QVERIFY(models.contains("BX326"));
+    for (const auto &language : kLanguages)
+        for (const QString &model : qAsConst(models))
+            QTest::addRow("%s %s function layer", language[0], qPrintable(model)) << language[1] << model;
+}
+
+// The function layer of an on-board layout, and every media function on a key
+// of each size of it: each caption is drawn whole, in two lines or in its
+// usual short form, never cut with an ellipsis (a word whose letters are all
+// there reads whole), and never in a font smaller than 6 pt at four fifths of
+// the usual width, which is as small as a user can read.
+void tst_TextFits::functionLayerCaptionsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    ScopedDataHome home;
+    const LanguageScope translation(language);
+    QVERIFY(translation.loaded());
+    DSoftKeyboardPage soft;
+    soft.loadKeyboardInfo(model);
+    DOnboardPage page;
+    page.setDeviceModel(model);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.m_keyButtonList.isEmpty());
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = model + "_DefFN_MacOS.xml";
+    QVERIFY(QFile::copy(":/images/configDir/onboardDeviceConfig/" + name, folder.filePath(name)));
+    const QByteArray path = QFile::encodeName(folder.filePath(name));
+    xmlInterface store;
+    indexNameList configs;
+    store.getProfileList(path.constData(), configs);
+    QVERIFY(!configs.isEmpty());
+    QList<SoftKeyboardButCustom *> functionKeys;
+    for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList)) {
+        customKeyInfo item {};
+        store.getCustomKeyInfo(
+            path.constData(), configs.first().first.constData(), QByteArray::number(key->m_keyDec).constData(), item);
+        if (QByteArray(item.operateType).toInt() == 0 || QByteArray(item.operateType).toInt() == -1)
+            continue; // a key that sends a key: the main layer's caption
+        const QString caption
+            = keyAssignment::keyCaption(item, soft.m_keyNameMap).translated(keyAssignment::keyCaptionContext);
+        key->setCustomKeyInfo(QByteArray(item.operateType).toInt(), QByteArray(item.mode).toInt(), caption);
+        functionKeys << key;
+    }
+    if (model == "BX326")
+        QVERIFY2(functionKeys.size() >= 10, qPrintable(QString::number(functionKeys.size())));
+
+    // Every media function on one key of each size.
+    QStringList media;
+    for (int value = 0;; ++value) {
+        customKeyInfo item {};
+        qstrcpy(item.Value, QByteArray::number(value).constData());
+        const QString caption = keyAssignment::multimediaCaption(item).translated(keyAssignment::keyCaptionContext);
+        if (media.contains(caption))
+            break; // past the table: the unknown caption again
+        media << caption;
+    }
+    QVERIFY(media.size() > 10);
+    QMap<QPair<int, int>, SoftKeyboardButCustom *> sizes;
+    for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList))
+        if (key->width() > 0)
+            sizes.insert(qMakePair(key->width(), key->height()), key);
+    QList<SoftKeyboardButCustom *> named;
+    for (SoftKeyboardButCustom *key : qAsConst(sizes)) {
+        for (const QString &caption : qAsConst(media)) {
+            auto *copy = new SoftKeyboardButCustom(1, &page);
+            copy->setFont(key->font());
+            copy->setButtonSize(key->width(), key->height());
+            copy->setCustomKeyInfo(3, 1, caption);
+            named << copy;
+        }
+    }
+
+    const auto function = [](const SoftKeyboardButCustom *key) { return key->m_customKeyText; };
+    QStringList misfits = captionMisfits(functionKeys, function, name)
+        + captionMisfits(named, function, QStringLiteral("media functions"));
+    for (const SoftKeyboardButCustom *key : functionKeys + named) {
+        const QString shown = shownOn(key);
+        const QFont font = key->font();
+        if (shown.contains(textfit::kEllipsis))
+            misfits << QStringLiteral("\"%1\" is cut on a %2 x %3 key: \"%4\"")
+                           .arg(key->m_customKeyText)
+                           .arg(key->width())
+                           .arg(key->height())
+                           .arg(QString(shown).replace('\n', " / "));
+        if (font.pointSize() < 6 || font.stretch() < 80)
+            misfits << QStringLiteral("\"%1\" is drawn at %2 pt, %3% wide on a %4 x %5 key")
+                           .arg(key->m_customKeyText)
+                           .arg(font.pointSize())
+                           .arg(font.stretch())
+                           .arg(key->width())
+                           .arg(key->height());
+    }
+    qDeleteAll(named);
+    misfits.removeDuplicates();
     for (const QString &misfit : qAsConst(misfits))
         qInfo().noquote() << misfit;
     QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));

@@ -140,7 +140,10 @@ def widget_props(el, w):
         prop(el, "focusPolicy", "enum", FOCUS[p.pop("focus")])
     for key in ("toolTip", "windowTitle", "text", "placeholderText"):
         if key in p:
-            prop(el, key, "string", p.pop(key))
+            # A line edit's text is a value the page fills in, not a text to
+            # translate: a retranslation would put the form's value back.
+            value = key == "text" and w.cls == "QLineEdit"
+            prop(el, key, "sheet" if value else "string", p.pop(key))
     # A label that shows names from files, devices or the user: never read as markup.
     if p.pop("plain", False):
         prop(el, "textFormat", "enum", "Qt::PlainText")

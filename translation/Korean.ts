@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>BatteryItem</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>ColorWheelTool</name>
     <message>
         <source>ColorWheelTool</source>
@@ -1873,6 +1880,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>LCD Screen</source>
         <translation>LCD 화면</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>
@@ -2729,10 +2740,6 @@ Import these keys too? With No the profile is imported without them.</source>
         <translation>조명 절전 진입:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2743,10 +2750,6 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>키보드 절전 진입:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3191,6 +3194,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Complete</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

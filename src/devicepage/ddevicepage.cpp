@@ -30,6 +30,7 @@
 #include <QMovie>
 #include <QPointer>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -97,8 +98,15 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_Explain->installEventFilter(this);
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         [this](int index) { selectOnboardConfig(index); });
-    // Enter in the profile name confirms it, as in the other rename fields.
-    connect(ui->textEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_OK_clicked);
+    // Enter in the profile name confirms it and Escape cancels, as in the
+    // other rename fields; Escape elsewhere in the editor and its Cancel
+    // button cancel too.
+    new RenameKeys(
+        ui->textEdit_profileName, [this] { on_pushButton_OK_clicked(); }, [this] { cancelProfileEdit(); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui->page_profileModify);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &DDevicePage::cancelProfileEdit);
+    connect(ui->pushButton_Cancel, &QPushButton::clicked, this, &DDevicePage::cancelProfileEdit);
     new RenameKeys(
         ui->lineEdit_OnboardModifyProfileName, [this] { on_pushButton_OnboardSave_clicked(); },
         [this] { on_pushButton_OnboardCancel_clicked(); });

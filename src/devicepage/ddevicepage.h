@@ -306,6 +306,11 @@ public:
     QMovie *m_loadingMovie = nullptr;
     bool m_isOnboardDownloading = false;
     int32_t m_keyboardMode = 0; // 0 USB, 1 2.4G
+    // The connection the last status reply named ("USB", "2.4G"); empty
+    // until one came, while the form's placeholder shows.
+    QString m_connectionText;
+    // The on-board download's last progress line; empty before any download.
+    QString m_downloadProgressText;
     bool m_isSleepTimeSetSuccessful = false;
     QTimer *m_chargingTimer = nullptr;
     // Profile switches of the devices' keys: the last one per link, applied
@@ -533,6 +538,10 @@ private:
     void showToolRow(QWidget *page, QAbstractButton *tab, int height);
     void closeSidePanel();
     void openProfileEditor();
+    // The profile editor closes leaving the profile as stored: its fields
+    // show the stored name and program again.
+    void cancelProfileEdit();
+    void showDownloadProgress(const QString &text);
     // The zone's effect in use as the profile holds it (fallback without a
     // profile).
     int lightUsingIndex(int zone, int fallback) const;

@@ -70,12 +70,12 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
             m_isOnboard0x19Acked = true;
             m_onboardDownloadStatus = -1;
             std::memset(m_onboardPacketBuffer, 0, sizeof m_onboardPacketBuffer);
-            ui->label_LogMsg->setText(QStringLiteral("Write Start"));
+            showDownloadProgress(QStringLiteral("Write Start"));
         });
         connect(m_onboardDownloader, &onboardDownloader::progress, this,
-            [this](int percent) { ui->label_LogMsg->setText(QStringLiteral("Write %1%").arg(percent)); });
+            [this](int percent) { showDownloadProgress(QStringLiteral("Write %1%").arg(percent)); });
         connect(m_onboardDownloader, &onboardDownloader::macroDataFailed, this,
-            [this] { ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]")); });
+            [this] { showDownloadProgress(QStringLiteral("Onboard Download [Failed]")); });
         connect(m_onboardDownloader, &onboardDownloader::finished, this, &DDevicePage::onOnboardDownloadFinished);
     }
     // A keyboard unplugged mid-transfer ends the download at once.
@@ -113,6 +113,14 @@ int DDevicePage::sendOnboardReport(const QByteArray &report)
     return channel->sendCmd(bytes, onboardDownload::kReportSize);
 }
 
+// The progress line is the same in every language; it is kept apart so that
+// a language change, which puts the form's placeholder back, shows it again.
+void DDevicePage::showDownloadProgress(const QString &text)
+{
+    m_downloadProgressText = text;
+    ui->label_LogMsg->setText(text);
+}
+
 void DDevicePage::onOnboardDownloadFinished(bool ok)
 {
     disconnect(m_onboardDownloadGone);
@@ -123,7 +131,7 @@ void DDevicePage::onOnboardDownloadFinished(bool ok)
     ui->label_Loading->hide();
     setOnboardDownloadControlsEnabled(true);
     if (ok) {
-        ui->label_LogMsg->setText(QStringLiteral("Write Over"));
+        showDownloadProgress(QStringLiteral("Write Over"));
         showPageNotice(tr("Download config successful"));
     } else {
         showPageNotice(tr("Download config failed, Please try again"));

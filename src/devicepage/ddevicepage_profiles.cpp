@@ -811,6 +811,17 @@ void DDevicePage::on_pushButton_OK_clicked()
     ui->label_currentProfileName->setText(name);
 }
 
+void DDevicePage::cancelProfileEdit()
+{
+    if (hasLoadedProfile()) {
+        proFileInfo header;
+        m_xmlInterface->getProfileInfo(m_profileXmlPath.constData(), profileIndexText().constData(), header);
+        ui->textEdit_profileName->setText(singleLine(QString::fromUtf8(header.name)));
+        ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(header.proFileAppName));
+    }
+    on_pushButton_CloseProfile_clicked();
+}
+
 // Only an explicit Yes resets. The profile is rebuilt in its place in one
 // save, so a failure leaves the old profile whole; false (with the failure
 // notice where the store refused) when nothing was reset.

@@ -174,7 +174,8 @@ void DDevicePage::onSendChargingStatusAndElectricity(
         m_chargingTimer->stop();
         gauge->setValue(Electricity);
     }
-    ui->label_Mode->setText(KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB"));
+    m_connectionText = KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB");
+    ui->label_Mode->setText(m_connectionText);
     m_keyboardMode = KeyboardMode;
 }
 

@@ -114,6 +114,12 @@ QString comboBoxSheet(const ThemeColor &t)
 void DDevicePage::updataAllUI()
 {
     ui->retranslateUi(this);
+    // The texts set from the devices' replies, which the retranslation
+    // replaced with the form's placeholders.
+    if (!m_downloadProgressText.isEmpty())
+        ui->label_LogMsg->setText(m_downloadProgressText);
+    if (!m_connectionText.isEmpty())
+        ui->label_Mode->setText(m_connectionText);
     initButtonTexts();
     if (m_selModeIndex == 1) {
         ui->toolButton_KBLightAbout->show();

@@ -7,6 +7,8 @@ DSetingSpecialKeyModeDia::DSetingSpecialKeyModeDia(QWidget *parent)
     , ui(new Ui::DSetingSpecialKeyModeDia)
 {
     ui->setupUi(this);
+    // Named as its heading says, not by the form's class name.
+    setWindowTitle(ui->label_Title->text());
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(440, 210);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -10,6 +10,7 @@ DTipInfoDia::DTipInfoDia(QWidget *parent)
     , ui(new Ui::DTipInfoDia)
 {
     ui->setupUi(this);
+    setWindowTitle(ui->label_Title->text());
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(450, 180);
     seeThrough::apply(this);
@@ -45,6 +46,8 @@ void DTipInfoDia::on_pushButton_Discard_clicked()
 void DTipInfoDia::changAppTheme()
 {
     ui->retranslateUi(this);
+    // Named as its heading says, not by the form's class name.
+    setWindowTitle(ui->label_Title->text());
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
     const QString font = theme.TextFont;
     setStyleSheet(QString("QDialog#DTipInfoDia{background-color:rgb(%1);}").arg(theme.MainWidgetBgColor));

@@ -6,6 +6,7 @@
 #include "devicepage/profileoperatemenutoolwidget.h"
 #include "store/recordtext.h"
 #include "widgets/arrowwidget.h"
+#include "widgets/elidedtext.h"
 
 #include <QMouseEvent>
 
@@ -32,7 +33,9 @@ void profileListItem::setItemInfo(QString index, QString name)
 {
     m_profileIndex = index;
     m_profileName = name;
-    ui->label_ProfileName->setText(singleLine(name));
+    // Shortened with an ellipsis at its end in its own direction, the whole
+    // name as tool tip, as every other name the user gives.
+    ElidedText::setText(ui->label_ProfileName, singleLine(name));
 }
 
 void profileListItem::setSelectStatus(bool selected)

@@ -6,6 +6,8 @@
 #include "dfirwareinfoitem.h"
 #include "widgets/rowlistlayout.h"
 
+#include <QEvent>
+
 DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DFirwareInfoShow)
@@ -20,6 +22,15 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
 DFirwareInfoShow::~DFirwareInfoShow()
 {
     delete ui;
+}
+
+void DFirwareInfoShow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(tr("Firmware Info"));
+    }
+    QDialog::changeEvent(event);
 }
 
 void DFirwareInfoShow::applyTheme()

@@ -26,6 +26,10 @@ public:
     // Replaces the rows; the old rows are deleted through the event loop.
     void setFirmwareInfo(firmwareInfoMap map);
 
+protected:
+    // The settings dialog keeps this dialog across a language change there.
+    void changeEvent(QEvent *event) override;
+
 private:
     void applyTheme();
 

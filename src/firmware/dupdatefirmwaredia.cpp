@@ -22,6 +22,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     , ui(new Ui::DUpdateFirmwareDia)
 {
     ui->setupUi(this);
+    // Named as its heading says, not by the form's class name.
+    setWindowTitle(ui->label_Title->text());
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(730, 460);
     seeThrough::apply(this, themecolor::opaque(DDataManager::instance()->m_themeColor.MainWidgetBorderColor));

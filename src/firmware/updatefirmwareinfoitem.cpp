@@ -145,7 +145,7 @@ void UpdateFirmwareInfoItem::setProgress(int percentage)
 {
     ui->progressBar->setValue(percentage);
     ui->progressBar->repaint();
-    ui->label_ProgressNum->setText(QString::number(percentage) + '%');
+    ui->label_ProgressNum->setText(tr("%1%").arg(percentage));
 }
 
 int UpdateFirmwareInfoItem::progress() const

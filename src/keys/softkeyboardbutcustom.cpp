@@ -13,8 +13,12 @@ namespace {
 const QString kFontFamily = QStringLiteral("Microsoft YaHei");
 // Room the key's rounded border takes from its caption on each side.
 constexpr int kCaptionInset = 1;
-// Width of the narrowed font, in percent of the usual.
-constexpr int kNarrowStretch = 80;
+// Widths of the narrowed font, in percent of the usual, tried in turn.
+constexpr int kNarrowStretches[] = { 90, 80 };
+// The smallest caption a user can read on a key: 6 pt (8 px on a 96 dpi
+// screen) at four fifths of the usual width. Nothing is drawn smaller.
+constexpr int kFloorPoints = 6;
+constexpr int kFloorStretch = 80;
 
 // One way to draw a caption: its lines, point size and width of the font.
 struct captionLook
@@ -57,21 +61,36 @@ QString shortForm(const QString &caption)
         const char *const pairs[][2] = { { "Command", "Cmd" }, { "Option", "Opt" }, { "Control", "Ctrl" },
             { "Escape", "Esc" }, { "Delete", "Del" }, { "Insert", "Ins" }, { "Backspace", "Bksp" }, { "Page", "Pg" },
             { "Print", "Prt" }, { "Screen", "Sc" }, { "Scroll", "Scr" }, { "Lock", "Lk" }, { "Volume", "Vol" },
-            { "Calculator", "Calc" }, { "Computer", "PC" }, { "Brightness", "Bright" }, { "Previous", "Prev" },
-            { "Direction", "Dir" }, { "Number", "Num" } };
+            { "Calculator", "Calc" }, { "Computer", "PC" }, { "Brightness", "Brt" }, { "Previous", "Prev" },
+            { "Direction", "Dir" }, { "Number", "Num" }, { "Search", "Srch" }, { "Track", "" } };
         QVector<form> made;
         for (const auto &pair : pairs) {
             const QString word = QString::fromLatin1(pair[0]);
-            made.append(
-                { word, QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)), QString::fromLatin1(pair[1]) });
+            // Function names write their words in lower case too ("Screen
+            // brightness+"); the short form keeps the word's first letter.
+            made.append({ word,
+                QRegularExpression(QStringLiteral("\\b%1\\b").arg(word), QRegularExpression::CaseInsensitiveOption),
+                QString::fromLatin1(pair[1]) });
         }
         return made;
     }();
     QString shortened = caption;
-    for (const form &each : forms)
-        if (shortened.contains(each.word))
-            shortened.replace(each.whole, each.shortened);
-    return shortened;
+    for (const form &each : forms) {
+        QRegularExpressionMatchIterator found = each.whole.globalMatch(shortened);
+        QString rebuilt;
+        int done = 0;
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            QString replacement = each.shortened;
+            if (!replacement.isEmpty() && match.captured().at(0).isLower())
+                replacement[0] = replacement.at(0).toLower();
+            rebuilt += shortened.mid(done, match.capturedStart() - done) + replacement;
+            done = match.capturedEnd();
+        }
+        if (done > 0)
+            shortened = (rebuilt + shortened.mid(done)).simplified();
+    }
+    return shortened.isEmpty() ? caption : shortened;
 }
 
 QString rightTrimmed(const QString &text)
@@ -85,8 +104,10 @@ QString rightTrimmed(const QString &text)
 // The caption in two lines that each fit the room, broken where a line may
 // break (after a blank or a slash, between Chinese characters) or where a
 // word of a key name starts ("Pg|Up", "Prt|Sc"); of those the one with the
-// narrower longer line. Empty when there is none.
-QString twoLines(const QFontMetrics &metrics, const QString &caption, int room)
+// narrower longer line. Between two Korean syllables of one word a line may
+// break too, but that splits the word: only with insideWords. Empty when
+// there is none.
+QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, bool insideWords)
 {
     if (caption.contains(QLatin1Char('\n')))
         return QString();
@@ -99,10 +120,38 @@ QString twoLines(const QFontMetrics &metrics, const QString &caption, int room)
         const bool wordStart = caption.at(at - 1).isLower() && caption.at(at).isUpper();
         if (!lineBreaks.isAtBoundary() && !wordStart)
             continue;
+        if (!insideWords && caption.at(at - 1).script() == QChar::Script_Hangul
+            && caption.at(at).script() == QChar::Script_Hangul)
+            continue;
         const QString first = rightTrimmed(caption.left(at));
         const QString second = caption.mid(at).trimmed();
         if (first.isEmpty() || second.isEmpty())
             continue;
+        const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return bestWidth <= room ? best : QString();
+}
+
+// A word too wide for the room on its own, broken with a hyphen into two
+// lines that each fit: all its letters stay. The caption must be that one
+// word (a name like "Browser"); empty when it is not or no break fits.
+QString hyphenated(const QFontMetrics &metrics, const QString &caption, int room)
+{
+    if (caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('\n')))
+        return QString();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, caption);
+    QString best;
+    int bestWidth = room + 1;
+    // At least two letters on each line, so that each part still reads.
+    for (int at = characters.toNextBoundary(); at > 0 && at < caption.size(); at = characters.toNextBoundary()) {
+        if (at < 2 || caption.size() - at < 2 || !caption.at(at - 1).isLetter() || !caption.at(at).isLetter())
+            continue;
+        const QString first = caption.left(at) + QLatin1Char('-');
+        const QString second = caption.mid(at);
         const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
         if (width < bestWidth) {
             bestWidth = width;
@@ -130,7 +179,8 @@ QString cutCaption(const QFontMetrics &metrics, const QString &caption, int room
 
 // How the caption is drawn in room x height: whole at 7 pt, at 6 pt, in two
 // lines, then in its short form the same ways, then all of that again in a
-// narrower font down to 5 pt; cut only when none of these fits.
+// narrower font, never smaller than a user can read; then a single long word
+// in two lines at a hyphen. It is cut only when none of these fits.
 captionLook fitCaption(const QFont &base, const QString &caption, int room, int height)
 {
     QStringList texts { caption };
@@ -138,23 +188,49 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
     if (shortened != caption)
         texts << shortened;
     const bool oneLine = !caption.contains(QLatin1Char('\n'));
-    for (int stretch : { 100, kNarrowStretch }) {
-        const int sizes[] = { stretch == 100 ? 7 : 6, stretch == 100 ? 6 : 5 };
-        for (const QString &text : qAsConst(texts)) {
-            for (int points : sizes) {
-                const QFontMetrics metrics(captionFont(base, points, stretch));
-                if (oneLine && metrics.horizontalAdvance(text) <= room)
-                    return { text, points, stretch };
-                if (points == sizes[1] && 2 * metrics.lineSpacing() <= height) {
-                    const QString lines = twoLines(metrics, text, room);
-                    if (!lines.isEmpty())
-                        return { lines, points, stretch };
+    struct size
+    {
+        int points;
+        int stretch;
+        bool twoLines;
+    };
+    QVector<size> sizes { { 7, 100, false }, { kFloorPoints, 100, true } };
+    for (int stretch : kNarrowStretches)
+        sizes.append({ kFloorPoints, stretch, true });
+    // A word split between its syllables only when no size keeps words whole.
+    for (bool insideWords : { false, true }) {
+        for (int from = 0; from < sizes.size();) {
+            // The sizes of one width are tried together: the whole text on
+            // one line at either size comes before its short form.
+            int to = from + 1;
+            while (to < sizes.size() && sizes.at(to).stretch == sizes.at(from).stretch)
+                ++to;
+            for (const QString &text : qAsConst(texts)) {
+                for (int i = from; i < to; ++i) {
+                    const size &look = sizes.at(i);
+                    const QFontMetrics metrics(captionFont(base, look.points, look.stretch));
+                    if (oneLine && metrics.horizontalAdvance(text) <= room)
+                        return { text, look.points, look.stretch };
+                    if (look.twoLines && 2 * metrics.lineSpacing() <= height) {
+                        const QString lines = twoLines(metrics, text, room, insideWords);
+                        if (!lines.isEmpty())
+                            return { lines, look.points, look.stretch };
+                    }
                 }
             }
+            from = to;
         }
     }
-    const QFontMetrics small(captionFont(base, 6, kNarrowStretch));
-    return { cutCaption(small, texts.last(), room, 2 * small.lineSpacing() <= height), 6, kNarrowStretch };
+    const QFontMetrics small(captionFont(base, kFloorPoints, kFloorStretch));
+    const bool twoLinesFit = 2 * small.lineSpacing() <= height;
+    if (oneLine && twoLinesFit) {
+        for (const QString &text : qAsConst(texts)) {
+            const QString lines = hyphenated(small, text, room);
+            if (!lines.isEmpty())
+                return { lines, kFloorPoints, kFloorStretch };
+        }
+    }
+    return { cutCaption(small, texts.last(), room, twoLinesFit), kFloorPoints, kFloorStretch };
 }
 
 // A button's text marks mnemonics with "&": a caption shows as written only with each one doubled.

@@ -119,7 +119,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
     QMetaObject::connectSlotsByName(this);
     connect(&m_firmwareUpgrade, &LcdFirmwareUpgrade::progressChanged, this, [this](int percentage) {
         ui->progressBar_LcdUpgrade->setValue(percentage);
-        ui->label_LcdUpgradeProgressNum->setText(QString::number(percentage) + '%');
+        ui->label_LcdUpgradeProgressNum->setText(tr("%1%").arg(percentage));
     });
     connect(&m_firmwareUpgrade, &LcdFirmwareUpgrade::transferRunning, m_maskWidget, &QWidget::setVisible);
     connect(&m_firmwareUpgrade, &LcdFirmwareUpgrade::settingsQueryRequested, this,
@@ -179,8 +179,8 @@ void DLcdScreenAbout::initUiState()
     m_isUpdatingUi = false;
     ui->progressBar->setValue(0);
     ui->progressBar_LcdUpgrade->setValue(0);
-    ui->label_ProgressNum->setText(QStringLiteral("0%"));
-    ui->label_LcdUpgradeProgressNum->setText(QStringLiteral("0%"));
+    ui->label_ProgressNum->setText(tr("%1%").arg(0));
+    ui->label_LcdUpgradeProgressNum->setText(tr("%1%").arg(0));
     m_progressMax = -1;
 }
 

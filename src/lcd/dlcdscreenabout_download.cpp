@@ -115,7 +115,7 @@ void DLcdScreenAbout::showLoaded(int imageType)
 void DLcdScreenAbout::resetDownloadProgress()
 {
     ui->progressBar->setValue(0);
-    ui->label_ProgressNum->setText(QStringLiteral("0%"));
+    ui->label_ProgressNum->setText(tr("%1%").arg(0));
     m_progressMax = -1;
 }
 
@@ -340,5 +340,5 @@ void DLcdScreenAbout::updateDownloadProgress(int sent, int total, int frameCount
         return;
     m_progressMax = percent;
     ui->progressBar->setValue(percent);
-    ui->label_ProgressNum->setText(QStringLiteral("%1%").arg(percent));
+    ui->label_ProgressNum->setText(tr("%1%").arg(percent));
 }

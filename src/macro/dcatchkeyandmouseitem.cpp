@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -71,7 +72,8 @@ void DCatchKeyAndMouseItem::setEventInfo(int delay, QString type, int keyCode, Q
 void DCatchKeyAndMouseItem::setDelayTime(int delay)
 {
     m_delay = QString::number(delay);
-    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+    // In the unit the macro page's delay fields name, in the same language.
+    ui->label_DelayTime->setText(m_delay + QLatin1Char(' ') + QCoreApplication::translate("DMacroPage", "MS"));
 }
 
 void DCatchKeyAndMouseItem::setItemSelected(bool selected)

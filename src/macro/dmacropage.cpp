@@ -103,6 +103,7 @@ void DMacroPage::loadKeyboardInfo()
 
 void DMacroPage::refreshMacroPage()
 {
+    showTotalDelay();
     ui->radioButton_InsertAfter->setChecked(true);
     ui->radioButton_Key->setChecked(true);
     ui->radioButton_MouseLeft->setChecked(true);
@@ -137,7 +138,7 @@ void DMacroPage::startRecording()
     setRecordLook(true);
     showNotice(tr("Start record macro"));
     m_recorder.start(m_CatchKeyAndMouseItemList.size(), m_recordMacroListDownOperateNum);
-    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    showTotalDelay();
     ui->frame_6->setEnabled(false);
     ui->frame_5->setEnabled(false);
     ui->frame_Center->setEnabled(false);
@@ -168,6 +169,11 @@ void DMacroPage::setRecordLook(bool recording)
                                                  : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
     ui->label->setText(recording ? tr("Stop") : tr("Record"));
     ui->label->setFont(m_font);
+}
+
+void DMacroPage::showTotalDelay()
+{
+    ui->label_TotalTime->setText(QStringLiteral("%1 %2").arg(m_totalDelayTime).arg(tr("MS")));
 }
 
 void DMacroPage::saveRecordMacro()
@@ -218,10 +224,9 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         showRecorded(flag ? m_recorder.keyPress(dec, caption) : m_recorder.keyRelease(dec));
         return;
     }
-    if (flag && m_recordMacroListDownOperateNum >= macroRecorder::kMaxDowns) {
-        showNotice(tr("The record of events has reached the limit"));
-        return;
-    }
+    // Key entry names a key for the Property box or the insert panel and
+    // records nothing: the limits are met by a recording or an insertion,
+    // which say so themselves.
     pickKey(caption, dec);
 }
 
@@ -260,7 +265,7 @@ void DMacroPage::pickKey(const QString &caption, int dec)
 void DMacroPage::addCatchEvent(const macroEventInfo &event)
 {
     DCatchKeyAndMouseItem *row = addRow(event);
-    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    showTotalDelay();
     // A row added to a shown list is shown, and so laid out, only later: the
     // scroll range would still end above it, leaving the newest event out of
     // sight. Lay it out now. Scroll down only: rows can be wider than the
@@ -288,7 +293,7 @@ void DMacroPage::clearRows()
     m_isReadOnlyMacro = false;
     m_selectCatchItem = nullptr;
     m_totalDelayTime = 0;
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+    showTotalDelay();
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
@@ -352,7 +357,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     if (clamped > 0)
         qWarning().noquote() << "macro" << strMacroIndex << "has" << clamped << "delays outside 0 to"
                              << macroRecorder::kMaxDelay << "ms; they are shown within it";
-    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    showTotalDelay();
     if (m_isReadOnlyMacro && m_isMacroPageCurrent)
         showNotice(readOnlyNotice());
 }

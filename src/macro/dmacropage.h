@@ -104,6 +104,8 @@ private:
     void startRecording();
     void stopRecording();
     void setRecordLook(bool recording);
+    // The sum of the shown events' delays, in the unit of the delay fields.
+    void showTotalDelay();
     void saveRecordMacro();
     void applyDelayRule();
     void showRecorded(macroRecorder::Result result);

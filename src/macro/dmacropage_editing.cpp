@@ -240,7 +240,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         return;
     }
     m_totalDelayTime += delay - chosen->delay().toLongLong();
-    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    showTotalDelay();
     for (const int at : qAsConst(changed)) {
         const macroEventInfo &e = events.at(at);
         rowAt(at)->setEventInfo(QByteArray(e.delay).toInt(), QString::fromLatin1(e.type), QByteArray(e.keyCode).toInt(),
@@ -275,7 +275,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
             --m_recordMacroListDownOperateNum;
         removeRow(row);
     }
-    ui->label_TotalTime->setText(QString::number(m_totalDelayTime) + QStringLiteral(" MS"));
+    showTotalDelay();
     for (DCatchKeyAndMouseItem *row : qAsConst(m_CatchKeyAndMouseItemList))
         row->setItemSelected(false);
     if (rowCount() == 0)

@@ -138,6 +138,7 @@ void DMacroPage::onScrollSheetSet()
 void DMacroPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    ui->label->setText(m_isRecordMacro ? tr("Stop") : tr("Record"));
     refreshMacroPage();
 }
 

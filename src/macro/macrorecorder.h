@@ -45,8 +45,6 @@ public:
     // middle); other numbers are dropped.
     Result mouseButton(int message);
 
-    // Whether a press would be refused now, for key entry's toast.
-    bool pressLimitReached() const { return m_downs >= kMaxDowns; }
     const QList<macroEventInfo> &events() const { return m_events; }
     int downCount() const { return m_downs; }
 

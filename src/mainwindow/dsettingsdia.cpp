@@ -66,6 +66,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 {
     initZevrinGuiResources();
     ui->setupUi(this);
+    // The form's title is its class name; the window is called what its
+    // heading says, in the language in force.
+    setWindowTitle(ui->label_Title->text());
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(700, 460);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -329,6 +332,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(int index)
 
     const QSignalBlocker blockTheme(ui->comboBox_Theme);
     ui->retranslateUi(this);
+    setWindowTitle(ui->label_Title->text());
     fillThemeCombo();
     selectThemeOfIndex();
     // retranslateUi put the About page's placeholders back.

@@ -47,5 +47,5 @@ void BatteryItem::paintEvent(QPaintEvent *)
     textFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     painter.setFont(textFont);
     painter.setPen(QColor(235, 245, 245));
-    painter.drawText(QRect(2, 2, 25, 11), Qt::AlignCenter, QString("%1%").arg(m_value));
+    painter.drawText(QRect(2, 2, 25, 11), Qt::AlignCenter, tr("%1%").arg(m_value));
 }
