@@ -422,6 +422,22 @@ void tst_OnboardOperations::importRefused_data()
     QTest::newRow("key function \"03\"") << layers("Parameters", "config",
         "<item keyCode=\"5\" keyChar=\"B\" operateType=\"19\" repeatNum=\"1\" mode=\"03\" Value=\"200\"/>")
                                          << badItem;
+    // Its macro keys and bound macros meet the macro import's rules, as a
+    // profile's do: the keyboard would get them cut to a byte or zeroed.
+    const auto macroLayer = [&layers](const QByteArray &mode, const QByteArray &repeat, const QByteArray &event) {
+        return layers("Parameters", "config",
+            "<item keyCode=\"5\" keyChar=\"B\" operateType=\"1\" repeatNum=\"" + repeat + "\" mode=\"" + mode
+                + "\" Value=\"1\"/>")
+            .replace("</macro></config></Parameters>",
+                "</macro><bindMacro><macro index=\"1\" name=\"M\"><item mark=\"0123456789abcdef\" delay=\"20\" "
+                + event + " codeName=\"E\" operateExplain=\"down\"/></macro></bindMacro></config></Parameters>");
+    };
+    const QString badMacro = "Import profile failed: a macro of the profile is not valid";
+    const QByteArray press = "type=\"key\" keyCode=\"4\"";
+    QTest::newRow("macro mode 9") << macroLayer("9", "1", press) << badMacro;
+    QTest::newRow("macro repeated 9999999 times") << macroLayer("2", "9999999", press) << badMacro;
+    QTest::newRow("bound macro key/260") << macroLayer("1", "1", "type=\"key\" keyCode=\"260\"") << badMacro;
+    QTest::newRow("bound macro monkey") << macroLayer("1", "1", "type=\"monkey\" keyCode=\"4\"") << badMacro;
 }
 
 // A file that does not load, holds none of the layer configurations, or

@@ -114,7 +114,8 @@ void DDevicePage::onProfileExport()
 // The file is read once, and checked as a profile import checks its profile
 // before anything is written: UTF-8 text, a profile file's root holding
 // `config` layers, no more key items per layer than a keyboard has keys,
-// each item as the encoders will read it. Its configurations 1, 2 and 3
+// each item as the encoders will read it, macro keys and bound macros as
+// the macro player and the encoders read them. Its configurations 1, 2 and 3
 // (the default, FN1 and FN layers of an export) become one new
 // configuration m in all four files; a layer the file lacks gets the
 // default content. A write that fails takes back every file.
@@ -146,6 +147,14 @@ void DDevicePage::onProfileImport()
         if (hasLayer[layer] && (!checkImportedConfig(doc, key, &error) || !checkImportedKeys(doc, key, &error))) {
             qWarning().noquote() << "on-board import: refused" << file << "layer" << key;
             showPageNotice(error);
+            return;
+        }
+        // Its macro keys and bound macros go to the keyboard as they are:
+        // held to the rules of a profile's.
+        const QString macroFault = hasLayer[layer] ? doc.macroFault(key) : QString();
+        if (!macroFault.isEmpty()) {
+            qWarning().noquote() << "on-board import: refused" << file << "layer" << key << "-" << macroFault;
+            showPageNotice(tr("Import profile failed: a macro of the profile is not valid"));
             return;
         }
     }
