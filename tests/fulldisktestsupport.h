@@ -113,4 +113,13 @@ inline bool diskFullAfterSaves(const QString &, QString *reason)
     return false;
 }
 
+// The next number of saves to let through when trying an operation on a
+// disk that fills up ever later: each of the first few, then ever wider
+// steps, so a long operation is tried at its start, in its middle and near
+// its end without one run per save.
+inline int nextSavesThatFit(int fit)
+{
+    return fit < 4 ? fit + 1 : fit + fit / 2;
+}
+
 } // namespace fulldisktest

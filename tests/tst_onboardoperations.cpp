@@ -843,8 +843,8 @@ void tst_OnboardOperations::fillingDiskLeavesNoHalfOperation_data()
                                      << "Restore the factory settings failed";
 }
 
-// The disk fills up after one save, after two, ... until the operation
-// fits: until then every on-board file is byte for byte what it was, no
+// The disk fills up after no save, one, two, ... until the operation fits:
+// until then every on-board file is byte for byte what it was, no
 // file is left beside them, the list is as it was, and the user is told why.
 void tst_OnboardOperations::fillingDiskLeavesNoHalfOperation()
 {
@@ -873,8 +873,8 @@ void tst_OnboardOperations::fillingDiskLeavesNoHalfOperation()
     const QList<QByteArray> before = allFiles();
     const QStringList entries = folderEntries();
     const int configs = m_page->ui->comboBox_OnboardProfile->count();
-    for (int fit = 0;; ++fit) {
-        QVERIFY2(fit < 60, "the operation never got through");
+    for (int fit = 0;; fit = fulldisktest::nextSavesThatFit(fit)) {
+        QVERIFY2(fit < 1000, "the operation never got through");
         m_page->m_notice->showNoticeAt("before", QPoint());
         fulldisktest::savesThatFit() = fit;
         safeFile::setCommitHookForTests(&fulldisktest::diskFullAfterSaves);

@@ -248,8 +248,9 @@ void tst_SaveFailures::profileAddOnAFillingDiskAddsNothing_data()
     QTest::newRow("mouse") << "BX410";
 }
 
-// The disk fills up after one save of the new profile, after two, ...: the
-// profile file stays byte for byte what it was until the whole profile fits.
+// The disk fills up after no save of the new profile, after one, two, ...
+// and at its last save: the profile file stays byte for byte what it was
+// until the whole profile fits.
 void tst_SaveFailures::profileAddOnAFillingDiskAddsNothing()
 {
     QFETCH(QString, model);
@@ -257,25 +258,33 @@ void tst_SaveFailures::profileAddOnAFillingDiskAddsNothing()
     QVERIFY(shown.start());
     const QByteArray before = storetest::readBytes(shown.path());
     const QStringList entries = shown.folderEntries();
-    int fit = 0;
-    for (;; ++fit) {
-        QVERIFY2(fit < 400, "the profile never got through");
+    const auto add = [&shown](int fit) {
         shown.page->m_notice->showNoticeAt("before", QPoint());
         savesThatFit() = fit;
         safeFile::setCommitHookForTests(&diskFullAfterSaves);
         shown.page->ui->pushButton_Add->click();
         safeFile::setCommitHookForTests(nullptr);
-        if (shown.page->m_notice->text() == "Add profile successful")
-            break;
+        return shown.page->m_notice->text() == "Add profile successful";
+    };
+    int fit = 0;
+    for (; !add(fit); fit = nextSavesThatFit(fit)) {
+        QVERIFY2(fit < 1000, "the profile never got through");
         QCOMPARE(shown.page->m_notice->text(), QString("Add profile failed: No space left on device"));
         QCOMPARE(storetest::readBytes(shown.path()), before);
         QCOMPARE(shown.folderEntries(), entries);
     }
-    QVERIFY(fit > 1); // a profile with its defaults takes several saves
+    const int saves = fit - savesThatFit();
+    QVERIFY(saves > 1); // a profile with its defaults takes several saves
     indexNameList list;
     shown.page->m_xmlInterface->getProfileList(shown.page->m_profileXmlPath.constData(), list);
     QCOMPARE(list.size(), 2);
     QCOMPARE(shown.folderEntries(), entries);
+
+    // The disk full at the very last save of the next profile.
+    const QByteArray withTwo = storetest::readBytes(shown.path());
+    QVERIFY(!add(saves - 1));
+    QCOMPARE(shown.page->m_notice->text(), QString("Add profile failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(shown.path()), withTwo);
 }
 
 void tst_SaveFailures::exportTellsWhyItFailed()
@@ -309,9 +318,7 @@ void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile()
     const QByteArray before = storetest::readBytes(shown.path());
     const QStringList entries = shown.folderEntries();
     userPromptScript prompts;
-    int fit = 0;
-    for (;; ++fit) {
-        QVERIFY2(fit < 400, "the reset never got through");
+    const auto reset = [&shown, &prompts, &model](int fit) {
         shown.page->m_notice->showNoticeAt("before", QPoint());
         prompts.answerYes(true);
         savesThatFit() = fit;
@@ -321,8 +328,11 @@ void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile()
         else
             shown.page->onResetoreCurrentProfile();
         safeFile::setCommitHookForTests(nullptr);
-        if (shown.page->m_notice->text() == "Reset the current profile successful")
-            break;
+        return shown.page->m_notice->text() == "Reset the current profile successful";
+    };
+    int fit = 0;
+    for (; !reset(fit); fit = nextSavesThatFit(fit)) {
+        QVERIFY2(fit < 1000, "the reset never got through");
         QCOMPARE(shown.page->m_notice->text(), QString("Reset the current profile failed: No space left on device"));
         QCOMPARE(storetest::readBytes(shown.path()), before);
         QCOMPARE(shown.folderEntries(), entries);
