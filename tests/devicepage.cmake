@@ -42,4 +42,5 @@ zevrin_add_test(tst_textfits tst_textfits.cpp textfitsupport.h hidtestsupport.h)
 set_target_properties(tst_textfits PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
 # Three languages, each through every page: more than the usual time.
 set_tests_properties(tst_textfits PROPERTIES TIMEOUT 900)
-zevrin_add_test(tst_savefailures tst_savefailures.cpp fulldisktestsupport.h)
+zevrin_add_test(tst_savefailures tst_savefailures.cpp fulldisktestsupport.h hidtestsupport.h)
+set_target_properties(tst_savefailures PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)

@@ -21,12 +21,13 @@ namespace fulldisktest {
 class NoRoomForGrowth
 {
 public:
-    NoRoomForGrowth()
+    // room: the bytes a file may still hold (none by default).
+    explicit NoRoomForGrowth(rlim_t room = 0)
     {
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
         rlimit none = m_old;
-        none.rlim_cur = 0;
+        none.rlim_cur = room;
         m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &none) == 0;
     }
     ~NoRoomForGrowth()
@@ -92,6 +93,33 @@ inline bool diskFullAtCommit(const QString &, QString *reason)
 {
     *reason = QStringLiteral("No space left on device");
     return false;
+}
+
+// A disk that fills up half-way through an operation: the first saves
+// succeed, every one after them fails as a full disk does. Set the number
+// of saves that still fit, then install diskFullAfterSaves.
+inline int &savesThatFit()
+{
+    static int left = 0;
+    return left;
+}
+inline bool diskFullAfterSaves(const QString &, QString *reason)
+{
+    if (savesThatFit() > 0) {
+        --savesThatFit();
+        return true;
+    }
+    *reason = QStringLiteral("No space left on device");
+    return false;
+}
+
+// The next number of saves to let through when trying an operation on a
+// disk that fills up ever later: each of the first few, then ever wider
+// steps, so a long operation is tried at its start, in its middle and near
+// its end without one run per save.
+inline int nextSavesThatFit(int fit)
+{
+    return fit < 4 ? fit + 1 : fit + fit / 2;
 }
 
 } // namespace fulldisktest

@@ -2,6 +2,7 @@
 // the settings file) is either whole on disk afterwards or byte for byte as
 // it was, and the failure reaches the caller with the system's reason.
 #include "app/settingsfile.h"
+#include "store/filetransaction.h"
 #include "store/safefile.h"
 #include "store/xmlfilewriter.h"
 #include "store/xmlinterface.h"
@@ -60,6 +61,11 @@ private slots:
     void storeSaveIntoFullTmpfsKeepsOldFile_data();
     void storeSaveIntoFullTmpfsKeepsOldFile();
     void failureAtCommitKeepsOldFileAndSaysWhy();
+    void diskFillingMidWriteSaysWhy_data();
+    void diskFillingMidWriteSaysWhy();
+    void transactionKeepsAllOrNothing_data();
+    void transactionKeepsAllOrNothing();
+    void nestedTransactionAnswersToOuter();
     void watchesCollectFailuresOfTheirThread();
     void folderThatCannotBeMadeSaysWhy();
     void settingsWriteKeepsOtherValues();
@@ -172,6 +178,127 @@ void tst_FullDisk::failureAtCommitKeepsOldFileAndSaysWhy()
     QCOMPARE(watch.reason(), QString("No space left on device"));
     QCOMPARE(readBytes(path), before);
     QCOMPARE(filesIn(dir.path()), QStringList { "zevrinProFile.xml" });
+}
+
+void tst_FullDisk::diskFillingMidWriteSaysWhy_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("small document, buffered by Qt") << false;
+    QTest::newRow("large document") << true;
+}
+
+// Room for part of the new file: the system takes the first bytes without
+// an error and refuses the rest; the reason is its own, never "Unknown error".
+void tst_FullDisk::diskFillingMidWriteSaysWhy()
+{
+    QFETCH(bool, large);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zevrinProFile.xml");
+    const QByteArray before = profileOfSize(large);
+    QVERIFY(writeBytes(path, before));
+    xmlInterface store;
+    saveFailureWatch watch;
+    bool saved = true;
+    {
+        NoRoomForGrowth partly(before.size() / 2);
+        QVERIFY(partly.ok());
+        saved = store.setProfileInfo(QFile::encodeName(path), "1", "Changed", "", "");
+    }
+    QVERIFY(!saved);
+    QCOMPARE(watch.reason(), qt_error_string(EFBIG));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(filesIn(dir.path()), QStringList { "zevrinProFile.xml" });
+}
+
+void tst_FullDisk::transactionKeepsAllOrNothing_data()
+{
+    QTest::addColumn<int>("fit"); // saves that reach the disk; -1 all of them
+    for (int fit = 0; fit < 4; ++fit)
+        QTest::addRow("disk full after %d saves", fit) << fit;
+    QTest::newRow("room for all") << -1;
+}
+
+// Four saves into three files (one new), the disk filling up after some of
+// them: every file is what it was and the new one is gone, or all changed.
+void tst_FullDisk::transactionKeepsAllOrNothing()
+{
+    QFETCH(int, fit);
+    QTemporaryDir dir;
+    const QByteArray a = QFile::encodeName(dir.filePath("a.xml"));
+    const QByteArray b = QFile::encodeName(dir.filePath("b.xml"));
+    const QByteArray c = QFile::encodeName(dir.filePath("c.xml"));
+    xmlInterface store;
+    QVERIFY(store.createXmlFile(a) && store.createProfile(a, "1", "A", "", "", 0));
+    QVERIFY(store.createXmlFile(b) && store.createProfile(b, "1", "B", "", "", 0));
+    const QByteArray beforeA = readBytes(QFile::decodeName(a));
+    const QByteArray beforeB = readBytes(QFile::decodeName(b));
+    if (fit >= 0) {
+        savesThatFit() = fit;
+        safeFile::setCommitHookForTests(&diskFullAfterSaves);
+    }
+    bool done = false;
+    QString reason;
+    {
+        fileTransaction change;
+        done = store.createProfile(a, "2", "A2", "", "", 0) && store.setProfileInfo(b, "1", "B1", "", "")
+            && store.createXmlFile(c) && store.createProfile(a, "3", "A3", "", "", 0) && change.commit();
+        reason = change.reason();
+    }
+    safeFile::setCommitHookForTests(nullptr);
+    QCOMPARE(done, fit < 0);
+    if (fit >= 0) {
+        QCOMPARE(reason, QString("No space left on device"));
+        QCOMPARE(readBytes(QFile::decodeName(a)), beforeA);
+        QCOMPARE(readBytes(QFile::decodeName(b)), beforeB);
+        QCOMPARE(filesIn(dir.path()), QStringList({ "a.xml", "b.xml" }));
+        // The store reads what is on disk again, not what it last wrote.
+        QVERIFY(!store.findElement(a, "2"));
+        proFileInfo header;
+        store.getProfileInfo(b, "1", header);
+        QCOMPARE(QByteArray(header.name), QByteArray("B"));
+    } else {
+        QVERIFY(reason.isEmpty());
+        QVERIFY(store.findElement(a, "3"));
+        QCOMPARE(filesIn(dir.path()), QStringList({ "a.xml", "b.xml", "c.xml" }));
+    }
+}
+
+// An inner operation that succeeded is still taken back when the one it is
+// part of fails; its own failure is the outer one's too.
+void tst_FullDisk::nestedTransactionAnswersToOuter()
+{
+    QTemporaryDir dir;
+    const QByteArray a = QFile::encodeName(dir.filePath("a.xml"));
+    xmlInterface store;
+    QVERIFY(store.createXmlFile(a) && store.createProfile(a, "1", "A", "", "", 0));
+    const QByteArray before = readBytes(QFile::decodeName(a));
+    {
+        fileTransaction outer;
+        {
+            fileTransaction inner;
+            QVERIFY(store.createProfile(a, "2", "A2", "", "", 0));
+            QVERIFY(inner.commit());
+        }
+        QVERIFY(store.findElement(a, "2"));
+        outer.rollback();
+    }
+    QCOMPARE(readBytes(QFile::decodeName(a)), before);
+    QCOMPARE(filesIn(dir.path()), QStringList { "a.xml" });
+    {
+        fileTransaction outer;
+        QVERIFY(store.createProfile(a, "2", "A2", "", "", 0));
+        safeFile::setCommitHookForTests(&diskFullAtCommit);
+        {
+            fileTransaction inner;
+            QVERIFY(!store.createProfile(a, "3", "A3", "", "", 0));
+            QVERIFY(!inner.commit());
+        }
+        safeFile::setCommitHookForTests(nullptr);
+        QVERIFY(!outer.commit());
+        QCOMPARE(outer.reason(), QString("No space left on device"));
+    }
+    QCOMPARE(readBytes(QFile::decodeName(a)), before);
+    QCOMPARE(filesIn(dir.path()), QStringList { "a.xml" });
 }
 
 void tst_FullDisk::watchesCollectFailuresOfTheirThread()

@@ -99,6 +99,8 @@ private slots:
     void slotImageAndReports();
     void planOfOneMacroKey();
     void planOfTwoLayersAndSharedMacro();
+    void macroKeyReadAsImportsCheckIt_data();
+    void macroKeyReadAsImportsCheckIt();
     void planRefusals_data();
     void planRefusals();
     void downloaderRuns_data();
@@ -316,6 +318,36 @@ void tst_OnboardDownload::planOfOneMacroKey()
     QCOMPARE(keyData.mid(6 + (20 - 14) * 4, 4).toHex(' '),
         (QByteArray(1, 16) + char(macroKey) + QByteArray(2, '\0')).toHex(' '));
     QCOMPARE(p.steps.at(1).report.mid(6, 12).toHex(' '), QByteArray("00 00 00 08 00 01 00 00 04 10 01 2c"));
+}
+
+void tst_OnboardDownload::macroKeyReadAsImportsCheckIt_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<QByteArray>("header"); // bytes 0 to 5 of the slot
+    QTest::newRow("repeated 5 times") << 2 << 5 << QByteArray("00 01 00 08 00 05");
+    QTest::newRow("mode 9") << 9 << 1 << QByteArray("00 00 00 00 00 00");
+    QTest::newRow("mode 0") << 0 << 1 << QByteArray("00 00 00 00 00 00");
+    QTest::newRow("repeated 9999999 times") << 2 << 9999999 << QByteArray("00 00 00 00 00 00");
+    QTest::newRow("repeated 256 times") << 2 << 256 << QByteArray("00 00 00 00 00 00");
+}
+
+// A play mode or repeat count the imports refuse is not cut to a byte the
+// keyboard takes for another mode or count: the slot goes empty, and the log
+// hears why.
+void tst_OnboardDownload::macroKeyReadAsImportsCheckIt()
+{
+    QFETCH(int, mode);
+    QFETCH(int, repeat);
+    QFETCH(QByteArray, header);
+    fakeLayers layers;
+    source from = sourceOf(3, 132);
+    layers.items[{ "default.xml", from.keyCodes.at(20) }] = item(1, mode, "3", repeat);
+    layers.macros[{ "default.xml", "3" }] = { macroEvent("key", "4", "down", "300"), macroEvent("key", "4", "up", "20") };
+    const plan p = buildPlan(from, layers);
+    QCOMPARE(p.macroKeys, 1);
+    QCOMPARE(p.steps.at(1).report.mid(6, 6).toHex(' '), header);
+    QCOMPARE(p.faults.isEmpty(), header != QByteArray("00 00 00 00 00 00"));
 }
 
 void tst_OnboardDownload::planOfTwoLayersAndSharedMacro()

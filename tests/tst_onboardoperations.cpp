@@ -4,6 +4,7 @@
 // and the factory restore, down to the keyboard.
 #include "devicepage/ddevicepage.h"
 #include "hid/mainhidinterface.h"
+#include "fulldisktestsupport.h"
 #include "hidtestsupport.h"
 #include "onboardtestsupport.h"
 #include "keys/dkeyfunctionpages.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/dmainwidget.h"
 #include "onboard/donboardpage.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "ui_ddevicepage.h"
@@ -88,6 +90,8 @@ private slots:
     void factoryRestore();
     void factoryRestoreInAppMode();
     void factoryRestoreNeedsChannel();
+    void fillingDiskLeavesNoHalfOperation_data();
+    void fillingDiskLeavesNoHalfOperation();
 
 private:
     void layOut(const QStringList &indices);
@@ -103,6 +107,8 @@ private:
     QList<QByteArray> allFiles() const;
     void removeOnboardFiles();
     void selectConfig(int index);
+    void run(const QString &operation, userPromptScript &prompts, const QString &importFile);
+    QStringList folderEntries() const;
     QString notice() const { return m_page->m_notice->text(); }
 
     std::unique_ptr<ScopedDataHome> m_home;
@@ -147,6 +153,7 @@ void tst_OnboardOperations::cleanupTestCase()
 // configuration, its export folder empty.
 void tst_OnboardOperations::init()
 {
+    safeFile::setCommitHookForTests(nullptr);
     show(m_bx415);
     removeOnboardFiles();
     enter();
@@ -415,6 +422,22 @@ void tst_OnboardOperations::importRefused_data()
     QTest::newRow("key function \"03\"") << layers("Parameters", "config",
         "<item keyCode=\"5\" keyChar=\"B\" operateType=\"19\" repeatNum=\"1\" mode=\"03\" Value=\"200\"/>")
                                          << badItem;
+    // Its macro keys and bound macros meet the macro import's rules, as a
+    // profile's do: the keyboard would get them cut to a byte or zeroed.
+    const auto macroLayer = [&layers](const QByteArray &mode, const QByteArray &repeat, const QByteArray &event) {
+        return layers("Parameters", "config",
+            "<item keyCode=\"5\" keyChar=\"B\" operateType=\"1\" repeatNum=\"" + repeat + "\" mode=\"" + mode
+                + "\" Value=\"1\"/>")
+            .replace("</macro></config></Parameters>",
+                "</macro><bindMacro><macro index=\"1\" name=\"M\"><item mark=\"0123456789abcdef\" delay=\"20\" "
+                + event + " codeName=\"E\" operateExplain=\"down\"/></macro></bindMacro></config></Parameters>");
+    };
+    const QString badMacro = "Import profile failed: a macro of the profile is not valid";
+    const QByteArray press = "type=\"key\" keyCode=\"4\"";
+    QTest::newRow("macro mode 9") << macroLayer("9", "1", press) << badMacro;
+    QTest::newRow("macro repeated 9999999 times") << macroLayer("2", "9999999", press) << badMacro;
+    QTest::newRow("bound macro key/260") << macroLayer("1", "1", "type=\"key\" keyCode=\"260\"") << badMacro;
+    QTest::newRow("bound macro monkey") << macroLayer("1", "1", "type=\"monkey\" keyCode=\"4\"") << badMacro;
 }
 
 // A file that does not load, holds none of the layer configurations, or
@@ -768,6 +791,104 @@ void tst_OnboardOperations::factoryRestoreNeedsChannel()
     QCOMPARE(notice(), QString("Please open hid first!"));
     QVERIFY(prompts.asked().isEmpty());
     QCOMPARE(allFiles(), before);
+}
+
+void tst_OnboardOperations::run(const QString &operation, userPromptScript &prompts, const QString &importFile)
+{
+    if (operation == "create") {
+        choose(0, "label_CreateNew");
+    } else if (operation == "import") {
+        prompts.answerPath(importFile);
+        choose(0, "label_Import");
+    } else if (operation == "delete") {
+        choose(0, "label_Delete");
+    } else if (operation == "restore") {
+        m_page->onProfileRestore(); // the menus keep its entry hidden
+    } else if (operation == "clear layer") {
+        prompts.answerYes(false);
+        choose(1, "label_CleanLayer");
+    } else if (operation == "fast config") {
+        choose(1, "label_QWERTY");
+    } else if (operation == "FN1 key") {
+        m_page->m_onboardKeyDec = 30;
+        m_page->m_onboardKeyCharacter = "K30";
+        m_page->ui->pushButton_Fn1Key->click();
+    } else if (operation == "factory restore") {
+        prompts.answerYes(true);
+        m_page->ui->toolButton_RestoreFactorySettings->click();
+    } else {
+        QFAIL(qPrintable("no such operation: " + operation));
+    }
+}
+
+QStringList tst_OnboardOperations::folderEntries() const
+{
+    return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void tst_OnboardOperations::fillingDiskLeavesNoHalfOperation_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("failed");
+    const QString operateFailed = "Operate failed";
+    QTest::newRow("create") << "create" << "Create new config successful" << operateFailed;
+    QTest::newRow("import") << "import" << "Import profile successful" << "Import profile failed";
+    QTest::newRow("delete") << "delete" << "Delete config successful" << operateFailed;
+    QTest::newRow("restore") << "restore" << "Restore config successful" << operateFailed;
+    QTest::newRow("clear layer") << "clear layer" << "Clean layer successful" << operateFailed;
+    QTest::newRow("fast config") << "fast config" << "Fast config successful" << "Fast config failed";
+    QTest::newRow("FN1 key") << "FN1 key" << "Set FN1 key successful" << operateFailed;
+    QTest::newRow("factory restore") << "factory restore" << "Restore the factory settings successful"
+                                     << "Restore the factory settings failed";
+}
+
+// The disk fills up after no save, one, two, ... until the operation fits:
+// until then every on-board file is byte for byte what it was, no
+// file is left beside them, the list is as it was, and the user is told why.
+void tst_OnboardOperations::fillingDiskLeavesNoHalfOperation()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, done);
+    QFETCH(QString, failed);
+    if (operation == "factory restore") {
+        show(m_bx352);
+        removeOnboardFiles();
+        enter();
+    } else {
+        layOut({ "1", "2" });
+    }
+    // Something in every layer for the operation to change.
+    for (int n = 0; n < 3; ++n)
+        QVERIFY(m_store->replaceCustomKeyInfo(layer(n).constData(), "1", "4", "A", "0", "1", "1", "5"));
+    userPromptScript prompts;
+    QString importFile;
+    if (operation == "import") {
+        prompts.answerPath(m_desk.path());
+        choose(0, "label_Export");
+        const QStringList exported = QDir(m_desk.path()).entryList({ "*.xml" }, QDir::Files);
+        QCOMPARE(exported.size(), 1);
+        importFile = m_desk.filePath(exported.first());
+    }
+    const QList<QByteArray> before = allFiles();
+    const QStringList entries = folderEntries();
+    const int configs = m_page->ui->comboBox_OnboardProfile->count();
+    for (int fit = 0;; fit = fulldisktest::nextSavesThatFit(fit)) {
+        QVERIFY2(fit < 1000, "the operation never got through");
+        m_page->m_notice->showNoticeAt("before", QPoint());
+        fulldisktest::savesThatFit() = fit;
+        safeFile::setCommitHookForTests(&fulldisktest::diskFullAfterSaves);
+        run(operation, prompts, importFile);
+        safeFile::setCommitHookForTests(nullptr);
+        if (notice() == done)
+            break;
+        QCOMPARE(notice(), failed + ": No space left on device");
+        QCOMPARE(allFiles(), before);
+        QCOMPARE(folderEntries(), entries);
+        QCOMPARE(m_page->ui->comboBox_OnboardProfile->count(), configs);
+    }
+    QVERIFY(allFiles() != before);
+    QCOMPARE(folderEntries(), entries);
 }
 
 QTEST_MAIN(tst_OnboardOperations)

@@ -5,16 +5,22 @@
 #include "devicepage/ddevicepage.h"
 #include "fulldisktestsupport.h"
 #include "hidtestsupport.h"
+#include "keys/dchangekeypage.h"
 #include "keys/dkeydisablepage.h"
+#include "mainwindow/dmainwidget.h"
+#include "ui_ddevicepage.h"
 #include "linktestsupport.h"
 #include "macrotestsupport.h"
 #include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/cbnotice.h"
+#include "widgets/userprompt.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace fulldisktest;
@@ -32,6 +38,12 @@ private slots:
     void addMacroTellsWhyItWasNotSaved();
     void profileThatCannotBeCreatedIsTold_data();
     void profileThatCannotBeCreatedIsTold();
+    void refusedOnboardRemapShowsStoredKey();
+    void profileAddOnAFillingDiskAddsNothing_data();
+    void profileAddOnAFillingDiskAddsNothing();
+    void exportTellsWhyItFailed();
+    void profileResetOnAFillingDiskKeepsProfile_data();
+    void profileResetOnAFillingDiskKeepsProfile();
 
 private:
     QTemporaryDir m_runtime;
@@ -43,6 +55,8 @@ void tst_SaveFailures::initTestCase()
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    DMainWidget::setStartListingDelayMs(0);
+    DDevicePage::setLinkWaitMs(300);
     quietHidLog();
 }
 
@@ -161,6 +175,170 @@ void tst_SaveFailures::profileThatCannotBeCreatedIsTold()
     QVERIFY2(page.m_notice->text().startsWith("The device's profile could not be created: "),
         qPrintable(page.m_notice->text()));
     QVERIFY2(page.m_notice->text().endsWith(reason), qPrintable(page.m_notice->text()));
+}
+
+// On-board, a picked key is saved at once; when that save is refused the
+// field goes back to the key the layer holds, also once the picked key's
+// name was due to be shown again.
+void tst_SaveFailures::refusedOnboardRemapShowsStoredKey()
+{
+    DDevicePage page;
+    linktest::ProfileFile profile;
+    QVERIFY(profile.ok);
+    QVERIFY(profile.store.addCustomKeyInfo(profile.path, "1", "30", "1", "0", "1", "1", "5"));
+    DChangeKeyPage *remap = page.m_changeKeyPage;
+    remap->m_keyNameMap = { { 5, "B" }, { 6, "C" } };
+    remap->setInterface(nullptr, &profile.store);
+    remap->setKeyInfo(30, "1");
+    remap->setXmlPath("", profile.path);
+    remap->setOnboardMode(1);
+    remap->loadCustomKeyInfo();
+    auto *field = remap->findChild<QLineEdit *>("lineEdit_changForKey");
+    QVERIFY(field);
+    QCOMPARE(field->text(), QString("B"));
+    const QByteArray before = storetest::readBytes(QFile::decodeName(profile.path));
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    remap->setTargetKey(6);
+    QCOMPARE(page.m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(field->text(), QString("B"));
+    remap->onSetTextToLineEdit(); // what the pick's timer does
+    QCOMPARE(field->text(), QString("B"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(profile.path)), before);
+
+    safeFile::setCommitHookForTests(nullptr);
+    remap->setTargetKey(6);
+    QCOMPARE(field->text(), QString("C"));
+    QCOMPARE(page.m_notice->text(), QString("Operate successful"));
+}
+
+namespace {
+// The main window showing one emulated device with its profile panel.
+struct DeviceShown
+{
+    explicit DeviceShown(const char *model)
+        : device(emulator.layer.addModel(model))
+    {
+    }
+    bool start()
+    {
+        QDir(DDataManager::instance()->m_userConfigDir).removeRecursively();
+        QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+        if (!listings.wait(5000))
+            return false;
+        page->onHomePageDeviceItemClicked(device->vendorPath());
+        return page->m_mainHidInterFace && page->m_xmlInterface && QFileInfo(path()).isFile();
+    }
+    QString path() const { return QFile::decodeName(page->m_profileXmlPath); }
+    QStringList folderEntries() const
+    {
+        return QDir(QFileInfo(path()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    EmulatorScope emulator;
+    std::shared_ptr<EmulatedDevice> device;
+    DMainWidget window;
+    DDevicePage *page = window.devicePage();
+};
+} // namespace
+
+void tst_SaveFailures::profileAddOnAFillingDiskAddsNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("keyboard") << "BX427";
+    QTest::newRow("mouse") << "BX410";
+}
+
+// The disk fills up after no save of the new profile, after one, two, ...
+// and at its last save: the profile file stays byte for byte what it was
+// until the whole profile fits.
+void tst_SaveFailures::profileAddOnAFillingDiskAddsNothing()
+{
+    QFETCH(QString, model);
+    DeviceShown shown(model.toLatin1().constData());
+    QVERIFY(shown.start());
+    const QByteArray before = storetest::readBytes(shown.path());
+    const QStringList entries = shown.folderEntries();
+    const auto add = [&shown](int fit) {
+        shown.page->m_notice->showNoticeAt("before", QPoint());
+        savesThatFit() = fit;
+        safeFile::setCommitHookForTests(&diskFullAfterSaves);
+        shown.page->ui->pushButton_Add->click();
+        safeFile::setCommitHookForTests(nullptr);
+        return shown.page->m_notice->text() == "Add profile successful";
+    };
+    int fit = 0;
+    for (; !add(fit); fit = nextSavesThatFit(fit)) {
+        QVERIFY2(fit < 1000, "the profile never got through");
+        QCOMPARE(shown.page->m_notice->text(), QString("Add profile failed: No space left on device"));
+        QCOMPARE(storetest::readBytes(shown.path()), before);
+        QCOMPARE(shown.folderEntries(), entries);
+    }
+    const int saves = fit - savesThatFit();
+    QVERIFY(saves > 1); // a profile with its defaults takes several saves
+    indexNameList list;
+    shown.page->m_xmlInterface->getProfileList(shown.page->m_profileXmlPath.constData(), list);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(shown.folderEntries(), entries);
+
+    // The disk full at the very last save of the next profile.
+    const QByteArray withTwo = storetest::readBytes(shown.path());
+    QVERIFY(!add(saves - 1));
+    QCOMPARE(shown.page->m_notice->text(), QString("Add profile failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(shown.path()), withTwo);
+}
+
+void tst_SaveFailures::exportTellsWhyItFailed()
+{
+    DeviceShown shown("BX427");
+    QVERIFY(shown.start());
+    QTemporaryDir folder;
+    userPromptScript prompts;
+    prompts.answerPath(folder.path());
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    shown.page->onExportProfileChildList("1", "Profile1");
+    safeFile::setCommitHookForTests(nullptr);
+    QCOMPARE(shown.page->m_notice->text(), QString("Export profile failed: No space left on device"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile_data()
+{
+    profileAddOnAFillingDiskAddsNothing_data();
+}
+
+// The reset profile comes back with all its defaults, or the old profile
+// stays byte for byte.
+void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile()
+{
+    QFETCH(QString, model);
+    DeviceShown shown(model.toLatin1().constData());
+    QVERIFY(shown.start());
+    QVERIFY(shown.page->m_xmlInterface->replaceCustomKeyInfo(
+        shown.page->m_profileXmlPath.constData(), "1", "30", "K", "0", "1", "1", "5"));
+    const QByteArray before = storetest::readBytes(shown.path());
+    const QStringList entries = shown.folderEntries();
+    userPromptScript prompts;
+    const auto reset = [&shown, &prompts, &model](int fit) {
+        shown.page->m_notice->showNoticeAt("before", QPoint());
+        prompts.answerYes(true);
+        savesThatFit() = fit;
+        safeFile::setCommitHookForTests(&diskFullAfterSaves);
+        if (model == "BX410")
+            shown.page->onResetoreMouseCurrentProfile();
+        else
+            shown.page->onResetoreCurrentProfile();
+        safeFile::setCommitHookForTests(nullptr);
+        return shown.page->m_notice->text() == "Reset the current profile successful";
+    };
+    int fit = 0;
+    for (; !reset(fit); fit = nextSavesThatFit(fit)) {
+        QVERIFY2(fit < 1000, "the reset never got through");
+        QCOMPARE(shown.page->m_notice->text(), QString("Reset the current profile failed: No space left on device"));
+        QCOMPARE(storetest::readBytes(shown.path()), before);
+        QCOMPARE(shown.folderEntries(), entries);
+    }
+    QVERIFY(fit > 1);
+    QVERIFY(!shown.page->m_xmlInterface->hasCustomKeyInfo(shown.page->m_profileXmlPath.constData(), "1", "30"));
 }
 
 QTEST_MAIN(tst_SaveFailures)

@@ -635,7 +635,7 @@ private:
     bool canWriteProfiles();
     // The reset of the current profile: the question and the store's part,
     // then the report to the device.
-    bool resetCurrentProfileInStore(int deviceKind);
+    bool resetCurrentProfileInStore(int deviceKind, const std::function<void()> &addDefaults);
     void sendProfileReset(unsigned char lengthByte);
     int profileCount() const;
     // The checks of a file offered for import, on the one reading of it that is then copied. Each returns
@@ -731,13 +731,13 @@ private:
     void showDefaultKeyEditor();
     // Creates the configuration list and the missing layer files and lays
     // out configuration 1 where no layer has it yet.
-    void layOutFirstOnboardConfig();
+    bool layOutFirstOnboardConfig();
     void fillOnboardConfigCombo();
     // Makes the configuration of that combo item the current one.
     void selectOnboardConfig(int comboIndex);
     // No key picked on the on-board layout, no editor holding one.
     void forgetOnboardKey();
-    void addOnboardFnConfig(int index);
+    bool addOnboardFnConfig(int index);
     bool addOnboardDefaultConfig(int index);
     // Replaces the current layer of the current configuration by the
     // model's built-in layout of that type (1 QWERTY, 2 Mac, 3 Dvorak, 100
@@ -746,7 +746,7 @@ private:
     bool setOnboardFastConfig(int type);
     // Takes the FN1 keys that the reference layer of the current layer holds
     // out of the other two layers.
-    void removeStrandedFn1Keys(const QByteArray &config);
+    bool removeStrandedFn1Keys(const QByteArray &config);
 
     bool m_isLoadingDevice = false; // a device's first load waits for its lists
 
@@ -765,7 +765,9 @@ private:
     // An export asks for a folder and writes "<name made safe>.xml" there: write fills a fresh file at the path
     // it is given, which replaces a file of that name only when complete and when the user agreed.
     enum class exportResult { NoFolder, Declined, Written, Failed };
-    exportResult exportToFolder(const QString &name, const std::function<bool(const char *target)> &write);
+    // reason gets the system's words of a failure.
+    exportResult exportToFolder(
+        const QString &name, const std::function<bool(const char *target)> &write, QString *reason);
     // The 0x14 report: a profile reset (1) or the factory restore (0). False when the channel refused it.
     bool sendResetReport(unsigned char lengthByte);
     // One above the highest index in any of the four on-board files.
@@ -774,6 +776,7 @@ private:
     bool deleteOnboardConfig(int index);
     // Layer clearing, the FN1 key and the factory restore.
     bool clearOnboardLayer(bool keepFn1);
+    bool clearOnboardLayerFiles(bool keepFn1);
     bool isFn1Model() const;
     // A fixed key item (operateType 0, repeat 1, mode 1), added or removed only in a configuration the file
     // holds; true when the file is then as asked (or has no such configuration).

@@ -19,7 +19,7 @@
 #include "onboard/donboardpage.h"
 #include "store/deviceprofilepath.h"
 #include "store/recordtext.h"
-#include "store/safefile.h"
+#include "store/filetransaction.h"
 #include "store/xmlinterface.h"
 
 #include <QDebug>
@@ -130,15 +130,14 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 // written is removed, so that the next connection makes it afresh.
 bool DDevicePage::createDeviceProfile(const QFileInfo &file)
 {
-    const saveFailureWatch watch;
+    fileTransaction change;
     if (safeFile::makeFolder(file.absolutePath()))
         createProfileFile();
-    if (!watch.failed())
+    if (change.commit())
         return true;
-    QFile::remove(file.filePath());
     DDataManager::instance()->writeLog(
-        QString("The profile %1 could not be created: %2").arg(file.filePath(), watch.reason()));
-    showPageNotice(tr("The device's profile could not be created: %1").arg(watch.reason()));
+        QString("The profile %1 could not be created: %2").arg(file.filePath(), change.reason()));
+    showPageNotice(tr("The device's profile could not be created: %1").arg(change.reason()));
     return false;
 }
 

@@ -179,9 +179,8 @@ void DDevicePage::onMouseDpiInfoSet()
 
 void DDevicePage::onResetoreMouseCurrentProfile()
 {
-    if (!resetCurrentProfileInStore(1))
+    if (!resetCurrentProfileInStore(1, [this] { addMouseDefaultConfig(m_currentProfileIndex); }))
         return;
-    addMouseDefaultConfig(m_currentProfileIndex);
     loadMouseProfile(m_currentProfileIndex);
     onCurIndexChanged_Key(0);
     m_mousePage->resetAllButtonText();

@@ -11,6 +11,7 @@
 #include "keys/keyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
 #include "onboard/donboardpage.h"
+#include "store/filetransaction.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
@@ -70,6 +71,9 @@ void DDevicePage::onIntoOnboardDelay500MS()
     onCurIndexChangedSelMode(1);
 }
 
+// The configuration goes into all four files, or into none: a keyboard sent
+// a configuration whose default layer lacks its Fn key would be left without
+// its layers.
 void DDevicePage::onProfileCreateNew()
 {
     qCDebug(lcDevicePage) << "------------ *** On-board [CreateNew] *** -------------";
@@ -77,13 +81,16 @@ void DDevicePage::onProfileCreateNew()
     m_xmlInterface->getMacroList(m_onboardListXmlPath.constData(), list);
     const int index = nextConfigIndex(list);
     const QString name = QStringLiteral("NewConfig%1").arg(index);
-    if (!m_xmlInterface->addMacro(
-            m_onboardListXmlPath.constData(), QByteArray::number(index).constData(), name.toLatin1().constData())) {
-        qWarning() << "on-board configuration" << index << "not added to" << m_onboardListXmlPath;
-        showPageNotice(tr("Operate failed"));
+    fileTransaction change;
+    const bool created = m_xmlInterface->addMacro(m_onboardListXmlPath.constData(),
+                             QByteArray::number(index).constData(), name.toLatin1().constData())
+        && addOnboardDefaultConfig(index);
+    if (!created || !change.commit()) {
+        change.rollback();
+        qWarning() << "on-board configuration" << index << "not added to the files of" << m_onboardListXmlPath;
+        showSaveFailed(change.reason());
         return;
     }
-    addOnboardDefaultConfig(index);
     m_onboardConfigMap.insert(index, name);
     QComboBox *combo = ui->comboBox_OnboardProfile;
     // The first item becomes current as it is added, which selects it.
@@ -94,14 +101,15 @@ void DDevicePage::onProfileCreateNew()
 }
 
 // A layer gets the configuration only where it has none of that index: a
-// layer file is never overwritten by a new configuration.
+// layer file is never overwritten by a new configuration. Callers hold a
+// fileTransaction: a false return leaves part of it written.
 bool DDevicePage::addOnboardDefaultConfig(int index)
 {
     const QByteArray config = QByteArray::number(index);
     const QByteArray name = "Profile" + config;
     const bool fn1Model = isFn1Model();
     bool written = true;
-    for (int layer = 0; layer <= 2; ++layer) {
+    for (int layer = 0; layer <= 2 && written; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
         if (m_xmlInterface->findElement(path.constData(), config.constData()))
             continue;
@@ -111,24 +119,28 @@ bool DDevicePage::addOnboardDefaultConfig(int index)
             continue;
         }
         if (!fn1Model) {
-            written = addKeyItemIfAbsent(path, config, "-10", "Fn", "-10") && written;
+            written = addKeyItemIfAbsent(path, config, "-10", "Fn", "-10");
         } else if (layer != 2) {
-            written = addKeyItemIfAbsent(path, config, "251", "FN1", "-20") && written;
-            written = addKeyItemIfAbsent(path, config, "41", "Esc", "41") && written;
+            written = addKeyItemIfAbsent(path, config, "251", "FN1", "-20")
+                && addKeyItemIfAbsent(path, config, "41", "Esc", "41");
         }
     }
     return written;
 }
 
-void DDevicePage::addOnboardFnConfig(int index)
+// The FN layer's configuration comes with its Fn key, or not at all.
+bool DDevicePage::addOnboardFnConfig(int index)
 {
     const QByteArray config = QByteArray::number(index);
     const QByteArray name = "Profile" + config;
     const char *p = m_onboardFNXmlPath.constData();
-    if (m_xmlInterface->createProfile(p, config.constData(), name.constData(), "", "", 0))
-        m_xmlInterface->addCustomKeyInfo(p, config.constData(), "-10", "Fn", "0", "1", "1", "-10");
-    else
-        qWarning() << "on-board configuration" << index << "not added to" << m_onboardFNXmlPath;
+    fileTransaction change;
+    if (m_xmlInterface->createProfile(p, config.constData(), name.constData(), "", "", 0)
+        && m_xmlInterface->addCustomKeyInfo(p, config.constData(), "-10", "Fn", "0", "1", "1", "-10") && change.commit())
+        return true;
+    change.rollback();
+    qWarning() << "on-board configuration" << index << "not added to" << m_onboardFNXmlPath;
+    return false;
 }
 
 void DDevicePage::onCurIndexChangedSelMode(int selIndex)
@@ -166,12 +178,17 @@ void DDevicePage::useOnboardFiles(const QString &folder)
     m_onboardDefaultXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardDefaultProFile.xml"));
     m_onboardFN1XmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardFN1ProFile.xml"));
     m_onboardFNXmlPath = QFile::encodeName(folder + QStringLiteral("/OnboardNewFNProFile.xml"));
-    if (!isFile(m_onboardListXmlPath))
-        layOutFirstOnboardConfig();
+    const bool laidOut = isFile(m_onboardListXmlPath) || layOutFirstOnboardConfig();
     m_onboardNoticeEnabled = true;
     fillOnboardConfigCombo();
-    if (!isFile(m_onboardFNXmlPath) && m_xmlInterface->createXmlFile(m_onboardFNXmlPath.constData()))
-        addOnboardFnConfig(m_onboardConfigIndex);
+    if (laidOut && !isFile(m_onboardFNXmlPath)) {
+        fileTransaction change;
+        if (!m_xmlInterface->createXmlFile(m_onboardFNXmlPath.constData())
+            || !addOnboardFnConfig(m_onboardConfigIndex) || !change.commit()) {
+            change.rollback();
+            showSaveFailed(change.reason());
+        }
+    }
 }
 
 // The files live in the device's own folder, named after its model and
@@ -279,33 +296,49 @@ void DDevicePage::leaveOnboardMode()
 }
 
 // The list file is new; a layer file that is there already keeps all it
-// holds, configuration 1 included.
-void DDevicePage::layOutFirstOnboardConfig()
+// holds, configuration 1 included. All of it is written, or none: a list
+// without its layers would never be laid out again.
+bool DDevicePage::layOutFirstOnboardConfig()
 {
+    fileTransaction change;
     if (!m_xmlInterface->createXmlFile(m_onboardListXmlPath.constData())) {
         qWarning() << "on-board configuration list not created at" << m_onboardListXmlPath;
-        return;
+        change.rollback();
+        showSaveFailed(change.reason());
+        return false;
     }
     bool fresh[3] = {};
-    for (int layer = 0; layer <= 2; ++layer) {
+    bool written = true;
+    for (int layer = 0; layer <= 2 && written; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
         if (!isFile(path))
-            m_xmlInterface->createXmlFile(path.constData());
+            written = m_xmlInterface->createXmlFile(path.constData());
         fresh[layer] = !m_xmlInterface->findElement(path.constData(), "1");
     }
     m_onboardNoticeEnabled = false;
-    onProfileCreateNew();
-    m_onboardConfigIndex = 1;
-    if (fresh[2]) {
-        m_onboardLayer = 2;
-        setOnboardFastConfig(100);
+    const int before = ui->comboBox_OnboardProfile->count();
+    if (written) {
+        onProfileCreateNew();
+        written = ui->comboBox_OnboardProfile->count() > before;
     }
-    if (fresh[0]) {
+    m_onboardConfigIndex = 1;
+    // A model without the fast configuration keeps the layer's default
+    // content: only a failed save fails the layout.
+    if (written && fresh[2]) {
+        m_onboardLayer = 2;
+        written = setOnboardFastConfig(100) || !change.failed();
+    }
+    if (written && fresh[0]) {
         m_onboardLayer = 0;
-        setOnboardFastConfig(1);
+        written = setOnboardFastConfig(1) || !change.failed();
     }
     m_onboardLayer = 0;
     m_onboardNoticeEnabled = true;
+    if (written && change.commit())
+        return true;
+    change.rollback();
+    showSaveFailed(change.reason());
+    return false;
 }
 
 // Items carry their configuration's index as data, so configurations of one
@@ -344,8 +377,11 @@ void DDevicePage::selectOnboardConfig(int comboIndex)
     qCDebug(lcDevicePage) << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
                           << m_onboardConfigName << "  currentOnboardProfileIndex:" << index;
     const QByteArray config = QByteArray::number(index);
-    if (!m_xmlInterface->findElement(m_onboardFNXmlPath.constData(), config.constData()))
-        addOnboardFnConfig(index);
+    if (!m_xmlInterface->findElement(m_onboardFNXmlPath.constData(), config.constData())) {
+        const saveFailureWatch watch;
+        if (!addOnboardFnConfig(index))
+            showSaveFailed(watch.reason());
+    }
     m_xmlInterface->setProfileIndex(m_onboardListXmlPath.constData(), index);
     forgetOnboardKey();
     const QList<DKeyFunctionPage *> pages = keyFunctionPages();

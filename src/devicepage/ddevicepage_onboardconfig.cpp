@@ -5,6 +5,7 @@
 
 #include "app/logcategories.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
+#include "store/filetransaction.h"
 #include "store/importsource.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
@@ -90,28 +91,34 @@ void DDevicePage::onProfileExport()
 {
     qCDebug(lcDevicePage) << "------------ *** On-board [Export] *** -------------";
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
-    const exportResult result = exportToFolder(m_onboardConfigName, [this, &config](const char *target) {
-        bool copied = true;
-        for (int layer = 0; layer <= 2 && copied; ++layer) {
-            const QByteArray path = onboardLayerPath(layer);
-            if (m_xmlInterface->findElement(path.constData(), config.constData()))
-                copied = m_xmlInterface->exportElement(path.constData(), target, config.constData(), true, layer + 1);
-        }
-        return copied;
-    });
+    QString reason;
+    const exportResult result = exportToFolder(
+        m_onboardConfigName,
+        [this, &config](const char *target) {
+            bool copied = true;
+            for (int layer = 0; layer <= 2 && copied; ++layer) {
+                const QByteArray path = onboardLayerPath(layer);
+                if (m_xmlInterface->findElement(path.constData(), config.constData()))
+                    copied
+                        = m_xmlInterface->exportElement(path.constData(), target, config.constData(), true, layer + 1);
+            }
+            return copied;
+        },
+        &reason);
     if (result == exportResult::Written)
         showPageNotice(tr("Export profile successful"));
     else if (result == exportResult::Failed)
-        showPageNotice(tr("Export profile failed"));
+        showPageNotice(withSaveReason(tr("Export profile failed"), reason));
 }
 
 // The file is read once, and checked as a profile import checks its profile
 // before anything is written: UTF-8 text, a profile file's root holding
 // `config` layers, no more key items per layer than a keyboard has keys,
-// each item as the encoders will read it. Its configurations 1, 2 and 3
+// each item as the encoders will read it, macro keys and bound macros as
+// the macro player and the encoders read them. Its configurations 1, 2 and 3
 // (the default, FN1 and FN layers of an export) become one new
 // configuration m in all four files; a layer the file lacks gets the
-// default content. Any write that fails takes back what was written.
+// default content. A write that fails takes back every file.
 void DDevicePage::onProfileImport()
 {
     const QString file = userPrompt::openFile(this, tr("Open profile file"), tr("Profile files(*.xml)"), m_desktopPath);
@@ -142,10 +149,19 @@ void DDevicePage::onProfileImport()
             showPageNotice(error);
             return;
         }
+        // Its macro keys and bound macros go to the keyboard as they are:
+        // held to the rules of a profile's.
+        const QString macroFault = hasLayer[layer] ? doc.macroFault(key) : QString();
+        if (!macroFault.isEmpty()) {
+            qWarning().noquote() << "on-board import: refused" << file << "layer" << key << "-" << macroFault;
+            showPageNotice(tr("Import profile failed: a macro of the profile is not valid"));
+            return;
+        }
     }
     const int index = unusedOnboardConfigIndex();
     const QByteArray config = QByteArray::number(index);
     const QString name = QStringLiteral("NewConfig%1").arg(index);
+    fileTransaction change;
     bool written = true;
     for (int layer = 0; layer <= 2 && written; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
@@ -154,9 +170,9 @@ void DDevicePage::onProfileImport()
     }
     written = written && addOnboardDefaultConfig(index)
         && m_xmlInterface->addMacro(m_onboardListXmlPath.constData(), config.constData(), name.toLatin1().constData());
-    if (!written) {
-        deleteOnboardConfig(index);
-        showPageNotice(tr("Import profile failed"));
+    if (!written || !change.commit()) {
+        change.rollback();
+        showPageNotice(withSaveReason(tr("Import profile failed"), change.reason()));
         return;
     }
     m_onboardConfigMap.insert(index, name);
@@ -181,14 +197,15 @@ int DDevicePage::unusedOnboardConfigIndex() const
 }
 
 // True when none of the three layer files holds the configuration any more.
+// Callers hold a fileTransaction.
 bool DDevicePage::deleteOnboardConfig(int index)
 {
     const QByteArray config = QByteArray::number(index);
     bool removed = true;
-    for (int layer = 0; layer <= 2; ++layer) {
+    for (int layer = 0; layer <= 2 && removed; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
         if (m_xmlInterface->findElement(path.constData(), config.constData()))
-            removed = m_xmlInterface->deleteElement(path.constData(), config.constData()) && removed;
+            removed = m_xmlInterface->deleteElement(path.constData(), config.constData());
     }
     return removed;
 }
@@ -205,11 +222,13 @@ void DDevicePage::onProfileDelete()
     }
     qCDebug(lcDevicePage) << "------------ *** On-board [Delete] *** -------------";
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
-    if (!m_xmlInterface->deleteElement(m_onboardListXmlPath.constData(), config.constData())) {
-        showPageNotice(tr("Operate failed"));
+    fileTransaction change;
+    if (!m_xmlInterface->deleteElement(m_onboardListXmlPath.constData(), config.constData())
+        || !deleteOnboardConfig(m_onboardConfigIndex) || !change.commit()) {
+        change.rollback();
+        showSaveFailed(change.reason());
         return;
     }
-    const bool layersRemoved = deleteOnboardConfig(m_onboardConfigIndex);
     m_onboardConfigMap.remove(m_onboardConfigIndex);
     QComboBox *combo = ui->comboBox_OnboardProfile;
     int next = -1;
@@ -222,7 +241,7 @@ void DDevicePage::onProfileDelete()
         combo->setCurrentIndex(next);
     }
     selectOnboardConfig(next);
-    showPageNotice(layersRemoved ? tr("Delete config successful") : tr("Operate failed"));
+    showPageNotice(tr("Delete config successful"));
 }
 
 // Every key, light setting and bound macro of the configuration's layers
@@ -230,9 +249,16 @@ void DDevicePage::onProfileDelete()
 void DDevicePage::onProfileRestore()
 {
     qCDebug(lcDevicePage) << "------------ *** On-board [Restore] *** -------------";
-    const bool restored = deleteOnboardConfig(m_onboardConfigIndex) && addOnboardDefaultConfig(m_onboardConfigIndex);
+    fileTransaction change;
+    const bool restored = deleteOnboardConfig(m_onboardConfigIndex) && addOnboardDefaultConfig(m_onboardConfigIndex)
+        && change.commit();
+    if (!restored)
+        change.rollback();
     updateOnboardKeyboard();
-    showPageNotice(restored ? tr("Restore config successful") : tr("Operate failed"));
+    if (restored)
+        showPageNotice(tr("Restore config successful"));
+    else
+        showSaveFailed(change.reason());
 }
 
 void DDevicePage::onProfileModifyName()

@@ -11,6 +11,7 @@
 #include "keys/softkeyboardbutcustom.h"
 #include "onboard/donboardpage.h"
 #include "widgets/userprompt.h"
+#include "store/filetransaction.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
@@ -57,8 +58,8 @@ void DDevicePage::onConfigFN()
 }
 
 // The store reads files by path, so the layout is copied out of the
-// resources first. The new configuration goes in before the old one leaves:
-// a write that fails leaves the layer as it was.
+// resources first. The new configuration, the FN1 keys it strands in the
+// other layers and BX352's own keys are written together, or none of them.
 bool DDevicePage::setOnboardFastConfig(int type)
 {
     const QString model = recordText(m_currentHidStructInfo.hidName);
@@ -74,6 +75,7 @@ bool DDevicePage::setOnboardFastConfig(int type)
     }
     for (const auto &layout : qAsConst(layouts))
         qCDebug(lcDevicePage) << " key:" << layout.first << " Value:" << layout.second;
+    fileTransaction change;
     bool replaced = false;
     if (current.isEmpty() || layouts.isEmpty()) {
         qWarning() << "no fast configuration" << fileName << "for layer" << m_onboardLayer << ": layer kept";
@@ -82,33 +84,36 @@ bool DDevicePage::setOnboardFastConfig(int type)
         replaced = m_xmlInterface->copyElementWithIndex(
             current.constData(), m_onboardConfigIndex, source.constData(), layouts.first().first.constData());
         // The old configuration comes first in the file, so it is the one removed.
-        if (replaced && hadConfig && !m_xmlInterface->deleteElement(current.constData(), config.constData()))
-            qWarning() << "old configuration" << config << "kept ahead of its fast configuration in" << current;
+        replaced = replaced && (!hadConfig || m_xmlInterface->deleteElement(current.constData(), config.constData()));
     }
     if (replaced) {
-        removeStrandedFn1Keys(config);
+        replaced = removeStrandedFn1Keys(config);
         // BX352's FN1 key and Esc stay in the default and FN1 layers.
         const QByteArray fn1Layer = m_onboardLayer == 1 ? onboardLayerPath(0) : onboardLayerPath(1);
-        if (isFn1Model() && m_onboardLayer != 2) {
-            addKeyItemIfAbsent(fn1Layer, config, "251", "FN1", "-20");
-            addKeyItemIfAbsent(fn1Layer, config, "41", "Esc", "41");
-        }
+        if (replaced && isFn1Model() && m_onboardLayer != 2)
+            replaced = addKeyItemIfAbsent(fn1Layer, config, "251", "FN1", "-20")
+                && addKeyItemIfAbsent(fn1Layer, config, "41", "Esc", "41");
+        replaced = replaced && change.commit();
     }
+    if (!replaced)
+        change.rollback();
     updateOnboardKeyboard();
-    if (m_onboardNoticeEnabled)
-        showPageNotice(replaced ? tr("Fast config successful") : tr("Fast config failed"));
+    if (replaced && m_onboardNoticeEnabled)
+        showPageNotice(tr("Fast config successful"));
+    else if (!replaced && (m_onboardNoticeEnabled || change.failed()))
+        showPageNotice(withSaveReason(tr("Fast config failed"), change.reason()));
     return replaced;
 }
 
 // An FN1 key sits in all three layers. Once the current layer has a new
 // layout, the FN1 keys the reference layer names leave the other two layers
 // (BX352's own FN1 key stays).
-void DDevicePage::removeStrandedFn1Keys(const QByteArray &config)
+bool DDevicePage::removeStrandedFn1Keys(const QByteArray &config)
 {
     static const int reference[] = { 1, 0, 1 };
     static const int others[][2] = { { 1, 2 }, { 0, 2 }, { 0, 1 } };
     if (m_onboardLayer < 0 || m_onboardLayer > 2)
-        return;
+        return true;
     const QByteArray referencePath = onboardLayerPath(reference[m_onboardLayer]);
     const bool fn1Model = recordText(m_currentHidStructInfo.hidName) == QLatin1String("BX352");
     QList<QByteArray> codes;
@@ -117,9 +122,10 @@ void DDevicePage::removeStrandedFn1Keys(const QByteArray &config)
         if (!keyItems::isFn1Key(keyItemOf(referencePath, config, code.toInt())) || (fn1Model && code == "251"))
             continue;
         for (const int layer : others[m_onboardLayer])
-            m_xmlInterface->deleteCustomKeyInfo(
-                onboardLayerPath(layer).constData(), config.constData(), code.constData());
+            if (!deleteKeyItemIfPresent(onboardLayerPath(layer), config, code))
+                return false;
     }
+    return true;
 }
 
 // --- Layer clearing, the FN1 key and the factory restore ----------------------
@@ -154,19 +160,31 @@ void DDevicePage::onConfigCleanLayer()
         keepFn1 = userPrompt::question(this, tr("Tip"),
             isFn1Model() ? tr("Do you want to keep the FN key setting?") : tr("Do you want to keep the FN1 key setting?"),
             tr("Yes"), tr("No"));
+    const saveFailureWatch watch;
     const bool cleared = clearOnboardLayer(keepFn1);
     updateOnboardKeyboard();
-    if (m_onboardNoticeEnabled)
-        showPageNotice(cleared ? tr("Clean layer successful") : tr("Operate failed"));
+    if (!cleared)
+        showSaveFailed(watch.reason());
+    else if (m_onboardNoticeEnabled)
+        showPageNotice(tr("Clean layer successful"));
 }
 
 // The current layer of the current configuration becomes an empty
 // configuration with the model's own keys. The FN1 keys the reference layer
 // holds either come back onto it or leave the other layers; BX352's own FN1
 // key stays where it is fixed. The new configuration goes in before the old
-// one leaves, so a failed write keeps the layer. Items are written only
-// where absent, so no key is listed twice.
+// one leaves. Items are written only where absent, so no key is listed
+// twice. All the layers it touches change, or none.
 bool DDevicePage::clearOnboardLayer(bool keepFn1)
+{
+    fileTransaction change;
+    if (clearOnboardLayerFiles(keepFn1) && change.commit())
+        return true;
+    change.rollback();
+    return false;
+}
+
+bool DDevicePage::clearOnboardLayerFiles(bool keepFn1)
 {
     static const int reference[] = { 1, 0, 1 };
     static const int others[][2] = { { 1, 2 }, { 0, 2 }, { 0, 1 } };
@@ -215,16 +233,17 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
     const QByteArray code = QByteArray::number(m_onboardKeyDec);
     const QByteArray caption = m_onboardKeyCharacter.toUtf8();
+    fileTransaction change;
     bool written = true;
-    for (int layer = 0; layer <= 2; ++layer) {
+    for (int layer = 0; layer <= 2 && written; ++layer) {
         const QByteArray path = onboardLayerPath(layer);
         written = !path.isEmpty() && m_xmlInterface
             && m_xmlInterface->replaceCustomKeyInfo(path.constData(), config.constData(), code.constData(),
-                caption.constData(), "0", "1", "1", "-20")
-            && written;
+                caption.constData(), "0", "1", "1", "-20");
     }
-    if (!written) {
-        showPageNotice(tr("Operate failed"));
+    if (!written || !change.commit()) {
+        change.rollback();
+        showSaveFailed(change.reason());
         return;
     }
     if (SoftKeyboardButCustom *key = m_onboardPage ? m_onboardPage->m_keyButtonMap.value(m_onboardKeyDec) : nullptr)
@@ -261,21 +280,26 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
         showPageNotice(tr("Please open hid first!"));
         return;
     }
+    fileTransaction change;
     m_onboardNoticeEnabled = false;
     m_onboardLayer = 0;
     bool restored = setOnboardFastConfig(1);
     for (const int layer : { 1, 2 }) {
         m_onboardLayer = layer;
-        restored = clearOnboardLayer(false) && restored;
+        restored = restored && clearOnboardLayer(false);
     }
     m_onboardNoticeEnabled = true;
-    if (isFn1Model()) {
+    if (restored && isFn1Model()) {
         const QByteArray config = QByteArray::number(m_onboardConfigIndex);
         for (const int layer : { 0, 1 })
-            restored = addKeyItemIfAbsent(onboardLayerPath(layer), config, "251", "FN1", "-20") && restored;
-        for (const int layer : { 0, 1 })
-            restored = addKeyItemIfAbsent(onboardLayerPath(layer), config, "41", "Esc", "41") && restored;
+            restored = restored && addKeyItemIfAbsent(onboardLayerPath(layer), config, "251", "FN1", "-20")
+                && addKeyItemIfAbsent(onboardLayerPath(layer), config, "41", "Esc", "41");
     }
+    // The files follow the keyboard: they change only when it forgot its
+    // layers, and it is told only when they could change.
+    const bool sent = restored && sendResetReport(0x00);
+    if (!sent || !change.commit())
+        change.rollback();
     m_onboardLayer = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
@@ -285,8 +309,10 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
         for (DKeyFunctionPage *page : pages)
             page->m_profileIndex = m_onboardConfigIndex;
     }
-    if (!sendResetReport(0x00))
+    if (!restored)
+        showPageNotice(withSaveReason(tr("Restore the factory settings failed"), change.reason()));
+    else if (!sent)
         showPageNotice(tr("Restore the factory settings failed"));
     else
-        showPageNotice(restored ? tr("Restore the factory settings successful") : tr("Operate failed"));
+        showPageNotice(tr("Restore the factory settings successful"));
 }

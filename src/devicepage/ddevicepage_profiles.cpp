@@ -19,12 +19,14 @@
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/filetransaction.h"
 #include "store/importsource.h"
 #include "store/recordtext.h"
-#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 #include "widgets/userprompt.h"
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -546,15 +548,21 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     if (!canWriteProfiles())
         return;
     const QByteArray index = strProfileIndex.toLatin1();
-    const exportResult result = exportToFolder(strProfileName, [this, &index](const char *target) {
-        return m_xmlInterface->exportElement(m_profileXmlPath.constData(), target, index.constData(), false, 0);
-    });
-    if (result == exportResult::Written || result == exportResult::Failed)
-        showPageNotice(result == exportResult::Written ? tr("Export profile successful") : tr("Export profile failed"));
+    QString reason;
+    const exportResult result = exportToFolder(
+        strProfileName,
+        [this, &index](const char *target) {
+            return m_xmlInterface->exportElement(m_profileXmlPath.constData(), target, index.constData(), false, 0);
+        },
+        &reason);
+    if (result == exportResult::Written)
+        showPageNotice(tr("Export profile successful"));
+    else if (result == exportResult::Failed)
+        showPageNotice(withSaveReason(tr("Export profile failed"), reason));
 }
 
 DDevicePage::exportResult DDevicePage::exportToFolder(
-    const QString &name, const std::function<bool(const char *target)> &write)
+    const QString &name, const std::function<bool(const char *target)> &write, QString *reason)
 {
     const QString folder = userPrompt::existingDirectory(this, tr("Save directory"), m_desktopPath);
     if (folder.isEmpty()) {
@@ -571,8 +579,13 @@ DDevicePage::exportResult DDevicePage::exportToFolder(
     const QString written = QDir(folder).filePath(
         QString(".%1.%2.part").arg(QFileInfo(target).fileName()).arg(QCoreApplication::applicationPid()));
     const QByteArray writtenPath = QFile::encodeName(written);
-    const bool exported = m_xmlInterface->createXmlFile(writtenPath.constData()) && write(writtenPath.constData())
-        && replaceFile(written, target);
+    const saveFailureWatch watch;
+    bool exported = m_xmlInterface->createXmlFile(writtenPath.constData()) && write(writtenPath.constData());
+    *reason = watch.reason();
+    if (exported && !replaceFile(written, target)) {
+        exported = false;
+        *reason = qt_error_string(errno);
+    }
     QFile::remove(written);
     return exported ? exportResult::Written : exportResult::Failed;
 }
@@ -738,7 +751,10 @@ void DDevicePage::on_pushButton_Add_clicked()
         return;
     const char *path = m_profileXmlPath.constData();
     if (!QFileInfo(QFile::decodeName(m_profileXmlPath)).isFile()) {
+        fileTransaction change;
         createProfileFile();
+        if (!change.commit())
+            showPageNotice(withSaveReason(tr("Add profile failed"), change.reason()));
         return;
     }
     indexNameList list;
@@ -754,24 +770,25 @@ void DDevicePage::on_pushButton_Add_clicked()
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray name = QString("Profile%1").arg(profileIndex).toUtf8();
     const int kind = m_currentHidStructInfo.type;
-    const saveFailureWatch watch;
+    // The profile comes with all its defaults, or not at all.
+    fileTransaction change;
     const bool added = (kind == 0 || kind == 1)
         && m_xmlInterface->createProfile(path, index.constData(), name.constData(), "", "", kind);
-    if (!added) {
-        showPageNotice(withSaveReason(tr("Add profile failed"), watch.reason()));
-        return;
-    }
-    if (kind == 1) {
+    if (added && kind == 1) {
         addMouseDefaultConfig(profileIndex);
-    } else {
+    } else if (added) {
         addKeyboardCustomLightDefaultConfig(profileIndex);
         addKeyboardLightDefaultConfig(profileIndex);
     }
-    rebuildProfileList(2);
-    if (DDataManager::instance()->m_isSynchronize)
+    if (added && DDataManager::instance()->m_isSynchronize)
         m_xmlInterface->setSynchronizeStatus(path, index.constData(), 1);
-    // The profile is there, but without all of its defaults when a later save failed.
-    showPageNotice(watch.failed() ? withSaveReason(tr("Add profile failed"), watch.reason()) : tr("Add profile successful"));
+    if (!added || !change.commit()) {
+        change.rollback();
+        showPageNotice(withSaveReason(tr("Add profile failed"), change.reason()));
+        return;
+    }
+    rebuildProfileList(2);
+    showPageNotice(tr("Add profile successful"));
 }
 
 void DDevicePage::on_pushButton_selectAppPath_clicked()
@@ -822,10 +839,11 @@ void DDevicePage::cancelProfileEdit()
     on_pushButton_CloseProfile_clicked();
 }
 
-// Only an explicit Yes resets. The profile is rebuilt in its place in one
-// save, so a failure leaves the old profile whole; false (with the failure
-// notice where the store refused) when nothing was reset.
-bool DDevicePage::resetCurrentProfileInStore(int deviceKind)
+// Only an explicit Yes resets. The profile is rebuilt in its place and
+// given the defaults addDefaults writes, all of it or nothing, so a failure
+// leaves the old profile whole; false (with the failure notice and its
+// reason where the store refused) when nothing was reset.
+bool DDevicePage::resetCurrentProfileInStore(int deviceKind, const std::function<void()> &addDefaults)
 {
     if (!canWriteProfiles())
         return false;
@@ -836,8 +854,16 @@ bool DDevicePage::resetCurrentProfileInStore(int deviceKind)
     if (m_profileXmlPath != path)
         return false;
     qCDebug(lcDevicePage) << "--------------------------- Reset Profile ----------------------------";
+    // Begun after the question: what its event loop saved is not part of it.
+    fileTransaction change;
     if (!m_xmlInterface->resetProfile(path.constData(), profileIndexText().constData(), deviceKind)) {
-        showPageNotice(tr("Reset the current profile failed"));
+        showPageNotice(withSaveReason(tr("Reset the current profile failed"), change.reason()));
+        return false;
+    }
+    if (addDefaults)
+        addDefaults();
+    if (!change.commit()) {
+        showPageNotice(withSaveReason(tr("Reset the current profile failed"), change.reason()));
         return false;
     }
     return true;
@@ -867,12 +893,14 @@ bool DDevicePage::sendResetReport(unsigned char lengthByte)
 
 void DDevicePage::onResetoreCurrentProfile()
 {
-    if (!resetCurrentProfileInStore(0))
+    const bool reset = resetCurrentProfileInStore(0, [this] {
+        addKeyboardLightDefaultConfig(m_currentProfileIndex);
+        addKeyboardCustomLightDefaultConfig(m_currentProfileIndex);
+    });
+    if (!reset)
         return;
     m_keyboardLightUsingIndex = 2;
     m_sideLightUsingIndex = 2;
-    addKeyboardLightDefaultConfig(m_currentProfileIndex);
-    addKeyboardCustomLightDefaultConfig(m_currentProfileIndex);
     loadKeyboardProfile(m_currentProfileIndex);
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);

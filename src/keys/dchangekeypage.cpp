@@ -31,12 +31,15 @@ void DChangeKeyPage::loadCustomKeyInfo()
 {
     m_targetKeyDec = -1;
     clearKeyEdit();
+    m_targetKeyText.clear();
     customKeyInfo info;
     if (!readKeyItem(info))
         return;
     const int target = keyAssignment::valueNumber(info);
     if (m_keyNameMap.contains(target))
         ui->lineEdit_changForKey->setText(m_keyNameMap.value(target));
+    // A name still due to be put back shows what is stored, too.
+    m_targetKeyText = ui->lineEdit_changForKey->text();
     focusWhenShown(ui->lineEdit_changForKey);
 }
 

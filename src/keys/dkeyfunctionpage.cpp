@@ -171,6 +171,10 @@ bool DKeyFunctionPage::announceSave(bool saved, KeyOperateType type, const QStri
                              << static_cast<int>(type) << "failed:" << QString::fromLocal8Bit(m_profileXmlPath)
                              << reason << "--------------------------";
         emit sigCustomKeyInfoSaveFailed(reason);
+        // On-board, a click saves at once: the page shows again what the
+        // layer holds, not the choice that did not reach it.
+        if (isOnboardMode())
+            loadCustomKeyInfo();
         return false;
     }
     emit sigShoudUpdateKeyboard(m_keyDec);

@@ -284,8 +284,20 @@ plan buildPlan(const source &from, KeyItemReader &reader)
                     result.refusal = plan::MacroTooLong;
                     result.refusedMacro = QByteArray(item.Value);
                 }
-                const QByteArray image = slotImage(keyAssignment::modeNumber(item),
-                    keyAssignment::decimalNumber(item.repeatNum), slotEventBytes(events, &result.faults));
+                // Read as the imports check them: a mode or count they refuse
+                // is not cut to a byte the keyboard would take for another.
+                int playMode = 0;
+                int repeatCount = 0;
+                QByteArray image;
+                if (macroEvents::readPlayMode(item.mode, &playMode)
+                    && macroEvents::readRepeatCount(item.repeatNum, &repeatCount))
+                    image = slotImage(playMode, repeatCount, slotEventBytes(events, &result.faults));
+                else
+                    result.faults.append(QStringLiteral("layer %1 key %2: macro mode \"%3\" or repeat count \"%4\" "
+                                                        "is not one the program writes; its slot is sent empty")
+                                             .arg(code)
+                                             .arg(keyCode)
+                                             .arg(QString::fromUtf8(item.mode), QString::fromUtf8(item.repeatNum)));
                 addReports(result, plan::MacroData, macroDataReports(slot, image));
             }
             QString fault;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "filetransaction.h"
 #include "storelog.h"
 
 namespace {
@@ -88,13 +89,18 @@ bool safeFile::write(
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return fail(path, file.errorString(), reason);
-    if (size > 0 && file.write(data, size) != size)
-        return failAndCancel(file, file.errorString(), reason);
-    // What Qt still buffers reaches the file here, where a failure can be
-    // seen: commit() would rename the temporary file even after it failed.
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return failAndCancel(file, file.errorString(), reason);
+    // Written by the system's own calls: a disk that fills up mid-way takes
+    // part of a write without an error, which Qt's buffer then reports as
+    // "Unknown error". Going on until the system refuses gives its reason.
     const int fd = file.handle();
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::write(fd, data + done, static_cast<size_t>(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return failAndCancel(file, written < 0 ? systemError(errno) : systemError(ENOSPC), reason);
+        done += written;
+    }
     if (::fsync(fd) != 0) {
         const int error = errno;
         // A file system that cannot sync still holds what was written.
@@ -107,6 +113,10 @@ bool safeFile::write(
     if (written.st_size != size)
         return failAndCancel(file,
             QStringLiteral("only %1 of %2 bytes were written").arg(qint64(written.st_size)).arg(size), reason);
+    // An operation on several files keeps the old version to put back.
+    QString keepReason;
+    if (!fileTransaction::keepOldVersion(path, &keepReason))
+        return failAndCancel(file, keepReason, reason);
     QString hookReason;
     const commitHook hook = g_safeFileCommitHook.load();
     if (hook && !hook(path, &hookReason))

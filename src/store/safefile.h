@@ -27,7 +27,9 @@ namespace safeFile {
 // on device" or "Permission denied". beforeRename runs right before the new
 // file replaces the old one, once everything else has succeeded. Something
 // that is not a regular file at path (a FIFO, a device, a folder, or a link
-// to one) is never replaced: the save fails.
+// to one) is never replaced: the save fails. While a fileTransaction
+// (filetransaction.h) lives on the calling thread, the old version is kept
+// for it before the new file replaces it.
 bool write(const QString &path, const char *data, qint64 size, QString *reason = nullptr,
     const std::function<void()> &beforeRename = {});
 inline bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr)
