@@ -7,4 +7,8 @@ if(Python3_FOUND)
     # Layers stay layers: no src/ folder includes one that includes it back.
     add_test(NAME src_folders_without_cycles
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_folder_cycles.py)
+    # The package's copyright file names files of this tree, so that its
+    # last matching stanza gives each the right licence.
+    add_test(NAME copyright_names_source_files
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_copyright.py)
 endif()
