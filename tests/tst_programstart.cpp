@@ -653,6 +653,8 @@ void tst_ProgramStart::commandLineAnsweredOnTheTerminal()
     QFETCH(QStringList, err);
     QProcess program;
     runToEnd(program, args);
+    if (QTest::currentTestFailed())
+        return;
     const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitCode(), exitCode);
@@ -682,11 +684,15 @@ void tst_ProgramStart::helpWhileAnInstanceRunsRaisesNothing()
 
     QProcess help;
     runToEnd(help, { "--help" });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(help.exitCode(), 0);
     QVERIFY(help.readAllStandardOutput().contains("ZEVRIN_EMULATE"));
 
     QProcess second;
     runToEnd(second, {});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(second.exitCode(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(
         (m_output += first.readAll()).contains("second start: raising the main window"), 10000);
@@ -701,6 +707,8 @@ void tst_ProgramStart::manualPageSaysWhatHelpSays()
 {
     QProcess program;
     runToEnd(program, { "--help" });
+    if (QTest::currentTestFailed())
+        return;
     const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
     QFile file(ZEVRIN_MANUAL_PAGE);
     QVERIFY(file.open(QIODevice::ReadOnly));
