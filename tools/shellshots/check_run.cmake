@@ -8,6 +8,8 @@ if(NOT TOOL OR NOT WORK)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/out" "${WORK}/tmp" "${WORK}/data" "${WORK}/runtime" "${WORK}/config")
+# A runtime folder that only its user enters, as Qt expects.
+execute_process(COMMAND chmod 700 "${WORK}/runtime")
 set(ENV{TMPDIR} "${WORK}/tmp")
 set(ENV{XDG_DATA_HOME} "${WORK}/data")
 set(ENV{XDG_RUNTIME_DIR} "${WORK}/runtime")
