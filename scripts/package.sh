@@ -8,4 +8,7 @@ BUILD=${ZEVRIN_PACKAGE_BUILD_DIR:-build}
 # The same build as scripts/run.sh makes: after it, nothing is compiled again.
 sh scripts/build.sh "$BUILD"
 cd "$BUILD"
+# Only this version's package stays beside the build (an older one would be
+# installed with it by "apt install ./build/zevrin_*.deb").
+rm -f zevrin_*.deb
 cpack -G DEB
