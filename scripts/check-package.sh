@@ -20,6 +20,13 @@ echo "Installed tree:"
 (cd "$WORK/root" && find . -type f | sort | sed 's/^\.//' | grep -v '/hidImages/' ; \
  echo "... and $(find . -path '*/hidImages/*' -type f | wc -l) device pictures in /usr/share/zevrin/images/hidImages")
 
+# The manual page is there, and the installed program says the package's
+# version (both come from the built-in defaults) without starting a window.
+test -s "$ROOT/share/man/man1/zevrin.1.gz" || { echo "The package has no manual page"; exit 1; }
+VERSION=$(dpkg-deb -f "$DEB" Version)
+SAID=$("$ROOT/bin/zevrin" --version)
+[ "$SAID" = "zevrin $VERSION" ] || { echo "zevrin --version says \"$SAID\", the package $VERSION"; exit 1; }
+
 # The installed program, from the tree alone: Chinese chosen in its settings,
 # emulated devices, its own per-user folders. It must find its translations
 # (a missing one is a warning on the terminal) and come up far enough to open

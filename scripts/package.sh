@@ -4,16 +4,11 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-LAUNCHER=""
-command -v ccache >/dev/null 2>&1 && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 BUILD=${ZEVRIN_PACKAGE_BUILD_DIR:-build}
-# Debian's hardening flags (fortified functions, stack protector, read-only
-# relocations bound at start), as a Debian package of the program is built.
-HARDENING="DEB_BUILD_MAINT_OPTIONS=hardening=+all"
-CXXFLAGS="$(env $HARDENING dpkg-buildflags --get CPPFLAGS) $(env $HARDENING dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS="$(env $HARDENING dpkg-buildflags --get LDFLAGS)"
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_BUILD_TESTS=OFF -DZEVRIN_BUILD_BENCH=OFF -DZEVRIN_UNITY_BUILD=ON $LAUNCHER \
-    -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
-cmake --build "$BUILD" -j"$(nproc)" --target zevrin
+# The same build as scripts/run.sh makes: after it, nothing is compiled again.
+sh scripts/build.sh "$BUILD"
 cd "$BUILD"
+# Only this version's package stays beside the build (an older one would be
+# installed with it by "apt install ./build/zevrin_*.deb").
+rm -f zevrin_*.deb
 cpack -G DEB

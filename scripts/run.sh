@@ -5,11 +5,7 @@
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-# Compile through ccache when it is there.
-LAUNCHER=""
-command -v ccache >/dev/null 2>&1 && LAUNCHER="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVRIN_BUILD_TESTS=OFF -DZEVRIN_BUILD_BENCH=OFF -DZEVRIN_UNITY_BUILD=ON $LAUNCHER
-cmake --build build -j"$(nproc)" --target zevrin
+sh scripts/build.sh build
 
 # A supported device shows up as a hidraw node whose HID_ID carries one of
 # the vendor/product pairs of the built-in support list.

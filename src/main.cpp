@@ -1,10 +1,13 @@
 // The program's entry: toolkit attributes that must precede the application
 // object, the choice of real or emulated devices, then the application object.
+#include "app/commandline.h"
 #include "app/logcategories.h"
 #include "app/messagelog.h"
 #include "app/startup.h"
 #include "emulator/emulatedhidlayer.h"
 #include "mainwindow/dappllication.h"
+
+#include <cstdio>
 
 #include <QStringList>
 
@@ -37,7 +40,16 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    messagelog::install(messagelog::verboseRequested(arguments));
+    // Help, the version and a refused option are answered on the terminal,
+    // before the window and before a running instance is asked to show
+    // itself.
+    const commandline::Request request = commandline::parse(arguments);
+    if (request.action != commandline::Action::Run) {
+        const bool refused = request.action == commandline::Action::Refuse;
+        std::fputs(request.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? commandline::refusedExitCode : 0;
+    }
+    messagelog::install(request.verbose);
     disableAppSleep();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     // Nothing draws with OpenGL: without this, a real X server makes Qt load

@@ -9,4 +9,9 @@ target_compile_definitions(tst_application PRIVATE
 zevrin_add_layer_test(tst_programstart tst_programstart.cpp)
 # Plays another local user who listens on the instance socket.
 target_link_libraries(tst_programstart PRIVATE Qt5::Network)
+# The version the program must print and the manual page that must say
+# what its help says.
+target_compile_definitions(tst_programstart PRIVATE
+    ZEVRIN_DEFAULTS_INI="${ZEVRIN_DEFAULTS_INI}"
+    ZEVRIN_MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/zevrin.1")
 zevrin_add_layer_test(tst_instancefolder tst_instancefolder.cpp)

@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -45,6 +46,10 @@ private slots:
     void fifoInPlaceOfAProfileIsReported();
     void specialFileInPlaceOfTheSettingsIsSetAside_data();
     void specialFileInPlaceOfTheSettingsIsSetAside();
+    void commandLineAnsweredOnTheTerminal_data();
+    void commandLineAnsweredOnTheTerminal();
+    void helpWhileAnInstanceRunsRaisesNothing();
+    void manualPageSaysWhatHelpSays();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -52,6 +57,8 @@ private:
     QByteArray dayLog() const;
     bool waitListening(QProcess &process);
     static bool waitOutput(QProcess &process, QByteArray &output, const char *marker);
+    // Runs the program to its end with separate standard output and error.
+    void runToEnd(QProcess &process, const QStringList &args);
     QString socketPath() const;
 
     std::unique_ptr<QTemporaryDir> m_data;
@@ -637,5 +644,131 @@ void tst_ProgramStart::specialFileInPlaceOfTheSettingsIsSetAside()
     program.waitForFinished();
 }
 
+void tst_ProgramStart::runToEnd(QProcess &process, const QStringList &args)
+{
+    process.setProcessEnvironment(testsupport::programEnvironment(m_data->path(), m_temp->path()));
+    process.start(testsupport::programPath(), args);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+}
+
+namespace {
+// The About page's version of the built-in defaults ("V_1.06.02"), as the
+// package writes it ("1.6.2").
+QString packageVersion()
+{
+    const QSettings defaults(ZEVRIN_DEFAULTS_INI, QSettings::IniFormat);
+    const QStringList parts = defaults.value("AppVersion/Version").toString().mid(2).split('.');
+    QStringList numbers;
+    for (const QString &part : parts)
+        numbers << QString::number(part.toInt());
+    return numbers.join('.');
+}
+} // namespace
+
+void tst_ProgramStart::commandLineAnsweredOnTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out"); // on the standard output, in this order
+    QTest::addColumn<QStringList>("err"); // on the standard error
+    const QStringList help { "Usage:", "--help", "--version", "--verbose", "ZEVRIN_EMULATE", "QT_LOGGING_RULES",
+        "UserConfig/ZevrinConfig.ini", "LogCollect" };
+    QTest::newRow("--help") << QStringList { "--help" } << 0 << help << QStringList();
+    QTest::newRow("-h") << QStringList { "-h" } << 0 << help << QStringList();
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << QStringList { "zevrin " + packageVersion() }
+                               << QStringList();
+    // Qt's own options, and their values, are the toolkit's.
+    QTest::newRow("a Qt option before") << QStringList { "-platform", "offscreen", "--version" } << 0
+                                        << QStringList { "zevrin " + packageVersion() } << QStringList();
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << 2 << QStringList()
+                                    << QStringList { "zevrin: Unknown option 'bogus'.", "Usage: zevrin", "--help" };
+    QTest::newRow("--verbose with a value") << QStringList { "--verbose=yes" } << 2 << QStringList()
+                                            << QStringList { "verbose", "Usage: zevrin" };
+}
+
+// Help, the version and a mistyped option answer on the terminal and end:
+// no window, no instance lock or socket, no day log.
+void tst_ProgramStart::commandLineAnsweredOnTheTerminal()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QStringList, err);
+    QProcess program;
+    runToEnd(program, args);
+    if (QTest::currentTestFailed())
+        return;
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), exitCode);
+    int at = 0;
+    for (const QString &text : out) {
+        at = output.indexOf(text, at);
+        QVERIFY2(at >= 0, qPrintable(text + " not in:\n" + output));
+    }
+    for (const QString &text : err)
+        QVERIFY2(errors.contains(text), qPrintable(text + " not in:\n" + errors));
+    if (out.isEmpty())
+        QCOMPARE(output, QString());
+    if (err.isEmpty())
+        QCOMPARE(errors, QString());
+    QVERIFY(QDir(m_temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_data->path() + "/Kaltrosen"));
+}
+
+// A running instance is not asked to show itself by a start that only asks
+// for help: that one answers, and only a plain second start raises the
+// window.
+void tst_ProgramStart::helpWhileAnInstanceRunsRaisesNothing()
+{
+    QProcess first;
+    start(first);
+    QVERIFY(waitListening(first));
+
+    QProcess help;
+    runToEnd(help, { "--help" });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(help.exitCode(), 0);
+    QVERIFY(help.readAllStandardOutput().contains("ZEVRIN_EMULATE"));
+
+    QProcess second;
+    runToEnd(second, {});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(second.exitCode(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (m_output += first.readAll()).contains("second start: raising the main window"), 10000);
+    QCOMPARE(m_output.count("second start: raising the main window"), 1);
+    first.kill();
+    first.waitForFinished();
+}
+
+// The installed manual page names every option and environment variable
+// that the program's help names.
+void tst_ProgramStart::manualPageSaysWhatHelpSays()
+{
+    QProcess program;
+    runToEnd(program, { "--help" });
+    if (QTest::currentTestFailed())
+        return;
+    const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QFile file(ZEVRIN_MANUAL_PAGE);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // roff writes a minus as "\-".
+    const QString page = QString::fromUtf8(file.readAll()).replace("\\-", "-");
+    QStringList named;
+    QRegularExpression names(R"((?<![\w-])(--?[a-z][a-z-]*|[A-Z][A-Z_]{3,}(?==)))");
+    for (auto it = names.globalMatch(help); it.hasNext();)
+        named << it.next().captured(1);
+    named.removeDuplicates();
+    QVERIFY(named.contains("--verbose"));
+    QVERIFY(named.contains("ZEVRIN_EMULATE"));
+    for (const QString &name : qAsConst(named))
+        QVERIFY2(page.contains(name), qPrintable(name + " is not in the manual page"));
+}
+
 QTEST_GUILESS_MAIN(tst_ProgramStart)
 #include "tst_programstart.moc"
+

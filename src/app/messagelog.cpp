@@ -1,6 +1,7 @@
 // Where the program's log messages go: the terminal, the day log, or both.
 #include "messagelog.h"
 
+#include "commandline.h"
 #include "logcollectclass.h"
 
 #include <atomic>
@@ -121,7 +122,8 @@ bool showsOnTerminal(QtMsgType type, const char *category, bool traceAsked)
 
 bool verboseRequested(const QStringList &arguments)
 {
-    return arguments.contains(QStringLiteral("--verbose"));
+    // As the program reads its command line ("-verbose" too).
+    return commandline::parse(arguments).verbose;
 }
 
 } // namespace messagelog

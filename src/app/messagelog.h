@@ -26,6 +26,7 @@ void setDayLog(LogCollectClass *log);
 // Whether a message is shown on the terminal; traceAsked: the trace lines
 // of its category were asked for.
 bool showsOnTerminal(QtMsgType type, const char *category, bool traceAsked);
-// "--verbose" among the program's arguments.
+// "--verbose" among the program's arguments (those after its name), as
+// commandline::parse reads them.
 bool verboseRequested(const QStringList &arguments);
 } // namespace messagelog

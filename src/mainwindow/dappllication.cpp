@@ -1,6 +1,7 @@
 // The application object: font, translation, single instance, orderly quit.
 #include "dappllication.h"
 
+#include "app/commandline.h"
 #include "app/logcategories.h"
 #include "app/qtlinguist.h"
 #include "app/quitsignals.h"
@@ -118,7 +119,8 @@ DAppllication *DAppllication::instance()
 void DAppllication::initApp()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
-    setApplicationVersion("1.0.0.0");
+    // The version the package carries and "zevrin --version" prints.
+    setApplicationVersion(commandline::programVersion());
     setQuitOnLastWindowClosed(true);
     // One icon for every window. Loaded as a pixmap it is the very picture
     // the title bar's logo draws (pixmaps of one file are shared), not a

@@ -10,8 +10,10 @@
 // and the device firmware upgrade window before, during and after an
 // upgrade, into PNG files, to look at the shell as a user sees it: the
 // program's font and the language stored for the user. Uses a temporary
-// per-user folder otherwise.
-//   build-test/bin/zevrin_shellshots <output folder>
+// per-user folder otherwise, and removes its temporary folders however it
+// ends. A view it cannot shoot (a widget missing) is named on the error
+// output and makes the exit status 1; the other views are still shot.
+//   build-test/bin/zevrin_shellshots <output folder> [lcd|quick]
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
 #include "devicepage/ddevicelistitem.h"
@@ -75,12 +77,14 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QTimer>
 #include <QProgressBar>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -91,8 +95,110 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <iterator>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace {
+// Every view that could not be shot: each is named on the error output as
+// it happens, and the run goes on with the next view but ends with a
+// non-zero status.
+int g_failures = 0;
+
+void fail(const QString &what)
+{
+    ++g_failures;
+    std::fprintf(stderr, "shellshots: %s\n", qPrintable(what));
+}
+
+// The object a lookup found, or a failure named after what was looked up.
+template <typename T> T *need(T *found, const QString &what)
+{
+    if (!found)
+        fail("missing " + what);
+    return found;
+}
+
+// The child of parent with that object name, or a failure.
+template <typename T> T *child(const QObject *parent, const QString &name)
+{
+    return need(parent ? parent->findChild<T *>(name) : nullptr, name);
+}
+
+// Clicks the named button (a failure when it is missing); whether it could.
+bool click(const QObject *parent, const QString &name)
+{
+    QAbstractButton *button = child<QAbstractButton>(parent, name);
+    if (button)
+        button->click();
+    return button;
+}
+
+// Clicks a button a lookup found (a failure, named what, when it found none).
+bool clickFound(QAbstractButton *button, const QString &what)
+{
+    if (need(button, what))
+        button->click();
+    return button;
+}
+
+// A quick run (the tests') shoots each view's code once, in fewer themes
+// and effects, and waits less for the running effects, whose pictures then
+// show earlier moments.
+bool g_quick = false;
+double g_waitScale = 1.0;
+
+void waitEffect(int ms)
+{
+    QTest::qWait(qMax(1, int(ms * g_waitScale)));
+}
+
+// The themes (of the first count) a group of views is shot in: all of them,
+// or in a quick run the last only, which still runs each view's code.
+QVector<int> themesToShoot(int count, int first = 0)
+{
+    QVector<int> themes;
+    for (int theme = g_quick ? count - 1 : first; theme < count; ++theme)
+        themes << theme;
+    return themes;
+}
+
+// Whether the shot at index of a list of effects is taken: all of them, or
+// in a quick run every fourth and the last.
+bool effectToShoot(int index, int count)
+{
+    return !g_quick || index % 4 == 0 || index == count - 1;
+}
+
+// The run's status: 1 when any view failed.
+int finish()
+{
+    if (g_failures == 0)
+        return 0;
+    std::fprintf(stderr, "shellshots: %d view(s) failed\n", g_failures);
+    return 1;
+}
+
+// A wait for a state; a failure, named what, when it does not come.
+bool waitFor(const char *what, const std::function<bool()> &state, int timeoutMs = 10000)
+{
+    if (QTest::qWaitFor(state, timeoutMs))
+        return true;
+    fail(QString("no %1").arg(what));
+    return false;
+}
+
+// Puts an emulated layer in use for a scope, however the scope is left; it
+// goes out of use before the layer (declared after it) is destroyed.
+struct layerInUse
+{
+    explicit layerInUse(HidLayer *layer) { HidLayer::setInstance(layer); }
+    ~layerInUse() { HidLayer::setInstance(nullptr); }
+    layerInUse(const layerInUse &) = delete;
+    layerInUse &operator=(const layerInUse &) = delete;
+};
+
 hidStructInfo device(const char *path, const char *name, int type)
 {
     hidStructInfo info;
@@ -108,7 +214,7 @@ void save(QWidget &widget, const QString &folder, const QString &name)
     QApplication::processEvents();
     const QString path = folder + "/" + name + ".png";
     if (!widget.grab().save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        fail("cannot write " + path);
     else
         std::printf("%s\n", qPrintable(path));
 }
@@ -124,7 +230,7 @@ void saveInPlace(QWidget &window, QWidget &dialog, const QString &folder, const 
     painter.end();
     const QString path = folder + "/" + name + ".png";
     if (!shot.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        fail("cannot write " + path);
     else
         std::printf("%s\n", qPrintable(path));
 }
@@ -154,7 +260,8 @@ void showListed(DMainWidget &window)
     window.resize(1280, 715);
     window.show();
     QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-    listed.wait(10000);
+    if (!listed.wait(10000))
+        fail("no device list in the main window");
 }
 
 // Runs body on the main window, in the first theme, once it lists the
@@ -165,14 +272,13 @@ void withEmulatedWindow(
     EmulatedHidLayer layer;
     for (const QString &model : models)
         layer.addModel(model);
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
         showListed(window);
         body(window);
     }
-    HidLayer::setInstance(nullptr);
 }
 
 void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
@@ -186,16 +292,16 @@ void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
         };
         const bool bgImages = data->m_bgImageIsUsing;
-        for (int theme = 0; theme < 4; ++theme) {
+        for (int theme : themesToShoot(4)) {
             data->m_bgImageIsUsing = bgImages;
             restyle(theme);
             for (const char *page : pages) {
-                window.findChild<QPushButton *>(page)->click();
+                click(&window, page);
                 save(window, out, QString("main_%1_%2").arg(QString(page).mid(11).toLower(), themes[theme]));
             }
             data->m_bgImageIsUsing = !bgImages;
             restyle(theme);
-            window.findChild<QPushButton *>("pushButton_Device")->click();
+            click(&window, "pushButton_Device");
             save(window, out, QString("main_device_%1_pictures%2").arg(themes[theme], bgImages ? "off" : "on"));
         }
         data->m_bgImageIsUsing = bgImages;
@@ -203,7 +309,7 @@ void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
         const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
         if (linguist.loadLanguage(other)) {
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
-            window.findChild<QPushButton *>("pushButton_Device")->click();
+            click(&window, "pushButton_Device");
             save(window, out, "main_device_other_language");
             linguist.loadLanguage(language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
@@ -264,22 +370,21 @@ void renderKeyEffects(const QString &out)
     const auto bx427 = layer.addModel("BX427");
     const auto bx459 = layer.addModel("BX459");
     layer.addModel("BX410");
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        click(&window, "pushButton_Device");
         for (const auto &keyboard : { bx427, bx459 }) {
             page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-            QTest::qWait(500);
+            QTest::qWait(500); // the device's page settles
             const QByteArray path = ensureProfileFile(page);
-            page->findChild<QAbstractButton *>("pushButton_Led")->click();
+            click(page, "pushButton_Led");
             for (const effectShot &shot : shots) {
+                if (!effectToShoot(int(&shot - shots), int(std::size(shots))))
+                    continue;
                 page->keyBoardLedType(shot.ledType); // makes the effect's item
                 colorInfoData record;
                 page->m_xmlInterface->getLightInfo(path.constData(), "1", 0, shot.ledType, record);
@@ -289,17 +394,16 @@ void renderKeyEffects(const QString &out)
                 page->keyBoardLedType(shot.ledType);
                 for (int i = 0; shot.pressed && i < 3; ++i)
                     tapKey(*keyboard, taps[i]);
-                QTest::qWait(shot.pressed ? 150 : shot.settleMs); // Snake: past its first turn
+                waitEffect(shot.pressed ? 150 : shot.settleMs); // Snake: past its first turn
                 const QString name = QString("keyeffect_%1_%2").arg(keyboard->model(), shot.name);
                 save(window, out, name + "_a");
                 for (int i = 3; shot.pressed && i < 6; ++i)
                     tapKey(*keyboard, taps[i]);
-                QTest::qWait(250);
+                waitEffect(250);
                 save(window, out, name + "_b");
             }
         }
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // A button event of an emulated mouse (0x40, byte 6 the buttons held).
@@ -321,24 +425,25 @@ void renderMouseEffects(const QString &out)
     EmulatedHidLayer layer;
     layer.addModel("BX427");
     const auto mouse = layer.addModel("BX410");
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        click(&window, "pushButton_Device");
         page->onHomePageDeviceItemClicked(mouse->vendorPath());
-        QTest::qWait(500);
+        QTest::qWait(500); // the device's page settles
         ensureProfileFile(page);
-        mouseLightDealMain *engine = page->m_mouseLightDealMain;
+        mouseLightDealMain *engine = need(page->m_mouseLightDealMain, "mouse light engine");
+        if (!engine || !need(page->m_currentKeyboardLink, "mouse link") || !need(page->m_mouseLightPage, "mouse light page"))
+            return;
         engine->setDpiColorList({ Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta }, 1);
         const char *names[] = { "static", "breath", "wave", "neon", "snack", "reactive", "twinkle", "dpi", "ripple" };
-        page->findChild<QAbstractButton *>("pushButton_Led")->click();
+        click(page, "pushButton_Led");
         for (int effect = 0; effect < 9; ++effect) {
+            if (!effectToShoot(effect, 9))
+                continue;
             colorInfoData around;
             around.ledType = effect;
             around.ledBrightness = 3;
@@ -346,14 +451,14 @@ void renderMouseEffects(const QString &out)
             around.ledModeR = 255;
             engine->setAroundLightConfig(around);
             page->m_currentKeyboardLink->m_mouseAroundLedType = effect; // the link passes on the presses
-            QTest::qWait(400);
+            waitEffect(400);
             for (int press = 0; press < 2; ++press) {
                 mouseButtons(*mouse, effect == 7 ? 32 : 1);
                 mouseButtons(*mouse, 0);
             }
-            QTest::qWait(120);
+            waitEffect(120);
             save(window, out, QString("mouseeffect_%1_a").arg(names[effect]));
-            QTest::qWait(300);
+            waitEffect(300);
             save(window, out, QString("mouseeffect_%1_b").arg(names[effect]));
         }
         colorInfoData scroll;
@@ -361,14 +466,13 @@ void renderMouseEffects(const QString &out)
         scroll.ledBrightness = 3;
         scroll.ledModeG = 255;
         engine->setScrollLightConfig(scroll);
-        QTest::qWait(200);
+        waitEffect(200);
         save(window, out, "mouseeffect_scroll_own");
-        page->m_mouseLightPage->findChild<QAbstractButton *>("pushButton_LinkScroll")->click();
+        click(page->m_mouseLightPage, "pushButton_LinkScroll");
         engine->m_isScrollLinked = true;
-        QTest::qWait(200);
+        waitEffect(200);
         save(window, out, "mouseeffect_scroll_linked");
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The mouse's key tab on an emulated BX410: the button labels with a
@@ -378,34 +482,35 @@ void renderMouseConfig(const QString &out)
 {
     EmulatedHidLayer layer;
     const auto mouse = layer.addModel("BX410");
-    HidLayer::setInstance(&layer);
-    for (int theme : { 0, 2 }) {
+    const layerInUse inUse(&layer);
+    for (int theme : themesToShoot(3)) {
+        if (theme == 1)
+            continue; // dark and blue
         DDataManager::instance()->loadTheme(theme);
         const QString suffix = theme == 0 ? "_black" : "_blue";
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        click(&window, "pushButton_Device");
         page->onHomePageDeviceItemClicked(mouse->vendorPath());
-        QTest::qWait(500);
+        QTest::qWait(500); // the device's page settles
         customKeyInfo media {};
         copyFixedText(media.operateType, "3");
         copyFixedText(media.Value, "3");
+        if (!need(page->m_mousePage, "mouse page") || !need(page->m_mouseConfigView, "DPI view"))
+            return;
         page->m_mousePage->setKeyInfo(2, media);
-        page->m_mousePage->label(3)->click();
-        page->findChild<QAbstractButton *>("pushButton_MouseDpiConfig")->click();
+        clickFound(page->m_mousePage->label(3), "mouse label 3");
+        click(page, "pushButton_MouseDpiConfig");
         mouseButtons(*mouse, 32);
         mouseButtons(*mouse, 0);
-        QTest::qWait(300);
-        QTest::mouseClick(page->m_mouseConfigView->colorArea(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        waitEffect(300);
+        if (QWidget *colors = need(page->m_mouseConfigView->colorArea(), "DPI colour area"))
+            QTest::mouseClick(colors, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
         save(window, out, "mouseconfig_dpi" + suffix);
-        page->findChild<QAbstractButton *>("pushButton_MousePerformance")->click();
+        click(page, "pushButton_MousePerformance");
         save(window, out, "mouseconfig_rate" + suffix);
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The device page's light tab with light synchronisation on and Breath on
@@ -415,21 +520,18 @@ void renderLightSync(const QString &out)
 {
     EmulatedHidLayer layer;
     const auto keyboard = layer.addModel("BX427");
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
         const QByteArray path = ensureProfileFile(page);
         page->m_xmlInterface->setLightUsingIndex(path.constData(), "1", 0, 1); // Breath
-        window.findChild<QPushButton *>("pushButton_Device")->click();
-        page->findChild<QAbstractButton *>("pushButton_Led")->click();
-        page->findChild<QCheckBox *>("checkBox_LightSynchronize")->click();
-        QTest::qWait(1500);
+        click(&window, "pushButton_Device");
+        click(page, "pushButton_Led");
+        click(page, "checkBox_LightSynchronize");
+        waitEffect(1500);
         save(window, out, "light_sync_breath");
 
         const QByteArray frame = keyboard->lightFrames().lastKeyFrame;
@@ -450,9 +552,8 @@ void renderLightSync(const QString &out)
         QFile file(out + "/light_sync_breath.txt");
         if (file.open(QIODevice::WriteOnly))
             file.write(text.toLatin1());
-        page->findChild<QCheckBox *>("checkBox_LightSynchronize")->click();
+        click(page, "checkBox_LightSynchronize");
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The profile panel of an emulated keyboard and mouse after adding, renaming,
@@ -463,42 +564,44 @@ void renderProfilePanel(const QString &out)
     EmulatedHidLayer layer;
     const auto keyboard = layer.addModel("BX427");
     const auto mouse = layer.addModel("BX410");
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        click(&window, "pushButton_Device");
         QTemporaryDir folder;
         userPromptScript prompts;
         for (const auto &device : { keyboard, mouse }) {
             const QString kind = device == keyboard ? "keyboard" : "mouse";
             page->onHomePageDeviceItemClicked(device->vendorPath());
-            QTest::mouseClick(page->findChild<QLabel *>("label_currentProfileName"), Qt::LeftButton);
+            if (auto *name = child<QLabel>(page, "label_currentProfileName"))
+                QTest::mouseClick(name, Qt::LeftButton);
             for (int i = 0; i < 3; ++i)
-                page->findChild<QPushButton *>("pushButton_Add")->click();
-            page->findChild<QTextEdit *>("textEdit_profileName")->setPlainText("Game " + kind);
+                click(page, "pushButton_Add");
+            if (auto *name = child<QLineEdit>(page, "textEdit_profileName"))
+                name->setText("Game " + kind);
             // The key pages have OK buttons of their own.
-            page->findChild<QWidget *>("page_profileModify")->findChild<QPushButton *>("pushButton_OK")->click();
-            QTest::mousePress(page->m_profileItemList.value(2), Qt::LeftButton);
-            page->m_profileItemList.value(3)->onProfileDelete();
+            click(child<QWidget>(page, "page_profileModify"), "pushButton_OK");
+            if (auto *third = need(page->m_profileItemList.value(2), "third profile row"))
+                QTest::mousePress(third, Qt::LeftButton);
+            if (auto *fourth = need(page->m_profileItemList.value(3), "fourth profile row"))
+                fourth->onProfileDelete();
             prompts.answerPath(folder.path());
-            page->m_profileItemList.value(0)->onProfileExport();
+            if (auto *first = need(page->m_profileItemList.value(0), "first profile row"))
+                first->onProfileExport();
             prompts.answerPath(folder.filePath("Game " + kind + ".xml"));
-            page->findChild<QPushButton *>("pushButton_Import")->click();
+            click(page, "pushButton_Import");
             QApplication::processEvents();
             save(window, out, "profiles_" + kind);
-            profileListItem *row = page->m_profileItemList.value(1);
-            row->findChild<QPushButton *>("pushButton_ProfileOperate")->click();
+            profileListItem *row = need(page->m_profileItemList.value(1), "second profile row");
+            if (!click(row, "pushButton_ProfileOperate") || !need(row->m_arrowWidget, "profile row menu"))
+                continue;
             save(*row->m_arrowWidget, out, "profiles_menu_" + kind);
             row->m_arrowWidget->hide();
         }
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The MACRO page with an emulated keyboard and mouse, as a user records:
@@ -514,9 +617,11 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
         QFile::remove(QFile::decodeName(macros));
         store.createXmlFile(macros.constData());
         store.addMacro(macros.constData(), "1", "Reload");
-        window.findChild<QPushButton *>("pushButton_Macro")->click();
+        click(&window, "pushButton_Macro");
         DMacroPage *macro = window.macroPage();
-        auto *record = macro->findChild<QFrame *>("frame_Record");
+        auto *record = child<QFrame>(macro, "frame_Record");
+        if (!record)
+            return;
         QTest::mouseMove(record);
         QTest::mouseClick(record, Qt::LeftButton);
         const auto tap = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -541,7 +646,7 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
         QTest::mouseClick(record, Qt::LeftButton);
         save(window, out, "macro_recorded");
         const char *themes[] = { "black", "light", "blue", "pink" };
-        for (int theme = 1; theme < 4; ++theme) {
+        for (int theme : themesToShoot(4, 1)) {
             data->loadTheme(theme);
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
             save(window, out, QString("macro_recorded_%1").arg(themes[theme]));
@@ -552,12 +657,10 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
         if (linguist.loadLanguage(other)) {
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
             // The rows rebuilt in the new language show on a later pass.
-            const bool shown = QTest::qWaitFor([macro] {
+            waitFor("macro rows after the language change", [macro] {
                 const auto rows = macro->findChildren<DCatchKeyAndMouseItem *>();
                 return std::any_of(rows.begin(), rows.end(), [](QWidget *row) { return row->isVisible(); });
             });
-            if (!shown)
-                std::fprintf(stderr, "no macro rows after the language change\n");
             save(window, out, "macro_recorded_other_language");
             linguist.loadLanguage(language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
@@ -572,7 +675,7 @@ void renderLcdDialog(const QString &out, QtLinguist &linguist, int language)
 {
     EmulatedHidLayer layer;
     layer.addModel("BX326");
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     QTemporaryDir files;
     QImage picture(480, 300, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
@@ -583,16 +686,12 @@ void renderLcdDialog(const QString &out, QtLinguist &linguist, int language)
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
+        showListed(window);
         QTimer::singleShot(0, &window, [&] {
-            auto *dialog = qobject_cast<DLcdScreenAbout *>(QApplication::activeModalWidget());
+            auto *dialog = need(qobject_cast<DLcdScreenAbout *>(QApplication::activeModalWidget()), "LCD dialog");
             if (!dialog)
                 return;
-            if (!QTest::qWaitFor([dialog] { return dialog->m_isRecvBack && !dialog->isBusy(); }, 3000))
-                std::fprintf(stderr, "the LCD dialog did not finish its start-up\n");
+            waitFor("end of the LCD dialog's start-up", [dialog] { return dialog->m_isRecvBack && !dialog->isBusy(); });
             saveInPlace(window, *dialog, out, "lcd_open");
             {
                 userPromptScript prompts;
@@ -630,7 +729,6 @@ void renderLcdDialog(const QString &out, QtLinguist &linguist, int language)
         });
         QMetaObject::invokeMethod(&window, "onOpenLedScreen");
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // Devices that come and go through the emulator: a cabled keyboard and a
@@ -645,29 +743,22 @@ void renderDeviceChanges(const QString &out)
     config.servedModel = "BX455"; // a keyboard that shows the status row
     const auto receiver = layer.addDevice(config);
     receiver->setServedKeyboardOn(true);
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy listed(&window, &DMainWidget::sigDeviceListHandedOn);
-        listed.wait(10000);
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        showListed(window);
+        click(&window, "pushButton_Device");
         DDevicePage *page = window.devicePage();
         DDeviceListItem *entry = page->m_deviceItemMap.value(receiver->vendorPath());
-        const auto waitFor = [](const char *what, const std::function<bool()> &state) {
-            if (!QTest::qWaitFor(state, 10000))
-                std::fprintf(stderr, "no %s\n", what);
-        };
-        if (entry)
+        if (need(entry, "receiver's device list entry"))
             emit entry->sigDeviceItemPressed();
         EmulatedStatus status = receiver->status();
         status.chargingStatus = 1;
         status.electricity = 60;
         receiver->setStatus(status);
         receiver->injectStatusReport();
-        auto *gauge = page->findChild<BatteryItem *>("label_ElectricityNum");
+        auto *gauge = child<BatteryItem>(page, "label_ElectricityNum");
         waitFor("charging sweep", [&] { return gauge && !gauge->m_showText && gauge->value() > 40; });
         save(window, out, "device_receiver_charging");
 
@@ -688,7 +779,6 @@ void renderDeviceChanges(const QString &out)
         waitFor("tip page", [&] { return page->m_deviceItemMap.isEmpty() && !page->m_mainHidInterFace; });
         save(window, out, "device_unplugged");
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The drop effects on the light tab of an emulated BX349 (with a BX410
@@ -701,31 +791,28 @@ void renderDropEffects(const QString &out, const QByteArray &chip, const QList<i
     const auto keyboard = layer.addModel("BX349");
     layer.addModel("BX410");
     keyboard->setIdentification(chip + ",01,KB,KS,BX349,V1.0.3");
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         DDataManager::instance()->loadTheme(0);
         DMainWidget window;
-        window.resize(1280, 715);
-        window.show();
-        QSignalSpy(&window, &DMainWidget::sigDeviceListHandedOn).wait(10000);
+        showListed(window);
         DDevicePage *page = window.devicePage();
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        click(&window, "pushButton_Device");
         page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-        QTest::qWait(500);
+        QTest::qWait(500); // the device's page settles
         ensureProfileFile(page);
-        page->findChild<QAbstractButton *>("pushButton_Led")->click();
+        click(page, "pushButton_Led");
         const QMap<int, QString> names { { 7, "aurora" }, { 8, "ripple" }, { 14, "autoripple" }, { 16, "fireworks" } };
         for (int effect : effects) {
             page->keyBoardLedType(effect);
             for (const unsigned char usage : { 0x04, 0x0f, 0x22, 0x28, 0x2c }) {
                 tapKey(*keyboard, usage);
-                QTest::qWait(120);
+                waitEffect(120);
             }
-            QTest::qWait(200);
+            waitEffect(200);
             save(window, out, QString("light_drop_%1_%2").arg(names.value(effect), QString(chip).toLower()));
         }
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The side-light effects on the BX349 picture's strip of 49 cells, each a
@@ -773,7 +860,7 @@ void renderSideEffects(const QString &out)
         side.ledModeB = 255;
         side.ledModeType = s.modeType;
         engine.setSideLightConfig(side);
-        QTest::qWait(1200);
+        waitEffect(1200);
         save(frame, out, QString("light_side_%1").arg(s.name));
     }
     engine.stopAllLightThread();
@@ -804,7 +891,7 @@ void renderDeviceWidgets(const QString &out)
 void renderUpgradeWindow(const QString &out)
 {
     EmulatedHidLayer layer;
-    HidLayer::setInstance(&layer);
+    const layerInUse inUse(&layer);
     {
         QMap<QString, DDeviceKeyboardLink *> links;
         QList<hidFirmwareInfo> records;
@@ -823,26 +910,25 @@ void renderUpgradeWindow(const QString &out)
             records << info;
         }
         const char *themes[] = { "black", "light" };
-        for (int theme = 0; theme < 2; ++theme) {
+        for (int theme : themesToShoot(2)) {
             DDataManager::instance()->loadTheme(theme);
             const QString suffix = QString("_%1").arg(themes[theme]);
             DUpdateFirmwareDia window;
             window.setDeviceList(records, links);
             save(window, out, "upgrade_before" + suffix);
-            window.items().first()->findChild<QPushButton *>("pushButton_Update")->click();
+            click(window.items().value(0), "pushButton_Update");
             window.upgradeProgress(100, 42);
             save(window, out, "upgrade_during" + suffix);
             window.upgradeProgress(100, 100);
             window.upgradeFirmwareSuc();
             save(window, out, "upgrade_success" + suffix);
-            window.items().last()->findChild<QPushButton *>("pushButton_Update")->click();
+            click(window.items().value(window.items().size() - 1), "pushButton_Update");
             window.upgradeProgress(10, 3);
             window.upgradeFirmwareFailed();
             save(window, out, "upgrade_failed" + suffix);
         }
         qDeleteAll(links);
     }
-    HidLayer::setInstance(nullptr);
 }
 
 // The light panel for the keys, the side light and the three mouse zones with
@@ -873,7 +959,7 @@ void renderLightPanel(const QString &out)
         { 0, 1, 5, "side_close" }, { 1, 0, 2, "around_wave" }, { 1, 0, 7, "around_dpi" }, { 1, 0, 8, "around_ripple" },
         { 1, 1, 1, "scroll_neon" }, { 1, 2, 0, "logo_static" } };
     const char *themes[] = { "black", "light", "blue", "pink" };
-    for (int theme = 0; theme < 4; ++theme) {
+    for (int theme : themesToShoot(4)) {
         DDataManager::instance()->loadTheme(theme);
         const QString suffix = QString("_%1").arg(themes[theme]);
         for (const Shot &shot : shots) {
@@ -896,9 +982,12 @@ void renderLightPanel(const QString &out)
             saveInFrame(panel, out, "lightpanel_wheelpressed" + suffix);
             QTest::mouseRelease(panel.colorWheel(), Qt::LeftButton, {}, QPoint(150, 110));
 
-            auto *swatches = panel.findChild<BasicColorArea *>("widget_BasicColor");
+            auto *swatches = child<BasicColorArea>(&panel, "widget_BasicColor");
+            if (!swatches)
+                continue;
             panel.show();
-            QTest::mousePress(swatches->addedItems().value(0), Qt::RightButton);
+            if (QWidget *swatch = need(swatches->addedItems().value(0), "added swatch"))
+                QTest::mousePress(swatch, Qt::RightButton);
             if (ArrowWidget *popup = swatches->deletePopup())
                 save(*popup, out, "lightpanel_deletepopup" + suffix);
             swatches->clearColorItem();
@@ -942,14 +1031,16 @@ void renderKeyPages(const QString &out)
         { "macro", [] { return new DMacroCmdPage; }, "1", "5", "2", "3" },
         { "default", [] { return new DResetDefaultPage; }, "0", "4" } };
     const char *themes[] = { "black", "light" };
-    for (int theme = 0; theme < 2; ++theme) {
+    for (int theme : themesToShoot(2)) {
         DDataManager::instance()->loadTheme(theme);
         // The soft keyboard names the keys, and shows a combination half entered: Ctrl clicked.
         DSoftKeyboardPage softKeyboard;
         softKeyboard.loadKeyboardInfo("BX441");
         softKeyboard.setSelectMode(1);
         softKeyboard.setKeyFocusIn(true);
-        softKeyboard.m_keyButtonMap.value(224)->click();
+        // It builds its key buttons when first shown.
+        softKeyboard.show();
+        clickFound(softKeyboard.m_keyButtonMap.value(224), "soft keyboard key 224 (left Ctrl)");
         save(softKeyboard, out, QString("softkeyboard_%1").arg(themes[theme]));
         for (const shot &s : shots) {
             store.replaceCustomKeyInfo(profile, "1", "30", "1", s.type, s.repeat, s.mode, s.value);
@@ -996,7 +1087,7 @@ void renderKeyEventPages(const QString &out)
         { "keylight", [] { return new DKeyboardLightCustomEventPage; }, 20, "BX427", "radioButton_StopBackLight" },
         { "sidelight", [] { return new DSideLightCustomEventPage; }, 30, "BX427", "radioButton_SpeedAdd" } };
     const char *themes[] = { "black", "light" };
-    for (int theme = 0; theme < 2; ++theme) {
+    for (int theme : themesToShoot(2)) {
         DDataManager::instance()->loadTheme(theme);
         for (const shot &s : shots) {
             QWidget frame;
@@ -1019,7 +1110,7 @@ void renderKeyEventPages(const QString &out)
             page->setOnboardMode(1);
             frame.resize(300, 560);
             frame.show();
-            page->option(s.click)->click();
+            clickFound(page->option(s.click), s.click);
             save(frame, out, QString("keyeventpage_%1_%2").arg(s.name, themes[theme]));
         }
     }
@@ -1032,14 +1123,14 @@ void renderOnboardDownload(const QString &out)
 {
     withEmulatedWindow(
         [&](DMainWidget &window) {
-            window.findChild<QPushButton *>("pushButton_Device")->click();
+            click(&window, "pushButton_Device");
             DDevicePage *page = window.devicePage();
             for (auto it = page->m_hidStructInfoMap.cbegin(); it != page->m_hidStructInfoMap.cend(); ++it)
                 if (QByteArray(it->hidName) == "BX415")
                     page->onHomePageDeviceItemClicked(it.key());
-            page->findChild<QPushButton *>("pushButton_OnboardMode")->click();
+            click(page, "pushButton_OnboardMode");
             if (!page->m_onboardPage || page->m_onboardPage->m_keyButtonList.size() < 2) {
-                std::fprintf(stderr, "on-board mode did not open\n");
+                fail("on-board mode did not open");
                 return;
             }
             xmlInterface &store = *page->m_xmlInterface;
@@ -1059,18 +1150,14 @@ void renderOnboardDownload(const QString &out)
                 "1", "1");
             store.replaceBindMacro(layer.constData(), "1", events, "1", "Reload");
             page->onCurIndexChangedOn_board(0);
-            page->findChild<QToolButton *>("toolButton_OnboardDownload")->click();
+            click(page, "toolButton_OnboardDownload");
             // The pause after the key data holds the progress still for a moment.
-            if (!QTest::qWaitFor(
-                [page] {
-                    const QString text = page->findChild<QLabel *>("label_LogMsg")->text();
-                    return text.startsWith("Write ") && text.endsWith('%');
-                },
-                10000))
-                std::fprintf(stderr, "the download showed no progress\n");
+            const QLabel *log = child<QLabel>(page, "label_LogMsg");
+            waitFor("progress of the download", [log] {
+                return log && log->text().startsWith("Write ") && log->text().endsWith('%');
+            });
             save(window, out, "onboard_downloading");
-            if (!QTest::qWaitFor([page] { return !page->m_isOnboardDownloading; }, 20000))
-                std::fprintf(stderr, "the download did not end\n");
+            waitFor("end of the download", [page] { return !page->m_isOnboardDownloading; }, 20000);
             save(window, out, "onboard_downloaded");
             DDataManager::instance()->loadTheme(1);
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 1));
@@ -1090,49 +1177,117 @@ void renderOnboardMode(const QString &out)
     EmulatedHidLayer layer;
     const auto full = layer.addModel("BX415");
     const auto twoLayers = layer.addModel("BX404");
-    HidLayer::setInstance(&layer);
-    for (const int theme : { 0, 1 }) {
+    const layerInUse inUse(&layer);
+    for (const int theme : themesToShoot(2)) {
         DDataManager::instance()->loadTheme(theme);
         DMainWidget window;
         showListed(window);
         DDevicePage *page = window.devicePage();
-        window.findChild<QPushButton *>("pushButton_Device")->click();
+        click(&window, "pushButton_Device");
         for (const auto &device : { full, twoLayers }) {
             page->onHomePageDeviceItemClicked(device->vendorPath());
-            page->findChild<QPushButton *>("pushButton_OnboardMode")->click();
-            if (!page->m_onboardPage)
+            click(page, "pushButton_OnboardMode");
+            if (!need(page->m_onboardPage, "on-board page of " + device->model()))
                 continue;
-            QTest::mouseClick(page->m_onboardPage->m_keyButtonMap.value(4), Qt::LeftButton);
+            if (QWidget *key = need(page->m_onboardPage->m_keyButtonMap.value(4), "on-board key 4"))
+                QTest::mouseClick(key, Qt::LeftButton);
             page->onCurIndexChanged_Key(2);
-            page->m_changeKeyPage->setTargetKey(5);
+            if (need(page->m_changeKeyPage, "remap page"))
+                page->m_changeKeyPage->setTargetKey(5);
             const QString name = QString("onboard_%1_%2").arg(device->model(), theme == 0 ? "black" : "light");
             save(window, out, name);
             if (device == full) {
-                page->findChild<QPushButton *>("pushButton_FN")->click();
+                click(page, "pushButton_FN");
                 save(window, out, name + "_fnlayer");
             }
-            page->findChild<QPushButton *>("pushButton_AppMode")->click();
+            click(page, "pushButton_AppMode");
         }
     }
-    HidLayer::setInstance(nullptr);
 }
+
+namespace {
+// Set in the process that takes the shots (see supervise).
+const char *const kWorkerVariable = "ZEVRIN_SHOTS_WORKER";
+pid_t g_workerPid = 0;
+
+void forwardToWorker(int signalNumber)
+{
+    if (g_workerPid > 0)
+        ::kill(g_workerPid, signalNumber);
+}
+
+// The shots are taken by a second run of this program whose temporary
+// folders (its per-user data, profiles, pictures) all lie in one folder of
+// this process: that folder goes however the run ends, a crash or a signal
+// included. Returns the run's status; a crash is a failure.
+int supervise(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "shellshots: no temporary folder: %s\n", qPrintable(scratch.errorString()));
+        return 1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kWorkerVariable, "1");
+    env.insert("TMPDIR", scratch.path());
+    QProcess worker;
+    worker.setProcessEnvironment(env);
+    worker.setProcessChannelMode(QProcess::ForwardedChannels);
+    worker.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+    if (!worker.waitForStarted(-1)) {
+        std::fprintf(stderr, "shellshots: cannot start the run: %s\n", qPrintable(worker.errorString()));
+        return 1;
+    }
+    // Ctrl+C, a hang-up or a termination ends the run, and then this
+    // process after cleaning up.
+    g_workerPid = pid_t(worker.processId());
+    struct sigaction forward {};
+    forward.sa_handler = forwardToWorker;
+    sigemptyset(&forward.sa_mask);
+    for (int signalNumber : { SIGINT, SIGTERM, SIGHUP })
+        sigaction(signalNumber, &forward, nullptr);
+    worker.waitForFinished(-1);
+    g_workerPid = 0;
+    if (worker.exitStatus() == QProcess::CrashExit) {
+        std::fprintf(stderr, "shellshots: the run crashed; its temporary folders are removed\n");
+        return 1;
+    }
+    return worker.exitCode();
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc < 2 || argc > 3 || (argc == 3 && qstrcmp(argv[2], "lcd") != 0 && qstrcmp(argv[2], "quick") != 0)) {
+        std::fprintf(stderr,
+            "usage: %s <output folder> [lcd|quick]\n"
+            "  lcd: the LCD dialog only; quick: every view with shorter waits for\n"
+            "  the running effects (the tests use it)\n",
+            argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty(kWorkerVariable))
+        return supervise(argc, argv);
+    // A line per picture as it is written, in step with the error lines.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Kaltrosen");
     QCoreApplication::setApplicationName("Zevrin");
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s <output folder> [lcd]\n", argv[0]);
-        return 2;
-    }
     app.setFont(DAppllication::programFont(app.font()));
+    if (argc == 3 && qstrcmp(argv[2], "quick") == 0) {
+        g_quick = true;
+        g_waitScale = 0.2;
+    }
     // Read from the user's own folder before the temporary one takes over.
     const int storedLanguage = DAppllication::storedLanguage();
     QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    if (!dataHome.isValid() || !QDir().mkpath(out)) {
+        std::fprintf(stderr, "shellshots: cannot make the folders of the run\n");
+        return 1;
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     initZevrinGuiResources();
 
     DDataManager *data = DDataManager::instance();
@@ -1149,10 +1304,10 @@ int main(int argc, char **argv)
 
     if (argc == 3 && qstrcmp(argv[2], "lcd") == 0) {
         renderLcdDialog(out, linguist, language);
-        return 0;
+        return finish();
     }
     const char *themes[] = { "black", "light", "blue", "pink" };
-    for (int theme = 0; theme < 4; ++theme) {
+    for (int theme : themesToShoot(4)) {
         data->loadTheme(theme);
         const QString suffix = QString("_%1").arg(themes[theme]);
         for (int count : { 0, 1, 2, 3 }) {
@@ -1168,7 +1323,7 @@ int main(int argc, char **argv)
         settings->setFirmwareInfoMap({ { "3-NUC01KBZV,BX427", "V1.0.0---2020/3/26 20:50:50" },
             { "4-NUC01MSZV,BM300", "V1.2.0---2021/11/2 09:10:11" } });
         save(*settings, out, "settings_general" + suffix);
-        settings->findChild<QPushButton *>("pushButton_About")->click();
+        click(settings, "pushButton_About");
         save(*settings, out, "settings_about" + suffix);
         delete settings;
 
@@ -1200,5 +1355,5 @@ int main(int argc, char **argv)
     renderOnboardMode(out);
     renderLcdDialog(out, linguist, language);
     renderOnboardDownload(out);
-    return 0;
+    return finish();
 }

@@ -1,0 +1,40 @@
+# Runs the shell screenshot tool as a user would, offscreen and quick, into a
+# fresh folder, and checks that it ran to its end: exit status 0, the last
+# picture of every group of views written, and none of its temporary folders
+# left behind. Called by ctest with -DTOOL=<tool> -DWORK=<folder>
+# -DEXPECTED=<names separated by commas>.
+if(NOT TOOL OR NOT WORK)
+    message(FATAL_ERROR "usage: cmake -DTOOL=<tool> -DWORK=<folder> -DEXPECTED=<names> -P check_run.cmake")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/out" "${WORK}/tmp" "${WORK}/data" "${WORK}/runtime" "${WORK}/config")
+# A runtime folder that only its user enters, as Qt expects.
+execute_process(COMMAND chmod 700 "${WORK}/runtime")
+set(ENV{TMPDIR} "${WORK}/tmp")
+set(ENV{XDG_DATA_HOME} "${WORK}/data")
+set(ENV{XDG_RUNTIME_DIR} "${WORK}/runtime")
+set(ENV{XDG_CONFIG_HOME} "${WORK}/config")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${TOOL}" "${WORK}/out" quick RESULT_VARIABLE status OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+set(faults "")
+if(NOT status EQUAL 0)
+    string(APPEND faults "the tool ended with ${status}:\n${errors}\n")
+endif()
+string(REPLACE "," ";" EXPECTED "${EXPECTED}")
+foreach(name ${EXPECTED})
+    if(NOT EXISTS "${WORK}/out/${name}.png")
+        string(APPEND faults "no ${name}.png\n")
+    endif()
+endforeach()
+file(GLOB left "${WORK}/tmp/*")
+if(left)
+    string(APPEND faults "temporary folders left behind: ${left}\n")
+endif()
+file(GLOB pictures "${WORK}/out/*.png")
+list(LENGTH pictures count)
+file(REMOVE_RECURSE "${WORK}")
+if(faults)
+    message(FATAL_ERROR "${faults}")
+endif()
+message(STATUS "${count} pictures")
