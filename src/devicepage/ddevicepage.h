@@ -706,6 +706,10 @@ private:
     void rebindMacroCopy(const QByteArray &path, const QByteArray &configIndex, const QByteArray &macroIndex,
         const QByteArray &macroName, const QList<macroEventInfo> &events);
     void useKeyboardForKeys();
+    // Drops every key, button and editor picked for the device shown so far, its unsaved light change and
+    // its profile file in every panel: after a switch of device they would edit the other device's files
+    // (the new device's file is handed on once it has loaded).
+    void forgetDeviceEdits();
 
     // On-board mode, its files and configurations.
     void enterOnboardMode();

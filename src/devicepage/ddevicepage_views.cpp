@@ -226,6 +226,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 {
     if (isReceiver(info))
         return;
+    forgetDeviceEdits();
     const int newKind = info.type;
     const bool nothingShown = !m_oldDeviceItem;
     if (nothingShown) {
@@ -291,6 +292,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 // No device to show: the tip page, and nothing the page could send to.
 void DDevicePage::showNoDevice()
 {
+    forgetDeviceEdits();
     m_currentKeyboardLink = nullptr;
     m_mainHidInterFace = nullptr;
     m_lightDealMain->m_hidInterFace = nullptr;
