@@ -323,7 +323,9 @@ void DDevicePage::askReceiverForKeyboard(const QString &hidPath)
 
 // The receiver names the keyboard behind it. The name becomes the model,
 // and so a folder name, only when the device list has it; "Dongle" means
-// there is no keyboard to name.
+// there is no keyboard to name. Any other device is what it was listed as:
+// the page never asks it, and a reply it sends unasked (a glitch, a
+// confused firmware) would file its profiles under another model.
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
 {
     if (isOpeningLinks()) {
@@ -335,8 +337,14 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     const auto record = m_hidStructInfoMap.find(strCurrentHidPath);
     if (strHidName.isEmpty() || record == m_hidStructInfoMap.end() || !link)
         return;
+    const QString recordName = recordText(record->hidName);
+    if (!isReceiverProduct(*record) && recordName != deviceListNames::kReceiver && recordName != kReceiverWaitName) {
+        qCDebug(lcDevicePage).noquote() << "Identification" << printableText(strHidName) << "from"
+                                        << printableText(recordName) << "not asked for: ignored";
+        return;
+    }
     if (strHidName == deviceListNames::kReceiver || !DDataManager::instance()->m_hidNameList.contains(strHidName)) {
-        qWarning() << "Identification names no listed model:" << strHidName;
+        qWarning().noquote() << "Identification names no listed model:" << printableText(strHidName);
         return;
     }
     qCDebug(lcDevicePage)
