@@ -135,6 +135,8 @@ public:
     void showPageNotice(const QString &text);
     // "Operate failed", with the reason a save failed when there is one.
     void showSaveFailed(const QString &reason);
+    // A failure the user must see: on the page, and on the window while another page of it is shown.
+    void showFailureNotice(const QString &text);
     // A failure notice followed by the reason a save failed, when there is one.
     static QString withSaveReason(const QString &failed, const QString &reason);
     // Makes the shown device's profile file; false, with a notice, when it
@@ -164,6 +166,7 @@ public:
     bool m_isLightPageShown = false;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
+    QPointer<CbNotice> m_windowNotice; // on the window, made at the first failure told while the page is hidden
     int m_stopPageIndexp = -1; // 0 key functions, 1 lighting, 2 profile editor
     bool m_isLightOpen = false;
     bool m_isLightModeChanged = false;

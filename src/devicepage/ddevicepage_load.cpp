@@ -138,7 +138,7 @@ bool DDevicePage::createDeviceProfile(const QFileInfo &file)
     QFile::remove(file.filePath());
     DDataManager::instance()->writeLog(
         QString("The profile %1 could not be created: %2").arg(file.filePath(), watch.reason()));
-    showPageNotice(tr("The device's profile could not be created: %1").arg(watch.reason()));
+    showFailureNotice(tr("The device's profile could not be created: %1").arg(watch.reason()));
     return false;
 }
 

@@ -82,6 +82,7 @@ void DDevicePage::buildDeviceViews(int kind, const QString &model)
         m_mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
         connect(m_mouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
         connect(m_mouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
+        connect(m_mouseLightPage, &DMouseLightPage::sigSaveFailed, this, &DDevicePage::showSaveFailed);
         connect(
             m_mouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
         ui->mouseLightFrame->layout()->addWidget(m_mouseLightPage);
