@@ -491,6 +491,7 @@ void DDevicePage::leaveLightSyncIfLastOf(int kind)
 
 void DDevicePage::showTipWithoutDevice()
 {
+    forgetDeviceEdits();
     showNoDevice();
     ui->label_currentProfileName->setText(tr("Profile 1"));
 }

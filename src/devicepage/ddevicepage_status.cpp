@@ -257,6 +257,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_PerformanceChang->hide();
+    forgetDeviceEdits();
     showNoDevice();
     ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
 }

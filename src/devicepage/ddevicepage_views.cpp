@@ -293,7 +293,6 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
 // No device to show: the tip page, and nothing the page could send to.
 void DDevicePage::showNoDevice()
 {
-    forgetDeviceEdits();
     m_currentKeyboardLink = nullptr;
     m_mainHidInterFace = nullptr;
     m_lightDealMain->m_hidInterFace = nullptr;
