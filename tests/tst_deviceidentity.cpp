@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/ddatamanager.h"
+#include "app/logcollectclass.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hidtestsupport.h"
@@ -54,6 +55,8 @@ private slots:
     void climbingSerialGetsNoProfile();
     void receiverRenamed_data();
     void receiverRenamed();
+    void unaskedIdentificationKeepsModel();
+    void deviceTextsEscapedInLog();
 
 private:
     ScopedDataHome m_home;
@@ -142,6 +145,9 @@ void tst_DeviceIdentity::climbingSerialGetsNoProfile()
     EmulatorScope emulator;
     const auto keyboard = emulator.layer.addModel("BX427");
     keyboard->setSerial(kClimbingSerial.toLatin1());
+    // Such a serial is replaced by a fresh one; this keyboard does not take
+    // it, so the climbing serial is all the program ever hears.
+    keyboard->setCommandHandler(0x16, {});
     const QString devicePath = keyboard->vendorPath();
     {
         DDevicePage page;
@@ -199,6 +205,75 @@ void tst_DeviceIdentity::receiverRenamed()
     const QString expected = DDataManager::instance()->m_userConfigDir + "/BX427/" + kGoodSerial + "/zevrinProFile.xml";
     QCOMPARE(QFile::decodeName(link->m_profileXmlPath), hasProfile ? expected : QString());
     page.closeAllLinks();
+}
+
+// An identification reply from a keyboard, which the page never asks, names
+// no new model: the device keeps its record, its channel's name and its
+// profile folder, and the list is not republished.
+void tst_DeviceIdentity::unaskedIdentificationKeepsModel()
+{
+    DDataManager *data = DDataManager::instance();
+    const QStringList listed = data->m_hidNameList;
+    data->m_hidNameList << "BX326";
+    EmulatorScope emulator;
+    const auto keyboard = emulator.layer.addModel("BX427");
+    keyboard->setSerial(kGoodSerial.toLatin1());
+    const QString devicePath = keyboard->vendorPath();
+    DDevicePage page;
+    page.setXmlPath("", &m_store);
+    page.updateHidDeviceList({ recordOf(devicePath, "BX427", 0) });
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(devicePath);
+    QVERIFY(link);
+    const QByteArray profilePath = link->m_profileXmlPath;
+    QVERIFY(QFile::decodeName(profilePath).contains("/BX427/"));
+
+    QSignalSpy listed326(&page, &DDevicePage::sigHidDeviceListUpdate);
+    QSignalSpy renamed(&page, &DDevicePage::sig24GDongleIsInvalid);
+    QSignalSpy replied(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d); // after the page's slot
+    keyboard->sendReport(keyboard->makeReport(0x0D, "NUC,01,KB,ZV,BX326,V1.0.3"));
+    QVERIFY(replied.wait(5000));
+    QCOMPARE(replied.value(0).value(1).toString(), QString("BX326"));
+    QCOMPARE(renamed.count(), 0);
+    QCOMPARE(listed326.count(), 0);
+    QCOMPARE(modelOf(page.m_hidStructInfoMap.value(devicePath)), QString("BX427"));
+    QCOMPARE(modelOf(link->m_hidStructInfo), QString("BX427"));
+    QCOMPARE(link->m_hidInterFace->hidName(), QString("BX427"));
+    page.onHomePageDeviceItemClicked(devicePath);
+    QCOMPARE(link->m_profileXmlPath, profilePath);
+    QVERIFY(!QFileInfo::exists(data->m_userConfigDir + "/BX326"));
+    page.closeAllLinks();
+    data->m_hidNameList = listed;
+}
+
+// What a device reports goes into the day log escaped: a serial holding a
+// line break (a receiver's, which is never rewritten) cannot start a line.
+void tst_DeviceIdentity::deviceTextsEscapedInLog()
+{
+    QTemporaryDir logFolder;
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(logFolder.path()).constData(), 1), 0);
+    DDataManager *data = DDataManager::instance();
+    data->m_logCollect = &log;
+    {
+        EmulatorScope emulator;
+        const auto receiver = emulator.layer.addModel("Dongle");
+        receiver->setSerial("0123456789abcdefghij\nforged line");
+        DDevicePage page;
+        page.setXmlPath("", &m_store);
+        page.updateHidDeviceList({ recordOf(receiver->vendorPath(), "Dongle", 0) });
+        QVERIFY(page.m_keyboardLinkMap.value(receiver->vendorPath()));
+        page.closeAllLinks();
+    }
+    data->m_logCollect = nullptr;
+    QString text;
+    for (const QFileInfo &file : QDir(logFolder.path()).entryInfoList(QDir::Files)) {
+        QFile in(file.filePath());
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        text += QString::fromLocal8Bit(in.readAll());
+    }
+    QVERIFY2(text.contains("forged line"), qPrintable(text));
+    for (const QString &line : text.split('\n'))
+        QVERIFY2(!line.startsWith("forged"), qPrintable(line));
 }
 
 QTEST_MAIN(tst_DeviceIdentity)

@@ -29,6 +29,8 @@ private slots:
     void greeting();
     void serialCountsOnceReportedBack_data();
     void serialCountsOnceReportedBack();
+    void unusableSerialReplaced_data();
+    void unusableSerialReplaced();
     void unaskedSerialReportChangesNothing_data();
     void unaskedSerialReportChangesNothing();
     void dateTimeReport_data();
@@ -179,6 +181,33 @@ void tst_DeviceLink::serialCountsOnceReportedBack()
     QCOMPARE(rig.link->m_hidInterFace->m_strSN, rig.link->m_strCurrentSN);
     // The second serial reply does not start the light queries again.
     QCOMPARE(rig.device->receivedReports(0x0A).size(), 1);
+}
+
+void tst_DeviceLink::unusableSerialReplaced_data()
+{
+    QTest::addColumn<QByteArray>("serial"); // the device's reply
+    const QByteArray full("0123456789abcdef0123456789abcdef");
+    QTest::newRow("32 bytes 0xFF") << QByteArray(32, char(0xFF));
+    QTest::newRow("32 with a line break") << full.left(20) + "\nforged line";
+    QTest::newRow("33 characters") << full + "7";
+    QTest::newRow("58 characters") << full + QByteArray(26, 'x');
+}
+
+// A reply that cannot name a profile folder is no serial: a fresh one is
+// written once and counts when the device reports it back. A long reply is
+// judged whole, not by its first 32 characters, which another device's may
+// share.
+void tst_DeviceLink::unusableSerialReplaced()
+{
+    QFETCH(QByteArray, serial);
+    LinkRig rig("BX427", serial);
+    QVERIFY(rig.open());
+    QVERIFY(rig.flush());
+    QCOMPARE(rig.device->receivedReports(0x16).size(), 1);
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(rig.link->m_strCurrentSN).hasMatch());
+    QCOMPARE(QString::fromLatin1(rig.device->serial()), rig.link->m_strCurrentSN);
+    QVERIFY(!serial.startsWith(rig.link->m_strCurrentSN.toLatin1()));
+    QCOMPARE(rig.link->m_hidInterFace->m_strSN, rig.link->m_strCurrentSN);
 }
 
 void tst_DeviceLink::unaskedSerialReportChangesNothing_data()

@@ -25,6 +25,7 @@
 #include "widgets/custombutton.h"
 #include "widgets/flowlayout.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -194,6 +195,7 @@ private slots:
     void pickedKeyRouting_data();
     void pickedKeyRouting();
     void cancelShowsDefault();
+    void deviceSwitchDropsOpenEditor();
     void macroCopiesRebound();
     void onboardLayerSwitchRecaptions();
     void onboardClickHandsShownEditor_data();
@@ -924,6 +926,47 @@ void tst_KeyAssignmentDriver::cancelShowsDefault()
     QCOMPARE(page->m_selectPage, 10);
     QCOMPARE(page->ui->stackedWidget_Customize->currentWidget(), page->ui->page_Default);
     QCOMPARE(selectedButtons(page), QStringList { "toolButton_Default" });
+}
+
+// An editor opened for a key of one device belongs to that device: after a
+// switch to the mouse the side panel opens on the Default page with no button
+// picked, the switch-profile page lists none of the keyboard's profiles, and
+// its OK writes neither device's file.
+void tst_KeyAssignmentDriver::deviceSwitchDropsOpenEditor()
+{
+    DDevicePage *page = m_page;
+    const QByteArray keyboardPath = page->m_profileXmlPath;
+    page->onKeyboardClicked(29, "Z");
+    page->onCurIndexChanged_Key(10);
+    QCOMPARE(page->ui->stackedWidget_Customize->currentWidget(), page->ui->page_SwitchProfile);
+    auto *profiles = page->m_changProfilePage->findChild<QComboBox *>("comboBox_Profile");
+    QCOMPARE(profiles->currentText(), QString("Profile1"));
+    page->ui->pushButton_CloseKeyCustom->click();
+    const QByteArray keyboardBefore = fileBytes(keyboardPath);
+    QVERIFY(!keyboardBefore.isEmpty());
+
+    show(m_mouse);
+    const QByteArray mousePath = page->m_profileXmlPath;
+    QVERIFY(mousePath != keyboardPath);
+    const QByteArray mouseBefore = fileBytes(mousePath);
+    page->ui->pushButton_Custom->click();
+    QVERIFY(!page->ui->frame_Custom->isHidden());
+    QCOMPARE(page->ui->stackedWidget_Customize->currentWidget(), page->ui->page_Default);
+    QCOMPARE(selectedButtons(page), QStringList { "toolButton_Default" });
+    QCOMPARE(page->m_curKeyDec, -1);
+
+    // Whatever page is reached without a key, its OK changes nothing.
+    QSignalSpy saved(page->m_changProfilePage, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+    page->m_changProfilePage->loadCustomKeyInfo();
+    QCOMPARE(profiles->count(), 0);
+    page->m_changProfilePage->findChild<QPushButton *>("pushButton_OK")->click();
+    QSignalSpy disabled(page->m_keyDisablePage, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+    page->m_keyDisablePage->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(disabled.count(), 0);
+    QCOMPARE(fileBytes(keyboardPath), keyboardBefore);
+    QCOMPARE(fileBytes(mousePath), mouseBefore);
+    QVERIFY(!hasItem(keyboardPath, "1", 29));
 }
 
 // Macro 3 edited: the copy of it is replaced where a key plays it, in the

@@ -9,6 +9,10 @@
 #include "keys/dkeydisablepage.h"
 #include "mainwindow/dmainwidget.h"
 #include "ui_ddevicepage.h"
+#include "lighting/basiccolorarea.h"
+#include "mouse/ddpiconfiglistitem.h"
+#include "mouse/dmouseconfigview.h"
+#include "mouse/dmouseperformanceview.h"
 #include "linktestsupport.h"
 #include "macrotestsupport.h"
 #include "store/safefile.h"
@@ -21,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRadioButton>
+#include <QSlider>
 #include <QtTest>
 
 using namespace fulldisktest;
@@ -44,6 +50,9 @@ private slots:
     void exportTellsWhyItFailed();
     void profileResetOnAFillingDiskKeepsProfile_data();
     void profileResetOnAFillingDiskKeepsProfile();
+    void mouseViewSaveFailureTold_data();
+    void mouseViewSaveFailureTold();
+    void mouseRateSaveFailureTold();
 
 private:
     QTemporaryDir m_runtime;
@@ -339,6 +348,94 @@ void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile()
     }
     QVERIFY(fit > 1);
     QVERIFY(!shown.page->m_xmlInterface->hasCustomKeyInfo(shown.page->m_profileXmlPath.constData(), "1", "30"));
+namespace {
+// A mouse profile with six DPI levels, level 3 (2200) in use.
+bool writeMouseProfile(xmlInterface &store, const QByteArray &path)
+{
+    if (!store.createXmlFile(path.constData()) || !store.createProfile(path.constData(), "1", "P", "", "", 1))
+        return false;
+    for (int k = 1; k <= 6; ++k) {
+        dpiConfigInfo info;
+        info.index = k;
+        info.selectStatus = 1;
+        info.dpiX = info.dpiY = 700 * k + 100;
+        info.dpiColorG = 200;
+        if (!store.addDpiConfig(path.constData(), "1", info))
+            return false;
+    }
+    return store.setDpiUsingIndex(path.constData(), "1", 3);
+}
+} // namespace
+
+void tst_SaveFailures::mouseViewSaveFailureTold_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("X dragged") << "x";
+    QTest::newRow("other level in use") << "level";
+    QTest::newRow("colour added") << "colour";
+}
+
+// The DPI panel saves every change at once; one that does not reach the disk
+// is told with its reason, nothing goes to the mouse, and the panel shows
+// again what the profile holds.
+void tst_SaveFailures::mouseViewSaveFailureTold()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    xmlInterface store;
+    const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    QVERIFY(writeMouseProfile(store, path));
+    DDevicePage page;
+    DmouseConfigView *view = page.m_mouseConfigView;
+    view->setXmlPath(path.constData(), &store);
+    view->loadDpiConfig();
+    QCOMPARE(view->currentRow()->level().dpiX, 2200);
+    const QByteArray before = storetest::readBytes(QFile::decodeName(path));
+    QSignalSpy sent(view, &DmouseConfigView::sigDpiConfigChanged);
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    auto *slider = view->findChild<QSlider *>("horizontalSlider_X");
+    if (change == "x") {
+        slider->setSliderDown(true);
+        slider->setValue(35);
+        slider->setSliderDown(false);
+    } else if (change == "level") {
+        view->rows().value(0)->emitSetToMouse();
+    } else {
+        emit view->swatchArea()->sigAddColor(2);
+    }
+    safeFile::setCommitHookForTests(nullptr);
+    QCOMPARE(page.m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(storetest::readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(view->currentRow()->level().dpiX, 2200);
+    QCOMPARE(slider->value(), 22);
+    QCOMPARE(view->m_currentDpiIndex, 3);
+    for (DDpiConfigListItem *row : view->rows())
+        QCOMPARE(row->findChild<QRadioButton *>("radioButton_hasSet")->isChecked(), row->level().index == 3);
+    QVERIFY(view->swatchArea()->addedItems().isEmpty());
+}
+
+// A polling rate the profile did not take is told and not sent; the slider
+// shows the stored rate.
+void tst_SaveFailures::mouseRateSaveFailureTold()
+{
+    QTemporaryDir dir;
+    xmlInterface store;
+    const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    QVERIFY(writeMouseProfile(store, path));
+    QVERIFY(store.setSettingFeature(path.constData(), "1", 0, 1));
+    DDevicePage page;
+    page.m_xmlInterface = &store;
+    page.m_profileXmlPath = path;
+    page.m_mousePerformanceView->setMouseRateNumIndex(1);
+    const QByteArray before = storetest::readBytes(QFile::decodeName(path));
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    page.m_mousePerformanceView->setMouseRateNumIndex(3);
+    page.onCurIndexChanged_MouseRateNumIndex(3);
+    safeFile::setCommitHookForTests(nullptr);
+    QCOMPARE(page.m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(page.m_mousePerformanceView->mouseRateNumIndex(), 1);
 }
 
 QTEST_MAIN(tst_SaveFailures)

@@ -2262,6 +2262,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>File cannot be read</source>
         <translation>File cannot be read</translation>
     </message>
+    <message>
+        <source>The data folder cannot be written: %1</source>
+        <translation>The data folder cannot be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -2262,6 +2262,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>File cannot be read</source>
         <translation>파일을 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>The data folder cannot be written: %1</source>
+        <translation>데이터 폴더에 쓸 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

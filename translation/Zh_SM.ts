@@ -2262,6 +2262,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>File cannot be read</source>
         <translation>无法读取文件</translation>
     </message>
+    <message>
+        <source>The data folder cannot be written: %1</source>
+        <translation>无法写入数据文件夹：%1</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -6,6 +6,7 @@
 #include "messagelog.h"
 #include "resources.h"
 #include "settingsfile.h"
+#include "store/safefile.h"
 #include "store/storelog.h"
 
 #include <QCoreApplication>
@@ -31,12 +32,6 @@ const char *const kBuiltInThemes[] = {
 const char *const kDefaultVersion = "V_1.00.00";
 const char *const kDefaultFontFamily = "Microsoft YaHei";
 
-void makeFolder(const QString &path)
-{
-    QDir dir(path);
-    if (!dir.exists() && !QDir().mkpath(path))
-        qWarning() << "Cannot create folder" << path;
-}
 
 // The store logs from the GUI thread and from macro player threads; the day
 // log is not locked, so lines from elsewhere are handed to its thread.
@@ -76,12 +71,17 @@ DDataManager *DDataManager::instance()
 void DDataManager::createFolders()
 {
     m_appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    makeFolder(m_appDataDir);
     m_userConfigDir = m_appDataDir + "/UserConfig";
     m_userGifTempDir = m_appDataDir + "/UserGifTempDir";
     m_userDownloadingTempDir = m_appDataDir + "/UserDownloadingTempDir";
-    for (const QString &folder : {m_userConfigDir, m_userGifTempDir, m_userDownloadingTempDir, logDir()})
-        makeFolder(folder);
+    for (const QString &folder :
+        { m_appDataDir, m_userConfigDir, m_userGifTempDir, m_userDownloadingTempDir, logDir() }) {
+        QString reason;
+        if (!safeFile::makeFolder(folder, &reason)) {
+            qWarning().noquote() << "Cannot create folder" << folder << "-" << reason;
+            noteStartFailure(reason);
+        }
+    }
 }
 
 void DDataManager::openDayLog()
@@ -129,8 +129,10 @@ int DDataManager::readStartSettings()
     // One write of the file for all of the start's changes.
     readVersion(settings, changes);
     QString reason;
-    if (!changes.isEmpty() && !settingsFile::write(path, changes, &reason))
+    if (!changes.isEmpty() && !settingsFile::write(path, changes, &reason)) {
         writeLog(QString("Settings file %1 could not be updated: %2").arg(path, reason));
+        noteStartFailure(reason);
+    }
     return themeIndex;
 }
 

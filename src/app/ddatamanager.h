@@ -76,6 +76,14 @@ public:
     static const char *settingsFileName() { return "ZevrinConfig.ini"; }
     static const char *defaultConfigResource() { return ":/images/configDir/ZevrinDefaultConfig.ini"; }
     QString userSettingsPath() const { return m_userConfigDir + "/" + settingsFileName(); }
+    // Why the data folder, a folder in it or a file of the start could not be written (the first
+    // failure, in the system's words); empty when all were. The main window tells it on screen.
+    QString m_startFailure;
+    void noteStartFailure(const QString &reason)
+    {
+        if (m_startFailure.isEmpty())
+            m_startFailure = reason;
+    }
     QString logDir() const { return m_appDataDir + "/LogCollect"; }
 
     QString m_appDataDir;

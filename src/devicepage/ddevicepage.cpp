@@ -75,6 +75,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     fillDpiTable();
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    connect(m_mouseConfigView, &DmouseConfigView::sigSaveFailed, this, &DDevicePage::showSaveFailed);
     ui->page_MouseDpiConfig->layout()->addWidget(m_mouseConfigView);
     m_mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
     connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
@@ -501,6 +502,7 @@ void DDevicePage::leaveLightSyncIfLastOf(int kind)
 
 void DDevicePage::showTipWithoutDevice()
 {
+    forgetDeviceEdits();
     showNoDevice();
     ui->label_currentProfileName->setText(tr("Profile 1"));
 }
@@ -578,7 +580,23 @@ void DDevicePage::showPageNotice(const QString &text)
 
 void DDevicePage::showSaveFailed(const QString &reason)
 {
-    showPageNotice(reason.isEmpty() ? tr("Operate failed") : tr("Operate failed: %1").arg(reason));
+    showFailureNotice(reason.isEmpty() ? tr("Operate failed") : tr("Operate failed: %1").arg(reason));
+}
+
+// Devices load while the home page is shown too: a failure then would only
+// reach a page nobody sees.
+void DDevicePage::showFailureNotice(const QString &text)
+{
+    showPageNotice(text);
+    QWidget *top = window();
+    if (top == this || isVisible())
+        return;
+    if (!m_windowNotice) {
+        m_windowNotice = new CbNotice(top);
+        m_windowNotice->setFontPixelSize(14);
+    }
+    m_windowNotice->followTheme(DDataManager::instance()->m_themeColor);
+    m_windowNotice->showNoticeAt(text, QPoint(top->width() / 2, top->height() / 3));
 }
 
 QString DDevicePage::withSaveReason(const QString &failed, const QString &reason)

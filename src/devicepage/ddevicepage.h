@@ -136,6 +136,8 @@ public:
     void showPageNotice(const QString &text);
     // "Operate failed", with the reason a save failed when there is one.
     void showSaveFailed(const QString &reason);
+    // A failure the user must see: on the page, and on the window while another page of it is shown.
+    void showFailureNotice(const QString &text);
     // A failure notice followed by the reason a save failed, when there is one.
     static QString withSaveReason(const QString &failed, const QString &reason);
     // Makes the shown device's profile file; false, with a notice, when it
@@ -165,6 +167,7 @@ public:
     bool m_isLightPageShown = false;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
+    QPointer<CbNotice> m_windowNotice; // on the window, made at the first failure told while the page is hidden
     int m_stopPageIndexp = -1; // 0 key functions, 1 lighting, 2 profile editor
     bool m_isLightOpen = false;
     bool m_isLightModeChanged = false;
@@ -722,6 +725,10 @@ private:
     void rebindMacroCopy(const QByteArray &path, const QByteArray &configIndex, const QByteArray &macroIndex,
         const QByteArray &macroName, const QList<macroEventInfo> &events);
     void useKeyboardForKeys();
+    // Drops every key, button and editor picked for the device shown so far, its unsaved light change and
+    // its profile file in every panel: after a switch of device they would edit the other device's files
+    // (the new device's file is handed on once it has loaded).
+    void forgetDeviceEdits();
 
     // On-board mode, its files and configurations.
     void enterOnboardMode();

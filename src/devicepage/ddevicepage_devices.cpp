@@ -245,10 +245,11 @@ void DDevicePage::finishKeyboardLink(const hidStructInfo &info)
         if (!profilePath.isEmpty())
             link->setXmlPath(m_xmlInterface, profilePath.constData());
     }
-    DDataManager::instance()->writeLog(
-        QString("Opened %1 at %2, serial %3, light-mode lists %4")
-            .arg(recordText(info.hidName), path, serial.isEmpty() ? QString("(none)") : serial,
-                link->m_lightModeListReceived ? "received" : "not received"));
+    // Model, path and serial are the device's words: escaped, none can add a line of its own.
+    DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
+                                           .arg(printableText(recordText(info.hidName)), printableText(path),
+                                               serial.isEmpty() ? QString("(none)") : printableText(serial),
+                                               link->m_lightModeListReceived ? "received" : "not received"));
 }
 
 // The device's lists arrive through the channel's queued reports, so the
@@ -281,7 +282,8 @@ QByteArray DDevicePage::profilePathOf(const hidStructInfo &info, const QString &
     const QByteArray path
         = deviceProfilePath(data->m_userConfigDir, recordText(info.hidName), serial, data->m_hidNameList, &refusal);
     if (path.isEmpty())
-        data->writeLog(QString("No profile file for the device at %1: %2").arg(recordText(info.hidPath), refusal));
+        data->writeLog(QString("No profile file for the device at %1: %2")
+                           .arg(printableText(recordText(info.hidPath)), printableText(refusal)));
     return path;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/logcategories.h"
 #include "devicepage/dsetingspecialkeymodedia.h"
+#include "devicepage/dperformancepage.h"
 #include "devicepage/mousekeyuploader.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
@@ -14,6 +15,7 @@
 #include "keys/keyboardbutcustom.h"
 #include "keys/keyboardpage.h"
 #include "keys/softkeyboardbutcustom.h"
+#include "lighting/colorwheeltool.h"
 #include "mouse/dmouseviews.h"
 #include "onboard/donboardpage.h"
 #include "store/fixedtext.h"
@@ -511,6 +513,39 @@ void DDevicePage::routePickedKey(int keyDec)
         m_changeKeyPage->setTargetKey(keyDec);
     else if (m_selectPage == 2)
         m_keyCombinationPage->setCombinationKey(keyDec);
+}
+
+void DDevicePage::forgetDeviceEdits()
+{
+    for (DKeyFunctionPage *page : keyFunctionPages())
+        page->forgetKey();
+    if (m_selectKeyButton)
+        m_selectKeyButton->setSelectStatus(false, true);
+    m_selectKeyButton = nullptr;
+    if (m_keyboardPage)
+        m_keyboardPage->clearSelectKey();
+    m_curKeyDec = -1;
+    m_curKeyCharacter.clear();
+    m_curMouseKeyIndex = 0;
+    m_mouseButtonName.clear();
+    m_onboardKeyDec = -1;
+    m_onboardKeyCharacter.clear();
+    if (m_onboardPage)
+        m_onboardPage->clearSelectKey();
+    m_curKeyFunctionIndex = -1;
+    m_isChangKeyOrCombinationKeyFocusIn = false;
+    m_isLightModeChanged = false;
+    showDefaultKeyEditor();
+    m_selectPage = 10;
+    if (m_softKeyboardPage)
+        m_softKeyboardPage->resetClickedKeys();
+    m_profileXmlPath.clear();
+    if (m_colorWheelTool)
+        m_colorWheelTool->setCurrentProfile(QByteArray(), m_xmlInterface, 1);
+    if (m_mouseConfigView)
+        m_mouseConfigView->setXmlPath(nullptr, m_xmlInterface);
+    if (m_performancePage)
+        m_performancePage->setXmlPath(m_macroXmlPath.constData(), nullptr);
 }
 
 // A profile's copy of a macro is what the keys play; it is refreshed only

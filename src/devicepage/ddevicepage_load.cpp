@@ -137,7 +137,7 @@ bool DDevicePage::createDeviceProfile(const QFileInfo &file)
         return true;
     DDataManager::instance()->writeLog(
         QString("The profile %1 could not be created: %2").arg(file.filePath(), change.reason()));
-    showPageNotice(tr("The device's profile could not be created: %1").arg(change.reason()));
+    showFailureNotice(tr("The device's profile could not be created: %1").arg(change.reason()));
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "lighting/colorwheeltool.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 
@@ -189,11 +190,23 @@ void DDevicePage::onResetoreMouseCurrentProfile()
 
 // The rate index is 0 to 3; anything else (a file written by hand) is taken
 // as the nearest of them, so what is stored is what the mouse gets.
+// A rate that did not reach the profile is told and not sent: the slider goes back to the stored rate.
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
 {
     index = qBound(0, index, 3);
-    if (hasLoadedProfile())
-        m_xmlInterface->setSettingFeature(m_profileXmlPath.constData(), profileIndexText().constData(), 0, index);
+    if (hasLoadedProfile()) {
+        const char *path = m_profileXmlPath.constData();
+        const QByteArray profile = profileIndexText();
+        const int stored = m_xmlInterface->getSettingFeature(path, profile.constData(), 0);
+        const saveFailureWatch watch;
+        if (stored != index)
+            m_xmlInterface->setSettingFeature(path, profile.constData(), 0, index);
+        if (watch.failed()) {
+            showSaveFailed(watch.reason());
+            m_mousePerformanceView->setMouseRateNumIndex(qBound(0, stored, 3));
+            return;
+        }
+    }
     if (sendReport(pollingRateReport(index), "Mouse RateReturn") >= 0)
         qCDebug(lcDevicePage) << "USB serial port [Mouse RateReturn] Successful ...";
     else

@@ -254,6 +254,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_PerformanceChang->hide();
+    forgetDeviceEdits();
     showNoDevice();
     ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
 }
@@ -320,7 +321,9 @@ void DDevicePage::askReceiverForKeyboard(const QString &hidPath)
 
 // The receiver names the keyboard behind it. The name becomes the model,
 // and so a folder name, only when the device list has it; "Dongle" means
-// there is no keyboard to name.
+// there is no keyboard to name. Any other device is what it was listed as:
+// the page never asks it, and a reply it sends unasked (a glitch, a
+// confused firmware) would file its profiles under another model.
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
 {
     if (isOpeningLinks()) {
@@ -332,8 +335,14 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     const auto record = m_hidStructInfoMap.find(strCurrentHidPath);
     if (strHidName.isEmpty() || record == m_hidStructInfoMap.end() || !link)
         return;
+    const QString recordName = recordText(record->hidName);
+    if (!isReceiverProduct(*record) && recordName != deviceListNames::kReceiver && recordName != kReceiverWaitName) {
+        qCDebug(lcDevicePage).noquote() << "Identification" << printableText(strHidName) << "from"
+                                        << printableText(recordName) << "not asked for: ignored";
+        return;
+    }
     if (strHidName == deviceListNames::kReceiver || !DDataManager::instance()->m_hidNameList.contains(strHidName)) {
-        qWarning() << "Identification names no listed model:" << strHidName;
+        qWarning().noquote() << "Identification names no listed model:" << printableText(strHidName);
         return;
     }
     qCDebug(lcDevicePage)

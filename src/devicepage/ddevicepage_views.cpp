@@ -83,6 +83,7 @@ void DDevicePage::buildDeviceViews(int kind, const QString &model)
         m_mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
         connect(m_mouseLightPage, &DMouseLightPage::sigScrollLinkStatus, this, &DDevicePage::onScrollLinkStatus);
         connect(m_mouseLightPage, &DMouseLightPage::sigLogoLinkStatus, this, &DDevicePage::onLogoLinkStatus);
+        connect(m_mouseLightPage, &DMouseLightPage::sigSaveFailed, this, &DDevicePage::showSaveFailed);
         connect(
             m_mouseLightPage, &DMouseLightPage::sigSelectMouseLightType, this, &DDevicePage::onSelectMouseLightType);
         ui->mouseLightFrame->layout()->addWidget(m_mouseLightPage);
@@ -229,6 +230,7 @@ void DDevicePage::switchDeviceView(hidStructInfo info)
     if (isReceiver(info))
         return;
     m_dpiKeySave->flush(); // the presses belong to the mouse shown so far
+    forgetDeviceEdits();
     const int newKind = info.type;
     const bool nothingShown = !m_oldDeviceItem;
     if (nothingShown) {

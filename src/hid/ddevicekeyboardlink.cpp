@@ -18,6 +18,7 @@
 #include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
+#include "store/deviceprofilepath.h"
 #include "store/fixedtext.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
@@ -622,7 +623,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
         return;
     const QString serial = serialFromReport(reportFromBytes(data));
     if (!m_serialAsked) {
-        qCWarning(lcHid) << "Serial report" << serial << "ignored: the program did not ask for it";
+        qCWarning(lcHid).noquote() << "Serial report" << printableText(serial) << "ignored: the program did not ask for it";
         return;
     }
     m_serialAsked = false;
@@ -632,9 +633,13 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
     m_strCurrentSN = serial;
     if (m_hidInterFace)
         m_hidInterFace->m_strSN = m_strCurrentSN;
-    if (!isReceiver && serial.size() != kSerialBytes && !m_serialWriteSent) {
+    // A serial that cannot name a profile folder (the wrong length, or not
+    // letters and digits) is as good as none: the device would never get a
+    // profile. The check is the one the profile path makes.
+    if (!isReceiver && !isValidDeviceSerial(serial) && !m_serialWriteSent) {
         QString written;
-        m_serialWriteSent = m_hidCmdSend->writeSN(m_presetSN, &written);
+        // A preset (the serial kept over a firmware upgrade) only when it could name a folder itself.
+        m_serialWriteSent = m_hidCmdSend->writeSN(isValidDeviceSerial(m_presetSN) ? m_presetSN : QString(), &written);
         if (m_serialWriteSent) {
             qCDebug(lcHid).noquote() << "Serial" << written << "written; waiting for the device to report it";
             inquireSerial();

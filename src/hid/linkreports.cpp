@@ -77,7 +77,7 @@ colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSi
 
 QString serialFromReport(const hidReport &report, int length)
 {
-    return QString::fromUtf8(reportText(report.data(), length).left(kSerialBytes));
+    return QString::fromUtf8(reportText(report.data(), length));
 }
 
 hidReport dateTimeReport(const QDateTime &now)

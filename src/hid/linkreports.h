@@ -47,8 +47,9 @@ bool parseMouseLightModeLists(const hidReport &report, lightModeList *around, li
 // fields from ledType to ledOpenOrClose in bytes 6 to 17; ledUpdate 0.
 colorInfoData lightConfigFromReport(const hidReport &report, int ledKeyboardOrSide, int length = kHidReportSize);
 
-// A 0x15 reply's serial: UTF-8 from byte 6 to the first zero, at most 32
-// bytes.
+// A 0x15 reply's serial: UTF-8 from byte 6 to the first zero, whole. It is
+// not cut to the 32 characters of a serial: two devices whose longer
+// replies agree in the first 32 would otherwise share one profile folder.
 QString serialFromReport(const hidReport &report, int length = kHidReportSize);
 
 // The date and time report 0x25 for the given local time.

@@ -35,6 +35,22 @@ void DKeyFunctionPage::setXmlPath(const QByteArray &macroPath, const QByteArray 
     m_profileXmlPath = profilePath;
 }
 
+void DKeyFunctionPage::forgetKey()
+{
+    m_keyDec = -1;
+    m_keyCharacter.clear();
+    m_hidInterface = nullptr;
+    m_profileXmlPath.clear();
+}
+
+bool DKeyFunctionPage::hasKey() const
+{
+    if (m_keyDec >= 0 && !m_profileXmlPath.isEmpty())
+        return true;
+    qWarning() << "no key or file handed to the key page: nothing saved";
+    return false;
+}
+
 void DKeyFunctionPage::changAppTheme()
 {
     if (m_okCancelRow)
@@ -141,6 +157,8 @@ bool DKeyFunctionPage::readKeyItem(customKeyInfo &info, KeyOperateType type) con
 bool DKeyFunctionPage::saveKeyItem(
     KeyOperateType type, const QByteArray &value, const QByteArray &repeatNum, const QByteArray &mode)
 {
+    if (!hasKey())
+        return false;
     const QByteArray keyCode = QByteArray::number(m_keyDec);
     const saveFailureWatch watch;
     const bool saved = m_xmlInterface
@@ -154,6 +172,8 @@ bool DKeyFunctionPage::saveKeyItem(
 bool DKeyFunctionPage::saveMacroKeyItem(const QByteArray &macroIndex, const QByteArray &repeatNum,
     const QByteArray &mode, const QList<macroEventInfo> &events, const QByteArray &macroName)
 {
+    if (!hasKey())
+        return false;
     const QByteArray keyCode = QByteArray::number(m_keyDec);
     const saveFailureWatch watch;
     const bool saved = m_xmlInterface

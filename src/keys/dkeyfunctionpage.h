@@ -38,6 +38,9 @@ public:
     virtual void setKeyInfo(int keyDec, const QString &keyCharacter);
     // The macro file and the file holding the key items: the profile file, or an on-board layer file.
     virtual void setXmlPath(const QByteArray &macroPath, const QByteArray &profilePath);
+    // Lets go of the key, the files and the channel it was handed: the page then lists nothing of any
+    // device and its OK writes nothing until it is handed a key again (a switch of device or page).
+    void forgetKey();
     // Shows the key's stored function; pages without one to show keep this.
     virtual void loadCustomKeyInfo() { }
     // 1 while an on-board layer is edited; the device page tells only the pages that have an on-board form.
@@ -85,10 +88,13 @@ protected:
     void applyOnboardMode(int mode);
     bool isOnboardMode() const { return m_onboardMode == 1; }
 
+    // A key and the file holding it were handed (and not forgotten since); logs the refusal otherwise.
+    bool hasKey() const;
     // Reads the key's item into info (preset to no assignment); true when it is an item of type.
     bool readKeyItem(customKeyInfo &info, KeyOperateType type) const;
     bool readKeyItem(customKeyInfo &info) const { return readKeyItem(info, m_pageType); }
-    // Replaces the key's item and announces the outcome; true when it is saved.
+    // Replaces the key's item and announces the outcome; true when it is saved. Without a key and a file
+    // nothing is written and nothing announced.
     bool saveKeyItem(
         KeyOperateType type, const QByteArray &value, const QByteArray &repeatNum = "1", const QByteArray &mode = "1");
     bool saveKeyItem(const QByteArray &value) { return saveKeyItem(m_pageType, value); }

@@ -33,7 +33,7 @@ void DResetDefaultPage::setKeyInfo(int keyDec, const QString &keyCharacter)
 void DResetDefaultPage::okClicked()
 {
     qCDebug(lcKeys) << "--------------- keyDefault -----------------";
-    if (m_keyDec == -1)
+    if (!hasKey())
         return;
     customKeyInfo info;
     const bool playsMacro = readKeyItem(info, KeyOperateType::Macro);

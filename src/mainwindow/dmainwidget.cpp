@@ -16,6 +16,7 @@
 #include "mainwindow/dlinkagepage.h"
 #include "mainwindow/framelessgeometry.h"
 #include "store/recordtext.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/guiresources.h"
 #include "widgets/seethrough.h"
@@ -95,6 +96,12 @@ DMainWidget::DMainWidget(QWidget *parent)
     onChangAppTheme(settingsFile::storedThemeIndex(m_settingsPath).value_or(settingsFile::kThemeIndexDefault));
     qCDebug(lcShell) << "----------------------------------*** Zevrin Runing ***--------------------------------";
     QTimer::singleShot(g_startListingDelayMs, Qt::PreciseTimer, this, &DMainWidget::onGetHidList);
+    // Told once the window is up: nothing the user changes can be kept.
+    QTimer::singleShot(g_startListingDelayMs, this, [this] {
+        const QString failure = DDataManager::instance()->m_startFailure;
+        if (!failure.isEmpty() && m_devicePage)
+            m_devicePage->showFailureNotice(tr("The data folder cannot be written: %1").arg(failure));
+    });
 }
 
 DMainWidget::~DMainWidget()
@@ -149,9 +156,12 @@ void DMainWidget::createMacroFile()
 {
     m_macroXmlPath = QFile::encodeName(DDataManager::instance()->m_userConfigDir + "/zevrinMacro.xml");
     m_xmlInterface = new xmlInterface(this);
+    const saveFailureWatch watch;
     if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile()
-        && !m_xmlInterface->createXmlFile(m_macroXmlPath.constData()))
+        && !m_xmlInterface->createXmlFile(m_macroXmlPath.constData())) {
         DDataManager::instance()->writeLog("The macro file could not be created: " + QFile::decodeName(m_macroXmlPath));
+        DDataManager::instance()->noteStartFailure(watch.reason());
+    }
 }
 
 // The device list files: the copy beside the program when the user
@@ -215,8 +225,10 @@ void DMainWidget::writeSettingsDefaults()
     }
     changes.append({ "MainWinID/MainWinIdNum", static_cast<qint32>(winId()) });
     QString reason;
-    if (!settingsFile::write(m_settingsPath, changes, &reason))
+    if (!settingsFile::write(m_settingsPath, changes, &reason)) {
         DDataManager::instance()->writeLog("The settings file could not be updated: " + reason);
+        DDataManager::instance()->noteStartFailure(reason);
+    }
 }
 
 void DMainWidget::createTray()

@@ -8,11 +8,13 @@
 #include "lighting/colortoolmath.h"
 #include "lighting/svcolorarea.h"
 #include "mouse/ddpiconfiglistitem.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/themecolorparse.h"
 #include "widgets/themestyles.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
 DmouseConfigView::DmouseConfigView(QWidget *parent)
     : QWidget(parent)
@@ -67,6 +69,30 @@ bool DmouseConfigView::hasProfile() const
     return m_xmlInterface && !m_profileXmlPath.isEmpty();
 }
 
+template <typename Write> bool DmouseConfigView::store(Write write)
+{
+    const saveFailureWatch watch;
+    write();
+    if (!watch.failed())
+        return true;
+    emit sigSaveFailed(watch.reason());
+    return false;
+}
+
+void DmouseConfigView::showStoredLevel(DDpiConfigListItem *row)
+{
+    QList<dpiConfigInfo> levels;
+    m_xmlInterface->getDpiConfigList(m_profileXmlPath.constData(), profileIndexText().constData(), levels);
+    for (const dpiConfigInfo &level : qAsConst(levels)) {
+        if (level.index != row->level().index)
+            continue;
+        row->setDpiConfigInfo(level, m_currentDpiIndex);
+        if (row == m_currentRow)
+            row->emitMouseClicked();
+        return;
+    }
+}
+
 void DmouseConfigView::setRangeCaptions()
 {
     ui->label_XYminNUM->setText(QString::number(m_step * m_xMinimum));
@@ -81,6 +107,11 @@ void DmouseConfigView::setSupportEnableXY(bool supported)
 void DmouseConfigView::loadDpiConfig()
 {
     loadDpiConfigItems();
+    showStoredSwatches();
+}
+
+void DmouseConfigView::showStoredSwatches()
+{
     m_swatchArea->clearColorItem();
     if (!hasProfile())
         return;
@@ -187,9 +218,17 @@ void DmouseConfigView::onDpiConfigSetToMouse()
     auto *sender = qobject_cast<DDpiConfigListItem *>(this->sender());
     if (!sender || !hasProfile())
         return;
-    m_xmlInterface->setMouseDpiUsingIndex(
-        m_profileXmlPath.constData(), profileIndexText().constData(), sender->level().index);
-    m_currentDpiIndex = sender->level().index;
+    const int level = sender->level().index;
+    // The level in use is stored only when it changes: every load announces it again.
+    const int stored = m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData());
+    if (level != stored && !store([&] {
+            m_xmlInterface->setMouseDpiUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), level);
+        })) {
+        for (DDpiConfigListItem *row : qAsConst(m_rows))
+            row->setHasSet(row->level().index == stored);
+        return;
+    }
+    m_currentDpiIndex = level;
     for (DDpiConfigListItem *row : qAsConst(m_rows))
         row->setHasSet(row == sender);
     emit sigDpiConfigChanged();
@@ -205,8 +244,13 @@ void DmouseConfigView::saveDpiConfig(DDpiConfigListItem *row)
 {
     if (!row || !hasProfile())
         return;
-    m_xmlInterface->setDpiConfig(
-        m_profileXmlPath.constData(), profileIndexText().constData(), row->level().index, row->level());
+    if (!store([&] {
+            m_xmlInterface->setDpiConfig(
+                m_profileXmlPath.constData(), profileIndexText().constData(), row->level().index, row->level());
+        })) {
+        showStoredLevel(row);
+        return;
+    }
     emit sigDpiConfigChanged();
 }
 
@@ -351,15 +395,21 @@ void DmouseConfigView::onAddColor(int slot)
     m_swatchArea->addColorItem(slot, R, G, B);
     if (!hasProfile())
         return;
-    m_xmlInterface->addCustomColor(
-        m_profileXmlPath.constData(), profileIndexText().constData(), userSwatchRecord(slot, R, G, B));
+    if (!store([&] {
+            m_xmlInterface->addCustomColor(
+                m_profileXmlPath.constData(), profileIndexText().constData(), userSwatchRecord(slot, R, G, B));
+        }))
+        showStoredSwatches();
 }
 
 void DmouseConfigView::onDeleteColor(int slot)
 {
-    if (hasProfile())
-        m_xmlInterface->deleteCustomColor(m_profileXmlPath.constData(), profileIndexText().constData(),
-            QByteArray::number(slot).constData());
+    if (hasProfile() && !store([&] {
+            m_xmlInterface->deleteCustomColor(m_profileXmlPath.constData(), profileIndexText().constData(),
+                QByteArray::number(slot).constData());
+        }))
+        // After the pop-up that asked for the deletion has finished with its swatch.
+        QTimer::singleShot(0, this, &DmouseConfigView::showStoredSwatches);
 }
 
 // ---- theme and language ----

@@ -21,7 +21,9 @@ class DmouseConfigView;
 // Every change is written into the profile at once and announced with
 // sigDpiConfigChanged, which the device page answers by sending the whole DPI
 // configuration to the mouse. Slider drags change the row only; the release
-// saves. The view shows no messages: a missing profile leaves it without rows.
+// saves. The view shows no messages: a missing profile leaves it without rows,
+// and a save that did not reach the disk is announced with sigSaveFailed (the
+// system's reason), after which the view shows again what the profile holds.
 //
 // Thread: GUI thread only.
 class DmouseConfigView : public QWidget
@@ -56,6 +58,7 @@ public:
 
 signals:
     void sigDpiConfigChanged();
+    void sigSaveFailed(const QString &reason);
 
 private slots:
     void onGetRGB(int R, int G, int B);
@@ -83,6 +86,11 @@ private:
     void onEditTextChanged(QLineEdit *edit, const QString &text);
     void setRangeCaptions();
     bool hasProfile() const;
+    // Runs write (one or more saves); false, announced, when any failed.
+    template <typename Write> bool store(Write write);
+    // The row and, for the edited one, the sliders back to the level as stored.
+    void showStoredLevel(DDpiConfigListItem *row);
+    void showStoredSwatches();
     QByteArray profileIndexText() const { return QByteArray::number(m_currentProfileIndex); }
 
     Ui::DmouseConfigView *ui;

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTimer>
 
 #include "app/ddatamanager.h"
 #include "keys/keylayout.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 
 namespace {
@@ -104,11 +106,19 @@ int DMouseLightPage::readLinkStatus(int zone) const
         m_profileXmlPath.constData(), QByteArray::number(m_currentProfileIndex).constData(), zone);
 }
 
+// A link state that did not reach the disk is told, and once the click that
+// made it has been handled the page shows the stored states again.
 void DMouseLightPage::storeLinkStatus(int zone, int status)
 {
-    if (m_xmlInterface && !m_profileXmlPath.isEmpty())
-        m_xmlInterface->setLightLinkStatus(
-            m_profileXmlPath.constData(), QByteArray::number(m_currentProfileIndex).constData(), zone, status);
+    if (!m_xmlInterface || m_profileXmlPath.isEmpty())
+        return;
+    const saveFailureWatch watch;
+    m_xmlInterface->setLightLinkStatus(
+        m_profileXmlPath.constData(), QByteArray::number(m_currentProfileIndex).constData(), zone, status);
+    if (!watch.failed())
+        return;
+    emit sigSaveFailed(watch.reason());
+    QTimer::singleShot(0, this, &DMouseLightPage::loadLinkStatus);
 }
 
 void DMouseLightPage::loadLinkStatus()

@@ -67,6 +67,8 @@ signals:
     void sigScrollLinkStatus(int status);
     void sigLogoLinkStatus(int status);
     void sigSelectMouseLightType(int selLightType);
+    // A link state that did not reach the profile, with the system's reason; the page shows the stored one.
+    void sigSaveFailed(const QString &reason);
 
 private slots:
     void on_toolButton_AroundType_clicked();

@@ -57,3 +57,24 @@ inline QString singleLine(const QString &text)
     }
     return line;
 }
+
+// A device's or a file's text as it may stand in a log line: each control character (C0, DEL, C1 and the
+// Unicode line and paragraph separators) becomes \xNN or \uNNNN, and a backslash is doubled, so a text
+// holding a line break cannot end the line and forge one of its own.
+inline QString printableText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\\')
+            out += QLatin1String("\\\\");
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
