@@ -23,6 +23,7 @@
 #include <QMutexLocker>
 
 #include "app/ddatamanager.h"
+#include "app/messagelog.h"
 #include "hid/hidcommands.h"
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
@@ -380,8 +381,10 @@ void MainHidInterFace::run()
 void MainHidInterFace::readLoop()
 {
     // Keys are answered here: a profile changed on disk is re-read on the
-    // application's thread, never on this one.
+    // application's thread, never on this one, and log lines are handed to
+    // the log's own thread.
     xmlDocumentCache::serveKeysWithoutFileWork();
+    messagelog::neverWaitOnThisThread();
     // Guarded even when the request seemed refused: a broker's answer that
     // came after the time-out still made this thread real-time.
 #ifdef Q_OS_LINUX
