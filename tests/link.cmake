@@ -10,3 +10,5 @@ zevrin_add_layer_test(tst_linkkeythread tst_linkkeythread.cpp linktestsupport.h 
 zevrin_add_layer_test(tst_importreading tst_importreading.cpp linktestsupport.h hidtestsupport.h)
 target_link_libraries(tst_importreading PRIVATE zevrin_onboard_core)
 target_compile_definitions(tst_importreading PRIVATE ZEVRIN_CONFIG_DIR="${PROJECT_SOURCE_DIR}/images/configDir")
+# What device input leaves in the day log.
+zevrin_add_layer_test(tst_inputlog tst_inputlog.cpp linktestsupport.h hidtestsupport.h)

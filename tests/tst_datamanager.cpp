@@ -76,9 +76,13 @@ void tst_DataManager::firstStartCreatesFoldersAndDefaults()
     // The day log got its start line.
     const QStringList logs = QDir(data.logDir()).entryList(QDir::Files);
     QCOMPARE(logs.size(), 1);
-    QFile log(data.logDir() + "/" + logs.first());
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains("__********************--------------------Start collect log:"));
+    // Written by the log's own thread.
+    const auto startLine = [&] {
+        QFile log(data.logDir() + "/" + logs.first());
+        return log.open(QIODevice::ReadOnly)
+            && log.readAll().contains("__********************--------------------Start collect log:");
+    };
+    QTRY_VERIFY(startLine());
 }
 
 void tst_DataManager::secondStartSeesNoVersionChange()

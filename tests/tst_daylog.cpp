@@ -1,6 +1,9 @@
 // Tests of the day log's files and lines.
 #include "app/logcollectclass.h"
 
+#include <sys/stat.h>
+
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +19,12 @@ private slots:
     void unwritableFolderTurnsLoggingOff();
     void disabledLogWritesNothing();
     void longLineAndLongFolderAreWrittenWhole();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
+    void dayFileStopsAtItsLimit();
+    void olderDayFilesArePruned();
+    void stalledDiskHoldsUpNoWriter();
+    void onlyARegularFileIsADayLog();
 
 private:
     static QByteArray dayFileContent(const QString &folder);
@@ -78,12 +87,14 @@ void tst_DayLog::appendsFlushedLines()
         LogCollectClass log;
         QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
         log.writeLog("first");
-        // Flushed at once: visible before the log object goes away.
-        QVERIFY(dayFileContent(dir.path()).endsWith("__first\n"));
+        // Written and flushed by the log's thread: visible before the log
+        // object goes away.
+        QTRY_VERIFY(dayFileContent(dir.path()).endsWith("__first\n"));
     }
     LogCollectClass again;
     QCOMPARE(again.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
     again.writeLog("second");
+    QVERIFY(again.flush());
     const QList<QByteArray> lines = dayFileContent(dir.path()).split('\n');
     QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last line feed
     QVERIFY(lines.at(0).endsWith("__first"));
@@ -111,6 +122,7 @@ void tst_DayLog::unwritableFolderTurnsLoggingOff()
     log.writeLog("kept");
     QCOMPARE(log.openLogFile(QFile::encodeName(missing).constData(), 1), int(LogCollectClass::OpenFailed));
     log.writeLog("dropped");
+    QVERIFY(log.flush());
     QVERIFY(dayFileContent(dir.path()).endsWith("__kept\n"));
 }
 
@@ -126,6 +138,7 @@ void tst_DayLog::disabledLogWritesNothing()
     log.writeLog("on");
     QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 0), 0);
     log.writeLog("off again");
+    QVERIFY(log.flush());
     QVERIFY(dayFileContent(dir.path()).endsWith("__on\n"));
 }
 
@@ -143,8 +156,139 @@ void tst_DayLog::longLineAndLongFolderAreWrittenWhole()
     LogCollectClass log;
     QCOMPARE(log.openLogFile(QFile::encodeName(folder).constData(), 1), 0);
     log.writeLog(text.constData());
+    QVERIFY(log.flush());
     const QByteArray content = dayFileContent(folder);
     QVERIFY(content.endsWith("__" + text + "\n"));
+}
+
+void tst_DayLog::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a device's line break") << QByteArray("AB\n2026-12-13 09:00:00__FORGED!!")
+                                           << QByteArray("AB\\n2026-12-13 09:00:00__FORGED!!");
+    QTest::newRow("carriage return and tab") << QByteArray("a\rb\tc") << QByteArray("a\\rb\\tc");
+    QTest::newRow("terminal escape") << QByteArray("\x1b[2Jx") << QByteArray("\\x1b[2Jx");
+    QTest::newRow("delete") << QByteArray("a\x7f") << QByteArray("a\\x7f");
+    QTest::newRow("next line (C1)") << QByteArray("a\xc2\x85z") << QByteArray("a\\u0085z");
+    QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8z") << QByteArray("a\\u2028z");
+    QTest::newRow("not UTF-8") << QByteArray("a\xff\xc3") << QByteArray("a\\xff\\xc3");
+    QTest::newRow("letters of any language stay") << QByteArray("\xe9\x94\xae\xe7\x9b\x98 \xed\x82\xa4")
+                                                  << QByteArray("\xe9\x94\xae\xe7\x9b\x98 \xed\x82\xa4");
+}
+
+// Whoever writes a line, and whatever text it holds, it stays one line.
+void tst_DayLog::controlCharactersAreEscaped()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    log.writeLog(text.constData());
+    QVERIFY(log.flush());
+    const QByteArray content = dayFileContent(dir.path());
+    QCOMPARE(content.count('\n'), 1);
+    QVERIFY2(content.endsWith("__" + written + "\n"), content.constData());
+}
+
+// A day file grows to its limit, then gets one line saying so; a later start
+// on the same day adds nothing to it.
+void tst_DayLog::dayFileStopsAtItsLimit()
+{
+    QTemporaryDir dir;
+    const QByteArray text(100, 'x');
+    constexpr int limit = 4096;
+    {
+        LogCollectClass log;
+        log.setDayFileLimit(limit);
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+        for (int i = 0; i < 100; ++i)
+            log.writeLog(text.constData());
+        QVERIFY(log.flush());
+        QVERIFY(log.droppedLines() > 0);
+    }
+    const QByteArray full = dayFileContent(dir.path());
+    const QList<QByteArray> lines = full.trimmed().split('\n');
+    QVERIFY2(lines.last().contains("The day log reached its limit"), lines.last().constData());
+    QCOMPARE(full.count("reached its limit"), 1);
+    QVERIFY(full.size() <= limit + lines.last().size() + 1);
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        QVERIFY(lines.at(i).endsWith("__" + text));
+
+    LogCollectClass again;
+    again.setDayFileLimit(limit);
+    QCOMPARE(again.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    again.writeLog("after the limit");
+    QVERIFY(again.flush());
+    QCOMPARE(dayFileContent(dir.path()), full);
+}
+
+// Opening the log keeps the newest day files, today's among them, and
+// leaves every other file alone.
+void tst_DayLog::olderDayFilesArePruned()
+{
+    QTemporaryDir dir;
+    const QDate today = QDate::currentDate();
+    const auto dayName = [](const QDate &date) {
+        return QString("%1-%2-%3_Log.txt").arg(date.year()).arg(date.month()).arg(date.day());
+    };
+    const QStringList others { "notes.txt", "2026-1-5_Log.txt.old", "x_Log.txt", "2026-13-40_Log.txt" };
+    for (int daysAgo = 1; daysAgo <= 14; ++daysAgo) {
+        QFile file(dir.filePath(dayName(today.addDays(-daysAgo))));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    for (const QString &name : others) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    QStringList expected = others;
+    expected << dayName(today);
+    for (int daysAgo = 1; daysAgo < LogCollectClass::kKeptDays; ++daysAgo)
+        expected << dayName(today.addDays(-daysAgo));
+    QStringList present = QDir(dir.path()).entryList(QDir::Files);
+    expected.sort();
+    present.sort();
+    QCOMPARE(present, expected);
+}
+
+// A disk that does not answer holds up the log's own thread only: every
+// writer goes on, lines past the queue's room are counted, and the count is
+// written once the disk answers again.
+void tst_DayLog::stalledDiskHoldsUpNoWriter()
+{
+    QTemporaryDir dir;
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    const int lines = int(LogCollectClass::kQueueLimit) * 2;
+    {
+        const std::unique_lock<std::mutex> stalled = log.stallWriting();
+        for (int i = 0; i < lines; ++i)
+            log.writeLog("line");
+        QVERIFY(log.droppedLines() > 0);
+    }
+    QVERIFY(log.flush());
+    const QByteArray content = dayFileContent(dir.path());
+    const QByteArray note = "lines of the log were dropped";
+    QCOMPARE(content.count(note), 1);
+    QCOMPARE(quint64(content.count("__line\n")) + log.droppedLines(), quint64(lines));
+    QVERIFY(content.contains("__" + QByteArray::number(quint64(log.droppedLines())) + " " + note));
+}
+
+// A FIFO in the day file's place is refused, not waited for.
+void tst_DayLog::onlyARegularFileIsADayLog()
+{
+    QTemporaryDir dir;
+    const QDate today = QDate::currentDate();
+    const QString path
+        = dir.filePath(QString("%1-%2-%3_Log.txt").arg(today.year()).arg(today.month()).arg(today.day()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), int(LogCollectClass::OpenFailed));
+    QVERIFY(!log.isEnabled());
 }
 
 QTEST_GUILESS_MAIN(tst_DayLog)

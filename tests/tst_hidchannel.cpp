@@ -33,6 +33,7 @@ private slots:
     void receivedReports_data();
     void receivedReports();
     void closeStopsThreadAndHandshake();
+    void shownClosedKeepsThreadsRunning();
     void idleReaderWaitsForReportOrClose();
     void libraryInitialisedOnceForAllUsers();
 
@@ -423,6 +424,35 @@ void tst_HidChannel::closeStopsThreadAndHandshake()
     unsigned char report[64] = { 0x01, 0x04 };
     QCOMPARE(channel.sendCmd(report, 64), -1);
     QCOMPARE(channel.closeHid(), 0);
+}
+
+// The device page shows a channel as closed for a while by storing into
+// m_isOpen (an on-board entry refused): reports are refused meanwhile, but
+// the channel's threads go on, and write again once it is shown open.
+void tst_HidChannel::shownClosedKeepsThreadsRunning()
+{
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    QSignalSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.start();
+    QVERIFY(serial.wait(5000));
+
+    channel.m_isOpen = false;
+    unsigned char refused[64] = { 0x01, 0x7E };
+    QCOMPARE(channel.sendCmd(refused, 64), -1);
+    // The reader goes round once while the channel is shown closed.
+    QSignalSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
+    device->injectStatusReport();
+    QVERIFY(arrived.wait(5000));
+    channel.m_isOpen = true;
+
+    unsigned char marker[64] = { 0x01, 0x7F };
+    QCOMPARE(channel.sendCmd(marker, 64), 0);
+    QTRY_VERIFY(!device->receivedReports(0x7F).isEmpty());
+    QVERIFY(device->receivedReports(0x7E).isEmpty());
+    QVERIFY(channel.isRunning());
 }
 
 // Closing one channel must not shut the library down under the others; the

@@ -378,7 +378,7 @@ void tst_HidListing::identificationFaults()
     QCOMPARE(listing->m_firmwareInfoMap.size(), listed ? 1 : 0);
     QCOMPARE(listing->m_hidPathList.size(), listed ? 1 : 0);
     if (fault == Fault::Unopenable)
-        QVERIFY(dayLog().contains("Get hid device info start: [Open_path - Unable to open Hid]"));
+        QTRY_VERIFY(dayLog().contains("Get hid device info start: [Open_path - Unable to open Hid]"));
 }
 
 void tst_HidListing::missingBuildDate()
@@ -430,7 +430,7 @@ void tst_HidListing::colonReplyRetried()
     QCOMPARE(listedNames(*listing), listed ? QStringList { "BX427" } : QStringList());
     QCOMPARE(device->receivedReports(0x0D).size(), queries);
     QCOMPARE(listing->m_inquireNum, 1);
-    QVERIFY(dayLog().contains("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+    QTRY_VERIFY(dayLog().contains("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
 }
 
 void tst_HidListing::insertListingIdentifiesEveryNewDevice()

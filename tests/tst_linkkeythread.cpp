@@ -124,6 +124,7 @@ private slots:
     void keysAnsweredWhileGuiThreadBusy();
     void settingsReachTheReaderThread();
     void profileRewrittenOutsideIsIndexedOffTheReader();
+    void profileRewrittenInPlaceKeepsItsKeysMeanwhile();
     void teardownWhileKeysStream();
     void statusRepliesReachTheGuiWhereUsed_data();
     void statusRepliesReachTheGuiWhereUsed();
@@ -270,6 +271,44 @@ void tst_LinkKeyThread::profileRewrittenOutsideIsIndexedOffTheReader()
         QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
         QCOMPARE(xmlDocumentCache::keyIndexBuildCount(), builds);
     }
+    QTRY_VERIFY(xmlDocumentCache::keyIndexBuildCount() > builds);
+    rig.device->clearReceived();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 05", "K 00" }));
+}
+
+// Another program rewrites the profile in place (truncates, then writes):
+// what is read in between, cut short, never becomes the keys' index. Keys
+// follow the old assignment until the new file is whole, then the new one.
+void tst_LinkKeyThread::profileRewrittenInPlaceKeepsItsKeysMeanwhile()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    QVERIFY(rig.open());
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QFile file(QFile::decodeName(rig.profile.path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.contains("Value=\"4\""));
+    text.replace("Value=\"4\"", "Value=\"5\"");
+    const auto writeInPlace = [&](const QByteArray &bytes) {
+        QFile inPlace(file.fileName());
+        return inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate) && inPlace.write(bytes) == bytes.size();
+    };
+
+    QVERIFY(writeInPlace(text.left(text.size() / 2)));
+    const uint64_t parses = xmlDocumentCache::parseCount();
+    // The first key after the change has the half file read on the GUI thread.
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QTRY_VERIFY(xmlDocumentCache::parseCount() > parses);
+    rig.device->clearReceived();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+
+    QVERIFY(writeInPlace(text));
+    const uint64_t builds = xmlDocumentCache::keyIndexBuildCount();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
     QTRY_VERIFY(xmlDocumentCache::keyIndexBuildCount() > builds);
     rig.device->clearReceived();
     QVERIFY(rig.inject({ "K 00 1e", "K 00" }));

@@ -2,10 +2,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 
+#include <grp.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -66,40 +73,82 @@ bool mayRaiseHardLimits()
     }
     return false;
 }
+
+// The policy without the flag that a broker's grant carries.
+int basePolicy(int policy)
+{
+    return policy < 0 ? policy : policy & ~SCHED_RESET_ON_FORK;
+}
+
+// Set in the copy of this test that runs as an ordinary user: the user, and
+// when it becomes that user ("start", or "grant": once a thread was made
+// real-time).
+const char *const kUnprivilegedUid = "ZEVRIN_TEST_AS_UID";
+const char *const kDropPoint = "ZEVRIN_TEST_DROP_AT";
+
+// Whether a thread of this process may take the round-robin priority that
+// the tests give their runaway thread.
+bool mayTakeRealtime()
+{
+    bool allowed = false;
+    std::thread probe([&allowed] {
+        sched_param priority {};
+        priority.sched_priority = 2;
+        allowed = ::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority) == 0;
+    });
+    probe.join();
+    return allowed;
+}
 } // namespace
+
+static int becomeOrdinaryUser(const char *uidText);
 
 class tst_RealtimeKit : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void request_data();
     void request();
     void runawayThreadIsPutBackNotKilled();
+    void asOrdinaryUser_data();
+    void asOrdinaryUser();
 
 private:
-    QTemporaryDir m_folder;
+    bool startBus();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
     QProcess m_bus;
     QString m_address;
 };
 
-void tst_RealtimeKit::initTestCase()
+// The bus is started by the first test that needs it: the copy of this
+// program that becomes an ordinary user halfway could not end it.
+bool tst_RealtimeKit::startBus()
 {
+    if (!m_address.isEmpty())
+        return true;
     const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-    QVERIFY2(!daemon.isEmpty(), "dbus-daemon not found: install the Debian package 'dbus-daemon'");
-    QVERIFY(m_folder.isValid());
+    if (daemon.isEmpty()) {
+        qWarning("dbus-daemon not found: install the Debian package 'dbus-daemon'");
+        return false;
+    }
+    m_folder = std::make_unique<QTemporaryDir>();
+    if (!m_folder->isValid())
+        return false;
     m_bus.start(daemon,
         { "--session", "--nofork", "--nopidfile", "--print-address",
-            "--address=unix:path=" + m_folder.filePath("bus") });
-    QVERIFY(m_bus.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 20000);
+            "--address=unix:path=" + m_folder->filePath("bus") });
+    if (!m_bus.waitForStarted() || !QTest::qWaitFor([this] { return m_bus.canReadLine(); }, 20000))
+        return false;
     m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
+    return !m_address.isEmpty();
 }
 
 void tst_RealtimeKit::cleanupTestCase()
 {
+    if (m_bus.state() == QProcess::NotRunning)
+        return;
     m_bus.kill();
     m_bus.waitForFinished();
 }
@@ -126,6 +175,7 @@ void tst_RealtimeKit::request_data()
 void tst_RealtimeKit::request()
 {
     QFETCH(Broker, broker);
+    QVERIFY(startBus());
     const QString tag = QTest::currentDataTag();
     QDBusConnection service = QDBusConnection::connectToBus(m_address, "service " + tag);
     QDBusConnection client = QDBusConnection::connectToBus(m_address, "client " + tag);
@@ -199,7 +249,9 @@ void tst_RealtimeKit::runawayThreadIsPutBackNotKilled()
     QCOMPARE(::setrlimit(RLIMIT_RTTIME, &tight), 0);
     const int demotionsBefore = realtimeGuard::demotions();
 
-    std::atomic<bool> done { false };
+    std::mutex stageMutex;
+    std::condition_variable stageChanged;
+    int stage = 0; // 1: the thread asked for real-time, 2: it may run
     std::atomic<bool> realtime { false };
     std::atomic<int> policyAfter { -1 };
     rlimit guarded {};
@@ -207,23 +259,40 @@ void tst_RealtimeKit::runawayThreadIsPutBackNotKilled()
     std::thread runaway([&] {
         sched_param priority {};
         priority.sched_priority = 2;
-        if (::pthread_setschedparam(::pthread_self(), SCHED_RR, &priority) == 0) {
-            realtime = true;
-            const qint64 threadId = ::syscall(SYS_gettid);
-            realtimeGuard::guardThread(threadId);
-            ::getrlimit(RLIMIT_RTTIME, &guarded);
-            // Runs until put back; two seconds is ten times the hard limit.
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            while (::sched_getscheduler(0) != SCHED_OTHER && std::chrono::steady_clock::now() < giveUp) { }
-            policyAfter = ::sched_getscheduler(0);
-            ::getrlimit(RLIMIT_RTTIME, &afterwards);
-            realtimeGuard::releaseThread(threadId);
+        // As the broker grants it: a child would start at normal priority.
+        realtime = ::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority) == 0;
+        {
+            std::unique_lock<std::mutex> lock(stageMutex);
+            stage = 1;
+            stageChanged.notify_all();
+            stageChanged.wait(lock, [&] { return stage == 2; });
         }
-        done = true;
+        if (!realtime)
+            return;
+        const qint64 threadId = ::syscall(SYS_gettid);
+        realtimeGuard::guardThread(threadId);
+        ::getrlimit(RLIMIT_RTTIME, &guarded);
+        // Runs until put back; two seconds is ten times the hard limit.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (basePolicy(::sched_getscheduler(0)) != SCHED_OTHER && std::chrono::steady_clock::now() < giveUp) { }
+        policyAfter = basePolicy(::sched_getscheduler(0));
+        ::getrlimit(RLIMIT_RTTIME, &afterwards);
+        realtimeGuard::releaseThread(threadId);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+    bool ordinary = true;
+    {
+        std::unique_lock<std::mutex> lock(stageMutex);
+        stageChanged.wait(lock, [&] { return stage == 1; });
+        // In the copy that runs as an ordinary user: the grant came from a
+        // privileged broker, the rest runs without privilege.
+        if (const char *uid = std::getenv(kUnprivilegedUid); uid && qgetenv(kDropPoint) == "grant")
+            ordinary = becomeOrdinaryUser(uid) == 0;
+        stage = 2;
+        stageChanged.notify_all();
+    }
     runaway.join();
-    ::setrlimit(RLIMIT_RTTIME, &saved);
+    ::setrlimit(RLIMIT_RTTIME, &saved); // an ordinary user cannot raise the hard limit again: no matter
+    QVERIFY(ordinary);
     if (!realtime)
         QSKIP("This process may not take a real-time priority");
     QCOMPARE(guarded.rlim_max, rlim_t(200000));
@@ -235,5 +304,75 @@ void tst_RealtimeKit::runawayThreadIsPutBackNotKilled()
     QVERIFY(afterwards.rlim_cur < afterwards.rlim_max);
 }
 
-QTEST_GUILESS_MAIN(tst_RealtimeKit)
+void tst_RealtimeKit::asOrdinaryUser_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QByteArray>("dropPoint");
+    QTest::addColumn<QByteArray>("passed");
+    // The broker, privileged, makes a thread of the user's process
+    // real-time; everything after runs as the user.
+    QTest::newRow("a thread the broker made real-time")
+        << "runawayThreadIsPutBackNotKilled" << QByteArray("grant")
+        << QByteArray("PASS   : tst_RealtimeKit::runawayThreadIsPutBackNotKilled()");
+    // The limits a user's process sets and puts back for a request.
+    QTest::newRow("asking the broker") << "request" << QByteArray("start")
+                                       << QByteArray("PASS   : tst_RealtimeKit::request(granted)");
+}
+
+// The guard and the broker's client as an ordinary user meets them: a
+// thread made real-time carries SCHED_RESET_ON_FORK, which only a privilege
+// may clear, and a hard limit lowered stays lowered. CI runs as root, so
+// these tests run again in a copy of this program that becomes the user
+// nobody, as a desktop session's user is.
+void tst_RealtimeKit::asOrdinaryUser()
+{
+    QFETCH(QString, test);
+    QFETCH(QByteArray, dropPoint);
+    QFETCH(QByteArray, passed);
+    if (::geteuid() != 0)
+        QSKIP("The other tests ran as an ordinary user already");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kUnprivilegedUid, QStringLiteral("65534"));
+    environment.insert(kDropPoint, QString::fromLatin1(dropPoint));
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp")); // writable for that user
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { test });
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    // Killed by SIGXCPU (exit 152 in a shell) when the guard fails.
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains(passed) || (dropPoint == "grant" && !mayTakeRealtime()), output.constData());
+}
+
+// Becomes the user uidText names, for the whole process. The leak checker
+// at exit then still inspects the process as a debugger would, and a
+// SIGXCPU that ends it leaves no core behind.
+static int becomeOrdinaryUser(const char *uidText)
+{
+    const uid_t uid = uid_t(std::strtoul(uidText, nullptr, 10));
+    const rlimit noCore { 0, 0 };
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(gid_t(uid)) != 0
+        || ::setuid(uid) != 0 || ::getuid() != uid) {
+        std::perror("becoming an ordinary user");
+        return -1;
+    }
+    ::prctl(PR_SET_DUMPABLE, 1);
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    if (const char *uid = std::getenv(kUnprivilegedUid); uid && qgetenv(kDropPoint) == "start") {
+        if (becomeOrdinaryUser(uid) != 0)
+            return 2;
+    }
+    QCoreApplication app(argc, argv);
+    tst_RealtimeKit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_realtimekit.moc"

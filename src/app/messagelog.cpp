@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMetaObject>
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -35,6 +37,11 @@ bool isProgramCategory(const char *category)
     return category && std::strncmp(category, "zevrin.", 7) == 0;
 }
 
+bool isEventCategoryName(const char *category)
+{
+    return category && std::strcmp(category, "zevrin.hid.input") == 0;
+}
+
 bool isOwnCategory(const char *category)
 {
     return !category || std::strcmp(category, "default") == 0 || isProgramCategory(category);
@@ -51,7 +58,8 @@ bool traceAsked(const char *category)
 }
 
 // The program's categories start with their debug lines off, so what is on
-// after the rules was asked for; then they are all turned on for the day log.
+// after the rules was asked for; then they are all turned on for the day log,
+// but for the event categories, which stay as asked (on with --verbose).
 void filterCategory(QLoggingCategory *category)
 {
     if (g_previousFilter)
@@ -65,6 +73,8 @@ void filterCategory(QLoggingCategory *category)
         else
             g_asked.remove(QByteArray(category->categoryName()));
     }
+    if (isEventCategoryName(category->categoryName()) && !g_verbose.load())
+        return;
     category->setEnabled(QtDebugMsg, true);
     category->setEnabled(QtInfoMsg, true);
 }
@@ -86,6 +96,23 @@ const char *typeWord(QtMsgType type)
     return "message";
 }
 
+// A line of a thread that must not wait for the terminal, written by the
+// application's thread (or not at all, where there is none).
+void toTerminalLater(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QByteArray category(context.category ? context.category : "default");
+    QMetaObject::invokeMethod(
+        app,
+        [type, category, text] {
+            const QMessageLogContext later(nullptr, 0, nullptr, category.constData());
+            g_terminal(type, later, text);
+        },
+        Qt::QueuedConnection);
+}
+
 void route(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (LogCollectClass *log = g_dayLog.load()) {
@@ -93,8 +120,14 @@ void route(QtMsgType type, const QMessageLogContext &context, const QString &tex
                                  .arg(QLatin1String(typeWord(type)),
                                      QLatin1String(context.category ? context.category : "default"), text);
         log->writeLog(line.toLocal8Bit().constData());
+        if (type == QtFatalMsg)
+            log->flush(2000); // the process ends right after
     }
-    if (g_terminal && messagelog::showsOnTerminal(type, context.category, traceAsked(context.category)))
+    if (!g_terminal || !messagelog::showsOnTerminal(type, context.category, traceAsked(context.category)))
+        return;
+    if (LogCollectClass::neverWaitsOnThisThread() && type != QtFatalMsg)
+        toTerminalLater(type, context, text);
+    else
         g_terminal(type, context, text);
 }
 } // namespace
@@ -104,8 +137,12 @@ namespace messagelog {
 void install(bool verbose)
 {
     g_verbose.store(verbose);
-    if (g_installed.exchange(true))
+    if (g_installed.exchange(true)) {
+        // Applies the filter again to every category: the event categories
+        // follow verbose.
+        QLoggingCategory::installFilter(filterCategory);
         return;
+    }
     g_terminal = qInstallMessageHandler(route);
     g_previousFilter = QLoggingCategory::installFilter(filterCategory);
 }
@@ -124,6 +161,11 @@ bool verboseRequested(const QStringList &arguments)
 {
     // As the program reads its command line ("-verbose" too).
     return commandline::parse(arguments).verbose;
+}
+
+void neverWaitOnThisThread()
+{
+    LogCollectClass::neverWaitOnThisThread();
 }
 
 } // namespace messagelog

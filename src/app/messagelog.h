@@ -14,7 +14,13 @@ class LogCollectClass;
 // category's with QT_LOGGING_RULES turning its debug lines on (for example
 // "zevrin.hid.debug=true" or "zevrin.*.debug=true"). Trace lines of Qt's
 // own categories show when the rules turn them on, as usual. The day log
-// receives every message, the program's trace lines included.
+// receives every message, the program's trace lines included, except the
+// trace of the event categories ("zevrin.hid.input"): a line per key press
+// or mouse click, which is written anywhere only when asked for, as above.
+//
+// A thread marked with neverWaitOnThisThread (the device reader) waits for
+// no terminal and no disk: its lines for the terminal are handed to the
+// application's thread, its day log lines go through the log's queue.
 namespace messagelog {
 // Installs the handler and the category filter for the rest of the
 // process; verbose puts all trace lines on the terminal. Installing again
@@ -29,4 +35,6 @@ bool showsOnTerminal(QtMsgType type, const char *category, bool traceAsked);
 // "--verbose" among the program's arguments (those after its name), as
 // commandline::parse reads them.
 bool verboseRequested(const QStringList &arguments);
+// See above; for the rest of the calling thread's life.
+void neverWaitOnThisThread();
 } // namespace messagelog

@@ -76,7 +76,8 @@ BuildDateRead readBuildDate(HidConnection &device, const identificationReply &re
     if (!buildDateFromText(reportText(report.data(), count), &buildDate))
         return BuildDateRead::Invalid;
     const QString value = reply.valueText(buildDate);
-    qCDebug(lcHid).noquote() << "------------------------------- Key:" << reply.keyText << "  Value:" << value;
+    // Device texts quoted: control characters in them are shown escaped.
+    qCDebug(lcHid) << "------------------------------- Key:" << reply.keyText << "  Value:" << value;
     setRecordText(record->keyText, reply.keyText);
     setRecordText(record->valueText, value);
     return BuildDateRead::Found;
@@ -284,7 +285,7 @@ bool hidDeviceListing::settleIdentity(const QString &path, const deviceIdentity 
     const QString &model = identity.answer;
     const auto record = m_hidStructInfoMap.find(path);
     if (!m_hidNameList.contains(model) || record == m_hidStructInfoMap.end()) {
-        qCDebug(lcHid).noquote() << "Device not listed:" << path << "answered" << model;
+        qCDebug(lcHid) << "Device not listed:" << path << "answered" << model;
         forgetPath(path);
         return false;
     }
@@ -376,7 +377,7 @@ hidDeviceListing::deviceIdentity hidDeviceListing::queryDevice(HidLayer *layer, 
     QByteArray text;
     identificationReply reply;
     if (!queryIdentification(*device, hidPath, &text) || !identificationReply::parse(text, queryNumber, &reply)) {
-        qCDebug(lcHid).noquote() << "No valid identification reply:" << hidPath << text;
+        qCDebug(lcHid) << "No valid identification reply:" << hidPath << text;
         return identity;
     }
     const BuildDateRead dateRead = readBuildDate(*device, reply, &identity.buildDate);

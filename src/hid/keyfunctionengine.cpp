@@ -203,7 +203,7 @@ void keyFunctionEngine::mouseReport(const hidReport &report)
     if (buttons != 0) {
         mouseButtonEvents(buttons, was);
         m_lastMouseButtons = buttons;
-        qCDebug(lcHid) << "------------------------- *** [MouseKey] m_temporaryNum:" << m_temporaryNum;
+        qCDebug(lcHidInput) << "------------------------- *** [MouseKey] m_temporaryNum:" << m_temporaryNum;
         // Buttons that carry a function leave the report; a mouse function
         // adds its own buttons and wheel to the ones passing through.
         echo[6] = static_cast<unsigned char>(buttons & ~m_temporaryNum);
@@ -216,7 +216,7 @@ void keyFunctionEngine::mouseReport(const hidReport &report)
         // A release ends its function whatever else the report carries: the
         // mouse may send the last button's release with a wheel tick.
         if (was != 0) {
-            qCDebug(lcHid) << "-------- End Key release:" << was << "  data[6]:" << buttons;
+            qCDebug(lcHidInput) << "-------- End Key release:" << was << "  data[6]:" << buttons;
             for (int bit = 0; bit < kMouseButtonBits; ++bit) {
                 if (was & (1 << bit))
                     mouseButtonEvent(1 << bit, 0);
@@ -224,7 +224,7 @@ void keyFunctionEngine::mouseReport(const hidReport &report)
             m_lastMouseButtons = 0;
         }
         if (wheel != 0)
-            qCDebug(lcHid).noquote() << (wheel == 1 ? "-------------- MouseKey_Scroll Up 0x01 ------------"
+            qCDebug(lcHidInput).noquote() << (wheel == 1 ? "-------------- MouseKey_Scroll Up 0x01 ------------"
                                                     : "-------------- MouseKey_Scroll Down 0xff ------------");
     }
     m_output.echoMouseReport(echo);
@@ -234,13 +234,13 @@ void keyFunctionEngine::mouseButtonEvents(unsigned char now, unsigned char was)
 {
     for (int bit = 0; bit < kMouseButtonBits; ++bit) {
         if ((now & (1 << bit)) && !(was & (1 << bit))) {
-            qCDebug(lcHid) << "-------- 1 Key Press:" << (1 << bit);
+            qCDebug(lcHidInput) << "-------- 1 Key Press:" << (1 << bit);
             mouseButtonEvent(1 << bit, 1);
         }
     }
     for (int bit = 0; bit < kMouseButtonBits; ++bit) {
         if (!(now & (1 << bit)) && (was & (1 << bit))) {
-            qCDebug(lcHid) << "-------- 3 Key Release:" << (1 << bit);
+            qCDebug(lcHidInput) << "-------- 3 Key Release:" << (1 << bit);
             mouseButtonEvent(1 << bit, 0);
         }
     }
@@ -306,7 +306,7 @@ void keyFunctionEngine::mouseButtonEvent(int buttonCode, int press)
         held.item = readItem(buttonCode);
         if (held.item.operateType == KeyOperateType::NoAssignment) {
             if (buttonCode == kDpiButton) {
-                qCDebug(lcHid) << "----------------------- *** [DPI is pressed] *** -----------------------";
+                qCDebug(lcHidInput) << "----------------------- *** [DPI is pressed] *** -----------------------";
                 m_output.mouseDpiKey();
             }
             return;
@@ -536,7 +536,7 @@ void keyFunctionEngine::textKey(int owner, const QString &text, int press)
 
 void keyFunctionEngine::shortcutKey(int owner, int index, int press)
 {
-    qCDebug(lcHid) << "------------------------------------------ ***Start*** "
+    qCDebug(lcHidInput) << "------------------------------------------ ***Start*** "
                       "------------------------------------------ flag:"
                    << press;
     if (!press) {

@@ -23,6 +23,7 @@
 #include <QMutexLocker>
 
 #include "app/ddatamanager.h"
+#include "app/messagelog.h"
 #include "hid/hidcommands.h"
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
@@ -135,7 +136,7 @@ MainHidInterFace::~MainHidInterFace()
 
 int MainHidInterFace::openHid(const QString &hidPath)
 {
-    if (m_isOpen) {
+    if (m_isOpen || m_running) {
         qCWarning(lcHid).noquote() << "openHid: the channel is already open on" << m_hidPath;
         return -1;
     }
@@ -154,6 +155,7 @@ int MainHidInterFace::openHid(const QString &hidPath)
     }
     m_reportId = reportIdForPath(hidPath);
     m_readSliceMs = std::max(1, hidTimings().readSliceMs);
+    m_running = true;
     m_isOpen = true;
 
     unsigned char query[kHidReportSize] = { kReportIdDefault, kCmdSerial };
@@ -287,9 +289,10 @@ int MainHidInterFace::sendLightFrame(const std::vector<hidReport> &frame)
 
 int MainHidInterFace::closeHid()
 {
-    if (!m_isOpen)
+    if (!m_isOpen && !m_running)
         return 0;
     m_isOpen = false;
+    m_running = false;
     // The reader may be waiting in a read without a timeout; only the
     // closing thread replaces the handle, so it is safe to use here.
     if (m_handle)
@@ -380,8 +383,10 @@ void MainHidInterFace::run()
 void MainHidInterFace::readLoop()
 {
     // Keys are answered here: a profile changed on disk is re-read on the
-    // application's thread, never on this one.
+    // application's thread, never on this one, and log lines are handed to
+    // the log's own thread.
     xmlDocumentCache::serveKeysWithoutFileWork();
+    messagelog::neverWaitOnThisThread();
     // Guarded even when the request seemed refused: a broker's answer that
     // came after the time-out still made this thread real-time.
 #ifdef Q_OS_LINUX
@@ -393,7 +398,7 @@ void MainHidInterFace::readLoop()
     const bool guarded = false;
 #endif
     int demotionsSeen = realtimeGuard::demotions();
-    while (m_isOpen) {
+    while (m_running) {
         hidReport report {};
         const int count = readTurn(&report);
         if (count > 0)
@@ -415,7 +420,7 @@ void MainHidInterFace::readLoop()
 int MainHidInterFace::readTurn(hidReport *report)
 {
     QMutexLocker turn(&m_readTurnMutex);
-    if (!m_isOpen || !m_handle)
+    if (!m_running || !m_handle)
         return 0;
     // A connection the close can wake is read without a timeout: an idle
     // device costs its reader nothing.
@@ -428,7 +433,7 @@ int MainHidInterFace::readTurn(hidReport *report)
 void MainHidInterFace::waitAfterReadError()
 {
     QMutexLocker lock(&m_wakeMutex);
-    if (m_isOpen)
+    if (m_running)
         m_wakeCondition.wait(&m_wakeMutex, QDeadlineTimer(m_readSliceMs.load(), Qt::PreciseTimer));
 }
 
@@ -463,7 +468,7 @@ void MainHidInterFace::writeLoop()
         handshakeDue = m_openedAt;
         handshakeDue += m_handshakeMs;
     }
-    while (m_isOpen) {
+    while (m_running) {
         if (handshakeDue.hasExpired()) {
             onShakeHandsRuning();
             handshakeDue += m_handshakeMs;
@@ -497,7 +502,7 @@ MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
     WriteOutcome outcome;
     letWaitingAnswersGo();
     std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
-    if (!m_isOpen || !m_handle)
+    if (!m_running || !m_handle)
         return outcome;
     {
         QMutexLocker lock(&m_lightDataMutex);
@@ -569,7 +574,7 @@ void MainHidInterFace::waitForWork(const QDeadlineTimer &handshakeDue)
     if (pendingLightData() > 0)
         until = std::min(until, QDeadlineTimer(m_readSliceMs.load(), Qt::PreciseTimer));
     QMutexLocker lock(&m_wakeMutex);
-    if (!m_wakePending && m_isOpen && !until.hasExpired())
+    if (!m_wakePending && m_running && !until.hasExpired())
         m_wakeCondition.wait(&m_wakeMutex, until);
     m_wakePending = false;
 }

@@ -198,6 +198,10 @@ private:
     void finishHidList(const hidDeviceListing &result);
 
     HidLayerUse m_layerUse;
+    // The channel's threads run while it is set: only openHid and closeHid
+    // change it. m_isOpen is public and others store into it (to show the
+    // channel as closed for a while); the threads must not end on that.
+    std::atomic<bool> m_running { false };
     std::unique_ptr<HidConnection> m_handle; // replaced only under both turn mutexes
     std::atomic<int> m_reportId { kReportIdDefault };
     bool m_isHandshaking = false; // a device's channel, not the listing

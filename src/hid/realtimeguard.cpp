@@ -36,8 +36,12 @@ void onProcessorLimit(int)
         const long policy = ::syscall(SYS_sched_getscheduler, threadId);
         if (policy < 0 || (policy & ~long(SCHED_RESET_ON_FORK)) == SCHED_OTHER)
             continue;
+        // The broker hands out real-time with SCHED_RESET_ON_FORK, and only
+        // a privileged caller may clear that flag (EPERM otherwise): it is
+        // kept, so that an ordinary user's thread is put back too.
         sched_param normal {};
-        if (::syscall(SYS_sched_setscheduler, threadId, SCHED_OTHER, &normal) == 0)
+        const long normalPolicy = SCHED_OTHER | (policy & long(SCHED_RESET_ON_FORK));
+        if (::syscall(SYS_sched_setscheduler, threadId, normalPolicy, &normal) == 0)
             demoted = true;
     }
     if (demoted) {

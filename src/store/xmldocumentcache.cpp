@@ -350,6 +350,17 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
     const std::shared_ptr<const TiXmlDocument> doc = snapshot(path, &stamp, &missing);
     if (missing)
         return nullptr;
+    if (!doc) {
+        // Read while another program rewrites it in place (cut short, not
+        // yet well-formed): the index of the last complete file stays until
+        // a complete new one is built. Its entry keeps its stamp, so the
+        // next read looks at the file again.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = std::find_if(
+            m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+        if (it != m_keyEntries.end() && it->index)
+            return it->index;
+    }
     std::shared_ptr<const keyItemIndex> index = buildKeyIndex(doc ? doc->RootElement() : nullptr);
 
     std::vector<KeyEntry> released;

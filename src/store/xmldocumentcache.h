@@ -64,6 +64,9 @@ public:
     // unusable file is reported to the day log once per version of the file.
     std::shared_ptr<const TiXmlDocument> snapshot(const char *path);
     // The key index of the file as it is now; null when the file is missing.
+    // A file that cannot be read (another program writing it in place)
+    // never replaces an index built before: that one is served until a
+    // complete file is indexed.
     // Served without a parse while the file keeps the stamp it was built
     // from, and while the store's own save of the file is under way (the
     // reader then gets the index of before the save). Built from the file
