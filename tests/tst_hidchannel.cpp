@@ -8,6 +8,7 @@
 
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "relayedspy.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
@@ -344,7 +345,7 @@ void tst_HidChannel::lightWriteErrorReported()
     channel.sendLightData(packet, 64);
     emulator.layer.unplug(device);
 
-    QSignalSpy errors(&channel, &MainHidInterFace::sigHidWriteErrorInfo);
+    RelayedSpy errors(&channel, &MainHidInterFace::sigHidWriteErrorInfo);
     channel.start();
     QTRY_COMPARE(errors.count(), 2); // one per light packet; the failed command is not reported
     QCOMPARE(errors[0][0].toString(), QString("hid_write lightData ERROR:[-1] Device disconnected"));
@@ -437,13 +438,13 @@ void tst_HidChannel::idleReaderWaitsForReportOrClose()
     EmulatorScope emulator(timings);
     const auto device = emulator.layer.addModel("BX427");
     MainHidInterFace channel(1, "BX427");
-    QSignalSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
+    RelayedSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
     QCOMPARE(channel.openHid(device->vendorPath()), 0);
     channel.start();
     QVERIFY(serial.wait(5000));
 
     device->setReplyDelay(400);
-    QSignalSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
+    RelayedSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
     const int readsBefore = device->readCount();
     unsigned char query[64] = { 0x01, 0x0A };
     QCOMPARE(channel.sendCmd(query, 64), 0);
