@@ -357,7 +357,7 @@ void MainHidInterFace::onShakeHandsRuning()
         = { kReportIdDefault, kCmdStatus, 0, 0, 0, 0x01, static_cast<unsigned char>(m_isAppMode ? 0 : 1) };
     if (sendCmd(report, kHidReportSize) < 0)
         qCDebug(lcHid).noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                                 << hidName() << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+                                 << hidName() << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum.load();
 }
 
 void MainHidInterFace::onTimeout() { }

@@ -141,7 +141,8 @@ public:
     // packet is already written is finished, not cut.
     std::atomic<bool> m_isClearLightData { false };
     std::atomic<bool> m_isSnReceived { false }; // a 0x15 report arrived since the open
-    int32_t m_ShakeHandsRunNum = 0;
+    // Zeroed by the open and the close, read by the writer for its log line.
+    std::atomic<int32_t> m_ShakeHandsRunNum { 0 };
     QString m_strSN; // the device's serial, kept here by its link
 
     // A listing (or its hand-on) runs. GUI thread only: the listing state
