@@ -9,6 +9,7 @@
 // under bench/busyloops.sh); with light streaming, within one packet's
 // write time of the figure without light.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <pthread.h>
+#include <sched.h>
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "benchprofile.h"
 #include "benchstats.h"
@@ -213,48 +218,250 @@ private:
     std::thread m_thread;
 };
 
+// Where each key's time went, on the device's clock: its report sent, taken
+// by the channel's reader, the answer's write begun and received. Every
+// packet the device receives is counted as it arrives (the end of its
+// write), so a key can be told by how many light packets went out between
+// the reader taking it and its answer. The bound is one: the packet already
+// on the wire when the key came.
+class WireTrace
+{
+public:
+    explicit WireTrace(const EmulatedDevice &device)
+        : m_device(device)
+    {
+    }
+    // In the writing thread (the channel's writer or reader).
+    void packetReceived(const hidReport &report)
+    {
+        const qint64 now = m_device.nowNs();
+        if (report[1] == 0x0f) {
+            const int index = m_light.load();
+            m_lightEnds[std::size_t(index) % m_lightEnds.size()].store(now);
+            m_lightStarts[std::size_t(index) % m_lightStarts.size()].store(m_device.lastWriteStartNs());
+            m_light.store(index + 1); // only the writer writes light
+        } else if (report[1] != 0x04)
+            m_other.fetch_add(1);
+        else {
+            m_current.answerStart = m_device.lastWriteStartNs();
+            m_current.taken = m_device.lastReportTakenNs();
+            m_current.lightAtAnswer = m_light.load();
+            m_current.otherAtAnswer = m_other.load();
+            m_current.lastLightEnd = m_current.lightAtAnswer > 0
+                ? m_lightEnds[std::size_t(m_current.lightAtAnswer - 1) % m_lightEnds.size()].load()
+                : 0;
+            m_answer.store(now);
+        }
+    }
+    // In the benchmark's thread, just before the key is sent.
+    void keySent()
+    {
+        m_answer.store(0);
+        m_sent = m_device.nowNs();
+        m_lightAtSend = m_light.load();
+    }
+    // Once the answer arrived (the event loop ran after it): the key's
+    // latency in seconds.
+    double keyAnswered()
+    {
+        const qint64 answer = m_answer.load();
+        const qint64 taken = std::max(m_sent, m_current.taken);
+        Key key;
+        key.latencyUs = double(answer - m_sent) / 1e3;
+        // Light packets that ended after the reader had the key (the one
+        // still on the wire then counts) and before the answer.
+        for (int i = m_lightAtSend; i < m_current.lightAtAnswer; ++i) {
+            const qint64 end = m_lightEnds[std::size_t(i) % m_lightEnds.size()].load();
+            if (end <= taken)
+                continue;
+            if (++key.light == 1)
+                key.wireUs = double(end - m_lightStarts[std::size_t(i) % m_lightStarts.size()].load()) / 1e3;
+        }
+        key.other = m_current.otherAtAnswer;
+        key.deliveryUs = double(taken - m_sent) / 1e3;
+        key.turnUs = double(m_current.answerStart - taken) / 1e3;
+        key.handOverUs = double(m_current.answerStart - std::max(taken, m_current.lastLightEnd)) / 1e3;
+        key.writeUs = double(answer - m_current.answerStart) / 1e3;
+        m_keys.push_back(key);
+        return key.latencyUs / 1e6;
+    }
+    std::vector<double> latencies() const
+    {
+        std::vector<double> samples;
+        for (const Key &key : m_keys)
+            samples.push_back(key.latencyUs);
+        return samples;
+    }
+    // Keys by light packets waited for (0, 1, 2 or more), the same for the
+    // slowest one in a hundred, other packets sent besides, and the parts of
+    // the time: from the key sent to the reader taking it (the emulator's
+    // sending thread and the reader's wake-up), from there to the answer's
+    // write (the engine, the packet on the wire, the hand-over of the write
+    // turn after it) and the answer's own write; p99 over all keys and the
+    // mean over the slowest one in a hundred; and the p99 of the write of
+    // the light packet a key waited for (wire).
+    void report(benchmark::State &state) const
+    {
+        if (m_keys.empty())
+            return;
+        std::vector<double> sorted = latencies();
+        std::sort(sorted.begin(), sorted.end());
+        const double slow = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+        int waited[3] = {}, slowWaited[3] = {}, slowKeys = 0;
+        std::vector<double> delivery, turn, handOver, write, wire;
+        double slowParts[3] = {};
+        for (const Key &key : m_keys) {
+            const int bucket = std::clamp(key.light, 0, 2);
+            ++waited[bucket];
+            delivery.push_back(key.deliveryUs);
+            turn.push_back(key.turnUs);
+            handOver.push_back(key.handOverUs);
+            if (key.light > 0)
+                wire.push_back(key.wireUs);
+            write.push_back(key.writeUs);
+            if (key.latencyUs < slow)
+                continue;
+            ++slowWaited[bucket];
+            ++slowKeys;
+            slowParts[0] += key.deliveryUs;
+            slowParts[1] += key.turnUs;
+            slowParts[2] += key.writeUs;
+        }
+        state.counters["waited0"] = waited[0];
+        state.counters["waited1"] = waited[1];
+        state.counters["waited2up"] = waited[2];
+        state.counters["slow_waited0"] = slowWaited[0];
+        state.counters["slow_waited1"] = slowWaited[1];
+        state.counters["slow_waited2up"] = slowWaited[2];
+        state.counters["other_packets"] = m_keys.back().other;
+        state.counters["delivery_p99_us"] = percentile(delivery, 99);
+        state.counters["turn_p99_us"] = percentile(turn, 99);
+        state.counters["handover_p99_us"] = percentile(handOver, 99);
+        state.counters["write_p99_us"] = percentile(write, 99);
+        if (!wire.empty())
+            state.counters["wire_p99_us"] = percentile(wire, 99);
+        state.counters["slow_delivery_us"] = slowParts[0] / slowKeys;
+        state.counters["slow_turn_us"] = slowParts[1] / slowKeys;
+        state.counters["slow_write_us"] = slowParts[2] / slowKeys;
+    }
+
+private:
+    struct Key
+    {
+        double latencyUs = 0;
+        int light = 0;
+        int other = 0;
+        double deliveryUs = 0;
+        double turnUs = 0;
+        double handOverUs = 0;
+        double wireUs = 0; // the write of the light packet waited for
+        double writeUs = 0;
+    };
+    // Written by the thread that writes the answer, read once the event
+    // loop ran after it.
+    struct Answer
+    {
+        qint64 taken = 0;
+        qint64 answerStart = 0;
+        qint64 lastLightEnd = 0;
+        int lightAtAnswer = 0;
+        int otherAtAnswer = 0;
+    };
+    static double percentile(std::vector<double> values, int p)
+    {
+        std::sort(values.begin(), values.end());
+        return values[std::min(values.size() - 1, values.size() * std::size_t(p) / 100)];
+    }
+
+    const EmulatedDevice &m_device;
+    std::atomic<int> m_light { 0 };
+    std::atomic<int> m_other { 0 };
+    // By light packet number: the end and the start of its write.
+    std::array<std::atomic<qint64>, 256> m_lightEnds {};
+    std::array<std::atomic<qint64>, 256> m_lightStarts {};
+    std::atomic<qint64> m_answer { 0 };
+    Answer m_current;
+    qint64 m_sent = 0;
+    int m_lightAtSend = 0;
+    std::vector<Key> m_keys;
+};
+
 // The round trip of BM_KeyReportRoundTrip (key 103) on a device whose every
 // write takes the first argument in microseconds (an interrupt endpoint
 // takes up to a millisecond), without light (second argument 0) and while
 // a light effect streams (1). The answer's own write takes that time too.
+// Besides the percentiles it reports how many light packets each key waited
+// for (WireTrace).
 void BM_KeyRoundTripWithLight(benchmark::State &state)
 {
     QEventLoop loop;
     Rig rig;
     rig.device->setWriteLatency(int(state.range(0)));
+    WireTrace trace(*rig.device);
+    rig.device->setReportObserver([&](const hidReport &report) {
+        trace.packetReceived(report);
+        if (report[1] == 0x04)
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     std::unique_ptr<LightStream> light;
     if (state.range(1))
         light = std::make_unique<LightStream>(rig.link->m_hidInterFace);
-    std::atomic<Clock::rep> received { 0 };
-    rig.device->setReportObserver([&](const hidReport &report) {
-        if (report[1] != 0x04)
-            return;
-        received.store(Clock::now().time_since_epoch().count());
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
     const hidReport press = rig.keyReport(kRemappedKey);
     const hidReport release = rig.keyReport(0);
-    std::vector<double> samples;
     bool pressed = false;
     for (auto _ : state) {
         pressed = !pressed;
-        received.store(0);
-        const Clock::time_point sent = Clock::now();
+        trace.keySent();
         rig.device->sendReport(pressed ? press : release);
         loop.exec();
-        const Clock::duration latency = Clock::duration(received.load()) - sent.time_since_epoch();
-        samples.push_back(micros(latency));
-        state.SetIterationTime(std::chrono::duration<double>(latency).count());
+        state.SetIterationTime(trace.keyAnswered());
     }
     light.reset();
     rig.device->setReportObserver(nullptr);
     rig.device->setWriteLatency(0);
-    reportPercentiles(state, samples);
+    reportPercentiles(state, trace.latencies());
+    trace.report(state);
 }
 BENCHMARK(BM_KeyRoundTripWithLight)
     ->ArgsProduct({ { 0, 250, 1000 }, { 0, 1 } })
     ->UseManualTime()
     ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The machine's own floor under the figures above: the emulated device's
+// write is a sleep of that many microseconds (first argument), here slept
+// 2,000 times by a thread at the reader's real-time priority (second
+// argument 1; where the system refuses it the label says so) or at ordinary
+// priority (0), with nothing else of the program running. The figures are
+// how long each sleep really took.
+void BM_WriteSleepOnThisMachine(benchmark::State &state)
+{
+    const auto sleepUs = static_cast<unsigned long>(state.range(0));
+    bool realTime = false;
+    std::vector<double> samples;
+    std::thread sleeper([&] {
+        if (state.range(1)) {
+            sched_param priority {};
+            priority.sched_priority = 2;
+            realTime = ::pthread_setschedparam(::pthread_self(), SCHED_RR, &priority) == 0;
+        }
+        for (int i = 0; i < 2000; ++i) {
+            const Clock::time_point start = Clock::now();
+            QThread::usleep(sleepUs);
+            samples.push_back(micros(Clock::now() - start));
+        }
+    });
+    sleeper.join();
+    for (auto _ : state)
+        state.SetIterationTime(samples.back() / 1e6);
+    if (state.range(1) && !realTime)
+        state.SetLabel("real-time priority refused");
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_WriteSleepOnThisMachine)
+    ->ArgsProduct({ { 250, 1000 }, { 0, 1 } })
+    ->UseManualTime()
+    ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);
 
 // A key pressed right after another program rewrote a large profile (about

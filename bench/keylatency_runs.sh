@@ -7,8 +7,9 @@
 # a quiet machine and then with a busy loop pinned to each processor
 # (bench/busyloops.sh), so both see the same load. Prints one line per
 # benchmark: round, load, build, benchmark, median, 99th percentile and
-# largest sample in microseconds; the medians over rounds are computed
-# from these lines.
+# largest sample in microseconds, then the benchmark's trace counters if it
+# has any (BM_KeyRoundTripWithLight: keys by light packets waited for); the
+# medians over rounds are computed from these lines.
 set -eu
 
 if [ $# -ne 4 ]; then
@@ -26,7 +27,7 @@ run_one() { # round load build binary
         "$4" --benchmark_filter="$filter" 2>/dev/null
     fi | awk -v round="$1" -v load="$2" -v build="$3" '
         /^BM_/ {
-            median = p99 = max = "";
+            median = p99 = max = trace = "";
             for (i = 1; i <= NF; ++i) {
                 split($i, kv, "=");
                 value = kv[2];
@@ -34,10 +35,11 @@ run_one() { # round load build binary
                 if (kv[1] == "median_us") median = value * scale;
                 if (kv[1] == "p99_us") p99 = value * scale;
                 if (kv[1] == "max_us") max = value * scale;
+                if (kv[1] ~ /^(waited|slow_|other_packets|delivery_|turn_|handover_|write_|wire_)/) trace = trace " " kv[1] "=" value * scale;
             }
             name = $1; sub(/\/iterations:.*/, "", name);
             if (median != "")
-                printf "%s %s %s %s median=%.1f p99=%.1f max=%.1f\n", round, load, build, name, median, p99, max;
+                printf "%s %s %s %s median=%.1f p99=%.1f max=%.1f%s\n", round, load, build, name, median, p99, max, trace;
         }'
 }
 

@@ -8,6 +8,7 @@
 
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
+#include "relayedspy.h"
 #include "testsupport.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
@@ -29,6 +30,7 @@ private slots:
     void lightDropRequest();
     void lightFrameWhole();
     void answerWaitsForOnePacketOfAFrame();
+    void keyBeingLookedUpHoldsBackTheNextPacket();
     void lightWriteErrorReported();
     void receivedReports_data();
     void receivedReports();
@@ -332,6 +334,57 @@ void tst_HidChannel::answerWaitsForOnePacketOfAFrame()
     device->setWriteLatency(0);
 }
 
+// A key whose lookup outlasts the packet on the wire still waits for that
+// packet only: while the reader has the report in hand, the writer puts no
+// further light packet on the wire. The lookup here waits until two more
+// light packets have arrived (at most two seconds): before, the writer
+// wrote on meanwhile and the answer came behind them.
+void tst_HidChannel::keyBeingLookedUpHoldsBackTheNextPacket()
+{
+    QSemaphore lightAfterKey; // outlives the device and the channel
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    channel.setReportHook([&channel, &lightAfterKey](const hidReport &report, int) {
+        if (report[1] != 0x04)
+            return false;
+        lightAfterKey.tryAcquire(2, 2000);
+        unsigned char answer[64] = { 0x01, 0x04 };
+        channel.sendCmd(answer, 64);
+        return true;
+    });
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.start();
+    QTRY_COMPARE(device->receivedCount(), 1); // the serial query
+    device->setWriteLatency(5000);
+    EmulatedDevice *keyboard = device.get();
+    device->setReportObserver([keyboard, &lightAfterKey](const hidReport &report) {
+        if (report[1] != 0x0F)
+            return;
+        if (report[4] == 0)
+            keyboard->sendReport(keyboard->makeReport(0x04, QByteArray(8, '\0')));
+        else
+            lightAfterKey.release();
+    });
+    channel.m_isLightDataOutput = true;
+    QCOMPARE(channel.sendLightFrame(colourFrame(10)), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        device->receivedReports(0x0F).size() == 10 && device->receivedReports(0x04).size() == 1, 20000);
+    device->setReportObserver(nullptr);
+    QList<int> order;
+    for (const QByteArray &r : device->receivedReports()) {
+        if (r[1] == 0x0F || r[1] == 0x04)
+            order.append(static_cast<unsigned char>(r[1]));
+    }
+    // Packet 0 was ending as the key came; packet 1 may have been taken
+    // before the reader had the report.
+    const int packetsBeforeAnswer = int(order.indexOf(0x04));
+    QVERIFY2(packetsBeforeAnswer >= 1 && packetsBeforeAnswer <= 2,
+        qPrintable(QStringLiteral("the answer came after %1 packets").arg(packetsBeforeAnswer)));
+    device->setWriteLatency(0);
+}
+
 void tst_HidChannel::lightWriteErrorReported()
 {
     EmulatorScope emulator;
@@ -345,7 +398,7 @@ void tst_HidChannel::lightWriteErrorReported()
     channel.sendLightData(packet, 64);
     emulator.layer.unplug(device);
 
-    QSignalSpy errors(&channel, &MainHidInterFace::sigHidWriteErrorInfo);
+    RelayedSpy errors(&channel, &MainHidInterFace::sigHidWriteErrorInfo);
     channel.start();
     QTRY_COMPARE(errors.count(), 2); // one per light packet; the failed command is not reported
     QCOMPARE(errors[0][0].toString(), QString("hid_write lightData ERROR:[-1] Device disconnected"));
@@ -467,13 +520,13 @@ void tst_HidChannel::idleReaderWaitsForReportOrClose()
     EmulatorScope emulator(timings);
     const auto device = emulator.layer.addModel("BX427");
     MainHidInterFace channel(1, "BX427");
-    QSignalSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
+    RelayedSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
     QCOMPARE(channel.openHid(device->vendorPath()), 0);
     channel.start();
     QVERIFY(serial.wait(5000));
 
     device->setReplyDelay(400);
-    QSignalSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
+    RelayedSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
     const int readsBefore = device->readCount();
     unsigned char query[64] = { 0x01, 0x0A };
     QCOMPARE(channel.sendCmd(query, 64), 0);

@@ -8,43 +8,25 @@
 #include "hid/gethidlistthread.h"
 #include "hid/hidchangewatch.h"
 #include "hidtestsupport.h"
+#include "relayedspy.h"
 
 Q_DECLARE_METATYPE(EmulatedPathStyle)
 
 namespace {
-// The poller's signals, handed to the test's thread before they are
-// recorded: a spy fed straight from the poller's thread would be read here
-// while it grows there, and a count could be read before its pass ended.
-class PassRelay : public QObject
-{
-    Q_OBJECT
-public:
-    explicit PassRelay(getHidListThread &poller)
-    {
-        // Direct when a test runs a pass itself, queued from the thread.
-        connect(&poller, &getHidListThread::sigInsetOneDevice, this, &PassRelay::inserted);
-        connect(&poller, &getHidListThread::sigRemoveOneDevice, this, &PassRelay::removed);
-        connect(&poller, &getHidListThread::sigHidConnectNum, this, &PassRelay::counted);
-    }
-signals:
-    void inserted();
-    void removed();
-    void counted(int number);
-};
-
+// The poller's signals, recorded in the test's thread (direct when a test
+// runs a pass itself, queued from the poller's thread): a count is never
+// read while the poller is still adding to it.
 struct PassSignals
 {
     explicit PassSignals(getHidListThread &poller)
-        : relay(poller)
-        , inserted(&relay, &PassRelay::inserted)
-        , removed(&relay, &PassRelay::removed)
-        , counted(&relay, &PassRelay::counted)
+        : inserted(&poller, &getHidListThread::sigInsetOneDevice)
+        , removed(&poller, &getHidListThread::sigRemoveOneDevice)
+        , counted(&poller, &getHidListThread::sigHidConnectNum)
     {
     }
-    PassRelay relay;
-    QSignalSpy inserted;
-    QSignalSpy removed;
-    QSignalSpy counted;
+    RelayedSpy inserted;
+    RelayedSpy removed;
+    RelayedSpy counted;
 };
 
 // The emulated devices, but woken by a watch of a stand-in node folder.

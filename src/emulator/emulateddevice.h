@@ -113,6 +113,12 @@ public:
     // however long it waited: how often a reader woke.
     int readCount() const { return m_reads.load(); }
     void countRead() { ++m_reads; }
+    // When (nowNs) the host last took a report from a handle, and last began
+    // a write: where a report's time went, for the latency benchmarks.
+    qint64 lastReportTakenNs() const { return m_lastTakenNs.load(); }
+    void noteReportTaken() { m_lastTakenNs.store(nowNs()); }
+    qint64 lastWriteStartNs() const { return m_lastWriteStartNs.load(); }
+    void noteWriteStarted() { m_lastWriteStartNs.store(nowNs()); }
 
     // What the host sent, in order: all of it, or the latest `limit` reports
     // once a limit is set (the program's own emulated devices run for days
@@ -258,6 +264,8 @@ private:
     std::atomic<int> m_openFailures { 0 };
     std::atomic<int> m_writeLatencyUs { 0 };
     std::atomic<int> m_reads { 0 };
+    std::atomic<qint64> m_lastTakenNs { 0 };
+    std::atomic<qint64> m_lastWriteStartNs { 0 };
     std::atomic<bool> m_sleepTimeSilent { false };
     std::atomic<int> m_specialKeyMode { 0 };
     std::atomic<int> m_factoryRestores { 0 };

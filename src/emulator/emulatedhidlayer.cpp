@@ -58,6 +58,7 @@ public:
             QMutexLocker lock(&m_queue->mutex);
             return disconnected();
         }
+        m_device->noteWriteStarted();
         if (const int latencyUs = m_device->writeLatencyUs())
             QThread::usleep(static_cast<unsigned long>(latencyUs));
         if (m_vendorInterface && !m_device->receive(data, length, m_generation)) {
@@ -94,6 +95,7 @@ private:
     {
         const QByteArray report = m_queue->reports.front().first;
         m_queue->reports.pop_front();
+        m_device->noteReportTaken();
         const std::size_t count = std::min<std::size_t>(length, static_cast<std::size_t>(report.size()));
         std::memcpy(data, report.constData(), count);
         return static_cast<int>(count);

@@ -181,7 +181,7 @@ int MainHidInterFace::sendCmd(unsigned char *report, int length)
         const hidReport packet = copyOf(report, length);
         if (QThread::currentThread() == this && writeFromReader(packet))
             return 0;
-        QMutexLocker lock(&m_cmdMutex);
+        std::unique_lock<inheritingMutex> lock(m_cmdMutex);
         m_cmdQueue.push_back(packet);
     } catch (const std::bad_alloc &) {
         qCWarning(lcHid) << "sendCmd: out of memory, report not queued";
@@ -198,14 +198,11 @@ bool MainHidInterFace::writeFromReader(const hidReport &packet)
 {
     m_answersWaiting.fetch_add(1);
     std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
-    if (m_answersWaiting.fetch_sub(1) == 1) {
-        QMutexLocker handOver(&m_handOverMutex);
-        m_answersDone.wakeAll();
-    }
+    m_answersWaiting.fetch_sub(1);
     if (!m_isOpen || !m_handle)
         return false;
     {
-        QMutexLocker lock(&m_cmdMutex);
+        std::unique_lock<inheritingMutex> lock(m_cmdMutex);
         if (!m_cmdQueue.empty()) {
             m_cmdQueue.push_back(packet);
             lock.unlock();
@@ -241,7 +238,7 @@ int MainHidInterFace::sendLightData(unsigned char *packet, int length)
         return -1;
     if (m_reportId == kReportIdCollection6)
         packet[0] = kReportIdCollection6;
-    QMutexLocker lock(&m_lightDataMutex);
+    std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
     carryOutDropRequest(); // a request raised before this packet never cuts its frame
     const int pending = static_cast<int>(m_lightDataQueue.size());
     if (pending == 0)
@@ -266,7 +263,7 @@ int MainHidInterFace::sendLightFrame(const std::vector<hidReport> &frame)
     if (!m_isOpen || frame.empty())
         return -1;
     const bool collection6 = m_reportId == kReportIdCollection6;
-    QMutexLocker lock(&m_lightDataMutex);
+    std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
     carryOutDropRequest();
     if (!m_isLightDataOutput || !m_lightDataQueue.empty())
         return static_cast<int>(frame.size());
@@ -321,20 +318,20 @@ void MainHidInterFace::drainCommands(int timeoutMs)
 
 void MainHidInterFace::clearLightData()
 {
-    QMutexLocker lock(&m_lightDataMutex);
+    std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
     m_lightDataQueue.clear();
     m_isFrameStarted = false;
 }
 
 int MainHidInterFace::pendingLightData() const
 {
-    QMutexLocker lock(&m_lightDataMutex);
+    std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
     return static_cast<int>(m_lightDataQueue.size());
 }
 
 int MainHidInterFace::pendingCommands() const
 {
-    QMutexLocker lock(&m_cmdMutex);
+    std::unique_lock<inheritingMutex> lock(m_cmdMutex);
     return static_cast<int>(m_cmdQueue.size());
 }
 
@@ -360,7 +357,7 @@ void MainHidInterFace::onShakeHandsRuning()
         = { kReportIdDefault, kCmdStatus, 0, 0, 0, 0x01, static_cast<unsigned char>(m_isAppMode ? 0 : 1) };
     if (sendCmd(report, kHidReportSize) < 0)
         qCDebug(lcHid).noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                                 << hidName() << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+                                 << hidName() << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum.load();
 }
 
 void MainHidInterFace::onTimeout() { }
@@ -444,7 +441,7 @@ void MainHidInterFace::deliverReport(const hidReport &report, int count)
     // Keys answered by the hook stay off the GUI thread's queue: its lock is
     // one a preempted GUI thread may hold, and the reader must be free for
     // the next report.
-    if (m_reportHook && m_reportHook(report, count))
+    if (m_reportHook && answeredByHook(report, count))
         return;
     const QByteArray data = zeroFilledReport(report.data(), count);
     if (static_cast<unsigned char>(data[1]) == kCmdSerial) {
@@ -454,6 +451,26 @@ void MainHidInterFace::deliverReport(const hidReport &report, int count)
         emit sigHidSnGetOver(this, data, hidName());
     }
     emit sigHidDataArrived(data, count, m_threadIndex);
+}
+
+// The report is in hand from here, and the hook may answer it: the writer
+// puts no further packet on the wire until the hook is done (see
+// takeTurnAfterAnswers). Were it announced only once the engine has decided,
+// a key whose lookup outlasts the packet on the wire would wait for the next
+// packet too.
+bool MainHidInterFace::answeredByHook(const hidReport &report, int count)
+{
+    struct announcement
+    {
+        explicit announcement(std::atomic<int> &waiting)
+            : m_waiting(waiting)
+        {
+            m_waiting.fetch_add(1);
+        }
+        ~announcement() { m_waiting.fetch_sub(1); }
+        std::atomic<int> &m_waiting;
+    } answerMayCome(m_answersWaiting);
+    return m_reportHook(report, count);
 }
 
 // Write turns, one packet each, for as long as there is something to write;
@@ -484,28 +501,35 @@ void MainHidInterFace::writeLoop()
     }
 }
 
-// The writer, between two turns: an answer waiting for the turn goes
-// first, so a key waits at most for the one packet already on the wire.
-// The answer takes the turn as soon as it is free, so this wait is one
-// write at most.
-void MainHidInterFace::letWaitingAnswersGo()
+// The writer takes the turn only when no answer of the reader waits for it,
+// so a key waits at most for the one packet already on the wire. An answer
+// announces itself before it asks for the turn; given back while the answer
+// waits, the turn goes straight to it (the kernel hands a priority-inheriting
+// mutex to its waiter), and the writer then waits in the turn's own lock for
+// the answer's write. Nothing else is shared: the reader, perhaps at
+// real-time priority, must never wait for a lock that this thread of
+// ordinary priority may hold while it is preempted.
+void MainHidInterFace::takeTurnAfterAnswers(std::unique_lock<inheritingMutex> &turn)
 {
-    if (m_answersWaiting.load() == 0)
-        return;
-    QMutexLocker handOver(&m_handOverMutex);
-    while (m_answersWaiting.load() > 0)
-        m_answersDone.wait(&m_handOverMutex);
+    turn.lock();
+    while (m_answersWaiting.load() > 0) {
+        turn.unlock();
+        // The report is still being looked up, or its answer does not wait
+        // in the lock yet.
+        QThread::yieldCurrentThread();
+        turn.lock();
+    }
 }
 
 MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
 {
     WriteOutcome outcome;
-    letWaitingAnswersGo();
-    std::lock_guard<inheritingMutex> turn(m_writeTurnMutex);
+    std::unique_lock<inheritingMutex> turn(m_writeTurnMutex, std::defer_lock);
+    takeTurnAfterAnswers(turn);
     if (!m_running || !m_handle)
         return outcome;
     {
-        QMutexLocker lock(&m_lightDataMutex);
+        std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
         carryOutDropRequest();
     }
     hidReport packet;
@@ -526,7 +550,7 @@ MainHidInterFace::WriteOutcome MainHidInterFace::writeTurn()
 
 bool MainHidInterFace::takeCommand(hidReport *packet)
 {
-    QMutexLocker lock(&m_cmdMutex);
+    std::unique_lock<inheritingMutex> lock(m_cmdMutex);
     if (m_cmdQueue.empty())
         return false;
     *packet = m_cmdQueue.front();
@@ -537,7 +561,7 @@ bool MainHidInterFace::takeCommand(hidReport *packet)
 // Only packets of a complete frame leave, and only while light output is on.
 bool MainHidInterFace::takeLightPacket(hidReport *packet)
 {
-    QMutexLocker lock(&m_lightDataMutex);
+    std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
     if (m_lightDataQueue.empty() || !m_isLightDataOutput || m_isFrameOpen)
         return false;
     *packet = m_lightDataQueue.front();
@@ -548,7 +572,7 @@ bool MainHidInterFace::takeLightPacket(hidReport *packet)
 
 void MainHidInterFace::afterLightWrite()
 {
-    QMutexLocker lock(&m_lightDataMutex);
+    std::unique_lock<inheritingMutex> lock(m_lightDataMutex);
     if (m_lightDataQueue.size() > kLightBacklogLimit) {
         m_lightDataQueue.clear();
         m_isFrameStarted = false;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <QByteArray>
@@ -141,7 +142,8 @@ public:
     // packet is already written is finished, not cut.
     std::atomic<bool> m_isClearLightData { false };
     std::atomic<bool> m_isSnReceived { false }; // a 0x15 report arrived since the open
-    int32_t m_ShakeHandsRunNum = 0;
+    // Zeroed by the open and the close, read by the writer for its log line.
+    std::atomic<int32_t> m_ShakeHandsRunNum { 0 };
     QString m_strSN; // the device's serial, kept here by its link
 
     // A listing (or its hand-on) runs. GUI thread only: the listing state
@@ -183,13 +185,14 @@ private:
     void writeLoop();
     int readTurn(hidReport *report);
     WriteOutcome writeTurn();
-    void letWaitingAnswersGo();
+    void takeTurnAfterAnswers(std::unique_lock<inheritingMutex> &turn);
     bool takeCommand(hidReport *packet);
     bool writeFromReader(const hidReport &packet);
     bool takeLightPacket(hidReport *packet);
     void afterLightWrite();
     void carryOutDropRequest();
     void deliverReport(const hidReport &report, int count);
+    bool answeredByHook(const hidReport &report, int count);
     void waitForWork(const QDeadlineTimer &handshakeDue);
     void waitAfterReadError();
     void wakeWriter();
@@ -213,19 +216,22 @@ private:
     reportHook m_reportHook; // set before the thread starts, then only read by it
 
     mutable QMutex m_nameMutex;
-    mutable QMutex m_lightDataMutex;
+    // The queues' locks are taken inside a write turn and by the reader
+    // (commands), so they inherit priority too: a producer of ordinary
+    // priority preempted while it holds one would otherwise keep a
+    // real-time reader waiting behind the writer.
+    mutable inheritingMutex m_lightDataMutex;
     // Held by the writer for a whole write turn, a blocking device write.
     // The reader, perhaps at real-time priority, waits for it to answer a
     // key: the writer then runs at the reader's priority until it lets go.
     inheritingMutex m_writeTurnMutex;
-    // Answers from the reader waiting for the write turn. The writer lets
-    // them have it before it takes its next turn: a Qt mutex does not hand
-    // itself to a waiter, and a writer that re-takes it at once would make a
-    // key wait for the rest of a light frame, not just the packet on the wire.
+    // Answers from the reader waiting for the write turn, and reports in the
+    // reader's hand that may get one. The writer lets them have the turn
+    // before it takes its next: a writer that re-took it at once would make
+    // a key wait for the rest of a light frame, not just the packet on the
+    // wire.
     std::atomic<int> m_answersWaiting { 0 };
-    QMutex m_handOverMutex;
-    QWaitCondition m_answersDone; // m_answersWaiting went to 0; under m_handOverMutex
-    mutable QMutex m_cmdMutex;
+    mutable inheritingMutex m_cmdMutex;
     QMutex m_readTurnMutex; // held by the reader for a whole read turn
     std::deque<hidReport> m_cmdQueue; // under m_cmdMutex
     std::deque<hidReport> m_lightDataQueue; // under m_lightDataMutex
