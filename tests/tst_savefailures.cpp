@@ -348,6 +348,8 @@ void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile()
     }
     QVERIFY(fit > 1);
     QVERIFY(!shown.page->m_xmlInterface->hasCustomKeyInfo(shown.page->m_profileXmlPath.constData(), "1", "30"));
+}
+
 namespace {
 // A mouse profile with six DPI levels, level 3 (2200) in use.
 bool writeMouseProfile(xmlInterface &store, const QByteArray &path)
