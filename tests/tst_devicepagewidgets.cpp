@@ -57,7 +57,7 @@ void tst_DevicePageWidgets::dialogLook()
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(dialog.windowType(), Qt::Tool);
     QVERIFY(dialog.testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog.windowTitle(), QString("DSetingSpecialKeyModeDia"));
+    QCOMPARE(dialog.windowTitle(), QString("Mode"));
     QCOMPARE(child<QLabel>(&dialog, "label_Title")->text(), QString("Mode"));
     QCOMPARE(child<QPushButton>(&dialog, "pushButton_Close")->text(), QString());
     QCOMPARE(child<QRadioButton>(&dialog, "radioButton_Voice")->text(), QString("Voice"));

@@ -2794,6 +2794,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
 </context>
 <context>
     <name>DSetingSpecialKeyModeDia</name>

@@ -2794,6 +2794,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
 </context>
 <context>
     <name>DSetingSpecialKeyModeDia</name>

@@ -2794,6 +2794,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
 </context>
 <context>
     <name>DSetingSpecialKeyModeDia</name>

@@ -42,7 +42,8 @@ const char *const kEnvironmentAndFiles =
     "  ~/.local/share/Kaltrosen/Zevrin/UserConfig/ZevrinConfig.ini\n"
     "      Settings (the folder follows XDG_DATA_HOME).\n"
     "  ~/.local/share/Kaltrosen/Zevrin/LogCollect/\n"
-    "      The day log, one file a day: every trace line, warning and error.\n"
+    "      The day log, one file a day of 4 MB at most, the ten newest kept: every\n"
+    "      trace line, warning and error (key presses only when asked for).\n"
     "  $XDG_RUNTIME_DIR/zevrin.lock, $XDG_RUNTIME_DIR/zevrin\n"
     "      The single-instance lock and socket.\n";
 

@@ -72,5 +72,6 @@ void DResetDefaultPage::updataAllUI()
 {
     const QString caption = ui->label_KeyChar->text();
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(caption);
+    // Without a key the caption is a word of ours, which follows the language.
+    ui->label_KeyChar->setText(keyDec() < 0 ? tr("Empty") : caption);
 }

@@ -7,6 +7,8 @@
 #include "widgets/elidedtext.h"
 #include "widgets/themecolorparse.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -55,10 +57,23 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
         caption->setStyleSheet(captionStyle(m_textColor));
     if (index == 6) {
         ui->label_Sniper->setStyleSheet(captionStyle(m_selectedTextColor));
-        // Its column is at most 40 pixels wide: a longer translation is
-        // shortened, whole in the tool tip, also after a language change.
-        ElidedText::setText(ui->label_Sniper, ui->label_Sniper->text());
+        showSniperCaption();
     }
+}
+
+// Its column is at most 40 pixels wide: a longer translation is shortened,
+// whole in the tool tip. The row is kept across a language change (also
+// while another device is shown), so it follows the change itself.
+void DDpiConfigListItem::showSniperCaption()
+{
+    ElidedText::setText(ui->label_Sniper, QCoreApplication::translate("DDpiConfigListItem", "Sniper"));
+}
+
+void DDpiConfigListItem::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_index == 6)
+        showSniperCaption();
 }
 
 DDpiConfigListItem::~DDpiConfigListItem()

@@ -51,6 +51,7 @@ signals:
     void sigDpiConfigHaveChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -60,6 +61,7 @@ private slots:
 
 private:
     void styleSwatch();
+    void showSniperCaption();
     QString captionStyle(const QString &color) const;
     QString indicatorStyle() const;
 
