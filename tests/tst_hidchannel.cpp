@@ -487,7 +487,7 @@ void tst_HidChannel::shownClosedKeepsThreadsRunning()
     EmulatorScope emulator;
     const auto device = emulator.layer.addModel("BX427");
     MainHidInterFace channel(1, "BX427");
-    QSignalSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
+    RelayedSpy serial(&channel, &MainHidInterFace::sigHidSnGetOver);
     QCOMPARE(channel.openHid(device->vendorPath()), 0);
     channel.start();
     QVERIFY(serial.wait(5000));
@@ -496,7 +496,7 @@ void tst_HidChannel::shownClosedKeepsThreadsRunning()
     unsigned char refused[64] = { 0x01, 0x7E };
     QCOMPARE(channel.sendCmd(refused, 64), -1);
     // The reader goes round once while the channel is shown closed.
-    QSignalSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
+    RelayedSpy arrived(&channel, &MainHidInterFace::sigHidDataArrived);
     device->injectStatusReport();
     QVERIFY(arrived.wait(5000));
     channel.m_isOpen = true;

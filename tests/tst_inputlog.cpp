@@ -37,8 +37,12 @@ QByteArray contentOf(const QString &folder)
 
 // Presses and releases the left button `clicks` times, with a wheel tick
 // after every tenth click, and waits until the device got every answer.
+// The clicks go in rounds that the device's input queue holds, each
+// answered before the next: a loaded reader would otherwise see the queue
+// overflow and reports dropped, as a real device's would be.
 bool click(LinkRig &rig, int clicks)
 {
+    constexpr int kRound = 100;
     const int before = rig.device->receivedReports(0x40).size();
     int reports = 0;
     for (int i = 0; i < clicks; ++i) {
@@ -49,9 +53,13 @@ bool click(LinkRig &rig, int clicks)
             rig.device->injectMouseReport(0x00, 0x01);
             ++reports;
         }
+        if ((i + 1) % kRound == 0 || i + 1 == clicks) {
+            if (!QTest::qWaitFor(
+                    [&] { return rig.device->receivedReports(0x40).size() >= before + reports; }, 60000))
+                return false;
+        }
     }
-    return QTest::qWaitFor(
-        [&] { return rig.device->receivedReports(0x40).size() >= before + reports; }, 60000);
+    return true;
 }
 } // namespace
 
