@@ -424,7 +424,8 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
 // The switch, the side panel and the mouse picture as the profile holds them.
 void DDevicePage::showStoredLightOnOff()
 {
-    m_lightOpenOrClose = m_xmlInterface->getLightOpenOrClose(m_profileXmlPath.constData(), profileIndexText().constData());
+    m_lightOpenOrClose
+        = m_xmlInterface->getLightOpenOrClose(m_profileXmlPath.constData(), profileIndexText().constData());
     m_isLightOpen = m_lightOpenOrClose == 0;
     showLightOnOffState();
     if (m_currentHidStructInfo.type == kMouseKind && m_mouseLightPage)

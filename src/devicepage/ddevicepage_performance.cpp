@@ -84,8 +84,8 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     // The keyboard has the times either way; a profile that cannot keep
     // them shows the old ones next time, which the user is told.
     const saveFailureWatch watch;
-    if (!store->setSleepTime(profilePath.constData(), profileIndex.constData(), lightSleepTime,
-                             keyboardSleepTime / 60)) {
+    if (!store->setSleepTime(
+            profilePath.constData(), profileIndex.constData(), lightSleepTime, keyboardSleepTime / 60)) {
         data->writeLog("---------- *** [Sleep time] not stored in the profile *** ----------");
         if (watch.failed()) {
             showSaveFailed(watch.reason());
