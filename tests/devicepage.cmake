@@ -5,7 +5,7 @@ set_target_properties(tst_devicepage PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_S
 
 # The device page's light tab against emulated devices: effects, the light
 # switch, custom light lists and their slots, light synchronisation.
-zevrin_add_test(tst_devicepagelight tst_devicepagelight.cpp hidtestsupport.h)
+zevrin_add_test(tst_devicepagelight tst_devicepagelight.cpp fulldisktestsupport.h hidtestsupport.h)
 set_target_properties(tst_devicepagelight PROPERTIES AUTOUIC_SEARCH_PATHS
     "${PROJECT_SOURCE_DIR}/src/devicepage;${PROJECT_SOURCE_DIR}/src/lighting")
 

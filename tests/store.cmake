@@ -7,3 +7,4 @@ zevrin_add_layer_test(tst_xmlstore_keyindex tst_xmlstore_keyindex.cpp storetests
 zevrin_add_layer_test(tst_xmlstore_robustness tst_xmlstore_robustness.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_lightconfigrecord tst_lightconfigrecord.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_fulldisk tst_fulldisk.cpp storetestsupport.h)
+zevrin_add_layer_test(tst_transactionrecovery tst_transactionrecovery.cpp storetestsupport.h)

@@ -1,5 +1,6 @@
 // Tests of the day log's files and lines.
 #include "app/logcollectclass.h"
+#include "store/recordtext.h"
 
 #include <sys/stat.h>
 
@@ -190,6 +191,11 @@ void tst_DayLog::controlCharactersAreEscaped()
     const QByteArray content = dayFileContent(dir.path());
     QCOMPARE(content.count('\n'), 1);
     QVERIFY2(content.endsWith("__" + written + "\n"), content.constData());
+    // Log lines built elsewhere escape their device and user texts the same
+    // way, and a line escaped twice reads as escaped once.
+    QCOMPARE(QByteArray::fromStdString(printableUtf8(written.constData())), written);
+    if (QString::fromUtf8(text).toUtf8() == text)
+        QCOMPARE(printableText(QString::fromUtf8(text)).toUtf8(), written);
 }
 
 // A day file grows to its limit, then gets one line saying so; a later start

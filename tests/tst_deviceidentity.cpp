@@ -97,6 +97,9 @@ void tst_DeviceIdentity::profilePath_data()
                                    << "letters and digits";
     QTest::newRow("letters beyond ASCII") << "BX427" << QString(32, QChar(0xE4)) << kModels << ""
                                           << "letters and digits";
+    QTest::newRow("line breaks beyond ASCII")
+        << "BX427" << kGoodSerial.left(29) + QChar(0x2028) + QChar(0x85) + QChar('\n') << kModels << ""
+        << "serial number \"" + kGoodSerial.left(29) + "\\u2028\\u0085\\n\" is";
     QTest::newRow("unknown model") << "BX999" << kGoodSerial << kModels << ""
                                    << "not in the device list";
     QTest::newRow("receiver renamed to an unknown model") << "../../BX427" << kGoodSerial << kModels << ""
@@ -120,7 +123,7 @@ void tst_DeviceIdentity::profilePath()
     if (expected.isEmpty()) {
         QVERIFY2(path.isEmpty(), path.constData());
         QVERIFY2(refusal.contains(why), qPrintable(refusal));
-        QVERIFY(!refusal.contains('\n'));
+        QVERIFY(!refusal.contains('\n') && !refusal.contains(QChar(0x85)) && !refusal.contains(QChar::LineSeparator));
     } else {
         QCOMPARE(QFile::decodeName(path), userFolder + "/" + expected);
         QVERIFY(refusal.isEmpty());

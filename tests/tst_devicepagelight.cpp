@@ -6,6 +6,7 @@
 #include "app/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "emulator/emulatedcommands.h"
+#include "fulldisktestsupport.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
@@ -15,6 +16,7 @@
 #include "lighting/lightdealmain.h"
 #include "mainwindow/dmainwidget.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
 #include "testsupport.h"
@@ -206,6 +208,10 @@ private slots:
     void okAndSwitchOnTheWire();
     void sideOkOnTheWire();
     void refusedSwitchChangesNothing();
+    void lightSaveFailureTold_data();
+    void lightSaveFailureTold();
+    void thirdListOnAFillingDiskChangesNothing_data();
+    void thirdListOnAFillingDiskChangesNothing();
     void cancelRestoresTheEffectInUse_data();
     void cancelRestoresTheEffectInUse();
     void reportedLightChange_data();
@@ -394,6 +400,51 @@ void tst_DevicePageLight::refusedSwitchChangesNothing()
     QCOMPARE(storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath)), before);
     QVERIFY(!tab.page->ui->frame_Custom->isHidden());
     QCOMPARE(tab.page->m_lightOpenOrClose, 0);
+}
+
+void tst_DevicePageLight::lightSaveFailureTold_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("fit"); // saves that reach the disk
+    QTest::newRow("keyboard switch, first save") << "BX427" << "switch" << 0;
+    QTest::newRow("keyboard switch, second save") << "BX427" << "switch" << 1;
+    QTest::newRow("mouse switch") << "BX410" << "switch" << 0;
+    QTest::newRow("keyboard light sync") << "BX427" << "sync" << 0;
+    QTest::newRow("mouse light sync") << "BX410" << "sync" << 0;
+}
+
+// The light switch and the light sync box save at once: a save that does not
+// reach the disk is told with its reason, nothing goes to the device, and the
+// control shows again what the profile holds.
+void tst_DevicePageLight::lightSaveFailureTold()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, control);
+    QFETCH(int, fit);
+    LightTab tab(model);
+    QVERIFY(tab.start(true));
+    QCheckBox *sync = tab.page->ui->checkBox_LightSynchronize;
+    QVERIFY(!sync->isChecked());
+    const QByteArray before = storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath));
+    const int sent = tab.device->receivedCount();
+    fulldisktest::savesThatFit() = fit;
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAfterSaves);
+    if (control == "switch")
+        tab.page->ui->pushButton_LightOnOff->click();
+    else
+        sync->click();
+    safeFile::setCommitHookForTests(nullptr);
+
+    QCOMPARE(tab.page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath)), before);
+    QVERIFY(!tab.page->ui->frame_Custom->isHidden() || tab.mouse);
+    QCOMPARE(tab.page->m_lightOpenOrClose, 0);
+    QVERIFY(tab.page->m_isLightOpen);
+    QVERIFY(!sync->isChecked());
+    QVERIFY(tab.flush(2));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
+    QCOMPARE(tab.newSyncStates(), QList<int>());
 }
 
 void tst_DevicePageLight::cancelRestoresTheEffectInUse_data()
@@ -624,6 +675,39 @@ void tst_DevicePageLight::thirdListInUseTakesSlotOne()
     QCOMPARE(slotColour(written.slotColours[1], 1, 0), rgb(10, 20, 30));
 }
 
+void tst_DevicePageLight::thirdListOnAFillingDiskChangesNothing_data()
+{
+    QTest::addColumn<int>("fit"); // saves that reach the disk
+    QTest::newRow("the released list not stored") << 0;
+    QTest::newRow("the new list not stored") << 1;
+}
+
+// Taking slot 1 for a third list writes two lists: when the disk fills up
+// after either, both stay as they were, on disk and on screen, the reason is
+// told and nothing is sent.
+void tst_DevicePageLight::thirdListOnAFillingDiskChangesNothing()
+{
+    QFETCH(int, fit);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    const QByteArray before = storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath));
+    const int sent = tab.device->receivedCount();
+    fulldisktest::savesThatFit() = fit;
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAfterSaves);
+    tab.row(2)->ui->checkBox->click();
+    safeFile::setCommitHookForTests(nullptr);
+
+    QCOMPARE(tab.page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath)), before);
+    QVERIFY(tab.row(0)->ui->checkBox->isChecked());
+    QVERIFY(tab.row(1)->ui->checkBox->isChecked());
+    QVERIFY(!tab.row(2)->ui->checkBox->isChecked());
+    QCOMPARE(tab.row(1)->m_usingFlagIndex, 1);
+    QVERIFY(tab.flush(1));
+    QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
 void tst_DevicePageLight::listOutOfUseBlanksItsSlot()
 {
     LightTab tab;
@@ -767,7 +851,9 @@ void tst_DevicePageLight::refusedSaveSendsNothing()
         SaveWatch watch(failingStore);
         page->onSendSetKeyboardColorData();
     }
-    QCOMPARE(page->m_notice->text(), QString("Operate failed"));
+    // A save that failed says why.
+    QCOMPARE(page->m_notice->text(),
+        failingStore ? QString("Operate failed: interrupted before the rename") : QString("Operate failed"));
     QCOMPARE(tab.listKeys(0).size(), before.size());
     QVERIFY(tab.flush(1));
     QCOMPARE(tab.commandsSince(sent), QList<int>());

@@ -81,6 +81,7 @@ private slots:
     void deleteOneOfEqualNames();
     void rename();
     void renameEmptyRefused();
+    void renameOnAFullDiskTold();
     void clearLayer_data();
     void clearLayer();
     void setFn1_data();
@@ -550,6 +551,23 @@ void tst_OnboardOperations::renameEmptyRefused()
     QCOMPARE(m_page->ui->stackedWidget_Onboard->currentWidget(), m_page->ui->page_OnboardModifyName);
     QCOMPARE(allFiles(), before);
     m_page->ui->pushButton_OnboardCancel->click();
+}
+
+// A name the list file did not take is told with the reason; the files stay
+// as they were and the name field stays open.
+void tst_OnboardOperations::renameOnAFullDiskTold()
+{
+    const QList<QByteArray> before = allFiles();
+    choose(0, "label_ModifyNanme");
+    m_page->ui->lineEdit_OnboardModifyProfileName->setText("Other");
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAtCommit);
+    m_page->ui->pushButton_OnboardSave->click();
+    safeFile::setCommitHookForTests(nullptr);
+    QCOMPARE(notice(), QString("Operate failed: No space left on device"));
+    QCOMPARE(allFiles(), before);
+    QCOMPARE(m_page->ui->stackedWidget_Onboard->currentWidget(), m_page->ui->page_OnboardModifyName);
+    m_page->ui->pushButton_OnboardCancel->click();
+    QCOMPARE(m_page->ui->comboBox_OnboardProfile->currentText(), QString("NewConfig1"));
 }
 
 // Configuration 1 of layer n holds exactly these items ("code=value"; the

@@ -32,6 +32,7 @@ private slots:
     void twoStartsAtOnceOneRuns();
     void unusableLockIsNamedAtOnce_data();
     void unusableLockIsNamedAtOnce();
+    void noUsableLockRefusesToRun_data();
     void noUsableLockRefusesToRun();
     void otherRuntimeFolderRunsItsOwn();
     void foreignInstanceFolderIsPassedOver_data();
@@ -291,18 +292,36 @@ void tst_ProgramStart::unusableLockIsNamedAtOnce()
 
 // When neither the runtime folder nor the data folder can hold the lock,
 // the start refuses and says why, instead of running unguarded.
+void tst_ProgramStart::noUsableLockRefusesToRun_data()
+{
+    QTest::addColumn<QString>("locale"); // empty: the test's own
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("English") << QString() << "Zevrin does not start: the single-instance lock"
+                             << "the lock in the data folder cannot be used either";
+    QTest::newRow("Chinese system") << "zh_CN.UTF-8" << QString::fromUtf8("Zevrin 未启动：无法使用单实例锁")
+                                    << QString::fromUtf8("数据文件夹中的锁也无法使用");
+    QTest::newRow("Korean system") << "ko_KR.UTF-8" << QString::fromUtf8("Zevrin을 시작하지 않습니다: 단일 실행 잠금")
+                                   << QString::fromUtf8("데이터 폴더의 잠금도 사용할 수 없습니다");
+}
+
+// The refusal is told in the language of the start, which it shows before
+// any window.
 void tst_ProgramStart::noUsableLockRefusesToRun()
 {
+    QFETCH(QString, locale);
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
     QVERIFY(QDir().mkdir(socketPath() + ".lock"));
     const QString dataFolder = m_data->path() + "/Kaltrosen/Zevrin";
     QVERIFY(QDir().mkpath(dataFolder + "/" + QFileInfo(socketPath()).fileName() + ".lock"));
     QProcess program;
-    start(program);
+    start(program, {}, locale);
     QVERIFY(program.waitForFinished(30000));
-    const QByteArray output = program.readAll();
+    const QString output = QString::fromUtf8(program.readAll());
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(output.contains("Zevrin does not start: the single-instance lock"), output.constData());
-    QVERIFY2(output.contains("the lock in the data folder cannot be used either"), output.constData());
+    QVERIFY2(output.contains(refusal), qPrintable(output));
+    QVERIFY2(output.contains(reason), qPrintable(output));
     QVERIFY(!output.contains("listening as the first instance"));
 }
 

@@ -48,6 +48,7 @@ private slots:
     void profileAddOnAFillingDiskAddsNothing_data();
     void profileAddOnAFillingDiskAddsNothing();
     void exportTellsWhyItFailed();
+    void profileSwitchSaveFailureTold();
     void profileResetOnAFillingDiskKeepsProfile_data();
     void profileResetOnAFillingDiskKeepsProfile();
     void mouseViewSaveFailureTold_data();
@@ -308,6 +309,23 @@ void tst_SaveFailures::exportTellsWhyItFailed()
     safeFile::setCommitHookForTests(nullptr);
     QCOMPARE(shown.page->m_notice->text(), QString("Export profile failed: No space left on device"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The device and the page follow a picked profile, but a profile file that
+// did not keep the choice is told: the next start shows the old profile.
+void tst_SaveFailures::profileSwitchSaveFailureTold()
+{
+    DeviceShown shown("BX427");
+    QVERIFY(shown.start());
+    xmlInterface *store = shown.page->m_xmlInterface;
+    QVERIFY(store->createProfile(shown.page->m_profileXmlPath.constData(), "2", "Second", "", "", 0));
+    const QByteArray before = storetest::readBytes(shown.path());
+    safeFile::setCommitHookForTests(&diskFullAtCommit);
+    shown.page->applyProfile(2, nullptr);
+    safeFile::setCommitHookForTests(nullptr);
+    QCOMPARE(shown.page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(shown.path()), before);
+    QCOMPARE(store->getProfileIndex(shown.page->m_profileXmlPath.constData()), 1);
 }
 
 void tst_SaveFailures::profileResetOnAFillingDiskKeepsProfile_data()

@@ -52,6 +52,45 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>(it belongs to user id %1)</source>
+        <translation>(it belongs to user id %1)</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance guard; %1</source>
+        <translation>no private folder for the single-instance guard; %1</translation>
+    </message>
+    <message>
+        <source>the lock in the data folder cannot be used either</source>
+        <translation>the lock in the data folder cannot be used either</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be made</source>
+        <translation>the data folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder of this user only</source>
+        <translation>the data folder %1 is not a folder of this user only</translation>
+    </message>
+    <message>
+        <source>Zevrin does not start: %1. Another start could write the same files beside it.</source>
+        <translation>Zevrin does not start: %1. Another start could write the same files beside it.</translation>
+    </message>
+    <message>
+        <source>it cannot be taken (error %1)</source>
+        <translation>it cannot be taken (error %1)</translation>
+    </message>
+    <message>
+        <source>the single-instance lock %1 cannot be used (%2), and %3</source>
+        <translation>the single-instance lock %1 cannot be used (%2), and %3</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>

@@ -52,6 +52,45 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>(it belongs to user id %1)</source>
+        <translation>(사용자 ID %1의 소유입니다)</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance guard; %1</source>
+        <translation>단일 실행 보호에 쓸 개인 폴더가 없습니다. %1</translation>
+    </message>
+    <message>
+        <source>the lock in the data folder cannot be used either</source>
+        <translation>데이터 폴더의 잠금도 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be made</source>
+        <translation>데이터 폴더 %1을(를) 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder of this user only</source>
+        <translation>데이터 폴더 %1은(는) 이 사용자만의 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Zevrin does not start: %1. Another start could write the same files beside it.</source>
+        <translation>Zevrin을 시작하지 않습니다: %1. 그렇지 않으면 다른 실행이 같은 파일을 함께 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>it cannot be taken (error %1)</source>
+        <translation>가져올 수 없습니다(오류 %1)</translation>
+    </message>
+    <message>
+        <source>the single-instance lock %1 cannot be used (%2), and %3</source>
+        <translation>단일 실행 잠금 %1을(를) 사용할 수 없으며(%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>

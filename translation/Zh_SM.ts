@@ -52,6 +52,45 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>(it belongs to user id %1)</source>
+        <translation>（它属于用户 ID %1）</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance guard; %1</source>
+        <translation>没有可供单实例保护使用的私有文件夹；%1</translation>
+    </message>
+    <message>
+        <source>the lock in the data folder cannot be used either</source>
+        <translation>数据文件夹中的锁也无法使用</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be made</source>
+        <translation>无法创建数据文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder of this user only</source>
+        <translation>数据文件夹 %1 不是仅属于此用户的文件夹</translation>
+    </message>
+    <message>
+        <source>Zevrin does not start: %1. Another start could write the same files beside it.</source>
+        <translation>Zevrin 未启动：%1。否则另一次启动可能会同时写入相同的文件。</translation>
+    </message>
+    <message>
+        <source>it cannot be taken (error %1)</source>
+        <translation>无法获取（错误 %1）</translation>
+    </message>
+    <message>
+        <source>the single-instance lock %1 cannot be used (%2), and %3</source>
+        <translation>无法使用单实例锁 %1（%2），并且%3</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>

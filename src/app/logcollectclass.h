@@ -31,7 +31,8 @@
 //
 // Every line is one line: control characters in a text (a line break in a
 // device's reply) are written escaped ("\n", "\x1b"), and bytes that are not
-// UTF-8 as "\xNN", so no text can add a line of its own choosing.
+// UTF-8 as "\xNN", so no text can add a line of its own choosing; the
+// escaping is the store's printableUtf8 (store/recordtext.h).
 //
 // Bounds on the disk: a day file grows to kDayFileLimit bytes at most; the
 // line that would pass it is replaced by a single line saying that the
@@ -82,9 +83,6 @@ public:
     static std::string dayFileName(const std::tm &localDate);
     // "2026-1-5 09:05:03__" + text, escaped, + "\n".
     static std::string formatLine(const std::tm &localTime, const char *text);
-    // The text with control characters (C0, DEL, C1, the Unicode line and
-    // paragraph separators) escaped, and bytes that are not UTF-8 as \xNN.
-    static std::string escapeControls(const char *text);
     // Removes the day files of folder but the `keep` newest (by the date in
     // their names); other files stay. The names removed.
     static QStringList pruneDayFiles(const QString &folder, int keep);

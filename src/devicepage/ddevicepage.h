@@ -157,6 +157,7 @@ public:
 
     // Lighting operations of the side panel.
     void stopLightSynchronize();
+    void showStoredLightOnOff();
     void loadCustomLightList();
     // Mouse operations.
     void loadDpiColorList();

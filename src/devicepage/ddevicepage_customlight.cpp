@@ -14,6 +14,7 @@
 #include "lighting/colorwheeltool.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/lightdealmain.h"
+#include "store/filetransaction.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
@@ -231,9 +232,10 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing_)
     if (!isUsing_) {
         qCDebug(lcDevicePage) << "------------------------ *** isUsing == false *** ------------------------";
         const int oldSlot = row->m_usingFlagIndex;
+        const saveFailureWatch watch;
         if (!storeCustomLightUsing(row, false, -1)) {
             row->setUsingChecked(true);
-            showPageNotice(tr("Operate failed"));
+            showSaveFailed(watch.reason());
             return;
         }
         setCustomLightRowUsing(row, false, -1);
@@ -257,18 +259,13 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing_)
             inSlot1 = other;
     }
     int slot = 0;
+    DCustomLightListItem *released = nullptr;
     if (used.size() == 1) {
         slot = used.first()->m_usingFlagIndex == 0 ? 1 : 0;
     } else if (used.size() == 2) {
         // The list in slot 1 makes room; in a file that has no list there,
         // the one that is not in slot 0 does.
-        DCustomLightListItem *released = inSlot1 ? inSlot1 : (used.first() == inSlot0 ? used.last() : used.first());
-        if (!storeCustomLightUsing(released, false, -1)) {
-            row->setUsingChecked(false);
-            showPageNotice(tr("Operate failed"));
-            return;
-        }
-        setCustomLightRowUsing(released, false, -1);
+        released = inSlot1 ? inSlot1 : (used.first() == inSlot0 ? used.last() : used.first());
         slot = 1;
     } else if (used.size() > 2) {
         // A file with more lists in use than slots: the row keeps showing
@@ -276,11 +273,17 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing_)
         row->setUsingChecked(false);
         return;
     }
-    if (!storeCustomLightUsing(row, true, slot)) {
+    // Both lists change, or neither: the rows change only once both are stored.
+    fileTransaction change;
+    if (!(released ? storeCustomLightUsing(released, false, -1) : true) || !storeCustomLightUsing(row, true, slot)
+        || !change.commit()) {
+        change.rollback();
         row->setUsingChecked(false);
-        showPageNotice(tr("Operate failed"));
+        showSaveFailed(change.reason());
         return;
     }
+    if (released)
+        setCustomLightRowUsing(released, false, -1);
     setCustomLightRowUsing(row, true, slot);
     updateCustomLightUsing(row->m_customLightIndex, slot, 0);
     showCustomLightKeys(customLightKeysOf(row->m_customLightIndex));
@@ -436,10 +439,11 @@ void DDevicePage::saveCustomLightList()
         return;
     }
     DCustomLightListItem *row = m_currentCustomLightItem;
+    const saveFailureWatch watch;
     if (!row || !hasLoadedProfile()
         || !m_xmlInterface->replaceCustomLightKeys(m_profileXmlPath.constData(), profileIndexText().constData(),
             row->m_customLightIndex.toLatin1().constData(), customLightKeysOnPicture())) {
-        showPageNotice(tr("Operate failed"));
+        showSaveFailed(watch.reason());
         return;
     }
     sendCustomLightColorData(customLightSlotOf(row));

@@ -18,6 +18,7 @@
 #include "lighting/colorwheeltool.h"
 #include "mouse/dmouseviews.h"
 #include "onboard/donboardpage.h"
+#include "store/filetransaction.h"
 #include "store/fixedtext.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
@@ -498,8 +499,11 @@ void DDevicePage::captionOnboardKey(int keyDec)
     }
     if (isFn1Key(otherItem) && !isFn1Key(item)) {
         const QByteArray code = QByteArray::number(keyDec);
+        fileTransaction change;
         m_xmlInterface->deleteCustomKeyInfo(firstOther.constData(), config.constData(), code.constData());
         m_xmlInterface->deleteCustomKeyInfo(secondOther.constData(), config.constData(), code.constData());
+        if (!change.commit())
+            showSaveFailed(change.reason());
     }
 }
 

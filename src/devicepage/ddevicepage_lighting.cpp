@@ -19,6 +19,7 @@
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/filetransaction.h"
 #include "store/xmlinterface.h"
 #include "widgets/custombutton.h"
 
@@ -382,8 +383,9 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
             : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
 }
 
-// The new state is kept only once the device has it queued: a refused
-// report leaves page, profile and device as they were.
+// The new state is stored, then sent: a save that fails is told with its
+// reason and sends nothing, and a refused report takes the saves back, so
+// page, profile and device agree in every case.
 void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
     if (!hasLoadedProfile())
@@ -398,19 +400,36 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     const int newState = wasOff ? 0 : 1;
     const bool mouse = m_currentHidStructInfo.type == kMouseKind;
 
-    if (sendReport(lightSwitchReport(light, newState, mouse, zoneLightModes(0)), "Write Led") < 0) {
-        showPageNotice(tr("Operate failed"));
+    fileTransaction change;
+    const bool stored = m_xmlInterface->setLightInfoOpenOrClose(path, profile.constData(), 0, usingIndex, newState)
+        && m_xmlInterface->setLightOpenOrClose(path, profile.constData(), newState);
+    if (!stored || change.failed()) {
+        change.rollback();
+        showSaveFailed(change.reason());
+        showStoredLightOnOff();
         return;
     }
+    if (sendReport(lightSwitchReport(light, newState, mouse, zoneLightModes(0)), "Write Led") < 0) {
+        change.rollback();
+        showPageNotice(tr("Operate failed"));
+        showStoredLightOnOff();
+        return;
+    }
+    change.commit();
     qCDebug(lcDevicePage) << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(light.ledType);
-    m_lightOpenOrClose = newState;
-    m_xmlInterface->setLightInfoOpenOrClose(path, profile.constData(), 0, usingIndex, newState);
-    m_xmlInterface->setLightOpenOrClose(path, profile.constData(), newState);
-    m_isLightOpen = newState == 0;
-    showLightOnOffState();
-    if (mouse && m_mouseLightPage)
-        m_mouseLightPage->setMouseShowDisabled(newState);
+    showStoredLightOnOff();
     showPageNotice(wasOff ? tr("Open light successful") : tr("Close light successful"));
+}
+
+// The switch, the side panel and the mouse picture as the profile holds them.
+void DDevicePage::showStoredLightOnOff()
+{
+    m_lightOpenOrClose
+        = m_xmlInterface->getLightOpenOrClose(m_profileXmlPath.constData(), profileIndexText().constData());
+    m_isLightOpen = m_lightOpenOrClose == 0;
+    showLightOnOffState();
+    if (m_currentHidStructInfo.type == kMouseKind && m_mouseLightPage)
+        m_mouseLightPage->setMouseShowDisabled(m_lightOpenOrClose);
 }
 
 // ---- what the keyboard reports ----
@@ -458,10 +477,20 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
     const bool on = ui->checkBox_LightSynchronize->isChecked();
     // Applying a profile runs this with the stored choice: the file (which
     // can be large) is written only when the choice changed.
+    // A choice the profile did not take is told, and the box shows the
+    // stored one again with the mode it had.
     const QByteArray profile = profileIndexText();
     if (hasLoadedProfile()
-        && m_xmlInterface->getSynchronizeStatus(m_profileXmlPath.constData(), profile.constData()) != (on ? 1 : 0))
-        m_xmlInterface->setSynchronizeStatus(m_profileXmlPath.constData(), profile.constData(), on ? 1 : 0);
+        && m_xmlInterface->getSynchronizeStatus(m_profileXmlPath.constData(), profile.constData()) != (on ? 1 : 0)) {
+        const saveFailureWatch watch;
+        if (!m_xmlInterface->setSynchronizeStatus(m_profileXmlPath.constData(), profile.constData(), on ? 1 : 0)
+            || watch.failed()) {
+            showSaveFailed(watch.reason());
+            ui->checkBox_LightSynchronize->setChecked(
+                m_xmlInterface->getSynchronizeStatus(m_profileXmlPath.constData(), profile.constData()) == 1);
+            return;
+        }
+    }
     const bool keyboard = m_currentHidStructInfo.type == 0;
     const bool mouse = m_currentHidStructInfo.type == 1;
     if (on) {

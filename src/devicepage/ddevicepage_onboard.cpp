@@ -382,7 +382,9 @@ void DDevicePage::selectOnboardConfig(int comboIndex)
         if (!addOnboardFnConfig(index))
             showSaveFailed(watch.reason());
     }
-    m_xmlInterface->setProfileIndex(m_onboardListXmlPath.constData(), index);
+    const saveFailureWatch watch;
+    if (!m_xmlInterface->setProfileIndex(m_onboardListXmlPath.constData(), index) && watch.failed())
+        showSaveFailed(watch.reason());
     forgetOnboardKey();
     const QList<DKeyFunctionPage *> pages = keyFunctionPages();
     for (DKeyFunctionPage *page : pages)
@@ -471,6 +473,7 @@ void DDevicePage::onEmptyForKey()
         return;
     const QByteArray code = QByteArray::number(m_onboardKeyDec);
     bool removed = false;
+    fileTransaction change;
     if (keyItems::isFn1Key(item)) {
         for (int layer = 0; layer < 3; ++layer) {
             const QByteArray path = onboardLayerPath(layer);
@@ -481,8 +484,9 @@ void DDevicePage::onEmptyForKey()
     } else {
         removed = m_xmlInterface->deleteCustomKeyInfo(current.constData(), config.constData(), code.constData());
     }
-    if (!removed) {
-        showPageNotice(tr("Operate failed"));
+    if (!removed || !change.commit()) {
+        change.rollback();
+        showSaveFailed(change.reason());
         return;
     }
     if (SoftKeyboardButCustom *key = m_onboardPage ? m_onboardPage->m_keyButtonMap.value(m_onboardKeyDec) : nullptr)

@@ -282,8 +282,9 @@ void DDevicePage::on_pushButton_OnboardSave_clicked()
         return;
     }
     const QByteArray config = QByteArray::number(m_onboardConfigIndex);
+    const saveFailureWatch watch;
     if (!m_xmlInterface->renameElement(m_onboardListXmlPath.constData(), config.constData(), name.toUtf8().constData())) {
-        showPageNotice(tr("Operate failed"));
+        showSaveFailed(watch.reason());
         return;
     }
     m_onboardConfigMap.insert(m_onboardConfigIndex, name);

@@ -5,6 +5,7 @@
 #include "app/ddatamanager.h"
 #include "devicepage/dperformancepage.h"
 #include "hid/mainhidinterface.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 
 #include <QEventLoop>
@@ -81,9 +82,15 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         return;
     }
     // The keyboard has the times either way; a profile that cannot keep
-    // them only shows the old ones next time.
-    if (!store->setSleepTime(profilePath.constData(), profileIndex.constData(), lightSleepTime,
-                             keyboardSleepTime / 60))
+    // them shows the old ones next time, which the user is told.
+    const saveFailureWatch watch;
+    if (!store->setSleepTime(
+            profilePath.constData(), profileIndex.constData(), lightSleepTime, keyboardSleepTime / 60)) {
         data->writeLog("---------- *** [Sleep time] not stored in the profile *** ----------");
+        if (watch.failed()) {
+            showSaveFailed(watch.reason());
+            return;
+        }
+    }
     showPageNotice(tr("Sleep time has been set"));
 }

@@ -527,7 +527,11 @@ void DDevicePage::applyProfile(int profileIndex, profileListItem *row)
     for (profileListItem *item : qAsConst(m_profileItemList))
         item->setSelectStatus(row ? item == row : item->m_profileIndex.toInt() == profileIndex);
 
-    m_xmlInterface->setProfileIndex(path, profileIndex);
+    // The device and the page follow the choice; a profile file that did
+    // not keep it is told, and shows the old profile at the next start.
+    const saveFailureWatch watch;
+    if (!m_xmlInterface->setProfileIndex(path, profileIndex) && watch.failed())
+        showSaveFailed(watch.reason());
     if (m_currentKeyboardLink)
         m_currentKeyboardLink->setProfileIndex(profileIndex);
     if (m_currentHidStructInfo.type == 1) {

@@ -14,6 +14,7 @@
 #include "hid/mainhidinterface.h"
 #include "mouse/dmouseviews.h"
 #include "store/recordtext.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/batteryitem.h"
 
@@ -121,7 +122,9 @@ void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
         applyProfile(profileIndex);
         return;
     }
-    m_xmlInterface->setProfileIndex(path, profileIndex);
+    const saveFailureWatch watch;
+    if (!m_xmlInterface->setProfileIndex(path, profileIndex) && watch.failed())
+        showSaveFailed(watch.reason());
     link->setProfileIndex(profileIndex);
 }
 

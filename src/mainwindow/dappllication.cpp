@@ -54,14 +54,15 @@ QString unusableLockReason(const QString &path)
     if (::lstat(native.constData(), &info) != 0)
         return QString();
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("DAppllication", "it is not a regular file");
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         if (errno == ENOENT)
             return QString();
         QString reason = QString::fromLocal8Bit(std::strerror(errno));
         if (info.st_uid != ::getuid())
-            reason += QStringLiteral(" (it belongs to user id %1)").arg(info.st_uid);
+            reason += QLatin1Char(' ')
+                + QCoreApplication::translate("DAppllication", "(it belongs to user id %1)").arg(info.st_uid);
         return reason;
     }
     ::close(fd);
@@ -168,6 +169,10 @@ QString DAppllication::instanceFolder()
 
 void DAppllication::initLocalConnection()
 {
+    // A refusal to start is told in the user's language; initApp loads it,
+    // a minimal start only for this.
+    if (!m_linguist)
+        getLinguist()->loadStartLanguage(storedLanguage());
     m_isRunning = false;
     m_localServer = nullptr;
     m_raiseWidget = nullptr;
@@ -177,7 +182,9 @@ void DAppllication::initLocalConnection()
         // Never a lock or a socket that another user can reach.
         QString why;
         if (!useDataFolderGuard(&why)) {
-            refuseUnguarded(QStringLiteral("no private folder for the single-instance guard; %1").arg(why));
+            refuseUnguarded(
+                QCoreApplication::translate("DAppllication", "no private folder for the single-instance guard; %1")
+                    .arg(why));
             return;
         }
     } else {
@@ -201,18 +208,19 @@ void DAppllication::setGuardFolder(const QString &folder)
 bool DAppllication::useDataFolderGuard(QString *why)
 {
     if (m_inDataFolder) {
-        *why = QStringLiteral("the lock in the data folder cannot be used either");
+        *why = QCoreApplication::translate("DAppllication", "the lock in the data folder cannot be used either");
         return false;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        *why = QStringLiteral("the data folder %1 cannot be made").arg(folder);
+        *why = QCoreApplication::translate("DAppllication", "the data folder %1 cannot be made").arg(folder);
         return false;
     }
     struct stat info;
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
         || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        *why = QStringLiteral("the data folder %1 is not a folder of this user only").arg(folder);
+        *why = QCoreApplication::translate("DAppllication", "the data folder %1 is not a folder of this user only")
+                   .arg(folder);
         return false;
     }
     m_inDataFolder = true;
@@ -221,10 +229,12 @@ bool DAppllication::useDataFolderGuard(QString *why)
     return true;
 }
 
+// The user sees this before any window: on the terminal and in a message
+// box, in the language loaded before the guard is looked for.
 void DAppllication::refuseUnguarded(const QString &why)
 {
-    const QString text = QStringLiteral("Zevrin does not start: %1. Another start could write the same files "
-                                        "beside it.")
+    const QString text = QCoreApplication::translate(
+        "DAppllication", "Zevrin does not start: %1. Another start could write the same files beside it.")
                              .arg(why);
     qCritical().noquote() << text;
     const QString platform = QGuiApplication::platformName();
@@ -248,7 +258,8 @@ void DAppllication::connectLocalServer()
             return;
         }
         if (unusable.isEmpty() && m_instanceLock->error() != QLockFile::LockFailedError)
-            unusable = QStringLiteral("it cannot be taken (error %1)").arg(int(m_instanceLock->error()));
+            unusable = QCoreApplication::translate("DAppllication", "it cannot be taken (error %1)")
+                           .arg(int(m_instanceLock->error()));
         if (!unusable.isEmpty()) {
             // Nobody can be asked whether an instance runs: say why at once,
             // leave the socket name alone (it may be that owner's) and take
@@ -257,7 +268,8 @@ void DAppllication::connectLocalServer()
                                  << "- remove it to have the guard there again";
             QString why;
             if (!useDataFolderGuard(&why)) {
-                refuseUnguarded(QStringLiteral("the single-instance lock %1 cannot be used (%2), and %3")
+                refuseUnguarded(QCoreApplication::translate(
+                    "DAppllication", "the single-instance lock %1 cannot be used (%2), and %3")
                                     .arg(lockPath, unusable, why));
                 return;
             }

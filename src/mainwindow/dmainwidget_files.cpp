@@ -4,6 +4,7 @@
 #include "app/ddatamanager.h"
 #include "app/staletemporaries.h"
 #include "lcd/lcdimagefiles.h"
+#include "store/transactionjournal.h"
 #include "store/unreadablefiles.h"
 
 #include <QDir>
@@ -21,10 +22,16 @@ bool isInside(const QString &path, const QString &folder)
 } // namespace
 
 // The constructor runs in the first instance only, before anything is saved:
-// a temporary copy found now was left by a save that a kill cut short.
+// a temporary copy or a journal found now was left by a save that a kill cut
+// short.
 void DMainWidget::removeLeftoverTemporaries()
 {
     DDataManager *data = DDataManager::instance();
+    // An operation on several files that a kill cut short is undone first
+    // (each file is told in the day log), and journalled from now on.
+    if (const int undone = transactionJournal::recover(data->m_appDataDir))
+        data->writeLog(QString("Undid %1 operation(s) on several files that an interruption cut short").arg(undone));
+    transactionJournal::setFolder(data->m_appDataDir);
     const QStringList removed = removeStaleTemporaries(data->m_appDataDir);
     for (const QString &path : removed)
         data->writeLog("Removed the temporary copy left by an interrupted save: " + path);

@@ -2,6 +2,8 @@
 
 #include "deviceprofilepath.h"
 
+#include "recordtext.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -28,16 +30,11 @@ bool isSafeFolderName(const QString &name)
     return true;
 }
 
-// Device strings go into log lines quoted and without control characters,
-// so a hostile one cannot forge lines of its own.
+// Device strings go into log lines quoted and escaped, so a hostile one
+// cannot forge lines of its own.
 QString printable(const QString &text)
 {
-    QString out = text.left(64);
-    for (QChar &c : out) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char('?');
-    }
-    return QLatin1Char('"') + out + QLatin1Char('"');
+    return QLatin1Char('"') + printableText(text.left(64)) + QLatin1Char('"');
 }
 
 QByteArray refuse(QString *refusal, const QString &why)

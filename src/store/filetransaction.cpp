@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "storelog.h"
+#include "transactionjournal.h"
 #include "xmldocumentcache.h"
 
 namespace {
@@ -64,6 +65,58 @@ void fileTransaction::discard(Original &original)
     original.bytes.clear();
 }
 
+fileTransaction *fileTransaction::outermost()
+{
+    fileTransaction *transaction = this;
+    while (transaction->m_outer && !transaction->m_outer->m_finished)
+        transaction = transaction->m_outer;
+    return transaction;
+}
+
+// The journal lists what every transaction of the operation holds, the
+// outermost one's first; with nothing left to undo it goes.
+bool fileTransaction::noteInJournal(QString *reason)
+{
+    fileTransaction *const owner = outermost();
+    std::vector<transactionJournal::Entry> entries;
+    std::vector<const fileTransaction *> chain;
+    for (const fileTransaction *transaction = this; transaction; transaction = transaction->m_outer) {
+        chain.push_back(transaction);
+        if (transaction == owner)
+            break;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (const Original &original : (*it)->m_originals) {
+            transactionJournal::Entry entry;
+            entry.path = original.path;
+            entry.link = original.link;
+            entry.kind = !original.existed ? transactionJournal::Entry::Kind::Created
+                : original.link.isEmpty()  ? transactionJournal::Entry::Kind::InMemory
+                                           : transactionJournal::Entry::Kind::Replaced;
+            entries.push_back(entry);
+        }
+    }
+    if (entries.empty()) {
+        transactionJournal::remove(owner->m_journal);
+        owner->m_journal.clear();
+        return true;
+    }
+    if (owner->m_journal.isEmpty())
+        owner->m_journal = transactionJournal::newJournalPath();
+    return owner->m_journal.isEmpty() || transactionJournal::write(owner->m_journal, entries, reason);
+}
+
+// The version just kept counts only once the journal names it: without that
+// a crash could not undo the change, so it must not happen.
+bool fileTransaction::keepNoted(QString *reason)
+{
+    if (noteInJournal(reason))
+        return true;
+    discard(m_originals.back());
+    m_originals.pop_back();
+    return false;
+}
+
 // The thread's saves go to the outer transaction from now on.
 void fileTransaction::finish()
 {
@@ -80,14 +133,24 @@ bool fileTransaction::commit()
         rollback();
         return false;
     }
+    fileTransaction *const outer = m_outer && !m_outer->m_finished ? m_outer : nullptr;
+    // The commit of the whole operation: once the journal is gone a crash
+    // undoes nothing, so it goes before the old versions do.
+    if (!outer) {
+        transactionJournal::remove(m_journal);
+        m_journal.clear();
+    }
     for (Original &original : m_originals) {
-        if (m_outer && !m_outer->m_finished && !m_outer->holds(original.path))
-            m_outer->m_originals.push_back(std::move(original));
+        if (outer && !outer->holds(original.path))
+            outer->m_originals.push_back(std::move(original));
         else
             discard(original);
     }
     m_originals.clear();
     finish();
+    QString reason;
+    if (outer && !outer->noteInJournal(&reason))
+        storeLog(QStringLiteral("The journal of an operation could not be updated (%1)").arg(reason));
     return true;
 }
 
@@ -95,6 +158,7 @@ void fileTransaction::rollback()
 {
     if (m_finished)
         return;
+    fileTransaction *const liveOuter = m_outer && !m_outer->m_finished ? m_outer : nullptr;
     // Restoring is no save of this transaction: an outer one keeps the
     // versions it holds already, and a failure here is only logged.
     finish();
@@ -125,6 +189,15 @@ void fileTransaction::rollback()
     }
     m_originals.clear();
     t_innermost = outer;
+    // What this transaction held is back; an outer one goes on with its own.
+    if (liveOuter) {
+        QString reason;
+        if (!liveOuter->noteInJournal(&reason))
+            storeLog(QStringLiteral("The journal of an operation could not be updated (%1)").arg(reason));
+    } else {
+        transactionJournal::remove(m_journal);
+        m_journal.clear();
+    }
 }
 
 bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
@@ -146,7 +219,7 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
             return false;
         }
         transaction->m_originals.push_back(std::move(original));
-        return true;
+        return transaction->keepNoted(reason);
     }
     original.existed = true;
     const QString link = linkNameFor(path);
@@ -166,5 +239,5 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
         }
     }
     transaction->m_originals.push_back(std::move(original));
-    return true;
+    return transaction->keepNoted(reason);
 }

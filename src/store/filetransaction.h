@@ -24,7 +24,10 @@
 // hands its old versions to the outer one, which decides in the end.
 //
 // One thread; the old versions lie beside the files only while the
-// operation runs (as ".<name>.<pid>.<n>.undo").
+// operation runs (as ".<name>.<pid>.<n>.undo"). Where a journal folder is set
+// (transactionjournal.h), the outermost transaction notes every kept version
+// and every new file in its journal before the file changes, so that the
+// next start can undo an operation that a crash cut short.
 class fileTransaction
 {
 public:
@@ -62,9 +65,17 @@ private:
     bool holds(const QString &path) const;
     void discard(Original &original);
     void finish();
+    // The transaction whose commit or rollback ends the operation: the
+    // outermost one still running.
+    fileTransaction *outermost();
+    // Writes the journal of the operation this transaction is part of.
+    bool noteInJournal(QString *reason);
+    // Journals the last kept version, or drops it when that fails.
+    bool keepNoted(QString *reason);
 
     fileTransaction *m_outer = nullptr;
     std::vector<Original> m_originals;
     saveFailureWatch m_watch;
     bool m_finished = false;
+    QString m_journal; // the outermost transaction's journal, once written
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include <QByteArray>
 #include <QString>
@@ -58,23 +59,14 @@ inline QString singleLine(const QString &text)
     return line;
 }
 
-// A device's or a file's text as it may stand in a log line: each control character (C0, DEL, C1 and the
-// Unicode line and paragraph separators) becomes \xNN or \uNNNN, and a backslash is doubled, so a text
-// holding a line break cannot end the line and forge one of its own.
-inline QString printableText(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '\\')
-            out += QLatin1String("\\\\");
-        else if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
+// A device's, a file's or a user's text as it may stand in a log line, the one escaping the program
+// uses for them (the day log applies it to every line it writes): a line feed, a carriage return and a
+// tab become \n, \r and \t, every other control character of C0 and DEL becomes \xNN, those of C1 and
+// the Unicode line and paragraph separators \uNNNN, and a byte that is not part of UTF-8 \xNN; the rest,
+// letters of every language included, stays. So no text can end its line and forge one of its own. The
+// result holds no character that it would escape again: a line escaped twice (by its writer, then by
+// the day log) reads as escaped once.
+std::string printableUtf8(const char *text, std::size_t size);
+// The same for a NUL-terminated text; null gives an empty text.
+std::string printableUtf8(const char *text);
+QString printableText(const QString &text);
