@@ -10,6 +10,7 @@
 #include "keys/keyassignment.h"
 #include "store/keyitemindex.h"
 #include "store/keyitemreader.h"
+#include "store/macroevent.h"
 
 namespace {
 constexpr int kModifierUsage = 224;
@@ -382,6 +383,13 @@ keyFunctionEngine::keyItem keyFunctionEngine::readItem(int keyCode)
     item.mode = keyAssignment::modeNumber(info);
     item.repeatNum = keyAssignment::repeatNumber(info);
     item.value = QByteArray(info.Value);
+    // A macro's play mode and count by the readers the check uses: one it
+    // refuses (a count beyond 255, a mode beyond 4) plays nothing, as the
+    // keyboard's own macro slot is sent empty for it.
+    if (item.operateType == KeyOperateType::Macro
+        && !(macroEvents::readPlayMode(info.mode, &item.mode)
+            && macroEvents::readRepeatCount(info.repeatNum, &item.repeatNum)))
+        item.operateType = KeyOperateType::Unknow;
     return item;
 }
 
