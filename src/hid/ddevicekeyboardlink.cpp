@@ -159,6 +159,10 @@ public:
     {
         gui([held = std::move(held)] {});
     }
+    void warnLater(const QString &line) override
+    {
+        gui([line] { qCWarning(lcHid).noquote() << line; });
+    }
 
 private:
     template <typename Write> void answer(Write &&write)

@@ -88,6 +88,11 @@ int number(const char *text)
 }
 } // namespace
 
+void keyFunctionOutput::warnLater(const QString &line)
+{
+    qCWarning(lcHid).noquote() << line;
+}
+
 keyFunctionEngine::keyFunctionEngine(keyFunctionOutput &output)
     : m_output(output)
 {
@@ -505,7 +510,7 @@ void keyFunctionEngine::keyCombination(int owner, const QByteArray &value, int p
     }
     const keyAssignment::numberPair modifiersKey = keyAssignment::splitNumberPair(value);
     if (!modifiersKey.hasSecond) {
-        qCWarning(lcHid).noquote() << "Key combination without a key, ignored:" << value;
+        m_output.warnLater(QStringLiteral("Key combination without a key, ignored: ") + QString::fromUtf8(value));
         return;
     }
     for (const keyAssignment::modifierKey &modifier : keyAssignment::modifierKeys) {

@@ -46,6 +46,10 @@ public:
     // which the thread answering keys must not spend, so the link lets it go
     // on the GUI thread. By default it goes at once.
     virtual void releaseLater(std::shared_ptr<const void> /*held*/) { }
+    // A warning about a key item; the link writes it outside its lock (a
+    // terminal that does not take it would otherwise hold the keys up). By
+    // default it is written at once.
+    virtual void warnLater(const QString &line);
 };
 
 // The link's state the engine reads on every event: a copy of the link's
