@@ -244,6 +244,11 @@ void DDevicePage::finishKeyboardLink(const hidStructInfo &info)
     const QString serial = link->m_strCurrentSN;
     const QByteArray profilePath = isReceiver(info) ? QByteArray() : profilePathOf(info, serial);
     link->setXmlPath(m_xmlInterface, profilePath.isEmpty() ? nullptr : profilePath.constData());
+    // The device's keys follow the profile its file has in use (a switch key
+    // may have chosen another one while the device was not shown), from its
+    // first key on, not the first profile until the device is shown.
+    if (!profilePath.isEmpty())
+        link->setProfileIndex(m_xmlInterface->getProfileIndex(profilePath.constData()));
     // Model, path and serial are the device's words: escaped, none can add a line of its own.
     DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
                                            .arg(printableText(recordText(info.hidName)), printableText(path),
