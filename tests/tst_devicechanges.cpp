@@ -152,6 +152,7 @@ private slots:
     void receiverLosesAndFindsItsKeyboard();
     void profileSwitchKey_data();
     void profileSwitchKey();
+    void keysFollowTheProfileInUseUnshown();
     void profileSwitchFloodSavesOnce_data();
     void profileSwitchFloodSavesOnce();
     void dpiKey_data();
@@ -678,6 +679,37 @@ void tst_DeviceChanges::profileSwitchKey()
         QCOMPARE(page.m_currentProfileIndexText, QString::number(stored));
         QCOMPARE(page.m_currentProfileName, QString("Profile%1").arg(stored));
     }
+}
+
+// A keyboard that is not shown answers its keys by the profile its file has
+// in use, from the start: the one a switch key chose there before.
+void tst_DeviceChanges::keysFollowTheProfileInUseUnshown()
+{
+    const Device first = m_emulator->layer.addModel("BX427");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    const QByteArray file = m_page->m_keyboardLinkMap.value(pathOf(second))->m_profileXmlPath;
+    QVERIFY(!file.isEmpty());
+    QVERIFY(makeProfileFile(file));
+    QVERIFY(m_store.addCustomKeyInfo(file, "2", "30", "K", "0", "1", "1", "4"));
+    QVERIFY(m_store.setProfileIndex(file, 2));
+    m_page->closeAllLinks();
+    m_page.reset();
+
+    QVERIFY(open({ first, second }));
+    QCOMPARE(shownPath(*m_page), pathOf(first));
+    DDeviceKeyboardLink *link = m_page->m_keyboardLinkMap.value(pathOf(second));
+    QCOMPARE(link->m_profileIndex, 2);
+    const auto remapped = [&] {
+        for (const QByteArray &report : second->receivedReports(0x04)) {
+            if (report.size() > 8 && report[8] == 0x04)
+                return true;
+        }
+        return false;
+    };
+    second->injectKeyReport(0, bytes({ 0x1e }));
+    second->injectKeyReport(0, QByteArray());
+    QTRY_VERIFY(remapped());
 }
 
 void tst_DeviceChanges::profileSwitchFloodSavesOnce_data()

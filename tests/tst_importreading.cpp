@@ -6,6 +6,7 @@
 #include "hid/keyfunctionengine.h"
 #include "hidtestsupport.h"
 #include "keys/keyassignment.h"
+#include "keys/mousekeyreport.h"
 #include "linktestsupport.h"
 #include "onboard/onboarddownload.h"
 #include "store/importsource.h"
@@ -47,6 +48,16 @@ QString checkSays(const QByteArray &file)
     return QStringLiteral("type %1").arg(static_cast<int>(keyAssignment::operateType(items.first())));
 }
 
+// A profile whose key 30 plays bound macro 1 (one key press) in the given mode and repeat count.
+QByteArray profileWithMacroKey(const QByteArray &mode, const QByteArray &repeat)
+{
+    return kHead + "<config index=\"1\" name=\"Shared\" proFileAppName=\"\" proFileAppIco=\"\">\n<macro>\n"
+        + "<item keyCode=\"30\" keyChar=\"K\" operateType=\"1\" repeatNum=\"" + repeat + "\" mode=\"" + mode
+        + "\" Value=\"1\" />\n</macro>\n<bindMacro>\n<macro index=\"1\" name=\"Macro1\">\n"
+        + "<item mark=\"0000000000000001\" delay=\"10\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+          "operateExplain=\"down\" />\n</macro>\n</bindMacro>\n</config>\n</Parameters>\n";
+}
+
 // A path that is longer than the engine's field, and what the field keeps of it.
 QByteArray longPath(const QByteArray &end)
 {
@@ -62,6 +73,8 @@ private slots:
     void everyReaderReadsTheSame_data();
     void everyReaderReadsTheSame();
     void shippedItemsImport();
+    void macroPlaySettingsReadAsChecked_data();
+    void macroPlaySettingsReadAsChecked();
 
 private:
     ScopedDataHome m_home;
@@ -194,6 +207,65 @@ void tst_ImportReading::shippedItemsImport()
         }
     }
     QVERIFY(checked > 1000);
+}
+
+void tst_ImportReading::macroPlaySettingsReadAsChecked_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QByteArray>("repeat");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("3 times") << QByteArray("2") << QByteArray("3") << true;
+    QTest::newRow("255 times") << QByteArray("2") << QByteArray("255") << true;
+    QTest::newRow("while held") << QByteArray("4") << QByteArray("1") << true;
+    QTest::newRow("256 times") << QByteArray("2") << QByteArray("256") << false;
+    QTest::newRow("a huge count") << QByteArray("2") << QByteArray("9999999") << false;
+    QTest::newRow("-1 times") << QByteArray("2") << QByteArray("-1") << false;
+    QTest::newRow("\" 3\" times") << QByteArray("2") << QByteArray(" 3") << false;
+    QTest::newRow("\"03\" times") << QByteArray("2") << QByteArray("03") << false;
+    QTest::newRow("\"+3\" times") << QByteArray("2") << QByteArray("+3") << false;
+    QTest::newRow("mode 0") << QByteArray("0") << QByteArray("1") << false;
+    QTest::newRow("mode 5") << QByteArray("5") << QByteArray("1") << false;
+}
+
+// A macro key's play mode and repeat count: the import's check takes them, and then the software player
+// (through the key engine) and the mouse's macro table get the same numbers; or it refuses them, and neither
+// plays nor sends anything for the key.
+void tst_ImportReading::macroPlaySettingsReadAsChecked()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QByteArray, repeat);
+    QFETCH(bool, taken);
+    const QByteArray file = profileWithMacroKey(mode, repeat);
+    importSource doc;
+    QCOMPARE(int(doc.loadBytes(file)), int(importSource::Fault::None));
+    QCOMPARE(doc.macroFault("1").isEmpty(), taken);
+
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
+    QFile out(QFile::decodeName(path));
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    xmlInterface store;
+    RecordingOutput output;
+    keyFunctionEngine keys(output);
+    keys.setProfile(&store, path, 1);
+    keys.keyReport(reportOf("K 00 1e"));
+    const QStringList started = output.out.filter("macro");
+    if (taken)
+        QCOMPARE(started, QStringList { QStringLiteral("macro %1 %2 1 30 1").arg(mode.toInt()).arg(repeat.toInt()) });
+    else
+        QCOMPARE(started, QStringList());
+
+    customKeyInfo item = preset();
+    store.getCustomKeyInfo(path.constData(), "1", "30", item);
+    QList<macroEventInfo> events;
+    store.getBindMacroEvents(path.constData(), "1", "1", events);
+    const mouseKeyReport::upload upload = mouseKeyReport::buildUpload(item, events, 4);
+    QCOMPARE(upload.outcome == mouseKeyReport::upload::Send, taken);
+    if (taken) {
+        QCOMPARE(int(quint8(upload.reports.first().at(7))), mode.toInt() - 1);
+        QCOMPARE(int(quint8(upload.reports.first().at(11))), repeat.toInt());
+    }
 }
 
 QTEST_MAIN(tst_ImportReading)

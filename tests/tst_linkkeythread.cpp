@@ -13,11 +13,13 @@
 #include <QtTest>
 
 #include "hid/ddevicekeyboardlink.h"
+#include "hid/hidtimings.h"
 #include "hid/keyfunctionengine.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
 #include "hidtestsupport.h"
 #include "store/xmldocumentcache.h"
+#include "store/xmlinterface.h"
 #include "linktestsupport.h"
 #include "testsupport.h"
 
@@ -125,6 +127,9 @@ private slots:
     void settingsReachTheReaderThread();
     void profileRewrittenOutsideIsIndexedOffTheReader();
     void profileRewrittenInPlaceKeepsItsKeysMeanwhile();
+    void firstKeysFollowTheProfile_data();
+    void firstKeysFollowTheProfile();
+    void droppedIndexStillAnswers();
     void teardownWhileKeysStream();
     void statusRepliesReachTheGuiWhereUsed_data();
     void statusRepliesReachTheGuiWhereUsed();
@@ -313,6 +318,94 @@ void tst_LinkKeyThread::profileRewrittenInPlaceKeepsItsKeysMeanwhile()
     rig.device->clearReceived();
     QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
     QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 05", "K 00" }));
+}
+
+void tst_LinkKeyThread::firstKeysFollowTheProfile_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("profileInTime");
+    QTest::newRow("profile set while the keys wait") << 10000 << 1 << true;
+    QTest::newRow("profile set while many keys wait") << 10000 << 16 << true;
+    QTest::newRow("profile too late") << 100 << 1 << false;
+    QTest::newRow("more keys than are held") << 10000 << 17 << false;
+}
+
+// Keys pressed as the device opens, before the device page has found its
+// profile file, follow that profile once it is set; they wait within
+// bounds, and keys the profile is too late for go as they are, in order.
+void tst_LinkKeyThread::firstKeysFollowTheProfile()
+{
+    QFETCH(int, holdMs);
+    QFETCH(int, presses);
+    QFETCH(bool, profileInTime);
+    HidTimings timings = hidTimings();
+    timings.firstKeysHoldMs = holdMs;
+    LinkRig rig("BX427");
+    setHidTimings(timings);
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    rig.link->openHid(recordOf(rig.device->vendorPath(), rig.device->model(), rig.device->type()));
+    QTRY_VERIFY(rig.link->m_lightModeListReceived);
+    QVERIFY(rig.flush());
+    rig.device->clearReceived();
+
+    QStringList typed;
+    for (int i = 0; i < presses; ++i)
+        typed << "K 00 1e" << "K 00";
+    for (const QString &report : typed + QStringList { "B 9" })
+        sendFromDevice(rig, report);
+    QTRY_VERIFY(rig.page.calls.contains("onQN9080Recv0x0bCmd(9)"));
+    QStringList asTyped;
+    for (int i = 0; i < presses; ++i)
+        asTyped << "K 00 1e" << "K 00";
+    if (!profileInTime) {
+        QTRY_COMPARE(answersSent(*rig.device), asTyped);
+    } else {
+        QVERIFY(rig.flush());
+        QCOMPARE(answersSent(*rig.device), QStringList());
+    }
+
+    rig.link->setXmlPath(&rig.profile.store, rig.profile.path.constData());
+    rig.link->setProfileIndex(1);
+    QStringList mapped;
+    for (int i = 0; i < presses; ++i)
+        mapped << "K 00 04" << "K 00";
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (profileInTime ? mapped : asTyped) + QStringList({ "K 00 04", "K 00" }));
+}
+
+// The store keeps the key indexes of a few files only: reading the keys of
+// many other files (the on-board layers, other devices) drops the profile's.
+// Its keys are still answered by the profile while the index is rebuilt,
+// never as if it had no items, also while the GUI thread is busy.
+void tst_LinkKeyThread::droppedIndexStillAnswers()
+{
+    LinkRig rig("BX427");
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    QVERIFY(rig.open());
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+
+    QTemporaryDir others;
+    xmlInterface store;
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray path = QFile::encodeName(others.filePath(QString("layer%1.xml").arg(i)));
+        QVERIFY(store.createXmlFile(path) && store.createProfile(path, "1", "P", "", "", 0));
+        store.prepareKeyItems(path);
+    }
+    rig.device->clearReceived();
+    const uint64_t builds = xmlDocumentCache::keyIndexBuildCount();
+    {
+        BlockedGuiWatch watch(rig);
+        for (const QString &report : QStringList { "K 00 1e", "K 00", "B 9" })
+            sendFromDevice(rig, report);
+        QVERIFY(watch.waitFor(2));
+        QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
+    }
+    QTRY_VERIFY(xmlDocumentCache::keyIndexBuildCount() > builds);
+    rig.device->clearReceived();
+    QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
+    QCOMPARE(answersSent(*rig.device), (QStringList { "K 00 04", "K 00" }));
 }
 
 // The link goes while the device keeps sending keys that start macros and

@@ -239,12 +239,16 @@ void DDevicePage::finishKeyboardLink(const hidStructInfo &info)
 
     // The link keeps its own device's file: the page's path is the shown
     // device's and changes only when that device loads.
+    // A device without a profile file is told so: its first keys, held for
+    // the file, go at once.
     const QString serial = link->m_strCurrentSN;
-    if (!isReceiver(info)) {
-        const QByteArray profilePath = profilePathOf(info, serial);
-        if (!profilePath.isEmpty())
-            link->setXmlPath(m_xmlInterface, profilePath.constData());
-    }
+    const QByteArray profilePath = isReceiver(info) ? QByteArray() : profilePathOf(info, serial);
+    link->setXmlPath(m_xmlInterface, profilePath.isEmpty() ? nullptr : profilePath.constData());
+    // The device's keys follow the profile its file has in use (a switch key
+    // may have chosen another one while the device was not shown), from its
+    // first key on, not the first profile until the device is shown.
+    if (!profilePath.isEmpty())
+        link->setProfileIndex(m_xmlInterface->getProfileIndex(profilePath.constData()));
     // Model, path and serial are the device's words: escaped, none can add a line of its own.
     DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
                                            .arg(printableText(recordText(info.hidName)), printableText(path),

@@ -6,6 +6,7 @@
 #include "devicepage/mousekeyuploader.h"
 #include "keys/keyassignment.h"
 #include "keys/mousekeyreport.h"
+#include "store/recordtext.h"
 #include "store/xmlinterface.h"
 
 void DDevicePage::createMouseKeyUploader()
@@ -39,6 +40,11 @@ void DDevicePage::sendMouseButtonFunction()
         qWarning().noquote() << "USB serial port [Mouse 0x47] Failed ... macro" << item.Value << "has" << events.size()
                              << "events, more than the mouse holds";
         showPageNotice(tr("The macro is too long for the mouse"));
+        break;
+    case mouseKeyReport::upload::PlaySettingsRefused:
+        qWarning().noquote() << "USB serial port [Mouse 0x47] Failed ... macro play mode" << printableText(QString::fromUtf8(item.mode))
+                             << "or repeat count" << printableText(QString::fromUtf8(item.repeatNum)) << "is not one the program writes";
+        showPageNotice(tr("Operate failed"));
         break;
     case mouseKeyReport::upload::Send:
         m_mouseKeyUploader->enqueue(m_mainHidInterFace, upload);

@@ -3,18 +3,20 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QProcess>
+#include <QTimer>
 
 #include "app/ddatamanager.h"
 #include "app/settledsave.h"
 #include "hid/ddevicehidcmdsend.h"
 #include "hid/hidcommands.h"
 #include "hid/hidlog.h"
+#include "hid/hidtimings.h"
 #include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
@@ -153,6 +155,14 @@ public:
                 link->m_mouseLightDealMain->mouseTriggeredDPIkey();
         });
     }
+    void releaseLater(std::shared_ptr<const void> held) override
+    {
+        gui([held = std::move(held)] {});
+    }
+    void warnLater(const QString &line) override
+    {
+        gui([line] { qCWarning(lcHid).noquote() << line; });
+    }
 
 private:
     template <typename Write> void answer(Write &&write)
@@ -175,6 +185,10 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
 {
     for (int zone : { 0, 1 })
         m_lightSaves[zone] = new SettledSave([this, zone] { saveLightConfig(zone); }, this);
+    m_keyEngine->neverReadFiles();
+    m_firstKeysTimer = new QTimer(this);
+    m_firstKeysTimer->setSingleShot(true);
+    connect(m_firstKeysTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::answerFirstKeys);
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
@@ -193,11 +207,24 @@ void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePat
     flushPendingSaves(); // into the file it was reported for
     m_xmlInterface = store;
     m_profileXmlPath = profilePath ? QByteArray(profilePath) : QByteArray();
-    // Outside the engine lock: keys keep being answered meanwhile.
-    if (m_xmlInterface && !m_profileXmlPath.isEmpty())
-        m_xmlInterface->prepareKeyItems(m_profileXmlPath.constData());
-    QMutexLocker lock(&m_engineMutex);
-    m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
+    // Read outside the engine lock (keys keep being answered meanwhile) and
+    // handed to the engine, which keeps it while the store rebuilds its own.
+    std::shared_ptr<const keyItemIndex> index;
+    if (m_xmlInterface && !m_profileXmlPath.isEmpty()) {
+        bool pending = false;
+        index = m_xmlInterface->keyItemIndexOf(m_profileXmlPath.constData(), true, &pending);
+    }
+    effectList effects;
+    {
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
+        m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex, std::move(index));
+        effects.swap(m_pendingEffects);
+    }
+    runEffects(std::move(effects));
+    // The device page sets the profile index right after the file: the
+    // first keys wait for that too.
+    if (m_firstKeysTimer->isActive())
+        QMetaObject::invokeMethod(this, &DDeviceKeyboardLink::answerFirstKeys, Qt::QueuedConnection);
 }
 
 void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
@@ -205,8 +232,13 @@ void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
     if (profileIndex != m_profileIndex)
         flushPendingSaves(); // into the profile it was reported for
     m_profileIndex = profileIndex;
-    QMutexLocker lock(&m_engineMutex);
-    m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
+    effectList effects;
+    {
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
+        m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
+        effects.swap(m_pendingEffects);
+    }
+    runEffects(std::move(effects));
 }
 
 void DDeviceKeyboardLink::openHid(hidStructInfo info)
@@ -221,6 +253,16 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     m_hidCmdSend = new DDeviceHidCmdSend;
     m_hidCmdSend->setHidInterFace(m_hidInterFace);
     engineSettingsChanged();
+    if (!m_xmlInterface) {
+        const int holdMs = hidTimings().firstKeysHoldMs;
+        {
+            std::lock_guard<inheritingMutex> lock(m_engineMutex);
+            m_holdingFirstKeys = true;
+            m_firstKeys.reserve(kFirstKeysHeld);
+            m_firstKeysUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMs);
+        }
+        m_firstKeysTimer->start(holdMs);
+    }
     m_hidInterFace->setReportHook(
         [this](const hidReport &report, int count) { return answerOnReaderThread(report, count); });
     connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
@@ -339,7 +381,7 @@ playMacroThread *DDeviceKeyboardLink::newPlayer()
 {
     auto *player = new playMacroThread(this, this);
     {
-        QMutexLocker lock(&m_engineMutex);
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
         player->m_keyOwner = m_keyEngine->newOwner();
     }
     connect(player, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend);
@@ -382,7 +424,7 @@ void DDeviceKeyboardLink::stopAllMacroThread()
         player->stopPlaying();
     m_macroThreadList.clear();
     m_macroThreadMap.clear();
-    QMutexLocker lock(&m_engineMutex);
+    std::lock_guard<inheritingMutex> lock(m_engineMutex);
     m_keyEngine->clearSixKeyAndMouse();
     sendSixKeyAndMouse();
 }
@@ -410,7 +452,7 @@ void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int ke
 {
     const auto *player = qobject_cast<playMacroThread *>(sender());
     const int owner = player ? player->m_keyOwner : 0;
-    QMutexLocker lock(&m_engineMutex);
+    std::lock_guard<inheritingMutex> lock(m_engineMutex);
     if (sendType == 0) {
         m_keyEngine->macroKeyEvent(owner, keyDec, keyFlags);
         m_engineOutput->writeSixKey(m_keyEngine->buffers().sixKey());
@@ -425,7 +467,7 @@ void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int ke
 void DDeviceKeyboardLink::onClearnSixkeySendBuf()
 {
     const auto *player = qobject_cast<playMacroThread *>(sender());
-    QMutexLocker lock(&m_engineMutex);
+    std::lock_guard<inheritingMutex> lock(m_engineMutex);
     if (player)
         m_keyEngine->releaseOwner(player->m_keyOwner);
     else
@@ -439,7 +481,7 @@ void DDeviceKeyboardLink::onThreadFinished()
     if (!player)
         return;
     {
-        QMutexLocker lock(&m_engineMutex);
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
         m_keyEngine->releaseOwner(player->m_keyOwner);
         sendSixKeyAndMouse();
     }
@@ -456,7 +498,7 @@ void DDeviceKeyboardLink::onPlayMacroThreadOver()
 
 void DDeviceKeyboardLink::engineSettingsChanged()
 {
-    QMutexLocker lock(&m_engineMutex);
+    std::lock_guard<inheritingMutex> lock(m_engineMutex);
     copyEngineSettings();
 }
 
@@ -480,7 +522,7 @@ void DDeviceKeyboardLink::keyEvent(int source, int group, int keyCode, int press
 {
     effectList effects;
     {
-        QMutexLocker lock(&m_engineMutex);
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
         copyEngineSettings();
         m_keyEngine->keyEvent(source, group, keyCode, press);
         effects.swap(m_pendingEffects);
@@ -492,7 +534,7 @@ void DDeviceKeyboardLink::mouseButtonEvent(int buttonCode, int press)
 {
     effectList effects;
     {
-        QMutexLocker lock(&m_engineMutex);
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
         copyEngineSettings();
         m_keyEngine->mouseButtonEvent(buttonCode, press);
         effects.swap(m_pendingEffects);
@@ -502,7 +544,7 @@ void DDeviceKeyboardLink::mouseButtonEvent(int buttonCode, int press)
 
 void DDeviceKeyboardLink::setSixKey(int usage, int press)
 {
-    QMutexLocker lock(&m_engineMutex);
+    std::lock_guard<inheritingMutex> lock(m_engineMutex);
     m_keyEngine->setSixKey(usage, press);
 }
 
@@ -538,18 +580,70 @@ void DDeviceKeyboardLink::answerKeyPath(const hidReport &report, int deviceType,
         return;
     effectList effects;
     {
-        QMutexLocker lock(&m_engineMutex);
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
         if (refreshSettings)
             copyEngineSettings();
-        keyEngineSettings &settings = m_keyEngine->settings;
-        if (!keyboard)
-            m_keyEngine->mouseReport(report);
-        else if (command == kCmdKeyReport)
-            m_keyEngine->keyReport(report);
-        else if (command == kCmdConsumerReport && !settings.onboardMode)
-            m_keyEngine->consumerReport(report);
-        else if (command == kCmdStatus && report[5] != 0 && !settings.onboardMode)
-            settings.winLock = report[6] == 1;
+        if (holdFirstKey(report, deviceType))
+            return;
+        runKeyPath(report, deviceType);
+        effects.swap(m_pendingEffects);
+    }
+    runEffects(std::move(effects));
+}
+
+// Under the engine lock.
+void DDeviceKeyboardLink::runKeyPath(const hidReport &report, int deviceType)
+{
+    const unsigned char command = report[1];
+    keyEngineSettings &settings = m_keyEngine->settings;
+    if (deviceType != 0)
+        m_keyEngine->mouseReport(report);
+    else if (command == kCmdKeyReport)
+        m_keyEngine->keyReport(report);
+    else if (command == kCmdConsumerReport && !settings.onboardMode)
+        m_keyEngine->consumerReport(report);
+    else if (command == kCmdStatus && report[5] != 0 && !settings.onboardMode)
+        settings.winLock = report[6] == 1;
+}
+
+// Under the engine lock. A key of a device whose profile file is not known
+// yet waits for it, within bounds; a status report waits only behind keys
+// (its Win Lock bit counts for the keys after it).
+bool DDeviceKeyboardLink::holdFirstKey(const hidReport &report, int deviceType)
+{
+    if (!m_holdingFirstKeys)
+        return false;
+    if (deviceType == 0 && report[1] == kCmdStatus && m_firstKeys.empty())
+        return false;
+    if (int(m_firstKeys.size()) < kFirstKeysHeld && std::chrono::steady_clock::now() < m_firstKeysUntil) {
+        m_firstKeys.push_back({ report, deviceType });
+        return true;
+    }
+    // The profile is late: what waited goes as it is, ahead of this report.
+    releaseFirstKeys();
+    return false;
+}
+
+// Under the engine lock.
+void DDeviceKeyboardLink::releaseFirstKeys()
+{
+    m_holdingFirstKeys = false;
+    for (const firstKey &key : m_firstKeys)
+        runKeyPath(key.report, key.deviceType);
+    m_firstKeys.clear();
+}
+
+// GUI thread: the profile is set, or it is late.
+void DDeviceKeyboardLink::answerFirstKeys()
+{
+    m_firstKeysTimer->stop();
+    effectList effects;
+    {
+        std::lock_guard<inheritingMutex> lock(m_engineMutex);
+        if (!m_holdingFirstKeys)
+            return;
+        copyEngineSettings();
+        releaseFirstKeys();
         effects.swap(m_pendingEffects);
     }
     runEffects(std::move(effects));
@@ -580,7 +674,7 @@ void DDeviceKeyboardLink::runEffects(effectList effects)
 // text still waiting.
 void DDeviceKeyboardLink::releaseAnswersHeldForClipboard()
 {
-    QMutexLocker lock(&m_engineMutex);
+    std::lock_guard<inheritingMutex> lock(m_engineMutex);
     if (!m_heldAnswers.empty() && !m_heldAnswers.front())
         m_heldAnswers.pop_front();
     while (!m_heldAnswers.empty() && m_heldAnswers.front()) {

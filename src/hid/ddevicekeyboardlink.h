@@ -1,6 +1,7 @@
 // The link between the program and one open keyboard, mouse or receiver.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,12 +11,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
+#include "hid/inheritingmutex.h"
 #include "hid/keyfunctionengine.h"
 #include "hid/lighteffects.h"
 #include "hid/linklightlisteners.h"
@@ -24,6 +25,7 @@
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
+class QTimer;
 class SettledSave;
 class playMacroThread;
 class xmlInterface;
@@ -50,6 +52,11 @@ class xmlInterface;
 // it reads a copy of the members the device page writes, refreshed by
 // engineSettingsChanged(). The players' events reach the link queued. The
 // destructor stops and waits for its players and closes its channel.
+//
+// A device opened before its profile file is known holds its first keys
+// (at most kFirstKeysHeld reports, for hidTimings().firstKeysHoldMs) until
+// setXmlPath gives it the file, and answers them then, in order, by the
+// profile; keys the profile is too late for go as they are.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT
@@ -57,7 +64,12 @@ public:
     DDeviceKeyboardLink(int threadIndex, QObject *parent = nullptr);
     ~DDeviceKeyboardLink() override;
 
-    // The shared store and the device's profile file (copied).
+    // Key, consumer or mouse button reports a device's first keys may hold.
+    static constexpr int kFirstKeysHeld = 32;
+
+    // The shared store and the device's profile file (copied); a null or
+    // empty path when the device has none (its keys then go as they are).
+    // Reads the file's key index first, outside the engine lock.
     void setXmlPath(xmlInterface *store, const char *profilePath);
     void setProfileIndex(int profileIndex);
     // Creates the channel and its builder, opens the device by path and
@@ -180,6 +192,10 @@ private:
     void copyEngineSettings();
     bool answerOnReaderThread(const hidReport &report, int count);
     void answerKeyPath(const hidReport &report, int deviceType, bool refreshSettings);
+    void runKeyPath(const hidReport &report, int deviceType);
+    bool holdFirstKey(const hidReport &report, int deviceType);
+    void releaseFirstKeys();
+    void answerFirstKeys();
     void runEffects(effectList effects);
     void releaseAnswersHeldForClipboard();
     void dispatchKeyboard(const hidReport &report, int length, bool answerKeys);
@@ -205,10 +221,12 @@ private:
     bool m_serialAsked = false; // a serial query of the link's is waiting for its answer
     int m_answerType = -1; // device type the reader thread answers for; fixed before it starts
 
-    // Guards the engine, its settings copy and the two lists below; held only
-    // while the engine runs and its answers are queued, never while GUI work
-    // runs.
-    QMutex m_engineMutex;
+    // Guards the engine, its settings copy, the first keys and the two lists
+    // below; held only while the engine runs and its answers are queued,
+    // never while GUI work, file work or a wait runs. The reader, perhaps at
+    // real-time priority, waits for it while the GUI thread or a player's
+    // event holds it: the holder then runs at the reader's priority.
+    inheritingMutex m_engineMutex;
     std::unique_ptr<engineOutput> m_engineOutput;
     std::unique_ptr<keyFunctionEngine> m_keyEngine;
     effectList m_pendingEffects; // GUI work of the report in hand
@@ -217,4 +235,15 @@ private:
     // marks a text waiting to be put there; the answers behind it go when
     // it is.
     std::deque<std::function<void()>> m_heldAnswers;
+    // The first keys of a device opened without its profile file, in report
+    // order (room for all of them is made before the reader starts).
+    struct firstKey
+    {
+        hidReport report;
+        int deviceType = 0;
+    };
+    std::vector<firstKey> m_firstKeys;
+    bool m_holdingFirstKeys = false;
+    std::chrono::steady_clock::time_point m_firstKeysUntil;
+    QTimer *m_firstKeysTimer = nullptr; // GUI thread; ends the hold when the profile is late
 };

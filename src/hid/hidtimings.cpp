@@ -11,6 +11,7 @@ std::atomic<int> g_hotPlugSettleMs { HidTimings().hotPlugSettleMs };
 std::atomic<int> g_readSliceMs { HidTimings().readSliceMs };
 std::atomic<int> g_openRetryMs { HidTimings().openRetryMs };
 std::atomic<int> g_listingRetryMs { HidTimings().listingRetryMs };
+std::atomic<int> g_firstKeysHoldMs { HidTimings().firstKeysHoldMs };
 } // namespace
 
 HidTimings hidTimings()
@@ -23,6 +24,7 @@ HidTimings hidTimings()
     t.readSliceMs = g_readSliceMs.load();
     t.openRetryMs = g_openRetryMs.load();
     t.listingRetryMs = g_listingRetryMs.load();
+    t.firstKeysHoldMs = g_firstKeysHoldMs.load();
     return t;
 }
 
@@ -35,4 +37,5 @@ void setHidTimings(const HidTimings &timings)
     g_readSliceMs.store(timings.readSliceMs);
     g_openRetryMs.store(timings.openRetryMs);
     g_listingRetryMs.store(timings.listingRetryMs);
+    g_firstKeysHoldMs.store(timings.firstKeysHoldMs);
 }

@@ -27,6 +27,10 @@ struct HidTimings
     // directly); it returns at once when the device sends. A close waits up
     // to this long for such a reader.
     int readSliceMs = 100;
+    // How long a newly opened device's first keys wait for its profile (the
+    // device page sets it once the device's light-mode lists arrived, within
+    // 1.5 s) before they are answered without it.
+    int firstKeysHoldMs = 2000;
 };
 
 HidTimings hidTimings();

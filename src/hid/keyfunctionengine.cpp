@@ -8,7 +8,9 @@
 #include "hid/hidlog.h"
 #include "hid/lighteffects.h"
 #include "keys/keyassignment.h"
+#include "store/keyitemindex.h"
 #include "store/keyitemreader.h"
+#include "store/macroevent.h"
 
 namespace {
 constexpr int kModifierUsage = 224;
@@ -86,6 +88,11 @@ int number(const char *text)
 }
 } // namespace
 
+void keyFunctionOutput::warnLater(const QString &line)
+{
+    qCWarning(lcHid).noquote() << line;
+}
+
 keyFunctionEngine::keyFunctionEngine(keyFunctionOutput &output)
     : m_output(output)
 {
@@ -120,11 +127,37 @@ int keyFunctionEngine::keyId(int source, int group, int bitOrCode)
     return 0x200 + bitOrCode;
 }
 
-void keyFunctionEngine::setProfile(KeyItemReader *store, const QByteArray &profilePath, int profileIndex)
+void keyFunctionEngine::setProfile(KeyItemReader *store, const QByteArray &profilePath, int profileIndex,
+    std::shared_ptr<const keyItemIndex> index)
 {
+    if (index || store != m_store || profilePath != m_profilePath)
+        replaceIndex(std::move(index));
     m_store = store;
     m_profilePath = profilePath;
     m_profileIndex = QByteArray::number(profileIndex);
+}
+
+void keyFunctionEngine::replaceIndex(std::shared_ptr<const keyItemIndex> index)
+{
+    if (index == m_index)
+        return;
+    if (m_index)
+        m_output.releaseLater(std::move(m_index));
+    m_index = std::move(index);
+}
+
+// The store's index as it is now. One being built or rebuilt is not there
+// yet: the keys go on with the one they had, which is what the user last saw.
+const keyItemIndex *keyFunctionEngine::keyIndex()
+{
+    if (!m_store || m_profilePath.isEmpty())
+        return nullptr;
+    bool pending = false;
+    std::shared_ptr<const keyItemIndex> served
+        = m_store->keyItemIndexOf(m_profilePath.constData(), m_mayReadFile, &pending);
+    if (served || !pending)
+        replaceIndex(std::move(served));
+    return m_index.get();
 }
 
 int keyFunctionEngine::consumerMask(int group) const
@@ -341,20 +374,27 @@ void keyFunctionEngine::pressLight(int keyCode, int press)
         m_output.keyPressLight(0, 0);
 }
 
-keyFunctionEngine::keyItem keyFunctionEngine::readItem(int keyCode) const
+keyFunctionEngine::keyItem keyFunctionEngine::readItem(int keyCode)
 {
     keyItem item;
-    if (!m_store || m_profilePath.isEmpty())
+    const keyItemIndex *index = keyIndex();
+    if (!index)
         return item;
     customKeyInfo info;
     keyAssignment::presetNoAssignment(info);
-    m_store->getCustomKeyInfo(
-        m_profilePath.constData(), m_profileIndex.constData(), QByteArray::number(keyCode).constData(), info);
+    index->keyItem(m_profileIndex.constData(), QByteArray::number(keyCode).constData(), info);
     // Read as the import's check read it; an item in another form reads Unknow and is swallowed.
     item.operateType = keyAssignment::operateType(info);
     item.mode = keyAssignment::modeNumber(info);
     item.repeatNum = keyAssignment::repeatNumber(info);
     item.value = QByteArray(info.Value);
+    // A macro's play mode and count by the readers the check uses: one it
+    // refuses (a count beyond 255, a mode beyond 4) plays nothing, as the
+    // keyboard's own macro slot is sent empty for it.
+    if (item.operateType == KeyOperateType::Macro
+        && !(macroEvents::readPlayMode(info.mode, &item.mode)
+            && macroEvents::readRepeatCount(info.repeatNum, &item.repeatNum)))
+        item.operateType = KeyOperateType::Unknow;
     return item;
 }
 
@@ -470,7 +510,7 @@ void keyFunctionEngine::keyCombination(int owner, const QByteArray &value, int p
     }
     const keyAssignment::numberPair modifiersKey = keyAssignment::splitNumberPair(value);
     if (!modifiersKey.hasSecond) {
-        qCWarning(lcHid).noquote() << "Key combination without a key, ignored:" << value;
+        m_output.warnLater(QStringLiteral("Key combination without a key, ignored: ") + QString::fromUtf8(value));
         return;
     }
     for (const keyAssignment::modifierKey &modifier : keyAssignment::modifierKeys) {
@@ -600,9 +640,8 @@ void keyFunctionEngine::clearSixKeyAndMouse()
 void keyFunctionEngine::applyWinLock()
 {
     char feature[4][8] = {};
-    if (m_store && !m_profilePath.isEmpty())
-        m_store->getSettingFeatures(
-            m_profilePath.constData(), m_profileIndex.constData(), feature[0], feature[1], feature[2], feature[3]);
+    if (const keyItemIndex *index = keyIndex())
+        index->settingFeatures(m_profileIndex.constData(), feature[0], feature[1], feature[2], feature[3]);
     const auto on = [&](int n) { return std::strcmp(feature[n - 1], "1") == 0; };
     const unsigned char modifiers = m_buffers.sixKey()[0];
     if (modifiers & kGuiBits) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include "keys/keybuttoncell.h"
 
 class KeyItemReader;
+class keyItemIndex;
 
 // What the key-function engine does to the world: the reports it sends back
 // to the device, the signals it raises for the device page, the macros it
@@ -40,6 +42,14 @@ public:
     virtual void keyPressLight(int row, int column) = 0;
     virtual void mouseKeyLight() = 0;
     virtual void mouseDpiLight() = 0;
+    // A key index the engine no longer reads: freeing one may take a while,
+    // which the thread answering keys must not spend, so the link lets it go
+    // on the GUI thread. By default it goes at once.
+    virtual void releaseLater(std::shared_ptr<const void> /*held*/) { }
+    // A warning about a key item; the link writes it outside its lock (a
+    // terminal that does not take it would otherwise hold the keys up). By
+    // default it is written at once.
+    virtual void warnLater(const QString &line);
 };
 
 // The link's state the engine reads on every event: a copy of the link's
@@ -79,8 +89,11 @@ struct keyEngineSettings
 //
 // Thread: one at a time. The link calls it from the channel's reader thread
 // (reports) and the GUI thread (macro players' events, stops, profile
-// changes) under one lock. Reads the profile through the store on every
-// press.
+// changes) under one lock. Reads the profile on every press from the
+// store's key index (KeyItemReader::keyItemIndexOf); while the store
+// rebuilds the index (dropped from its cache, or the file changed) keys are
+// answered from the index the engine last read, never as if the profile had
+// no items.
 class keyFunctionEngine
 {
 public:
@@ -88,9 +101,18 @@ public:
 
     explicit keyFunctionEngine(keyFunctionOutput &output);
 
-    void setProfile(KeyItemReader *store, const QByteArray &profilePath, int profileIndex);
+    // index: the store's key index of profilePath if the caller has it (it
+    // is kept until the store serves another); a new path without one
+    // starts with none.
+    void setProfile(KeyItemReader *store, const QByteArray &profilePath, int profileIndex,
+        std::shared_ptr<const keyItemIndex> index = nullptr);
 
     keyEngineSettings settings;
+    // From now on the engine never reads a file's content (it runs under a
+    // lock the device reader waits for): an index the store has not built
+    // yet is built on the application's thread, and the keys meanwhile
+    // find the one the engine had, or none.
+    void neverReadFiles() { m_mayReadFile = false; }
 
     // A 64-byte report from the device. keyReport and consumerReport send
     // their answer; mouseReport sends the report back, changed.
@@ -154,7 +176,9 @@ private:
         int mouseCode = 0; // taken out of the echoed mouse report
     };
 
-    keyItem readItem(int keyCode) const;
+    keyItem readItem(int keyCode);
+    const keyItemIndex *keyIndex();
+    void replaceIndex(std::shared_ptr<const keyItemIndex> index);
     void keyEventAt(int source, int group, int bit, int keyCode, int press);
     void pressLight(int keyCode, int press);
     void runKeyFunction(const heldKey &held, int press);
@@ -170,6 +194,8 @@ private:
     KeyItemReader *m_store = nullptr;
     QByteArray m_profilePath;
     QByteArray m_profileIndex = "1";
+    std::shared_ptr<const keyItemIndex> m_index; // of m_profilePath, as last served
+    bool m_mayReadFile = true;
     keyOutputBuffers m_buffers;
     std::vector<heldKey> m_held; // in press order
     int m_nextOwner = 1;

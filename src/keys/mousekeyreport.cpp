@@ -102,16 +102,17 @@ QByteArray parameterBytes(KeyOperateType type, const customKeyInfo &item)
 }
 
 // The macro's table (function type, seven parameter bytes, events) cut into data packets, then the end packet.
-QList<QByteArray> macroReports(unsigned char button, const customKeyInfo &item, const QByteArray &eventBytes)
+// playMode 1 to 4 and repeatCount 0 to 255, as macroEvents reads them.
+QList<QByteArray> macroReports(unsigned char button, int playMode, int repeatCount, const QByteArray &eventBytes)
 {
     const unsigned char type = kFunctionTypes[static_cast<int>(KeyOperateType::Macro)];
     QByteArray table;
     table.append(static_cast<char>(type));
-    table.append(static_cast<char>(low8(keyAssignment::modeNumber(item) - 1)));
+    table.append(static_cast<char>(low8(playMode - 1)));
     table.append('\0');
     table.append(static_cast<char>(low8(eventBytes.size())));
     table.append('\0');
-    table.append(static_cast<char>(low8(keyAssignment::decimalNumber(item.repeatNum))));
+    table.append(static_cast<char>(low8(repeatCount)));
     table.append(2, '\0');
     table.append(eventBytes);
 
@@ -191,6 +192,14 @@ upload buildUpload(const customKeyInfo &item, const QList<macroEventInfo> &event
     const unsigned char button = buttonNumber(buttonIndex);
 
     if (type == KeyOperateType::Macro) {
+        // Read as the imports check them: a mode or count they refuse is not
+        // cut to a byte the mouse would take for another.
+        int playMode = 0;
+        int repeatCount = 0;
+        if (!macroEvents::readPlayMode(item.mode, &playMode) || !macroEvents::readRepeatCount(item.repeatNum, &repeatCount)) {
+            result.outcome = upload::PlaySettingsRefused;
+            return result;
+        }
         const QByteArray eventBytes = macroEventBytes(events);
         if (eventBytes.size() > kMaxMacroEventBytes) {
             result.outcome = upload::MacroTooLong;
@@ -198,7 +207,7 @@ upload buildUpload(const customKeyInfo &item, const QList<macroEventInfo> &event
         }
         result.outcome = upload::Send;
         result.paced = true;
-        result.reports = macroReports(button, item, eventBytes);
+        result.reports = macroReports(button, playMode, repeatCount, eventBytes);
         return result;
     }
 

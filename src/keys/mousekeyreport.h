@@ -49,7 +49,10 @@ struct upload
     enum Outcome {
         Send, // reports hold what to send
         NotCarried, // no item, or a function the program carries out itself: nothing to send
-        MacroTooLong // more event bytes than the packets hold: refused, nothing to send
+        MacroTooLong, // more event bytes than the packets hold: refused, nothing to send
+        // a macro's play mode or repeat count that macroEvents::readPlayMode or readRepeatCount refuses (the
+        // imports refuse it too): nothing to send
+        PlaySettingsRefused
     };
     Outcome outcome = NotCarried;
     // A macro is sent packet by packet, each after the mouse's reply to the one before (or a timeout); its

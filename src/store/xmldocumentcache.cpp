@@ -309,8 +309,11 @@ void xmlDocumentCache::keep(Entry entry, std::vector<Entry> &released)
     }
 }
 
-std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
+std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path, bool mayReadFile, bool *pending)
 {
+    const bool fileWork = mayReadFile && !t_noFileWork;
+    if (pending)
+        *pending = false;
     if (!path || !*path)
         return nullptr;
     xmlFileStamp current;
@@ -334,10 +337,12 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path)
     }
     if (!present)
         return nullptr;
-    if (t_noFileWork) {
+    if (!fileWork) {
         // A file of megabytes takes seconds to parse: keys go on with what
         // the user last saw until its successor is ready.
         scheduleKeyIndexBuild(path);
+        if (pending)
+            *pending = true;
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = std::find_if(
             m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });

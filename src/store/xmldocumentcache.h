@@ -72,7 +72,12 @@ public:
     // reader then gets the index of before the save). Built from the file
     // otherwise, on the calling thread, except on a thread marked with
     // serveKeysWithoutFileWork (see there).
-    std::shared_ptr<const keyItemIndex> keyItems(const char *path);
+    // mayReadFile false answers on any thread as on a marked one (the key
+    // engine reads so under a lock the device reader waits for). pending,
+    // when given, is set when the index is being built or rebuilt on the
+    // application's thread meanwhile; a null index without pending means
+    // the file is missing.
+    std::shared_ptr<const keyItemIndex> keyItems(const char *path, bool mayReadFile = true, bool *pending = nullptr);
     // Builds the key index of a file ahead of its first key (GUI thread).
     void prepareKeyItems(const char *path);
     // Marks the calling thread as one that answers keys in bounded time (the

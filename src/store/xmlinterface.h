@@ -137,6 +137,7 @@ public:
     // Builds the file's key index now, so that the first key answered on the
     // key thread does not wait for a parse. GUI thread.
     void prepareKeyItems(const char *path) override;
+    std::shared_ptr<const keyItemIndex> keyItemIndexOf(const char *path, bool mayReadFile, bool *pending) override;
     // Fills info from the first item of that keyCode; untouched when none.
     // Called by the key-function engine on every key press, on the key
     // thread: a lookup in the file's key index, which a save replaces whole.

@@ -88,6 +88,11 @@ void xmlInterface::prepareKeyItems(const char *path)
     xmlDocumentCache::instance().prepareKeyItems(path);
 }
 
+std::shared_ptr<const keyItemIndex> xmlInterface::keyItemIndexOf(const char *path, bool mayReadFile, bool *pending)
+{
+    return xmlDocumentCache::instance().keyItems(path, mayReadFile, pending);
+}
+
 void xmlInterface::getCustomKeyList(const char *path, const char *profileIndex, QList<QByteArray> &keyCodes)
 {
     readFile(path, [&](const TiXmlElement *root) {
