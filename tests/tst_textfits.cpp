@@ -613,6 +613,8 @@ void tst_TextFits::keyFunctionOptionsShowWhole()
             const int lines = text.count(QLatin1Char('\n')) + 1;
             if (lines * metrics.lineSpacing() > option->height() + 1)
                 misfits << QStringLiteral("%1: \"%2\" is taller than its option").arg(view, text);
+            for (const QString &broken : breaksInsideWords(text, whole))
+                misfits << QStringLiteral("%1: \"%2\" breaks inside a word: \"%3\"").arg(view, whole, broken);
         }
     };
     page->m_curKeyDec = 4;

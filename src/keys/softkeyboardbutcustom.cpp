@@ -115,38 +115,17 @@ bool isHangulOrHan(QChar c)
     return c.isLetter() && (c.script() == QChar::Script_Hangul || c.script() == QChar::Script_Han);
 }
 
-bool isHan(QChar c)
-{
-    return c.isLetter() && c.script() == QChar::Script_Han;
-}
-
 bool insideKoreanOrChineseWord(const QString &caption, int at)
 {
     return isHangulOrHan(caption.at(at - 1)) && isHangulOrHan(caption.at(at));
 }
 
-// The function names in Chinese are made of two-character words ("屏幕|亮度+",
-// "我的|电脑"): where a name has no blank or slash to break at, it may break
-// after an even number of its characters, with two at least on either side.
-// A three-character word ("计算器") is never split.
-bool betweenChineseWordPairs(const QString &caption, int at)
-{
-    if (!isHan(caption.at(at - 1)) || !isHan(caption.at(at)))
-        return false;
-    int start = at;
-    while (start > 0 && isHan(caption.at(start - 1)))
-        --start;
-    int end = at;
-    while (end < caption.size() && isHan(caption.at(end)))
-        ++end;
-    return (at - start) % 2 == 0 && at - start >= 2 && end - at >= 2;
-}
-
 // The caption in two lines that each fit the room, broken where a line may
 // break (after a blank or a slash) or where a word of a key name starts
-// ("Pg|Up", "Prt|Sc"), never inside a Korean or Chinese word; with
-// chineseWordPairs also between two Chinese words of two characters. Of
-// those the one with the narrower longer line; empty when there is none.
+// ("Pg|Up", "Prt|Sc"), never between two Korean or Chinese letters; with
+// chineseWordPairs also between two Chinese words of two characters
+// ("屏幕|亮度+", "我的|电脑"; "计算器" stays whole). Of those the one with
+// the narrower longer line; empty when there is none.
 QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, bool chineseWordPairs)
 {
     if (caption.contains(QLatin1Char('\n')))
@@ -160,7 +139,7 @@ QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, 
         const bool wordStart = caption.at(at - 1).isLower() && caption.at(at).isUpper();
         if (!lineBreaks.isAtBoundary() && !wordStart)
             continue;
-        if (insideKoreanOrChineseWord(caption, at) && !(chineseWordPairs && betweenChineseWordPairs(caption, at)))
+        if (insideKoreanOrChineseWord(caption, at) && !(chineseWordPairs && !ElidedText::splitsWord(caption, at)))
             continue;
         const QString first = rightTrimmed(caption.left(at));
         const QString second = caption.mid(at).trimmed();
