@@ -1,6 +1,7 @@
 # Tests of the application data: data manager, day log, translations, program start.
 zevrin_add_layer_test(tst_datamanager tst_datamanager.cpp)
 zevrin_add_layer_test(tst_daylog tst_daylog.cpp)
+zevrin_add_layer_test(tst_messagelog tst_messagelog.cpp)
 zevrin_add_layer_test(tst_linguist tst_linguist.cpp)
 zevrin_add_test(tst_application tst_application.cpp)
 # The menu entry the running program must match.

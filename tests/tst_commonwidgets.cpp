@@ -370,12 +370,15 @@ void tst_CommonWidgets::wrapBreaksIntoLines_data()
     QTest::newRow("words, two lines") << "Play while assigned key is pressed" << 2 << true;
     QTest::newRow("Chinese") << QString::fromUtf8(u8"\u6309\u952E\u5F00\u59CB\u540E\u5FAA\u73AF\u64AD\u653E") << 3
                              << false;
+    // Korean breaks between any two syllables, but a word split so reads as two.
+    QTest::newRow("Korean") << QString::fromUtf8(u8"\uD0A4\uB97C \uB204\uB974\uB294 \uB3D9\uC548 \uC7AC\uC0DD") << 3
+                            << false;
     QTest::newRow("one long word") << QString::fromUtf8(u8"Mouse\U0001F600\U0001F600\U0001F600\U0001F600Back") << 3
                                    << false;
 }
 
 // Lines no wider than the room, at most maxLines, broken between words (or
-// between characters where there are no blanks, or inside a word too long
+// between Chinese characters where there are no blanks, or inside a word too long
 // for a line, never inside a character); every letter is shown unless the
 // text needs more lines, when the last one is cut.
 void tst_CommonWidgets::wrapBreaksIntoLines()

@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class tst_TextFits : public QObject
@@ -237,6 +238,61 @@ QString letters(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+bool isHangul(QChar c)
+{
+    return c.isLetter() && c.script() == QChar::Script_Hangul;
+}
+
+bool isHan(QChar c)
+{
+    return c.isLetter() && c.script() == QChar::Script_Han;
+}
+
+// Whether a break of whole before `at` splits a word: two Korean syllables
+// that stand together, or two Chinese characters other than between two
+// words of two characters ("屏幕|亮度+" is a break between words, "计|算器",
+// "计算|器" and "屏|幕亮度+" are not).
+bool splitsWord(const QString &whole, int at)
+{
+    const QChar before = whole.at(at - 1);
+    const QChar after = whole.at(at);
+    if (isHangul(before) && isHangul(after))
+        return true;
+    if (!isHan(before) || !isHan(after))
+        return false;
+    int start = at;
+    while (start > 0 && isHan(whole.at(start - 1)))
+        --start;
+    int end = at;
+    while (end < whole.size() && isHan(whole.at(end)))
+        ++end;
+    return (at - start) % 2 != 0 || end - at < 2;
+}
+
+// The line breaks of a shown caption that split a Korean or Chinese word of
+// the whole caption, with or without a hyphen or an ellipsis ending the first
+// line ("재생/일시|정지", "브라…|우저"). Such a caption breaks at a blank or
+// after a slash.
+QStringList breaksInsideWords(const QString &shown, const QString &whole)
+{
+    QStringList found;
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        QString first = lines.at(i).trimmed();
+        while (first.endsWith(QLatin1Char('-')) || first.endsWith(textfit::kEllipsis))
+            first.chop(1);
+        const QString second = lines.at(i + 1).trimmed();
+        if (first.isEmpty() || second.isEmpty())
+            continue;
+        // Where the two lines meet in the whole caption, when they do.
+        const QString tail = first.right(2);
+        const int at = whole.indexOf(tail + second.front());
+        if (at >= 0 && splitsWord(whole, at + tail.size()))
+            found << lines.mid(0, i + 1).join(QLatin1Char(' ')) + QLatin1Char('|') + lines.mid(i + 1).join(' ');
+    }
+    return found;
+}
+
 // Names keys whose captions differ but show the same text, lines wider or
 // taller than the key, and shown texts that hide part of their caption
 // without giving it whole as the tool tip. caption(key) is what the key
@@ -267,6 +323,12 @@ QStringList captionMisfits(const QList<SoftKeyboardButCustom *> &keys,
                              .arg(metrics.horizontalAdvance(line) - room);
         if (lines.size() * metrics.lineSpacing() > key->height() + 1)
             found << QStringLiteral("%1: \"%2\" is taller than its key").arg(where, shown);
+        for (const QString &broken : breaksInsideWords(shown, whole))
+            found << QStringLiteral("%1: \"%2\" breaks inside a word on a %3 x %4 key: \"%5\"")
+                         .arg(where, whole)
+                         .arg(key->width())
+                         .arg(key->height())
+                         .arg(broken);
         const bool wholeShown = letters(shown) == letters(whole) || shown == whole;
         if (!wholeShown && key->toolTip() != whole)
             found
@@ -399,9 +461,11 @@ void tst_TextFits::functionLayerCaptionsFit_data()
 
 // The function layer of an on-board layout, and every media function on a key
 // of each size of it: each caption is drawn whole, in two lines or in its
-// usual short form, never cut with an ellipsis (a word whose letters are all
-// there reads whole), and never in a font smaller than 6 pt at four fifths of
-// the usual width, which is as small as a user can read.
+// usual short form, never broken inside a Korean or Chinese word and never cut
+// with an ellipsis (a word whose letters are all there reads whole), but for
+// a single Korean word wider than the key even at the smallest size, which
+// can be neither broken nor shortened; and never in a font smaller than 6 pt
+// at four fifths of the usual width, which is as small as a user can read.
 void tst_TextFits::functionLayerCaptionsFit()
 {
     QFETCH(QString, language);
@@ -473,7 +537,10 @@ void tst_TextFits::functionLayerCaptionsFit()
     for (const SoftKeyboardButCustom *key : functionKeys + named) {
         const QString shown = shownOn(key);
         const QFont font = key->font();
-        if (shown.contains(textfit::kEllipsis))
+        const QString whole = key->m_customKeyText;
+        const bool koreanWordTooWide = std::all_of(whole.cbegin(), whole.cend(), isHangul)
+            && key->fontMetrics().horizontalAdvance(whole) > key->width() - 2;
+        if (shown.contains(textfit::kEllipsis) && !koreanWordTooWide)
             misfits << QStringLiteral("\"%1\" is cut on a %2 x %3 key: \"%4\"")
                            .arg(key->m_customKeyText)
                            .arg(key->width())
@@ -546,6 +613,8 @@ void tst_TextFits::keyFunctionOptionsShowWhole()
             const int lines = text.count(QLatin1Char('\n')) + 1;
             if (lines * metrics.lineSpacing() > option->height() + 1)
                 misfits << QStringLiteral("%1: \"%2\" is taller than its option").arg(view, text);
+            for (const QString &broken : breaksInsideWords(text, whole))
+                misfits << QStringLiteral("%1: \"%2\" breaks inside a word: \"%3\"").arg(view, whole, broken);
         }
     };
     page->m_curKeyDec = 4;

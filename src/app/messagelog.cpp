@@ -79,6 +79,24 @@ void filterCategory(QLoggingCategory *category)
     category->setEnabled(QtInfoMsg, true);
 }
 
+// Qt's X platform plugin prints this error although it lost nothing: when a
+// modal dialog is hidden, it looks for the window now under the pointer by
+// walking the X window tree from the root, one request at a time, with
+// requests whose errors it prints. The window manager destroys the frame of
+// the dialog just hidden while that walk runs (it answers the hiding), and X
+// then answers the next step with BadWindow; Qt takes that as "no window of
+// ours there" and goes on. The race is between the X server and the window
+// manager, the program cannot keep out of it, and a user who sees the line
+// looks for a fault that is not there: it goes to the day log only. Every
+// other error of the plugin, a BadWindow of another request included, still
+// reaches the terminal.
+bool isWindowTreeWalkRace(const char *category, const QString &text)
+{
+    return category && std::strcmp(category, "qt.qpa.xcb") == 0
+        && text.startsWith(QLatin1String("QXcbConnection: XCB error: 3 (BadWindow),"))
+        && text.contains(QLatin1String(", major code: 40 (TranslateCoords),"));
+}
+
 const char *typeWord(QtMsgType type)
 {
     switch (type) {
@@ -123,7 +141,8 @@ void route(QtMsgType type, const QMessageLogContext &context, const QString &tex
         if (type == QtFatalMsg)
             log->flush(2000); // the process ends right after
     }
-    if (!g_terminal || !messagelog::showsOnTerminal(type, context.category, traceAsked(context.category)))
+    if (!g_terminal || !messagelog::showsOnTerminal(type, context.category, traceAsked(context.category))
+        || isWindowTreeWalkRace(context.category, text))
         return;
     if (LogCollectClass::neverWaitsOnThisThread() && type != QtFatalMsg)
         toTerminalLater(type, context, text);

@@ -8,7 +8,9 @@ class LogCollectClass;
 
 // Once installed, every message of the process passes here, from any
 // thread. Warnings and worse reach the terminal (through Qt's own handler,
-// so QT_MESSAGE_PATTERN still applies). Trace lines (debug and info) of the
+// so QT_MESSAGE_PATTERN still applies), but for one error line of Qt's X
+// platform plugin that tells of a race it survives (see messagelog.cpp),
+// which goes to the day log only. Trace lines (debug and info) of the
 // program's own categories ("zevrin.*", and plain qDebug) reach the
 // terminal only when asked for: all of them with the --verbose option, a
 // category's with QT_LOGGING_RULES turning its debug lines on (for example

@@ -62,15 +62,19 @@ QString shortForm(const QString &caption)
             { "Escape", "Esc" }, { "Delete", "Del" }, { "Insert", "Ins" }, { "Backspace", "Bksp" }, { "Page", "Pg" },
             { "Print", "Prt" }, { "Screen", "Sc" }, { "Scroll", "Scr" }, { "Lock", "Lk" }, { "Volume", "Vol" },
             { "Calculator", "Calc" }, { "Computer", "PC" }, { "Brightness", "Brt" }, { "Previous", "Prev" },
-            { "Direction", "Dir" }, { "Number", "Num" }, { "Search", "Srch" }, { "Track", "" } };
+            { "Direction", "Dir" }, { "Number", "Num" }, { "Search", "Srch" }, { "Track", "" },
+            // Korean words too long for a small key, which are not broken
+            // between lines ("재생/일시정지": "재생/정지").
+            { "일시정지", "정지" } };
         QVector<form> made;
         for (const auto &pair : pairs) {
-            const QString word = QString::fromLatin1(pair[0]);
+            const QString word = QString::fromUtf8(pair[0]);
             // Function names write their words in lower case too ("Screen
             // brightness+"); the short form keeps the word's first letter.
             made.append({ word,
-                QRegularExpression(QStringLiteral("\\b%1\\b").arg(word), QRegularExpression::CaseInsensitiveOption),
-                QString::fromLatin1(pair[1]) });
+                QRegularExpression(QStringLiteral("\\b%1\\b").arg(word),
+                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
+                QString::fromUtf8(pair[1]) });
         }
         return made;
     }();
@@ -101,13 +105,28 @@ QString rightTrimmed(const QString &text)
     return text.left(end);
 }
 
+// Korean and Chinese letters. Their words are not cut: a line may break
+// between two Korean syllables or two Chinese characters, but a word broken
+// there reads as two (Korean words end at a blank, and a Chinese caption has
+// no mark where one of its words ends), so a caption in these scripts breaks
+// at a blank or after a slash.
+bool isHangulOrHan(QChar c)
+{
+    return c.isLetter() && (c.script() == QChar::Script_Hangul || c.script() == QChar::Script_Han);
+}
+
+bool insideKoreanOrChineseWord(const QString &caption, int at)
+{
+    return isHangulOrHan(caption.at(at - 1)) && isHangulOrHan(caption.at(at));
+}
+
 // The caption in two lines that each fit the room, broken where a line may
-// break (after a blank or a slash, between Chinese characters) or where a
-// word of a key name starts ("Pg|Up", "Prt|Sc"); of those the one with the
-// narrower longer line. Between two Korean syllables of one word a line may
-// break too, but that splits the word: only with insideWords. Empty when
-// there is none.
-QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, bool insideWords)
+// break (after a blank or a slash) or where a word of a key name starts
+// ("Pg|Up", "Prt|Sc"), never between two Korean or Chinese letters; with
+// chineseWordPairs also between two Chinese words of two characters
+// ("屏幕|亮度+", "我的|电脑"; "计算器" stays whole). Of those the one with
+// the narrower longer line; empty when there is none.
+QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, bool chineseWordPairs)
 {
     if (caption.contains(QLatin1Char('\n')))
         return QString();
@@ -120,8 +139,7 @@ QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, 
         const bool wordStart = caption.at(at - 1).isLower() && caption.at(at).isUpper();
         if (!lineBreaks.isAtBoundary() && !wordStart)
             continue;
-        if (!insideWords && caption.at(at - 1).script() == QChar::Script_Hangul
-            && caption.at(at).script() == QChar::Script_Hangul)
+        if (insideKoreanOrChineseWord(caption, at) && !(chineseWordPairs && !ElidedText::splitsWord(caption, at)))
             continue;
         const QString first = rightTrimmed(caption.left(at));
         const QString second = caption.mid(at).trimmed();
@@ -138,7 +156,8 @@ QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, 
 
 // A word too wide for the room on its own, broken with a hyphen into two
 // lines that each fit: all its letters stay. The caption must be that one
-// word (a name like "Browser"); empty when it is not or no break fits.
+// word (a name like "Browser"), of a script that breaks words with a hyphen
+// (not Korean or Chinese); empty when it is not or no break fits.
 QString hyphenated(const QFontMetrics &metrics, const QString &caption, int room)
 {
     if (caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('\n')))
@@ -148,7 +167,8 @@ QString hyphenated(const QFontMetrics &metrics, const QString &caption, int room
     int bestWidth = room + 1;
     // At least two letters on each line, so that each part still reads.
     for (int at = characters.toNextBoundary(); at > 0 && at < caption.size(); at = characters.toNextBoundary()) {
-        if (at < 2 || caption.size() - at < 2 || !caption.at(at - 1).isLetter() || !caption.at(at).isLetter())
+        if (at < 2 || caption.size() - at < 2 || !caption.at(at - 1).isLetter() || !caption.at(at).isLetter()
+            || insideKoreanOrChineseWord(caption, at))
             continue;
         const QString first = caption.left(at) + QLatin1Char('-');
         const QString second = caption.mid(at);
@@ -169,11 +189,23 @@ QString cutCaption(const QFontMetrics &metrics, const QString &caption, int room
 {
     if (!twoLinesFit)
         return ElidedText::shorten(metrics, caption, room, Qt::ElideMiddle);
-    const QString first = ElidedText::shorten(metrics, caption, room, Qt::ElideRight);
+    QString first = ElidedText::shorten(metrics, caption, room, Qt::ElideRight);
     if (!first.endsWith(QChar(0x2026)))
         return first;
-    const QString kept = first.left(first.size() - 1); // without its ellipsis
-    const QString rest = caption.mid(kept.size()).trimmed();
+    int kept = first.size() - 1; // without its ellipsis
+    if (kept > 0 && insideKoreanOrChineseWord(caption, kept)) {
+        // The rest of a Korean or Chinese word is not carried over to the
+        // next line: the first line ends where a line may break, or stays
+        // the word's start, cut.
+        int at = kept;
+        while (at > 0 && !caption.at(at - 1).isSpace() && caption.at(at - 1) != QLatin1Char('/'))
+            --at;
+        if (at == 0)
+            return first;
+        kept = at;
+        first = rightTrimmed(caption.left(at));
+    }
+    const QString rest = caption.mid(kept).trimmed();
     return first + QLatin1Char('\n') + ElidedText::shorten(metrics, rest, room, Qt::ElideLeft);
 }
 
@@ -197,8 +229,9 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
     QVector<size> sizes { { 7, 100, false }, { kFloorPoints, 100, true } };
     for (int stretch : kNarrowStretches)
         sizes.append({ kFloorPoints, stretch, true });
-    // A word split between its syllables only when no size keeps words whole.
-    for (bool insideWords : { false, true }) {
+    // A Chinese name split between its words only when no size shows it
+    // on one line or broken at a blank or slash.
+    for (bool chineseWordPairs : { false, true }) {
         for (int from = 0; from < sizes.size();) {
             // The sizes of one width are tried together: the whole text on
             // one line at either size comes before its short form.
@@ -212,7 +245,7 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
                     if (oneLine && metrics.horizontalAdvance(text) <= room)
                         return { text, look.points, look.stretch };
                     if (look.twoLines && 2 * metrics.lineSpacing() <= height) {
-                        const QString lines = twoLines(metrics, text, room, insideWords);
+                        const QString lines = twoLines(metrics, text, room, chineseWordPairs);
                         if (!lines.isEmpty())
                             return { lines, look.points, look.stretch };
                     }

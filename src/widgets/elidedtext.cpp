@@ -93,14 +93,27 @@ QString cutLine(const QFontMetrics &metrics, const QString &line, int room, Qt::
     return kEllipsis;
 }
 
+bool isHangul(QChar c)
+{
+    return c.isLetter() && c.script() == QChar::Script_Hangul;
+}
+
+bool isHan(QChar c)
+{
+    return c.isLetter() && c.script() == QChar::Script_Han;
+}
+
 // Where the first line of text ends in room: at the last place a line may
 // break that leaves it narrow enough, or, when a single word is wider than
-// the room, between two of its characters (one character at least).
+// the room, between two of its characters (one character at least). Places
+// that split a Korean or Chinese word are passed over.
 int lineEnd(const QFontMetrics &metrics, const QString &text, int room)
 {
     int end = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (ElidedText::splitsWord(text, at))
+            continue;
         if (metrics.horizontalAdvance(rightTrimmed(text.left(at))) > room)
             break;
         end = at;
@@ -221,6 +234,25 @@ int ElidedText::textRoom(const QWidget *widget)
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return buttonRoom(button);
     return widget ? widget->width() : 0;
+}
+
+bool ElidedText::splitsWord(const QString &text, int at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const QChar before = text.at(at - 1);
+    const QChar after = text.at(at);
+    if (isHangul(before) && isHangul(after))
+        return true;
+    if (!isHan(before) || !isHan(after))
+        return false;
+    int start = at;
+    while (start > 0 && isHan(text.at(start - 1)))
+        --start;
+    int end = at;
+    while (end < text.size() && isHan(text.at(end)))
+        ++end;
+    return (at - start) % 2 != 0 || end - at < 2;
 }
 
 QString ElidedText::shorten(const QFontMetrics &metrics, const QString &text, int room, Qt::TextElideMode mode)

@@ -52,6 +52,13 @@ public:
     // as mode says when the text needs more lines.
     static QString wrap(const QFontMetrics &metrics, const QString &text, int room, int maxLines,
         Qt::TextElideMode mode = Qt::ElideRight);
+    // Whether a line break of text before position at splits a word: a line
+    // may break between two Korean syllables or two Chinese characters, but
+    // a Korean word ends only at a blank, and the program's Chinese texts are
+    // made of two-character words, so a break between Chinese characters
+    // keeps words whole only after an even number of them from where they
+    // start, with two at least on either side ("停止|循环|播放").
+    static bool splitsWord(const QString &text, int at);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
