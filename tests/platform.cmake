@@ -13,17 +13,12 @@ if(Python3_FOUND)
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_copyright.py)
 endif()
 
-# The shell screenshot tool runs to its end and cleans up after itself.
-set(_shots home_3_pink settings_about_pink tipquestion_pink firmware_pink light_drop_autoripple_nuc121
-    light_drop_ripple_gd32f350 light_side_close lightpanel_logo_static_pink lightpanel_deletepopup_pink
-    softkeyboard_light keypage_default_light keyeventpage_sidelight_light specialkey_mode drag_overlay
-    upgrade_failed_light main_macro_pink light_sync_breath device_unplugged keyeffect_BX459_radar_single_b
-    mouseeffect_scroll_linked mouseconfig_rate_blue profiles_menu_mouse macro_recorded_pink onboard_BX404_light
-    onboard_BX415_light_fnlayer lcd_gif onboard_downloaded_light)
-string(REPLACE ";" "," _shots "${_shots}")
+# The shell screenshot tool runs to its end, shoots every view of its quick
+# run and cleans up after itself.
 add_test(NAME shellshots_run_to_the_end
     COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:zevrin_shellshots>
-        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/shellshots_run -DEXPECTED=${_shots}
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/shellshots_run
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/tools/shellshots/quick-views.txt
         -P ${PROJECT_SOURCE_DIR}/tools/shellshots/check_run.cmake)
 set_tests_properties(shellshots_run_to_the_end PROPERTIES
     ENVIRONMENT "ZEVRIN_RESOURCES=${ZEVRIN_RESOURCES_DIR}" TIMEOUT 600)

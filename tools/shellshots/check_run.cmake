@@ -1,10 +1,15 @@
 # Runs the shell screenshot tool as a user would, offscreen and quick, into a
-# fresh folder, and checks that it ran to its end: exit status 0, the last
-# picture of every group of views written, and none of its temporary folders
-# left behind. Called by ctest with -DTOOL=<tool> -DWORK=<folder>
-# -DEXPECTED=<names separated by commas>.
-if(NOT TOOL OR NOT WORK)
-    message(FATAL_ERROR "usage: cmake -DTOOL=<tool> -DWORK=<folder> -DEXPECTED=<names> -P check_run.cmake")
+# fresh folder, and checks that it ran to its end: exit status 0, exactly the
+# pictures the list names written (a view skipped or a new one not listed
+# fails), and none of its temporary folders left behind. Called by ctest with
+# -DTOOL=<tool> -DWORK=<folder> -DEXPECTED=<file of names, one a line>.
+if(NOT TOOL OR NOT WORK OR NOT EXPECTED)
+    message(FATAL_ERROR "usage: cmake -DTOOL=<tool> -DWORK=<folder> -DEXPECTED=<list file> -P check_run.cmake")
+endif()
+file(STRINGS "${EXPECTED}" expected REGEX "^[^#]")
+list(LENGTH expected expectedCount)
+if(expectedCount EQUAL 0)
+    message(FATAL_ERROR "no names in ${EXPECTED}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/out" "${WORK}/tmp" "${WORK}/data" "${WORK}/runtime" "${WORK}/config")
@@ -21,17 +26,24 @@ set(faults "")
 if(NOT status EQUAL 0)
     string(APPEND faults "the tool ended with ${status}:\n${errors}\n")
 endif()
-string(REPLACE "," ";" EXPECTED "${EXPECTED}")
-foreach(name ${EXPECTED})
-    if(NOT EXISTS "${WORK}/out/${name}.png")
-        string(APPEND faults "no ${name}.png\n")
-    endif()
+file(GLOB pictures RELATIVE "${WORK}/out" "${WORK}/out/*.png")
+list(TRANSFORM pictures REPLACE "\\.png$" "")
+set(missing ${expected})
+if(pictures)
+    list(REMOVE_ITEM missing ${pictures})
+endif()
+foreach(name ${missing})
+    string(APPEND faults "no ${name}.png\n")
+endforeach()
+set(unlisted ${pictures})
+list(REMOVE_ITEM unlisted ${expected})
+foreach(name ${unlisted})
+    string(APPEND faults "${name}.png is not in ${EXPECTED}\n")
 endforeach()
 file(GLOB left "${WORK}/tmp/*")
 if(left)
     string(APPEND faults "temporary folders left behind: ${left}\n")
 endif()
-file(GLOB pictures "${WORK}/out/*.png")
 list(LENGTH pictures count)
 file(REMOVE_RECURSE "${WORK}")
 if(faults)

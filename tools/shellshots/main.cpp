@@ -11,8 +11,9 @@
 // upgrade, into PNG files, to look at the shell as a user sees it: the
 // program's font and the language stored for the user. Uses a temporary
 // per-user folder otherwise, and removes its temporary folders however it
-// ends. A view it cannot shoot (a widget missing) is named on the error
-// output and makes the exit status 1; the other views are still shot.
+// ends. A view it cannot shoot (a widget missing, a state that never comes,
+// a translation that does not load) is named on the error output and makes
+// the exit status 1; the other views are still shot.
 //   build-test/bin/zevrin_shellshots <output folder> [lcd|quick]
 #include "app/ddatamanager.h"
 #include "app/qtlinguist.h"
@@ -27,6 +28,7 @@
 #include "firmware/updatefirmwareinfoitem.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidlayer.h"
+#include "hid/mainhidinterface.h"
 #include "keys/dchangekeypage.h"
 #include "keys/dchangprofilepage.h"
 #include "keys/dhotkeypage.h"
@@ -51,6 +53,7 @@
 #include "lighting/colorwheeltool.h"
 #include "lighting/keyboardlightview.h"
 #include "lighting/lightdealmain.h"
+#include "lighting/lighttick.h"
 #include "lighting/svcolorarea.h"
 #include "macro/dcatchkeyandmouseitem.h"
 #include "macro/dmacropage.h"
@@ -76,6 +79,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,6 +100,8 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -144,8 +150,8 @@ bool clickFound(QAbstractButton *button, const QString &what)
 }
 
 // A quick run (the tests') shoots each view's code once, in fewer themes
-// and effects, and waits less for the running effects, whose pictures then
-// show earlier moments.
+// and effects, waits less for the running effects, whose pictures then
+// show earlier moments, and packs its pictures less.
 bool g_quick = false;
 double g_waitScale = 1.0;
 
@@ -189,6 +195,24 @@ bool waitFor(const char *what, const std::function<bool()> &state, int timeoutMs
     return false;
 }
 
+// Loads the second language a view is shot in (Korean, or English when the
+// run's language is Korean); a translation that cannot be loaded is a view
+// not shot.
+bool loadOtherLanguage(QtLinguist &linguist, int language)
+{
+    const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
+    if (linguist.loadLanguage(other))
+        return true;
+    fail(QString("translation %1 not loaded").arg(other));
+    return false;
+}
+
+void restoreLanguage(QtLinguist &linguist, int language)
+{
+    if (!linguist.loadLanguage(language))
+        fail(QString("translation %1 not loaded back").arg(language));
+}
+
 // Puts an emulated layer in use for a scope, however the scope is left; it
 // goes out of use before the layer (declared after it) is destroyed.
 struct layerInUse
@@ -208,15 +232,26 @@ hidStructInfo device(const char *path, const char *name, int type)
     return info;
 }
 
+// Writes a picture, a line naming it on the output. A quick run packs the
+// files less (zlib level 1): packing them at the default level took a
+// twentieth of its time.
+void writePicture(const QPixmap &picture, const QString &folder, const QString &name)
+{
+    const QString path = folder + "/" + name + ".png";
+    QImageWriter writer(path, "png");
+    if (g_quick)
+        writer.setCompression(1);
+    if (!writer.write(picture.toImage()))
+        fail("cannot write " + path + ": " + writer.errorString());
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
 void save(QWidget &widget, const QString &folder, const QString &name)
 {
     widget.show();
     QApplication::processEvents();
-    const QString path = folder + "/" + name + ".png";
-    if (!widget.grab().save(path))
-        fail("cannot write " + path);
-    else
-        std::printf("%s\n", qPrintable(path));
+    writePicture(widget.grab(), folder, name);
 }
 
 // A dialog over its window, as the user sees it: the window with its mask
@@ -228,11 +263,7 @@ void saveInPlace(QWidget &window, QWidget &dialog, const QString &folder, const 
     QPainter painter(&shot);
     painter.drawPixmap(window.mapFromGlobal(dialog.mapToGlobal(QPoint())), dialog.grab());
     painter.end();
-    const QString path = folder + "/" + name + ".png";
-    if (!shot.save(path))
-        fail("cannot write " + path);
-    else
-        std::printf("%s\n", qPrintable(path));
+    writePicture(shot, folder, name);
 }
 
 // In the program a page sits in the main window's frame, whose background
@@ -264,6 +295,18 @@ void showListed(DMainWidget &window)
         fail("no device list in the main window");
 }
 
+// Shows the device at hidPath on the device page, once the page has opened
+// it: its entry chosen, its links open and answering.
+void showDevice(DDevicePage *page, const QString &hidPath)
+{
+    page->onHomePageDeviceItemClicked(hidPath);
+    const DDeviceListItem *entry = page->m_deviceItemMap.value(hidPath);
+    waitFor(qPrintable("device page of " + hidPath), [page, entry] {
+        return entry && page->m_oldDeviceItem == entry && !page->isOpeningLinks() && page->m_mainHidInterFace
+            && page->m_mainHidInterFace->m_isOpen;
+    });
+}
+
 // Runs body on the main window, in the first theme, once it lists the
 // emulated models (a BX427 and a BX410 unless told otherwise).
 void withEmulatedWindow(
@@ -292,28 +335,39 @@ void renderMainWindow(const QString &out, QtLinguist &linguist, int language)
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
         };
         const bool bgImages = data->m_bgImageIsUsing;
-        for (int theme : themesToShoot(4)) {
+        const QVector<int> kept = themesToShoot(4);
+        for (int theme = 0; theme < 4; ++theme) {
+            // A quick run still restyles the window in every theme and paints
+            // each page in it, but keeps only the last theme's pictures.
             data->m_bgImageIsUsing = bgImages;
             restyle(theme);
             for (const char *page : pages) {
                 click(&window, page);
-                save(window, out, QString("main_%1_%2").arg(QString(page).mid(11).toLower(), themes[theme]));
+                if (kept.contains(theme))
+                    save(window, out, QString("main_%1_%2").arg(QString(page).mid(11).toLower(), themes[theme]));
+                else
+                    window.repaint();
             }
+            if (!kept.contains(theme))
+                continue;
             data->m_bgImageIsUsing = !bgImages;
             restyle(theme);
             click(&window, "pushButton_Device");
             save(window, out, QString("main_device_%1_pictures%2").arg(themes[theme], bgImages ? "off" : "on"));
         }
         data->m_bgImageIsUsing = bgImages;
-        restyle(0);
-        const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
-        if (linguist.loadLanguage(other)) {
+        // Restyling the whole window is slow: a quick run shows the second
+        // language in the theme it has.
+        if (!g_quick)
+            restyle(0);
+        if (loadOtherLanguage(linguist, language)) {
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
             click(&window, "pushButton_Device");
             save(window, out, "main_device_other_language");
-            linguist.loadLanguage(language);
+            restoreLanguage(linguist, language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
         }
+        data->loadTheme(0);
     });
 }
 
@@ -378,8 +432,7 @@ void renderKeyEffects(const QString &out)
         DDevicePage *page = window.devicePage();
         click(&window, "pushButton_Device");
         for (const auto &keyboard : { bx427, bx459 }) {
-            page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-            QTest::qWait(500); // the device's page settles
+            showDevice(page, keyboard->vendorPath());
             const QByteArray path = ensureProfileFile(page);
             click(page, "pushButton_Led");
             for (const effectShot &shot : shots) {
@@ -432,8 +485,7 @@ void renderMouseEffects(const QString &out)
         showListed(window);
         DDevicePage *page = window.devicePage();
         click(&window, "pushButton_Device");
-        page->onHomePageDeviceItemClicked(mouse->vendorPath());
-        QTest::qWait(500); // the device's page settles
+        showDevice(page, mouse->vendorPath());
         ensureProfileFile(page);
         mouseLightDealMain *engine = need(page->m_mouseLightDealMain, "mouse light engine");
         if (!engine || !need(page->m_currentKeyboardLink, "mouse link") || !need(page->m_mouseLightPage, "mouse light page"))
@@ -492,8 +544,7 @@ void renderMouseConfig(const QString &out)
         showListed(window);
         DDevicePage *page = window.devicePage();
         click(&window, "pushButton_Device");
-        page->onHomePageDeviceItemClicked(mouse->vendorPath());
-        QTest::qWait(500); // the device's page settles
+        showDevice(page, mouse->vendorPath());
         customKeyInfo media {};
         copyFixedText(media.operateType, "3");
         copyFixedText(media.Value, "3");
@@ -575,7 +626,7 @@ void renderProfilePanel(const QString &out)
         userPromptScript prompts;
         for (const auto &device : { keyboard, mouse }) {
             const QString kind = device == keyboard ? "keyboard" : "mouse";
-            page->onHomePageDeviceItemClicked(device->vendorPath());
+            showDevice(page, device->vendorPath());
             if (auto *name = child<QLabel>(page, "label_currentProfileName"))
                 QTest::mouseClick(name, Qt::LeftButton);
             for (int i = 0; i < 3; ++i)
@@ -651,10 +702,12 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, theme));
             save(window, out, QString("macro_recorded_%1").arg(themes[theme]));
         }
-        data->loadTheme(0);
-        QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 0));
-        const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
-        if (linguist.loadLanguage(other)) {
+        // As on the main window: a quick run keeps the theme it has.
+        if (!g_quick) {
+            data->loadTheme(0);
+            QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 0));
+        }
+        if (loadOtherLanguage(linguist, language)) {
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
             // The rows rebuilt in the new language show on a later pass.
             waitFor("macro rows after the language change", [macro] {
@@ -662,7 +715,7 @@ void renderMacroRecording(const QString &out, QtLinguist &linguist, int language
                 return std::any_of(rows.begin(), rows.end(), [](QWidget *row) { return row->isVisible(); });
             });
             save(window, out, "macro_recorded_other_language");
-            linguist.loadLanguage(language);
+            restoreLanguage(linguist, language);
             QMetaObject::invokeMethod(&window, "omUpdataAllUI");
         }
     });
@@ -698,32 +751,45 @@ void renderLcdDialog(const QString &out, QtLinguist &linguist, int language)
                 prompts.answerPath(picturePath);
                 QMetaObject::invokeMethod(dialog, "on_pushButton_OpenPicture_clicked");
             }
+            // The picture is read on the loader thread.
+            waitFor("picture in the LCD dialog",
+                [dialog] { return !dialog->isLoading() && !dialog->isBusy() && dialog->m_imageType == 1; });
             saveInPlace(window, *dialog, out, "lcd_picture");
+            // The download waits for each packet's answer in a loop of its
+            // own; the watch shoots it from there, once it is under way.
+            bool downloading = false;
             QTimer watch;
             QObject::connect(&watch, &QTimer::timeout, dialog, [&] {
                 if (dialog->ui->progressBar->value() >= 40) {
                     watch.stop();
+                    downloading = true;
                     saveInPlace(window, *dialog, out, "lcd_downloading");
                 }
             });
             watch.start(1);
             QMetaObject::invokeMethod(dialog, "on_pushButton_DownloadImage_clicked");
+            watch.stop();
+            if (!downloading)
+                fail("no LCD download under way");
             saveInPlace(window, *dialog, out, "lcd_downloaded");
             {
                 userPromptScript prompts;
                 prompts.answerPath(QStringLiteral(ZEVRIN_SHOT_GIF));
                 QMetaObject::invokeMethod(dialog, "on_pushButton_OpenGif_clicked");
             }
+            waitFor("GIF in the LCD dialog", [dialog] {
+                return !dialog->isLoading() && !dialog->isBusy() && dialog->m_imageType == 2
+                    && !dialog->m_gifFrameList.isEmpty();
+            });
             for (int i = 0; i < 6; ++i) {
                 QWheelEvent wheel(QPointF(100, 70), QPointF(100, 70), QPoint(), QPoint(0, 120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(dialog->m_imageOperate, &wheel);
             }
             saveInPlace(window, *dialog, out, "lcd_gif");
-            const int other = language == QtLinguist::English ? QtLinguist::Korean : QtLinguist::English;
-            if (linguist.loadLanguage(other)) {
+            if (loadOtherLanguage(linguist, language)) {
                 saveInPlace(window, *dialog, out, "lcd_gif_other_language");
-                linguist.loadLanguage(language);
+                restoreLanguage(linguist, language);
             }
             dialog->closeWindowForThis();
         });
@@ -798,8 +864,7 @@ void renderDropEffects(const QString &out, const QByteArray &chip, const QList<i
         showListed(window);
         DDevicePage *page = window.devicePage();
         click(&window, "pushButton_Device");
-        page->onHomePageDeviceItemClicked(keyboard->vendorPath());
-        QTest::qWait(500); // the device's page settles
+        showDevice(page, keyboard->vendorPath());
         ensureProfileFile(page);
         click(page, "pushButton_Led");
         const QMap<int, QString> names { { 7, "aurora" }, { 8, "ripple" }, { 14, "autoripple" }, { 16, "fireworks" } };
@@ -814,6 +879,42 @@ void renderDropEffects(const QString &out, const QByteArray &chip, const QList<i
         }
     }
 }
+
+// The ticks of an engine the run made, stepped by the run instead of timers:
+// a picture shows its effect a set time after the start, however loaded the
+// machine, and without waiting that time. Declared before the engine, whose
+// ticks these are.
+class steppedTicks
+{
+public:
+    lightTickFactory factory()
+    {
+        return [this](const char *, int intervalMs) {
+            auto tick = std::make_unique<lightManualTick>(intervalMs);
+            m_ticks.push_back(tick.get());
+            return std::unique_ptr<lightTick>(std::move(tick));
+        };
+    }
+    // Steps the running ticks as their timers would in the next ms, in the
+    // order they would come.
+    void advance(int ms)
+    {
+        std::vector<int> due;
+        for (const lightManualTick *tick : m_ticks)
+            due.push_back(qMax(1, tick->interval()));
+        for (;;) {
+            const auto next = std::min_element(due.begin(), due.end());
+            if (next == due.end() || *next > ms)
+                return;
+            lightManualTick *tick = m_ticks[std::size_t(next - due.begin())];
+            tick->step();
+            *next += qMax(1, tick->interval());
+        }
+    }
+
+private:
+    std::vector<lightManualTick *> m_ticks;
+};
 
 // The side-light effects on the BX349 picture's strip of 49 cells, each a
 // while after it starts, keys a still grey; Wave and Collision in both
@@ -832,7 +933,8 @@ void renderSideEffects(const QString &out)
     keyboardLightView view;
     view.setKeyboardPage(&picture);
     view.setSideCells(picture.m_sideLightList);
-    lightDealMain engine;
+    steppedTicks ticks;
+    lightDealMain engine(nullptr, ticks.factory());
     engine.setLightView(&view);
     engine.m_deviceModelName = "BX349";
     engine.m_hasSideLight = true;
@@ -860,7 +962,7 @@ void renderSideEffects(const QString &out)
         side.ledModeB = 255;
         side.ledModeType = s.modeType;
         engine.setSideLightConfig(side);
-        waitEffect(1200);
+        ticks.advance(1200);
         save(frame, out, QString("light_side_%1").arg(s.name));
     }
     engine.stopAllLightThread();
@@ -1127,7 +1229,7 @@ void renderOnboardDownload(const QString &out)
             DDevicePage *page = window.devicePage();
             for (auto it = page->m_hidStructInfoMap.cbegin(); it != page->m_hidStructInfoMap.cend(); ++it)
                 if (QByteArray(it->hidName) == "BX415")
-                    page->onHomePageDeviceItemClicked(it.key());
+                    showDevice(page, it.key());
             click(page, "pushButton_OnboardMode");
             if (!page->m_onboardPage || page->m_onboardPage->m_keyButtonList.size() < 2) {
                 fail("on-board mode did not open");
@@ -1162,8 +1264,8 @@ void renderOnboardDownload(const QString &out)
             DDataManager::instance()->loadTheme(1);
             QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 1));
             save(window, out, "onboard_downloaded_light");
+            // The window goes now; the next views start from the first theme.
             DDataManager::instance()->loadTheme(0);
-            QMetaObject::invokeMethod(&window, "onChangAppTheme", Q_ARG(int, 0));
         },
         { "BX415", "BX410" });
 }
@@ -1185,7 +1287,7 @@ void renderOnboardMode(const QString &out)
         DDevicePage *page = window.devicePage();
         click(&window, "pushButton_Device");
         for (const auto &device : { full, twoLayers }) {
-            page->onHomePageDeviceItemClicked(device->vendorPath());
+            showDevice(page, device->vendorPath());
             click(page, "pushButton_OnboardMode");
             if (!need(page->m_onboardPage, "on-board page of " + device->model()))
                 continue;
@@ -1262,8 +1364,9 @@ int main(int argc, char **argv)
     if (argc < 2 || argc > 3 || (argc == 3 && qstrcmp(argv[2], "lcd") != 0 && qstrcmp(argv[2], "quick") != 0)) {
         std::fprintf(stderr,
             "usage: %s <output folder> [lcd|quick]\n"
-            "  lcd: the LCD dialog only; quick: every view with shorter waits for\n"
-            "  the running effects (the tests use it)\n",
+            "  lcd: the LCD dialog only; quick: every view once, in one theme, with\n"
+            "  shorter waits for the running effects and faster PNG packing (the\n"
+            "  tests use it)\n",
             argv[0]);
         return 2;
     }
@@ -1288,6 +1391,8 @@ int main(int argc, char **argv)
         return 1;
     }
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    // The windows are shot once they list the devices, not after a pause.
+    DMainWidget::setStartListingDelayMs(0);
     initZevrinGuiResources();
 
     DDataManager *data = DDataManager::instance();
