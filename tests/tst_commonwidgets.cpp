@@ -63,6 +63,8 @@ private slots:
     void wrapBreaksIntoLines_data();
     void wrapBreaksIntoLines();
     void wrappedOptionGrowsTaller();
+    void breaksBetweenWordsOnly_data();
+    void breaksBetweenWordsOnly();
     void styleSheetWhenShown_data();
     void styleSheetWhenShown();
 };
@@ -359,6 +361,39 @@ void tst_CommonWidgets::shortenCutsBetweenCharacters()
             QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
         }
     }
+}
+
+// Where a line may break in Korean and Chinese texts: between Korean words
+// (a blank or a slash), and between the two-character words of Chinese.
+void tst_CommonWidgets::breaksBetweenWordsOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("splits");
+    const QString playPause = QString::fromUtf8(u8"\uC7AC\uC0DD/\uC77C\uC2DC\uC815\uC9C0"); // 재생/일시정지
+    QTest::newRow("Korean, after the slash") << playPause << 3 << false;
+    QTest::newRow("Korean, before the slash") << playPause << 2 << false;
+    QTest::newRow("Korean, inside a word") << playPause << 5 << true;
+    QTest::newRow("Korean, inside the first word") << playPause << 1 << true;
+    const QString volume = QString::fromUtf8(u8"\uBCFC\uB968 \uB0AE\uCD94\uAE30"); // 볼륨 낮추기
+    QTest::newRow("Korean, at the blank") << volume << 3 << false;
+    const QString brightness = QString::fromUtf8(u8"\u5C4F\u5E55\u4EAE\u5EA6+"); // 屏幕亮度+
+    QTest::newRow("Chinese, between words") << brightness << 2 << false;
+    QTest::newRow("Chinese, inside the first word") << brightness << 1 << true;
+    QTest::newRow("Chinese, inside the second word") << brightness << 3 << true;
+    const QString calculator = QString::fromUtf8(u8"\u8BA1\u7B97\u5668"); // 计算器
+    QTest::newRow("Chinese, one character left over") << calculator << 2 << true;
+    QTest::newRow("Latin") << QStringLiteral("Play/Pause") << 3 << false;
+    QTest::newRow("at the start") << playPause << 0 << false;
+    QTest::newRow("at the end") << playPause << int(playPause.size()) << false;
+}
+
+void tst_CommonWidgets::breaksBetweenWordsOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(bool, splits);
+    QCOMPARE(ElidedText::splitsWord(text, at), splits);
 }
 
 void tst_CommonWidgets::wrapBreaksIntoLines_data()

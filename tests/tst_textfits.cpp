@@ -21,6 +21,7 @@
 #include "textfitsupport.h"
 #include "ui_ddevicepage.h"
 #include "widgets/custombutton.h"
+#include "widgets/elidedtext.h"
 
 #include <QDir>
 #include <QPointer>
@@ -243,32 +244,6 @@ bool isHangul(QChar c)
     return c.isLetter() && c.script() == QChar::Script_Hangul;
 }
 
-bool isHan(QChar c)
-{
-    return c.isLetter() && c.script() == QChar::Script_Han;
-}
-
-// Whether a break of whole before `at` splits a word: two Korean syllables
-// that stand together, or two Chinese characters other than between two
-// words of two characters ("屏幕|亮度+" is a break between words, "计|算器",
-// "计算|器" and "屏|幕亮度+" are not).
-bool splitsWord(const QString &whole, int at)
-{
-    const QChar before = whole.at(at - 1);
-    const QChar after = whole.at(at);
-    if (isHangul(before) && isHangul(after))
-        return true;
-    if (!isHan(before) || !isHan(after))
-        return false;
-    int start = at;
-    while (start > 0 && isHan(whole.at(start - 1)))
-        --start;
-    int end = at;
-    while (end < whole.size() && isHan(whole.at(end)))
-        ++end;
-    return (at - start) % 2 != 0 || end - at < 2;
-}
-
 // The line breaks of a shown caption that split a Korean or Chinese word of
 // the whole caption, with or without a hyphen or an ellipsis ending the first
 // line ("재생/일시|정지", "브라…|우저"). Such a caption breaks at a blank or
@@ -287,7 +262,7 @@ QStringList breaksInsideWords(const QString &shown, const QString &whole)
         // Where the two lines meet in the whole caption, when they do.
         const QString tail = first.right(2);
         const int at = whole.indexOf(tail + second.front());
-        if (at >= 0 && splitsWord(whole, at + tail.size()))
+        if (at >= 0 && ElidedText::splitsWord(whole, at + tail.size()))
             found << lines.mid(0, i + 1).join(QLatin1Char(' ')) + QLatin1Char('|') + lines.mid(i + 1).join(' ');
     }
     return found;
