@@ -129,6 +129,8 @@ private slots:
     void profileRewrittenInPlaceKeepsItsKeysMeanwhile();
     void firstKeysFollowTheProfile_data();
     void firstKeysFollowTheProfile();
+    void firstKeysNeedNoFreeGuiThread_data();
+    void firstKeysNeedNoFreeGuiThread();
     void droppedIndexStillAnswers();
     void teardownWhileKeysStream();
     void statusRepliesReachTheGuiWhereUsed_data();
@@ -372,6 +374,54 @@ void tst_LinkKeyThread::firstKeysFollowTheProfile()
         mapped << "K 00 04" << "K 00";
     QVERIFY(rig.inject({ "K 00 1e", "K 00" }));
     QCOMPARE(answersSent(*rig.device), (profileInTime ? mapped : asTyped) + QStringList({ "K 00 04", "K 00" }));
+}
+
+void tst_LinkKeyThread::firstKeysNeedNoFreeGuiThread_data()
+{
+    QTest::addColumn<bool>("profileSet");
+    QTest::newRow("profile set, then the GUI thread busy") << true;
+    QTest::newRow("no profile, the GUI thread busy past the hold") << false;
+}
+
+// The held first keys go when the profile is set, or when their time is up,
+// also while the GUI thread is busy right after (a large profile loading):
+// neither waits for the GUI thread's queue or its timers.
+void tst_LinkKeyThread::firstKeysNeedNoFreeGuiThread()
+{
+    QFETCH(bool, profileSet);
+    HidTimings timings = hidTimings();
+    timings.firstKeysHoldMs = profileSet ? 10000 : 50;
+    LinkRig rig("BX427");
+    setHidTimings(timings);
+    QVERIFY(rig.profile.addItems({ "30|0|4" }));
+    rig.link->openHid(recordOf(rig.device->vendorPath(), rig.device->model(), rig.device->type()));
+    QTRY_VERIFY(rig.link->m_lightModeListReceived);
+    QVERIFY(rig.flush());
+    rig.device->clearReceived();
+
+    QStringList expected;
+    if (profileSet) {
+        for (const QString &report : QStringList { "K 00 1e", "K 00", "B 9" })
+            sendFromDevice(rig, report);
+        QTRY_VERIFY(rig.page.calls.contains("onQN9080Recv0x0bCmd(9)"));
+        QCOMPARE(answersSent(*rig.device), QStringList());
+        // The GUI thread goes on with other work at once.
+        rig.link->setXmlPath(&rig.profile.store, rig.profile.path.constData());
+        rig.link->setProfileIndex(1);
+        expected << "K 00 04" << "K 00";
+    }
+    BlockedGuiWatch watch(rig);
+    for (const QString &report : QStringList { "K 00 1e", "K 00" })
+        sendFromDevice(rig, report);
+    expected << (profileSet ? QStringList { "K 00 04", "K 00" } : QStringList { "K 00 1e", "K 00" });
+    // Without a profile the keys wait for their time: reports keep coming
+    // (as a device's replies do) until the reader lets them go.
+    for (int i = 0; i < 20000 && answersSent(*rig.device).size() < expected.size(); ++i) {
+        BlockedGuiWatch next(rig);
+        sendFromDevice(rig, "B 9");
+        QVERIFY(next.waitFor(0));
+    }
+    QCOMPARE(answersSent(*rig.device), expected);
 }
 
 // The store keeps the key indexes of a few files only: reading the keys of

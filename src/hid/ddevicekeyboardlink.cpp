@@ -221,9 +221,13 @@ void DDeviceKeyboardLink::setXmlPath(xmlInterface *store, const char *profilePat
         effects.swap(m_pendingEffects);
     }
     runEffects(std::move(effects));
-    // The device page sets the profile index right after the file: the
-    // first keys wait for that too.
-    if (m_firstKeysTimer->isActive())
+    // The device page sets the profile index right after the file, and the
+    // first keys wait for that (setProfileIndex answers them); a caller that
+    // sets no index has them answered once back in the event loop. Without
+    // a file there is nothing to wait for.
+    if (m_profileXmlPath.isEmpty())
+        answerFirstKeys();
+    else if (m_firstKeysTimer->isActive())
         QMetaObject::invokeMethod(this, &DDeviceKeyboardLink::answerFirstKeys, Qt::QueuedConnection);
 }
 
@@ -236,8 +240,16 @@ void DDeviceKeyboardLink::setProfileIndex(int profileIndex)
     {
         std::lock_guard<inheritingMutex> lock(m_engineMutex);
         m_keyEngine->setProfile(m_xmlInterface, m_profileXmlPath, m_profileIndex);
+        // File and index known: the first keys are answered now, not when
+        // the GUI thread next runs its queue, which may be long.
+        if (m_holdingFirstKeys && !m_profileXmlPath.isEmpty()) {
+            copyEngineSettings();
+            releaseFirstKeys();
+        }
         effects.swap(m_pendingEffects);
     }
+    if (!m_holdingFirstKeys)
+        m_firstKeysTimer->stop();
     runEffects(std::move(effects));
 }
 
@@ -575,17 +587,25 @@ void DDeviceKeyboardLink::answerKeyPath(const hidReport &report, int deviceType,
 {
     const unsigned char command = report[1];
     const bool keyboard = deviceType == 0;
-    if (!(keyboard && (command == kCmdStatus || command == kCmdKeyReport || command == kCmdConsumerReport))
-        && !(deviceType == 1 && command == kCmdMouseButtons))
+    const bool keyPath = (keyboard && (command == kCmdStatus || command == kCmdKeyReport || command == kCmdConsumerReport))
+        || (deviceType == 1 && command == kCmdMouseButtons);
+    // Other reports only end first keys held past their time: the timer
+    // that ends them runs on the GUI thread, which may be busy.
+    if (!keyPath && !m_holdingFirstKeys.load(std::memory_order_relaxed))
         return;
     effectList effects;
     {
         std::lock_guard<inheritingMutex> lock(m_engineMutex);
         if (refreshSettings)
             copyEngineSettings();
-        if (holdFirstKey(report, deviceType))
-            return;
-        runKeyPath(report, deviceType);
+        if (!keyPath) {
+            if (m_holdingFirstKeys && std::chrono::steady_clock::now() >= m_firstKeysUntil)
+                releaseFirstKeys();
+        } else {
+            if (holdFirstKey(report, deviceType))
+                return;
+            runKeyPath(report, deviceType);
+        }
         effects.swap(m_pendingEffects);
     }
     runEffects(std::move(effects));

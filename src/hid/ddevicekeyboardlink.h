@@ -1,6 +1,7 @@
 // The link between the program and one open keyboard, mouse or receiver.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -55,8 +56,10 @@ class xmlInterface;
 //
 // A device opened before its profile file is known holds its first keys
 // (at most kFirstKeysHeld reports, for hidTimings().firstKeysHoldMs) until
-// setXmlPath gives it the file, and answers them then, in order, by the
-// profile; keys the profile is too late for go as they are.
+// setXmlPath and setProfileIndex give it the file and the profile in use,
+// and answers them then, in order, by the profile; keys the profile is too
+// late for go as they are, at the end of that time or with the first report
+// after it, whichever thread is free.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT
@@ -243,7 +246,7 @@ private:
         int deviceType = 0;
     };
     std::vector<firstKey> m_firstKeys;
-    bool m_holdingFirstKeys = false;
+    std::atomic<bool> m_holdingFirstKeys { false }; // changed under the engine lock; read without it as a hint
     std::chrono::steady_clock::time_point m_firstKeysUntil;
     QTimer *m_firstKeysTimer = nullptr; // GUI thread; ends the hold when the profile is late
 };
