@@ -316,38 +316,62 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path,
         *pending = false;
     if (!path || !*path)
         return nullptr;
+    if (!fileWork) {
+        // Not even a stat here: on a slow or network home it can wait as
+        // long as a read. The index the keys had is served, and the
+        // application's thread looks whether the file changed (or was never
+        // indexed) and swaps a new index in; a file of megabytes takes
+        // seconds to parse, and keys go on with what the user last saw until
+        // its successor is ready.
+        std::shared_ptr<const keyItemIndex> served;
+        bool known = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = std::find_if(
+                m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+            if (it != m_keyEntries.end()) {
+                std::rotate(m_keyEntries.begin(), it, it + 1);
+                served = m_keyEntries.front().index;
+                known = true;
+            }
+        }
+        scheduleKeyIndexBuild(path);
+        if (pending && !known)
+            *pending = true;
+        return served;
+    }
+
     xmlFileStamp current;
     const bool present = stampOfPath(path, &current);
     uint64_t version = 0;
+    std::shared_ptr<const keyItemIndex> dropped; // freed after the lock is released
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = std::find_if(
             m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
         if (it != m_keyEntries.end()) {
             std::rotate(m_keyEntries.begin(), it, it + 1);
-            const KeyEntry &entry = m_keyEntries.front();
+            KeyEntry &entry = m_keyEntries.front();
             // While the store renames its new version in, the file already
             // has the new stamp but the index is not swapped yet: the old
             // items are still what the user last saw, and no key waits for a
             // parse of what the store is about to hand over.
             if (entry.saving || (present && entry.stamp == current))
                 return entry.index;
+            if (!present) {
+                // Gone: keys served without looking at the file find no
+                // items from now on, as a reader that looks does. A file
+                // put back later differs from this empty stamp.
+                dropped = std::move(entry.index);
+                entry.stamp = xmlFileStamp {};
+                entry.index = nullptr;
+                return nullptr;
+            }
             version = entry.version;
         }
     }
     if (!present)
         return nullptr;
-    if (!fileWork) {
-        // A file of megabytes takes seconds to parse: keys go on with what
-        // the user last saw until its successor is ready.
-        scheduleKeyIndexBuild(path);
-        if (pending)
-            *pending = true;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = std::find_if(
-            m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
-        return it == m_keyEntries.end() ? nullptr : it->index;
-    }
 
     // Another program changed the file, or keys were never read from it.
     xmlFileStamp stamp;

@@ -68,7 +68,7 @@ public:
     // never replaces an index built before: that one is served until a
     // complete file is indexed.
     // Served without a parse while the file keeps the stamp it was built
-    // from, and while the store's own save of the file is under way (the
+    // from (on a thread that may not look at the file, as it was last seen), and while the store's own save of the file is under way (the
     // reader then gets the index of before the save). Built from the file
     // otherwise, on the calling thread, except on a thread marked with
     // serveKeysWithoutFileWork (see there).
@@ -83,9 +83,10 @@ public:
     // Marks the calling thread as one that answers keys in bounded time (the
     // device reader, which may run at real-time priority, where the kernel
     // ends the process if it runs too long without sleeping). On it keyItems
-    // never parses or indexes a file: it serves the index it has (or null
-    // when there is none yet) and has a changed file indexed on the
-    // application's thread, whose index is then swapped in.
+    // does not look at the file at all, not even its stamp: it serves the
+    // index it has (or null when there is none yet) and has the application's
+    // thread look whether the file changed and index it, whose index is then
+    // swapped in.
     static void serveKeysWithoutFileWork();
     // Key indexes built so far in this process (tests count them).
     static uint64_t keyIndexBuildCount();
