@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -47,6 +48,15 @@ QString programPath()
     return QStringLiteral(ZEVRIN_EXECUTABLE);
 }
 } // namespace testsupport
+
+void testsupport::drainEvents()
+{
+    // A deletion can post more; a few passes settle it.
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
 
 QList<hidListInfo> testsupport::builtInKeyboards()
 {

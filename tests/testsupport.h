@@ -37,4 +37,7 @@ QProcessEnvironment programEnvironment(const QString &dataHome, const QString &t
 QString programPath();
 // The keyboards with keys of the built-in device list, in its order.
 QList<hidListInfo> builtInKeyboards();
+// Delivers what is queued (posted events and deferred deletes) until nothing
+// is left, so that nothing of a closed window acts after its test.
+void drainEvents();
 } // namespace testsupport

@@ -40,6 +40,8 @@ class tst_TextFits : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
     void textsFit_data();
     void textsFit();
     void keyCaptionsTellApart_data();
@@ -57,6 +59,10 @@ private:
     void walkDevicePage(DDevicePage *page, const QString &model);
 
     QStringList m_misfits;
+    // One data folder for the whole run: the window's data manager lives as
+    // long as the process and keeps the folder it first found, so a folder
+    // per row would be written again by the next row after it was removed.
+    ScopedDataHome m_home;
 };
 
 void tst_TextFits::initTestCase()
@@ -66,6 +72,20 @@ void tst_TextFits::initTestCase()
     DMainWidget::setStartListingDelayMs(0);
     DDevicePage::setLinkWaitMs(300);
     quietHidLog();
+    QCOMPARE(DDataManager::instance()->m_appDataDir, m_home.appDataDir());
+}
+
+// What a row's window left queued is done with before the next row starts.
+void tst_TextFits::cleanup()
+{
+    testsupport::drainEvents();
+}
+
+void tst_TextFits::cleanupTestCase()
+{
+    // Nothing still queued may write the data folder once it is gone.
+    testsupport::drainEvents();
+    QCOMPARE(DDataManager::instance()->m_appDataDir, m_home.appDataDir());
 }
 
 void tst_TextFits::textsFit_data()
@@ -148,7 +168,6 @@ void tst_TextFits::walkDevicePage(DDevicePage *page, const QString &model)
 void tst_TextFits::textsFit()
 {
     QFETCH(QString, language);
-    ScopedDataHome home;
     QTranslator translator;
     QVERIFY(translator.load(QString(ZEVRIN_RESOURCES_BUILD_DIR) + "/translation/" + language + ".qm"));
     QCoreApplication::installTranslator(&translator);
@@ -344,7 +363,6 @@ void tst_TextFits::keyCaptionsTellApart()
 {
     QFETCH(QString, language);
     QFETCH(QString, model);
-    ScopedDataHome home;
     const LanguageScope translation(language);
     QVERIFY(translation.loaded());
     QStringList misfits;
@@ -445,7 +463,6 @@ void tst_TextFits::functionLayerCaptionsFit()
 {
     QFETCH(QString, language);
     QFETCH(QString, model);
-    ScopedDataHome home;
     const LanguageScope translation(language);
     QVERIFY(translation.loaded());
     DSoftKeyboardPage soft;
@@ -549,7 +566,6 @@ void tst_TextFits::keyFunctionOptionsShowWhole_data()
 void tst_TextFits::keyFunctionOptionsShowWhole()
 {
     QFETCH(QString, language);
-    ScopedDataHome home;
     const LanguageScope translation(language);
     QVERIFY(translation.loaded());
     QStringList misfits;
