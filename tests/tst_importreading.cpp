@@ -59,6 +59,13 @@ QByteArray profileWithMacroKey(const QByteArray &mode, const QByteArray &repeat)
 }
 
 // A path that is longer than the engine's field, and what the field keeps of it.
+// As if the profile were the user's own file.
+bool writeWhole(const QByteArray &path, const QByteArray &file)
+{
+    QFile out(QFile::decodeName(path));
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size();
+}
+
 QByteArray longPath(const QByteArray &end)
 {
     return '/' + QByteArray(5119 - 8, 'a') + "/bin/sh" + end;
@@ -165,9 +172,7 @@ void tst_ImportReading::everyReaderReadsTheSame()
     // As if the item were in the user's own profile file.
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
-    QFile out(QFile::decodeName(path));
-    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
-    out.close();
+    QVERIFY(writeWhole(path, file));
     xmlInterface store;
     RecordingOutput output;
     keyFunctionEngine keys(output);
@@ -242,9 +247,7 @@ void tst_ImportReading::macroPlaySettingsReadAsChecked()
 
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath("zevrinProFile.xml"));
-    QFile out(QFile::decodeName(path));
-    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
-    out.close();
+    QVERIFY(writeWhole(path, file));
     xmlInterface store;
     RecordingOutput output;
     keyFunctionEngine keys(output);

@@ -105,6 +105,23 @@ void sendFromDevice(LinkRig &rig, const QString &text)
     }
 }
 
+// Opens the rig's device as the device page does before it has found the
+// profile file, which remaps a key: the first keys are held
+// for holdMs.
+bool openBeforeProfile(LinkRig &rig, int holdMs)
+{
+    HidTimings timings = hidTimings();
+    timings.firstKeysHoldMs = holdMs;
+    setHidTimings(timings);
+    if (!rig.profile.addItems({ "30|0|4" }))
+        return false;
+    rig.link->openHid(recordOf(rig.device->vendorPath(), rig.device->model(), rig.device->type()));
+    if (!QTest::qWaitFor([&] { return rig.link->m_lightModeListReceived; }, 5000) || !rig.flush())
+        return false;
+    rig.device->clearReceived();
+    return true;
+}
+
 QStringList withoutStatusCalls(const QStringList &calls)
 {
     QStringList kept;
@@ -341,15 +358,8 @@ void tst_LinkKeyThread::firstKeysFollowTheProfile()
     QFETCH(int, holdMs);
     QFETCH(int, presses);
     QFETCH(bool, profileInTime);
-    HidTimings timings = hidTimings();
-    timings.firstKeysHoldMs = holdMs;
     LinkRig rig("BX427");
-    setHidTimings(timings);
-    QVERIFY(rig.profile.addItems({ "30|0|4" }));
-    rig.link->openHid(recordOf(rig.device->vendorPath(), rig.device->model(), rig.device->type()));
-    QTRY_VERIFY(rig.link->m_lightModeListReceived);
-    QVERIFY(rig.flush());
-    rig.device->clearReceived();
+    QVERIFY(openBeforeProfile(rig, holdMs));
 
     QStringList typed;
     for (int i = 0; i < presses; ++i)
@@ -389,15 +399,8 @@ void tst_LinkKeyThread::firstKeysNeedNoFreeGuiThread_data()
 void tst_LinkKeyThread::firstKeysNeedNoFreeGuiThread()
 {
     QFETCH(bool, profileSet);
-    HidTimings timings = hidTimings();
-    timings.firstKeysHoldMs = profileSet ? 10000 : 50;
     LinkRig rig("BX427");
-    setHidTimings(timings);
-    QVERIFY(rig.profile.addItems({ "30|0|4" }));
-    rig.link->openHid(recordOf(rig.device->vendorPath(), rig.device->model(), rig.device->type()));
-    QTRY_VERIFY(rig.link->m_lightModeListReceived);
-    QVERIFY(rig.flush());
-    rig.device->clearReceived();
+    QVERIFY(openBeforeProfile(rig, profileSet ? 10000 : 50));
 
     QStringList expected;
     if (profileSet) {
