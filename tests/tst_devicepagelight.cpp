@@ -212,6 +212,8 @@ private slots:
     void lightSaveFailureTold();
     void thirdListOnAFillingDiskChangesNothing_data();
     void thirdListOnAFillingDiskChangesNothing();
+    void listRenameFailureTold_data();
+    void listRenameFailureTold();
     void cancelRestoresTheEffectInUse_data();
     void cancelRestoresTheEffectInUse();
     void reportedLightChange_data();
@@ -706,6 +708,51 @@ void tst_DevicePageLight::thirdListOnAFillingDiskChangesNothing()
     QCOMPARE(tab.row(1)->m_usingFlagIndex, 1);
     QVERIFY(tab.flush(1));
     QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+void tst_DevicePageLight::listRenameFailureTold_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full at the commit") << "full" << "No space left on device";
+    QTest::newRow("no file may grow") << "no room" << qt_error_string(EFBIG);
+}
+
+// A custom light list's new name that does not reach the disk is told with
+// the system's reason; the row and the list read again show the stored name,
+// and the file is as it was.
+void tst_DevicePageLight::listRenameFailureTold()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, reason);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    const QString stored = QString::fromUtf8(tab.list(1).name);
+    QVERIFY(!stored.isEmpty());
+    const QByteArray before = storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath));
+    DCustomLightListItem *row = tab.row(1);
+    QTest::mouseDClick(row, Qt::LeftButton);
+    QCOMPARE(row->ui->stackedWidget->currentWidget(), row->ui->page_ModifyName);
+    QTest::keyClicks(row->ui->lineEdit_CustomItemName, "Gaming");
+    {
+        std::unique_ptr<fulldisktest::NoRoomForGrowth> noRoom;
+        if (disk == "full")
+            safeFile::setCommitHookForTests(&fulldisktest::diskFullAtCommit);
+        else
+            noRoom.reset(new fulldisktest::NoRoomForGrowth);
+        QVERIFY(!noRoom || noRoom->ok());
+        row->ui->pushButton_Save->click();
+        safeFile::setCommitHookForTests(nullptr);
+    }
+
+    QCOMPARE(tab.page->m_notice->text(), "Operate failed: " + reason);
+    QCOMPARE(storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath)), before);
+    QCOMPARE(row->ui->stackedWidget->currentWidget(), row->ui->page_Default);
+    QCOMPARE(row->ui->label_CustomItemName->text(), stored);
+    QCOMPARE(row->m_customLightName, stored);
+    tab.page->loadCustomLightList();
+    QCOMPARE(tab.row(1)->ui->label_CustomItemName->text(), stored);
 }
 
 void tst_DevicePageLight::listOutOfUseBlanksItsSlot()
