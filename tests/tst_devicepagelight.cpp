@@ -11,6 +11,8 @@
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "keys/keyboardpage.h"
+#include "devicepage/dperformancepage.h"
+#include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/lightdealmain.h"
@@ -22,6 +24,7 @@
 #include "testsupport.h"
 #include "ui_dcustomlightlistitem.h"
 #include "ui_ddevicepage.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/custombutton.h"
 
@@ -214,6 +217,8 @@ private slots:
     void thirdListOnAFillingDiskChangesNothing();
     void listRenameFailureTold_data();
     void listRenameFailureTold();
+    void swatchAndBoxSaveFailureTold_data();
+    void swatchAndBoxSaveFailureTold();
     void cancelRestoresTheEffectInUse_data();
     void cancelRestoresTheEffectInUse();
     void reportedLightChange_data();
@@ -753,6 +758,78 @@ void tst_DevicePageLight::listRenameFailureTold()
     QCOMPARE(row->m_customLightName, stored);
     tab.page->loadCustomLightList();
     QCOMPARE(tab.row(1)->ui->label_CustomItemName->text(), stored);
+}
+
+void tst_DevicePageLight::swatchAndBoxSaveFailureTold_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("swatch added") << "add swatch";
+    QTest::newRow("swatch deleted") << "delete swatch";
+    QTest::newRow("key-disable box") << "box";
+}
+
+// The colour panel's swatch row and the key-disable boxes save as they are
+// used: a save that does not reach the disk is told with its reason, they
+// show again what the profile holds, and the file is as it was.
+void tst_DevicePageLight::swatchAndBoxSaveFailureTold()
+{
+    QFETCH(QString, control);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    DDevicePage *page = tab.page;
+    const QByteArray path = page->m_profileXmlPath;
+    auto *swatches = page->m_colorWheelTool->findChild<BasicColorArea *>("widget_BasicColor");
+    auto *box = page->m_performancePage->findChild<QCheckBox *>("checkBox_disableALT_TAB");
+    QVERIFY(swatches && box);
+    const auto storedSlots = [&] {
+        QList<customColorInfo> colors;
+        page->m_xmlInterface->getCustomColorList(path.constData(), "1", colors);
+        QList<int> found;
+        for (const customColorInfo &color : colors)
+            found << color.index;
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto shownSlots = [&] {
+        QList<int> found;
+        for (const BasicColorItem *item : swatches->addedItems())
+            found << item->m_index;
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto storedFlag = [&] {
+        char features[4][8] = {};
+        page->m_xmlInterface->getSettingFeatures(
+            path.constData(), "1", features[0], features[1], features[2], features[3]);
+        return QByteArray(features[0]).toInt() != 0;
+    };
+    if (control == "delete swatch") {
+        swatches->addButton(0)->click();
+        QCOMPARE(storedSlots(), QList<int>({ 0 }));
+    }
+    const QList<int> slotsBefore = storedSlots();
+    QCOMPARE(shownSlots(), slotsBefore);
+    QVERIFY(!storedFlag());
+    QVERIFY(!box->isChecked());
+    const QByteArray before = storetest::readBytes(QFile::decodeName(path));
+
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAtCommit);
+    if (control == "add swatch") {
+        swatches->addButton(0)->click();
+    } else if (control == "delete swatch") {
+        QTest::mousePress(swatches->addedItems().first(), Qt::RightButton);
+        QVERIFY(swatches->deletePopup());
+        swatches->deletePopup()->findChild<deleteBasicColorItemTool *>()->button()->click();
+    } else {
+        box->click();
+    }
+    safeFile::setCommitHookForTests(nullptr);
+
+    QCOMPARE(page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(storedSlots(), slotsBefore);
+    QTRY_COMPARE(shownSlots(), slotsBefore);
+    QCOMPARE(box->isChecked(), storedFlag());
 }
 
 void tst_DevicePageLight::listOutOfUseBlanksItsSlot()
