@@ -213,6 +213,8 @@ private slots:
     void refusedSwitchChangesNothing();
     void lightSaveFailureTold_data();
     void lightSaveFailureTold();
+    void okOnAFillingDiskTold_data();
+    void okOnAFillingDiskTold();
     void thirdListOnAFillingDiskChangesNothing_data();
     void thirdListOnAFillingDiskChangesNothing();
     void listRenameFailureTold_data();
@@ -452,6 +454,45 @@ void tst_DevicePageLight::lightSaveFailureTold()
     QVERIFY(tab.flush(2));
     QCOMPARE(tab.commandsSince(sent), QList<int>());
     QCOMPARE(tab.newSyncStates(), QList<int>());
+}
+
+void tst_DevicePageLight::okOnAFillingDiskTold_data()
+{
+    QTest::addColumn<int>("button"); // the effect button clicked before OK
+    QTest::addColumn<int>("fit"); // saves that reach the disk
+    QTest::newRow("the effect not stored") << 0 << 0;
+    QTest::newRow("the effect not marked in use") << 0 << 1;
+    QTest::newRow("the custom list not stored") << 11 << 1;
+}
+
+// OK stores the effect, sends it and marks it in use: a save that fails on
+// the way is told with its reason, never as success, and one that fails
+// before the sending sends nothing.
+void tst_DevicePageLight::okOnAFillingDiskTold()
+{
+    QFETCH(int, button);
+    QFETCH(int, fit);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    DDevicePage *page = tab.page;
+    page->onCurIndexChanged_Led(button);
+    const int inUse = page->m_xmlInterface->getLightUsingIndex(page->m_profileXmlPath.constData(), "1", 0);
+    const QList<customLightKeyInfo> keys = tab.listKeys(0);
+    const QByteArray before = storetest::readBytes(QFile::decodeName(page->m_profileXmlPath));
+    const int sent = tab.device->receivedCount();
+    fulldisktest::savesThatFit() = fit;
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAfterSaves);
+    page->ui->page->findChild<QPushButton *>("pushButton_OK")->click();
+    safeFile::setCommitHookForTests(nullptr);
+
+    QCOMPARE(page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(page->m_xmlInterface->getLightUsingIndex(page->m_profileXmlPath.constData(), "1", 0), inUse);
+    QCOMPARE(tab.listKeys(0).size(), keys.size());
+    if (fit == 0) {
+        QCOMPARE(storetest::readBytes(QFile::decodeName(page->m_profileXmlPath)), before);
+        QVERIFY(tab.flush(1));
+        QCOMPARE(tab.commandsSince(sent), QList<int>());
+    }
 }
 
 void tst_DevicePageLight::cancelRestoresTheEffectInUse_data()

@@ -87,8 +87,8 @@ signals:
     void sigSelectightTypeMouseScroll(int selLedType);
     void sigSelectightTypeMouseLogo(int selLedType);
     void sigSendSetMouseColorData(int ligetType);
-    // A swatch added or deleted did not reach the profile; reason: the
-    // system's words for the failed save, or empty.
+    // A swatch added or deleted, or the effect OK stores, did not reach the
+    // profile; reason: the system's words for the failed save, or empty.
     void sigSaveFailed(const QString &reason);
 
 protected:
