@@ -11,6 +11,8 @@
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "keys/keyboardpage.h"
+#include "devicepage/dperformancepage.h"
+#include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/dcustomlightlistitem.h"
 #include "lighting/lightdealmain.h"
@@ -22,6 +24,7 @@
 #include "testsupport.h"
 #include "ui_dcustomlightlistitem.h"
 #include "ui_ddevicepage.h"
+#include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/custombutton.h"
 
@@ -210,8 +213,14 @@ private slots:
     void refusedSwitchChangesNothing();
     void lightSaveFailureTold_data();
     void lightSaveFailureTold();
+    void okOnAFillingDiskTold_data();
+    void okOnAFillingDiskTold();
     void thirdListOnAFillingDiskChangesNothing_data();
     void thirdListOnAFillingDiskChangesNothing();
+    void listRenameFailureTold_data();
+    void listRenameFailureTold();
+    void swatchAndBoxSaveFailureTold_data();
+    void swatchAndBoxSaveFailureTold();
     void cancelRestoresTheEffectInUse_data();
     void cancelRestoresTheEffectInUse();
     void reportedLightChange_data();
@@ -445,6 +454,45 @@ void tst_DevicePageLight::lightSaveFailureTold()
     QVERIFY(tab.flush(2));
     QCOMPARE(tab.commandsSince(sent), QList<int>());
     QCOMPARE(tab.newSyncStates(), QList<int>());
+}
+
+void tst_DevicePageLight::okOnAFillingDiskTold_data()
+{
+    QTest::addColumn<int>("button"); // the effect button clicked before OK
+    QTest::addColumn<int>("fit"); // saves that reach the disk
+    QTest::newRow("the effect not stored") << 0 << 0;
+    QTest::newRow("the effect not marked in use") << 0 << 1;
+    QTest::newRow("the custom list not stored") << 11 << 1;
+}
+
+// OK stores the effect, sends it and marks it in use: a save that fails on
+// the way is told with its reason, never as success, and one that fails
+// before the sending sends nothing.
+void tst_DevicePageLight::okOnAFillingDiskTold()
+{
+    QFETCH(int, button);
+    QFETCH(int, fit);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    DDevicePage *page = tab.page;
+    page->onCurIndexChanged_Led(button);
+    const int inUse = page->m_xmlInterface->getLightUsingIndex(page->m_profileXmlPath.constData(), "1", 0);
+    const QList<customLightKeyInfo> keys = tab.listKeys(0);
+    const QByteArray before = storetest::readBytes(QFile::decodeName(page->m_profileXmlPath));
+    const int sent = tab.device->receivedCount();
+    fulldisktest::savesThatFit() = fit;
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAfterSaves);
+    page->ui->page->findChild<QPushButton *>("pushButton_OK")->click();
+    safeFile::setCommitHookForTests(nullptr);
+
+    QCOMPARE(page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(page->m_xmlInterface->getLightUsingIndex(page->m_profileXmlPath.constData(), "1", 0), inUse);
+    QCOMPARE(tab.listKeys(0).size(), keys.size());
+    if (fit == 0) {
+        QCOMPARE(storetest::readBytes(QFile::decodeName(page->m_profileXmlPath)), before);
+        QVERIFY(tab.flush(1));
+        QCOMPARE(tab.commandsSince(sent), QList<int>());
+    }
 }
 
 void tst_DevicePageLight::cancelRestoresTheEffectInUse_data()
@@ -706,6 +754,123 @@ void tst_DevicePageLight::thirdListOnAFillingDiskChangesNothing()
     QCOMPARE(tab.row(1)->m_usingFlagIndex, 1);
     QVERIFY(tab.flush(1));
     QCOMPARE(tab.commandsSince(sent), QList<int>());
+}
+
+void tst_DevicePageLight::listRenameFailureTold_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full at the commit") << "full" << "No space left on device";
+    QTest::newRow("no file may grow") << "no room" << qt_error_string(EFBIG);
+}
+
+// A custom light list's new name that does not reach the disk is told with
+// the system's reason; the row and the list read again show the stored name,
+// and the file is as it was.
+void tst_DevicePageLight::listRenameFailureTold()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, reason);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    QVERIFY(tab.showCustom());
+    const QString stored = QString::fromUtf8(tab.list(1).name);
+    QVERIFY(!stored.isEmpty());
+    const QByteArray before = storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath));
+    DCustomLightListItem *row = tab.row(1);
+    QTest::mouseDClick(row, Qt::LeftButton);
+    QCOMPARE(row->ui->stackedWidget->currentWidget(), row->ui->page_ModifyName);
+    QTest::keyClicks(row->ui->lineEdit_CustomItemName, "Gaming");
+    {
+        std::unique_ptr<fulldisktest::NoRoomForGrowth> noRoom;
+        if (disk == "full")
+            safeFile::setCommitHookForTests(&fulldisktest::diskFullAtCommit);
+        else
+            noRoom.reset(new fulldisktest::NoRoomForGrowth);
+        QVERIFY(!noRoom || noRoom->ok());
+        row->ui->pushButton_Save->click();
+        safeFile::setCommitHookForTests(nullptr);
+    }
+
+    QCOMPARE(tab.page->m_notice->text(), "Operate failed: " + reason);
+    QCOMPARE(storetest::readBytes(QFile::decodeName(tab.page->m_profileXmlPath)), before);
+    QCOMPARE(row->ui->stackedWidget->currentWidget(), row->ui->page_Default);
+    QCOMPARE(row->ui->label_CustomItemName->text(), stored);
+    QCOMPARE(row->m_customLightName, stored);
+    tab.page->loadCustomLightList();
+    QCOMPARE(tab.row(1)->ui->label_CustomItemName->text(), stored);
+}
+
+void tst_DevicePageLight::swatchAndBoxSaveFailureTold_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("swatch added") << "add swatch";
+    QTest::newRow("swatch deleted") << "delete swatch";
+    QTest::newRow("key-disable box") << "box";
+}
+
+// The colour panel's swatch row and the key-disable boxes save as they are
+// used: a save that does not reach the disk is told with its reason, they
+// show again what the profile holds, and the file is as it was.
+void tst_DevicePageLight::swatchAndBoxSaveFailureTold()
+{
+    QFETCH(QString, control);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    DDevicePage *page = tab.page;
+    const QByteArray path = page->m_profileXmlPath;
+    auto *swatches = page->m_colorWheelTool->findChild<BasicColorArea *>("widget_BasicColor");
+    auto *box = page->m_performancePage->findChild<QCheckBox *>("checkBox_disableALT_TAB");
+    QVERIFY(swatches && box);
+    const auto storedSlots = [&] {
+        QList<customColorInfo> colors;
+        page->m_xmlInterface->getCustomColorList(path.constData(), "1", colors);
+        QList<int> found;
+        for (const customColorInfo &color : colors)
+            found << color.index;
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto shownSlots = [&] {
+        QList<int> found;
+        for (const BasicColorItem *item : swatches->addedItems())
+            found << item->m_index;
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto storedFlag = [&] {
+        char features[4][8] = {};
+        page->m_xmlInterface->getSettingFeatures(
+            path.constData(), "1", features[0], features[1], features[2], features[3]);
+        return QByteArray(features[0]).toInt() != 0;
+    };
+    if (control == "delete swatch") {
+        swatches->addButton(0)->click();
+        QCOMPARE(storedSlots(), QList<int>({ 0 }));
+    }
+    const QList<int> slotsBefore = storedSlots();
+    QCOMPARE(shownSlots(), slotsBefore);
+    QVERIFY(!storedFlag());
+    QVERIFY(!box->isChecked());
+    const QByteArray before = storetest::readBytes(QFile::decodeName(path));
+
+    safeFile::setCommitHookForTests(&fulldisktest::diskFullAtCommit);
+    if (control == "add swatch") {
+        swatches->addButton(0)->click();
+    } else if (control == "delete swatch") {
+        QTest::mousePress(swatches->addedItems().first(), Qt::RightButton);
+        QVERIFY(swatches->deletePopup());
+        swatches->deletePopup()->findChild<deleteBasicColorItemTool *>()->button()->click();
+    } else {
+        box->click();
+    }
+    safeFile::setCommitHookForTests(nullptr);
+
+    QCOMPARE(page->m_notice->text(), QString("Operate failed: No space left on device"));
+    QCOMPARE(storetest::readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(storedSlots(), slotsBefore);
+    QTRY_COMPARE(shownSlots(), slotsBefore);
+    QCOMPARE(box->isChecked(), storedFlag());
 }
 
 void tst_DevicePageLight::listOutOfUseBlanksItsSlot()

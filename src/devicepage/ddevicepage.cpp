@@ -251,6 +251,7 @@ void DDevicePage::createToolPages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
         &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigShowNotice, this, &DDevicePage::showPageNotice);
+    connect(m_performancePage, &DPerformancePage::sigSaveFailed, this, &DDevicePage::showSaveFailed);
 
     m_customEventListPage = new DCustomEventListPage(ui->page_CustomList);
     connect(m_customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
@@ -336,6 +337,7 @@ void DDevicePage::connectColorWheelTool()
     connect(tool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(tool, &ColorWheelTool::sigSetLightEffectSuccessful, this, &DDevicePage::onSetLightEffectSuccessful);
     connect(tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
+    connect(tool, &ColorWheelTool::sigSaveFailed, this, &DDevicePage::showSaveFailed);
     connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);

@@ -451,7 +451,7 @@ public slots:
     void onCustomLightUsingStatus(bool isUsing);
     void onModifyCustomLightItemNameIsEmpty();
     void onModifyCustomLightItemNameSuccess();
-    void onModifyCustomLightItemNameFailed();
+    void onModifyCustomLightItemNameFailed(const QString &reason);
     void funCustomLightItemChanged(int usingCustomIndex);
     void onSendLight0x17Cmd();
     void onCurIndexChanged_Led(int selIndex);

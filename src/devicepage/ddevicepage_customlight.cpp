@@ -299,9 +299,9 @@ void DDevicePage::onModifyCustomLightItemNameSuccess()
     showPageNotice(tr("Modify custom light name successful"));
 }
 
-void DDevicePage::onModifyCustomLightItemNameFailed()
+void DDevicePage::onModifyCustomLightItemNameFailed(const QString &reason)
 {
-    showPageNotice(tr("Operate failed"));
+    showSaveFailed(reason);
 }
 
 // ---- the keyboard's slots ----

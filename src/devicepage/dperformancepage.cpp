@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/startup.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/themestyles.h"
 
@@ -57,15 +58,8 @@ void DPerformancePage::loadProfileSettings()
 {
     if (!hasProfile())
         return;
+    showStoredKeyDisableFlags();
     const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-    char features[4][8] = { "0", "0", "0", "0" };
-    m_xmlInterface->getSettingFeatures(
-        m_profileXmlPath.constData(), profile.constData(), features[0], features[1], features[2], features[3]);
-    ui->checkBox_disableALT_TAB->setChecked(QByteArray(features[0]).toInt() != 0);
-    ui->checkBox_disableALT_F4->setChecked(QByteArray(features[1]).toInt() != 0);
-    ui->checkBox_disableSHIFT_TAB->setChecked(QByteArray(features[2]).toInt() != 0);
-    ui->checkBox_disableWindowsKey->setChecked(QByteArray(features[3]).toInt() != 0);
-
     int lightSleep = 600;
     int keyboardSleep = 30;
     m_xmlInterface->getSleepTime(m_profileXmlPath.constData(), profile.constData(), lightSleep, keyboardSleep);
@@ -95,15 +89,34 @@ void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
     emit sigLightAndKeyboardSleepTime(light, keyboard * 60);
 }
 
+void DPerformancePage::showStoredKeyDisableFlags()
+{
+    char features[4][8] = { "0", "0", "0", "0" };
+    m_xmlInterface->getSettingFeatures(m_profileXmlPath.constData(),
+        QByteArray::number(m_currentProfileIndex).constData(), features[0], features[1], features[2], features[3]);
+    ui->checkBox_disableALT_TAB->setChecked(QByteArray(features[0]).toInt() != 0);
+    ui->checkBox_disableALT_F4->setChecked(QByteArray(features[1]).toInt() != 0);
+    ui->checkBox_disableSHIFT_TAB->setChecked(QByteArray(features[2]).toInt() != 0);
+    ui->checkBox_disableWindowsKey->setChecked(QByteArray(features[3]).toInt() != 0);
+}
+
+// A box saves as it is clicked; one the profile did not take shows the
+// stored flag again, and the page tells why.
 void DPerformancePage::saveKeyDisableFlags(const char *logLine)
 {
     DDataManager::instance()->writeLog(logLine);
     if (!hasProfile())
         return;
     const auto flag = [](const QCheckBox *box) { return box->isChecked() ? "1" : "0"; };
-    m_xmlInterface->setSettingFeatures(m_profileXmlPath.constData(),
-        QByteArray::number(m_currentProfileIndex).constData(), flag(ui->checkBox_disableALT_TAB),
-        flag(ui->checkBox_disableALT_F4), flag(ui->checkBox_disableSHIFT_TAB), flag(ui->checkBox_disableWindowsKey));
+    const saveFailureWatch watch;
+    if (m_xmlInterface->setSettingFeatures(m_profileXmlPath.constData(),
+            QByteArray::number(m_currentProfileIndex).constData(), flag(ui->checkBox_disableALT_TAB),
+            flag(ui->checkBox_disableALT_F4), flag(ui->checkBox_disableSHIFT_TAB),
+            flag(ui->checkBox_disableWindowsKey))
+        && !watch.failed())
+        return;
+    showStoredKeyDisableFlags();
+    emit sigSaveFailed(watch.reason());
 }
 
 void DPerformancePage::on_checkBox_disableALT_TAB_clicked()

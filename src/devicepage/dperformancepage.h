@@ -44,6 +44,9 @@ signals:
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime);
     // A message for the device page's toast.
     void sigShowNotice(QString text);
+    // A key-disable flag did not reach the profile; reason: the system's
+    // words for the failed save, or empty.
+    void sigSaveFailed(const QString &reason);
 
 private slots:
     void on_pushButton_Restore_clicked();
@@ -56,5 +59,6 @@ private slots:
 
 private:
     bool hasProfile() const { return m_xmlInterface && !m_profileXmlPath.isEmpty(); }
+    void showStoredKeyDisableFlags();
     void saveKeyDisableFlags(const char *logLine);
 };

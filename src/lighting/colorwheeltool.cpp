@@ -8,6 +8,7 @@
 #include "lightpanelrows.h"
 #include "slidertoolarea.h"
 #include "store/lightconfigrecord.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "svcolorarea.h"
 
@@ -471,18 +472,33 @@ void ColorWheelTool::storeLightConfig()
             *m_xmlInterface, m_profileXmlPath.constData(), profileText().constData(), m_colorInfoData);
 }
 
+// The effect is stored, then sent, then marked in use. A save that fails on
+// the way (the page's save of a custom list included) is told with its
+// reason instead of success; one that fails before the sending sends nothing.
 void ColorWheelTool::saveCurrentLightMode()
 {
+    const saveFailureWatch watch;
+    const auto told = [&] {
+        if (watch.failed())
+            emit sigSaveFailed(watch.reason());
+        return watch.failed();
+    };
     storeLightConfig();
+    if (told())
+        return;
     if (m_deviceType == kMouse)
         emit sigSendSetMouseColorData(m_ledSelMode);
     else if (m_ledSelMode == 0)
         emit sigSendSetKeyboardColorData();
     else
         emit sigSendSetSideColorData();
+    if (told())
+        return;
     if (canStoreZone())
         m_xmlInterface->setLightUsingIndex(
             m_profileXmlPath.constData(), profileText().constData(), m_ledSelMode, m_colorInfoData.ledType);
+    if (told())
+        return;
     emit sigSetLightEffectSuccessful();
 }
 

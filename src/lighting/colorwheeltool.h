@@ -87,6 +87,9 @@ signals:
     void sigSelectightTypeMouseScroll(int selLedType);
     void sigSelectightTypeMouseLogo(int selLedType);
     void sigSendSetMouseColorData(int ligetType);
+    // A swatch added or deleted, or the effect OK stores, did not reach the
+    // profile; reason: the system's words for the failed save, or empty.
+    void sigSaveFailed(const QString &reason);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -136,6 +139,7 @@ private:
     void setWorkingValues(const colorInfoData &record);
     QByteArray profileText() const;
     bool hasStore() const;
+    template <typename Write> bool storeSwatches(Write write);
     // Colour editing.
     void styleColorButton(int target, const QColor &color);
     // Shows a colour in the RGB edits without running their handlers: the

@@ -6,12 +6,14 @@
 #include "basiccolorarea.h"
 #include "colortoolmath.h"
 #include "app/logcategories.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "svcolorarea.h"
 
 #include <QDebug>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 // Background and a frame in the theme's accent while hovered or checked.
@@ -185,23 +187,39 @@ bool ColorWheelTool::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The swatch row changes before the profile does: a change the profile did
+// not take is told with its reason, and the caller shows the stored swatches.
+template <typename Write> bool ColorWheelTool::storeSwatches(Write write)
+{
+    const saveFailureWatch watch;
+    write();
+    if (!watch.failed())
+        return true;
+    emit sigSaveFailed(watch.reason());
+    return false;
+}
+
 void ColorWheelTool::onAddColor(int addIndex)
 {
     const int r = editValue(ui->lineEdit_R);
     const int g = editValue(ui->lineEdit_G);
     const int b = editValue(ui->lineEdit_B);
     ui->widget_BasicColor->addColorItem(addIndex, r, g, b);
-    if (!hasStore())
-        return;
-    m_xmlInterface->addCustomColor(
-        m_profileXmlPath.constData(), profileText().constData(), userSwatchRecord(addIndex, r, g, b));
+    if (hasStore() && !storeSwatches([&] {
+            m_xmlInterface->addCustomColor(
+                m_profileXmlPath.constData(), profileText().constData(), userSwatchRecord(addIndex, r, g, b));
+        }))
+        loadCustomColors();
 }
 
 void ColorWheelTool::onDeleteColor(int delIndex)
 {
-    if (hasStore())
-        m_xmlInterface->deleteCustomColor(
-            m_profileXmlPath.constData(), profileText().constData(), QByteArray::number(delIndex).constData());
+    if (hasStore() && !storeSwatches([&] {
+            m_xmlInterface->deleteCustomColor(
+                m_profileXmlPath.constData(), profileText().constData(), QByteArray::number(delIndex).constData());
+        }))
+        // After the pop-up that asked for the deletion has finished with its swatch.
+        QTimer::singleShot(0, this, &ColorWheelTool::loadCustomColors);
 }
 
 void ColorWheelTool::clearBasicColor()

@@ -4,6 +4,7 @@
 
 #include "app/ddatamanager.h"
 #include "store/recordtext.h"
+#include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/elidedtext.h"
 #include "widgets/renamekeys.h"
@@ -126,12 +127,16 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }
+    // The page tells the failure, so the row hands it the reason: only the
+    // row sees the save.
+    const saveFailureWatch watch;
     const bool stored = m_xmlInterface
         && m_xmlInterface->setCustomLightName(m_xmlPath.constData(), m_profileIndex.toLatin1().constData(),
-            m_customLightIndex.toLatin1().constData(), name.toUtf8().constData());
+            m_customLightIndex.toLatin1().constData(), name.toUtf8().constData())
+        && !watch.failed();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     if (!stored) {
-        emit sigModifyCustomLightItemNameFailed();
+        emit sigModifyCustomLightItemNameFailed(watch.reason());
         return;
     }
     ElidedText::setText(ui->label_CustomItemName, name);

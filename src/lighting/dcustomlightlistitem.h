@@ -46,8 +46,9 @@ signals:
     void sigCustomLightUsingStatus(bool isUsing);
     void sigModifyCustomLightItemNameIsEmpty();
     void sigModifyCustomLightItemNameSuccess();
-    // The store could not write the new name; the row kept the old one.
-    void sigModifyCustomLightItemNameFailed();
+    // The store could not write the new name; the row shows the stored one
+    // again. reason: the system's words for the failed save, or empty.
+    void sigModifyCustomLightItemNameFailed(const QString &reason);
 
 private slots:
     void on_checkBox_clicked();
