@@ -27,6 +27,8 @@ const QByteArray kHeader = QByteArrayLiteral("zevrin-transaction 1");
 const char kReplaced[] = "replaced";
 const char kCreated[] = "created";
 const char kInMemory[] = "memory";
+// Ends the name of the journal of an operation that committed.
+const char kCommittedSuffix[] = ".committed";
 // A journal lists the files of one operation: far below this.
 constexpr qint64 kMaxJournalBytes = 4 * 1024 * 1024;
 
@@ -202,8 +204,37 @@ void undo(const QString &root, const transactionJournal::Entry &entry, qint64 pi
     storeLog(QStringLiteral("Put %1 back as it was before an interrupted operation").arg(entry.path));
 }
 
-// Undoes one journal of a process that is gone; true when it was undone.
-bool undoJournal(const QString &root, const QString &journal, qint64 pid)
+// Removes the old version an operation that committed kept of one file;
+// the file itself stays as the operation left it.
+void dropOldVersion(const QString &root, const transactionJournal::Entry &entry, qint64 pid)
+{
+    if (entry.kind != transactionJournal::Entry::Kind::Replaced)
+        return;
+    QString why;
+    if (!isInside(root, entry.path, &why)) {
+        storeLog(QStringLiteral("A finished operation names %1, which is left alone: %2").arg(entry.path, why));
+        return;
+    }
+    struct stat info {};
+    if (!lstatOf(entry.link, &info) && errno == ENOENT)
+        return; // removed already, before the commit was cut short
+    if (!isUndoLinkOf(entry.link, entry.path, pid)) {
+        storeLog(QStringLiteral("A finished operation names %1 as the old version of %2; it is left alone")
+                     .arg(entry.link, entry.path));
+        return;
+    }
+    if (::unlink(QFile::encodeName(entry.link).constData()) == 0)
+        storeLog(QStringLiteral("Removed %1, the old version of %2 left by a finished operation")
+                     .arg(entry.link, entry.path));
+    else
+        storeLog(QStringLiteral("%1, the old version of %2 left by a finished operation, could not be removed (%3)")
+                     .arg(entry.link, entry.path, qt_error_string(errno)));
+}
+
+// Finishes one journal of a process that is gone: a committed operation only
+// loses the old versions it kept, any other is undone. False when the
+// journal cannot be read; it is then left alone.
+bool finishJournal(const QString &root, const QString &journal, qint64 pid, bool committed)
 {
     QByteArray text;
     QString why;
@@ -213,9 +244,14 @@ bool undoJournal(const QString &root, const QString &journal, qint64 pid)
                      .arg(journal, why.isEmpty() ? QStringLiteral("unknown content") : why));
         return false;
     }
-    // The last change first, as a rollback does.
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        undo(root, *it, pid);
+    if (committed) {
+        for (const transactionJournal::Entry &entry : entries)
+            dropOldVersion(root, entry, pid);
+    } else {
+        // The last change first, as a rollback does.
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            undo(root, *it, pid);
+    }
     transactionJournal::remove(journal);
     return true;
 }
@@ -296,6 +332,23 @@ bool transactionJournal::write(const QString &journalPath, const std::vector<Ent
     return true;
 }
 
+QString transactionJournal::markCommitted(const QString &journalPath)
+{
+    if (journalPath.isEmpty())
+        return QString();
+    const QString committed = journalPath + QLatin1String(kCommittedSuffix);
+    if (::rename(QFile::encodeName(journalPath).constData(), QFile::encodeName(committed).constData()) == 0) {
+        // Synced before any old version goes: a journal that came back
+        // unmarked after a power cut would undo the operation.
+        syncFolder(QFileInfo(journalPath).absolutePath());
+        return committed;
+    }
+    storeLog(QStringLiteral("The journal %1 could not be marked committed (%2); it is removed instead")
+                 .arg(journalPath, qt_error_string(errno)));
+    remove(journalPath);
+    return QString();
+}
+
 void transactionJournal::remove(const QString &journalPath)
 {
     if (journalPath.isEmpty())
@@ -311,7 +364,7 @@ int transactionJournal::recover(const QString &folder)
     if (root.isEmpty() || root == QLatin1String("/") || !QFileInfo(root).isDir())
         return 0;
     static const QRegularExpression journalName(
-        QStringLiteral("^\\.zevrin-transaction\\.([0-9]{1,10})\\.[0-9]{1,10}(\\.new)?$"));
+        QStringLiteral("^\\.zevrin-transaction\\.([0-9]{1,10})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
     const QStringList names = QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     std::set<qint64> pidsWithJournal;
     int undone = 0;
@@ -320,18 +373,19 @@ int transactionJournal::recover(const QString &folder)
     for (const bool temporaries : { true, false }) {
         for (const QString &name : names) {
             const QRegularExpressionMatch match = journalName.match(name);
-            if (!match.hasMatch() || match.capturedRef(2).isEmpty() == temporaries)
+            if (!match.hasMatch() || (match.capturedRef(2) == QLatin1String(".new")) != temporaries)
                 continue;
             const qint64 pid = match.captured(1).toLongLong();
             const QString journal = root + QLatin1Char('/') + name;
+            const bool committed = match.capturedRef(2) == QLatin1String(kCommittedSuffix);
             if (!processIsGone(pid)) {
                 pidsWithJournal.insert(pid);
             } else if (temporaries) {
                 QFile::remove(journal);
-            } else if (undoJournal(root, journal, pid)) {
-                ++undone;
-            } else {
+            } else if (!finishJournal(root, journal, pid, committed)) {
                 pidsWithJournal.insert(pid);
+            } else if (!committed) {
+                ++undone;
             }
         }
     }
