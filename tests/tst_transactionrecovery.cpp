@@ -6,6 +6,8 @@
 #include "storetestsupport.h"
 
 #include <csignal>
+#include <cstring>
+#include <ctime>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +76,7 @@ private slots:
     void journalsThatMustNotBeFollowed();
     void spareLinksOfEndedSavesGo();
     void journalThatCannotBeWrittenStopsTheSave();
+    void crashedRunOfTheSameNumberIsUndone();
 };
 
 void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart_data()
@@ -387,5 +390,57 @@ void tst_TransactionRecovery::journalThatCannotBeWrittenStopsTheSave()
     QCOMPARE(contentsOf(dir.path()), (QMap<QString, QByteArray> { { "zevrinMacro.xml", "old\n" } }));
 }
 
-QTEST_GUILESS_MAIN(tst_TransactionRecovery)
+// A start after a reboot often gets the process number the crashed run had.
+// A child saves half an operation, then, as if it had crashed and the
+// program started again with its number, replaces itself with this test
+// program (same process number, a new start), which recovers the folder.
+void tst_TransactionRecovery::crashedRunOfTheSameNumberIsUndone()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/zevrinProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n"));
+    const QMap<QString, QByteArray> before = contentsOf(root);
+    const QByteArray rootName = QFile::encodeName(root);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+            ::_exit(20);
+        // The new start must come after the crashed run's files on the
+        // clock the file system stamps them with.
+        timespec written {};
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &written);
+        do {
+            const timespec pause { 0, 1000000 };
+            ::nanosleep(&pause, nullptr);
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        } while (now.tv_sec == written.tv_sec && now.tv_nsec == written.tv_nsec);
+        char *const arguments[] = { const_cast<char *>("tst_transactionrecovery"),
+            const_cast<char *>("--recover-in"), const_cast<char *>(rootName.constData()), nullptr };
+        ::execv("/proc/self/exe", arguments);
+        ::_exit(21);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1); // one operation undone
+    QCOMPARE(contentsOf(root), before);
+}
+
+int main(int argc, char *argv[])
+{
+    // The new start of crashedRunOfTheSameNumberIsUndone: the number of
+    // operations recovered is the exit status.
+    if (argc == 3 && std::strcmp(argv[1], "--recover-in") == 0)
+        return transactionJournal::recover(QFile::decodeName(argv[2]));
+    QCoreApplication app(argc, argv);
+    tst_TransactionRecovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_transactionrecovery.moc"

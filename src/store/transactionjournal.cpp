@@ -7,6 +7,7 @@
 #include <set>
 
 #include <fcntl.h>
+#include <time.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,13 @@ constexpr qint64 kMaxJournalBytes = 4 * 1024 * 1024;
 QMutex g_folderLock;
 QString g_folder;
 std::atomic<unsigned> g_journalCounter { 0 };
+// When this process loaded the store, before it could save anything, on the
+// clock the file system stamps files with.
+const timespec g_loaded = [] {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}();
 
 QByteArray encoded(const QString &path)
 {
@@ -66,11 +74,22 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Gone means no such process; one of another user (EPERM) still runs.
-bool processIsGone(qint64 pid)
+// Whether the process that left file (a journal or an old version named
+// with pid) is gone. Gone means no such process; one of another user (EPERM)
+// still runs. A file bearing this process's own number but older than this
+// process was left by an earlier one that had the same number (a start after
+// a reboot often gets the number the crashed run had): it is not ours.
+bool processIsGone(qint64 pid, const QString &file)
 {
-    if (pid <= 0 || pid == ::getpid() || pid > std::numeric_limits<pid_t>::max())
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
+    if (pid == ::getpid()) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(file).constData(), &info) != 0)
+            return false;
+        return info.st_ctim.tv_sec < g_loaded.tv_sec
+            || (info.st_ctim.tv_sec == g_loaded.tv_sec && info.st_ctim.tv_nsec < g_loaded.tv_nsec);
+    }
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
@@ -268,7 +287,7 @@ void removeRedundantLinks(const QString &root, const std::set<qint64> &pidsWithJ
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(2).toLongLong();
-        if (pidsWithJournal.count(pid) || !processIsGone(pid))
+        if (pidsWithJournal.count(pid) || !processIsGone(pid, link))
             continue;
         const QString path = it.fileInfo().absolutePath() + QLatin1Char('/') + match.captured(1);
         struct stat linkInfo {};
@@ -378,7 +397,7 @@ int transactionJournal::recover(const QString &folder)
             const qint64 pid = match.captured(1).toLongLong();
             const QString journal = root + QLatin1Char('/') + name;
             const bool committed = match.capturedRef(2) == QLatin1String(kCommittedSuffix);
-            if (!processIsGone(pid)) {
+            if (!processIsGone(pid, journal)) {
                 pidsWithJournal.insert(pid);
             } else if (temporaries) {
                 QFile::remove(journal);

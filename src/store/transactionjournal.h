@@ -64,7 +64,8 @@ void remove(const QString &journalPath);
 // the old versions it names are removed, nothing is put back or removed
 // else, then the journal goes. A hard link an interrupted save left beside a
 // file it never replaced goes too. A journal of a live process, or of this
-// one, is left alone. A journal is input: an entry that names a place
+// one since it started, is left alone (one older than this process that bears
+// its number was left by an earlier run that had the same number). A journal is input: an entry that names a place
 // outside folder, reached through a link, or a link that is not the undo link
 // of that file and process is refused and logged, never followed. Only the
 // instance that holds the single-instance guard may call it, before it saves
