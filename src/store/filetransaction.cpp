@@ -18,6 +18,13 @@
 namespace {
 thread_local fileTransaction *t_innermost = nullptr;
 std::atomic<unsigned> g_linkCounter { 0 };
+std::atomic<fileTransaction::stepHook> g_stepHook { nullptr };
+
+void reached(fileTransaction::Step step)
+{
+    if (const fileTransaction::stepHook hook = g_stepHook.load())
+        hook(step);
+}
 
 QString linkNameFor(const QString &path)
 {
@@ -134,11 +141,13 @@ bool fileTransaction::commit()
         return false;
     }
     fileTransaction *const outer = m_outer && !m_outer->m_finished ? m_outer : nullptr;
-    // The commit of the whole operation: once the journal is gone a crash
-    // undoes nothing, so it goes before the old versions do.
+    // The commit of the whole operation: once the journal is marked
+    // committed a crash undoes nothing, so that comes before the old versions
+    // go; a crash while they go leaves them to the next start, and the
+    // journal goes last.
     if (!outer) {
-        transactionJournal::remove(m_journal);
-        m_journal.clear();
+        m_journal = transactionJournal::markCommitted(m_journal);
+        reached(Step::JournalCommitted);
     }
     for (Original &original : m_originals) {
         if (outer && !outer->holds(original.path))
@@ -148,6 +157,10 @@ bool fileTransaction::commit()
     }
     m_originals.clear();
     finish();
+    if (!outer) {
+        transactionJournal::remove(m_journal);
+        m_journal.clear();
+    }
     QString reason;
     if (outer && !outer->noteInJournal(&reason))
         storeLog(QStringLiteral("The journal of an operation could not be updated (%1)").arg(reason));
@@ -189,6 +202,7 @@ void fileTransaction::rollback()
     }
     m_originals.clear();
     t_innermost = outer;
+    reached(Step::FilesPutBack);
     // What this transaction held is back; an outer one goes on with its own.
     if (liveOuter) {
         QString reason;
@@ -238,6 +252,13 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
             return false;
         }
     }
+    if (!original.link.isEmpty())
+        reached(Step::OldVersionKept);
     transaction->m_originals.push_back(std::move(original));
     return transaction->keepNoted(reason);
+}
+
+void fileTransaction::setStepHookForTests(stepHook hook)
+{
+    g_stepHook.store(hook);
 }

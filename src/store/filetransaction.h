@@ -27,7 +27,8 @@
 // operation runs (as ".<name>.<pid>.<n>.undo"). Where a journal folder is set
 // (transactionjournal.h), the outermost transaction notes every kept version
 // and every new file in its journal before the file changes, so that the
-// next start can undo an operation that a crash cut short.
+// next start can undo an operation that a crash cut short, and remove the
+// old versions of one that had committed.
 class fileTransaction
 {
 public:
@@ -51,6 +52,17 @@ public:
     // the innermost transaction of the thread (once per path). False, with
     // the reason, when it cannot be kept; the save must then not happen.
     static bool keepOldVersion(const QString &path, QString *reason);
+
+    // Tests stand in for a kill at the steps where the files, the old
+    // versions beside them and the journal disagree: the hook runs there and
+    // may end the process. Null: no hook.
+    enum class Step {
+        OldVersionKept, // an old version lies beside its file; the journal does not name it yet
+        JournalCommitted, // the journal is marked committed; the old versions are still there
+        FilesPutBack, // a rollback put every file back; the journal still names them
+    };
+    using stepHook = void (*)(Step step);
+    static void setStepHookForTests(stepHook hook);
 
 private:
     struct Original

@@ -7,6 +7,7 @@
 #include <set>
 
 #include <fcntl.h>
+#include <time.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,12 +28,21 @@ const QByteArray kHeader = QByteArrayLiteral("zevrin-transaction 1");
 const char kReplaced[] = "replaced";
 const char kCreated[] = "created";
 const char kInMemory[] = "memory";
+// Ends the name of the journal of an operation that committed.
+const char kCommittedSuffix[] = ".committed";
 // A journal lists the files of one operation: far below this.
 constexpr qint64 kMaxJournalBytes = 4 * 1024 * 1024;
 
 QMutex g_folderLock;
 QString g_folder;
 std::atomic<unsigned> g_journalCounter { 0 };
+// When this process loaded the store, before it could save anything, on the
+// clock the file system stamps files with.
+const timespec g_loaded = [] {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}();
 
 QByteArray encoded(const QString &path)
 {
@@ -64,11 +74,22 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Gone means no such process; one of another user (EPERM) still runs.
-bool processIsGone(qint64 pid)
+// Whether the process that left file (a journal or an old version named
+// with pid) is gone. Gone means no such process; one of another user (EPERM)
+// still runs. A file bearing this process's own number but older than this
+// process was left by an earlier one that had the same number (a start after
+// a reboot often gets the number the crashed run had): it is not ours.
+bool processIsGone(qint64 pid, const QString &file)
 {
-    if (pid <= 0 || pid == ::getpid() || pid > std::numeric_limits<pid_t>::max())
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
+    if (pid == ::getpid()) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(file).constData(), &info) != 0)
+            return false;
+        return info.st_ctim.tv_sec < g_loaded.tv_sec
+            || (info.st_ctim.tv_sec == g_loaded.tv_sec && info.st_ctim.tv_nsec < g_loaded.tv_nsec);
+    }
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
@@ -202,8 +223,37 @@ void undo(const QString &root, const transactionJournal::Entry &entry, qint64 pi
     storeLog(QStringLiteral("Put %1 back as it was before an interrupted operation").arg(entry.path));
 }
 
-// Undoes one journal of a process that is gone; true when it was undone.
-bool undoJournal(const QString &root, const QString &journal, qint64 pid)
+// Removes the old version an operation that committed kept of one file;
+// the file itself stays as the operation left it.
+void dropOldVersion(const QString &root, const transactionJournal::Entry &entry, qint64 pid)
+{
+    if (entry.kind != transactionJournal::Entry::Kind::Replaced)
+        return;
+    QString why;
+    if (!isInside(root, entry.path, &why)) {
+        storeLog(QStringLiteral("A finished operation names %1, which is left alone: %2").arg(entry.path, why));
+        return;
+    }
+    struct stat info {};
+    if (!lstatOf(entry.link, &info) && errno == ENOENT)
+        return; // removed already, before the commit was cut short
+    if (!isUndoLinkOf(entry.link, entry.path, pid)) {
+        storeLog(QStringLiteral("A finished operation names %1 as the old version of %2; it is left alone")
+                     .arg(entry.link, entry.path));
+        return;
+    }
+    if (::unlink(QFile::encodeName(entry.link).constData()) == 0)
+        storeLog(QStringLiteral("Removed %1, the old version of %2 left by a finished operation")
+                     .arg(entry.link, entry.path));
+    else
+        storeLog(QStringLiteral("%1, the old version of %2 left by a finished operation, could not be removed (%3)")
+                     .arg(entry.link, entry.path, qt_error_string(errno)));
+}
+
+// Finishes one journal of a process that is gone: a committed operation only
+// loses the old versions it kept, any other is undone. False when the
+// journal cannot be read; it is then left alone.
+bool finishJournal(const QString &root, const QString &journal, qint64 pid, bool committed)
 {
     QByteArray text;
     QString why;
@@ -213,9 +263,14 @@ bool undoJournal(const QString &root, const QString &journal, qint64 pid)
                      .arg(journal, why.isEmpty() ? QStringLiteral("unknown content") : why));
         return false;
     }
-    // The last change first, as a rollback does.
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        undo(root, *it, pid);
+    if (committed) {
+        for (const transactionJournal::Entry &entry : entries)
+            dropOldVersion(root, entry, pid);
+    } else {
+        // The last change first, as a rollback does.
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            undo(root, *it, pid);
+    }
     transactionJournal::remove(journal);
     return true;
 }
@@ -232,7 +287,7 @@ void removeRedundantLinks(const QString &root, const std::set<qint64> &pidsWithJ
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(2).toLongLong();
-        if (pidsWithJournal.count(pid) || !processIsGone(pid))
+        if (pidsWithJournal.count(pid) || !processIsGone(pid, link))
             continue;
         const QString path = it.fileInfo().absolutePath() + QLatin1Char('/') + match.captured(1);
         struct stat linkInfo {};
@@ -296,6 +351,23 @@ bool transactionJournal::write(const QString &journalPath, const std::vector<Ent
     return true;
 }
 
+QString transactionJournal::markCommitted(const QString &journalPath)
+{
+    if (journalPath.isEmpty())
+        return QString();
+    const QString committed = journalPath + QLatin1String(kCommittedSuffix);
+    if (::rename(QFile::encodeName(journalPath).constData(), QFile::encodeName(committed).constData()) == 0) {
+        // Synced before any old version goes: a journal that came back
+        // unmarked after a power cut would undo the operation.
+        syncFolder(QFileInfo(journalPath).absolutePath());
+        return committed;
+    }
+    storeLog(QStringLiteral("The journal %1 could not be marked committed (%2); it is removed instead")
+                 .arg(journalPath, qt_error_string(errno)));
+    remove(journalPath);
+    return QString();
+}
+
 void transactionJournal::remove(const QString &journalPath)
 {
     if (journalPath.isEmpty())
@@ -311,7 +383,7 @@ int transactionJournal::recover(const QString &folder)
     if (root.isEmpty() || root == QLatin1String("/") || !QFileInfo(root).isDir())
         return 0;
     static const QRegularExpression journalName(
-        QStringLiteral("^\\.zevrin-transaction\\.([0-9]{1,10})\\.[0-9]{1,10}(\\.new)?$"));
+        QStringLiteral("^\\.zevrin-transaction\\.([0-9]{1,10})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
     const QStringList names = QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     std::set<qint64> pidsWithJournal;
     int undone = 0;
@@ -320,18 +392,19 @@ int transactionJournal::recover(const QString &folder)
     for (const bool temporaries : { true, false }) {
         for (const QString &name : names) {
             const QRegularExpressionMatch match = journalName.match(name);
-            if (!match.hasMatch() || match.capturedRef(2).isEmpty() == temporaries)
+            if (!match.hasMatch() || (match.capturedRef(2) == QLatin1String(".new")) != temporaries)
                 continue;
             const qint64 pid = match.captured(1).toLongLong();
             const QString journal = root + QLatin1Char('/') + name;
-            if (!processIsGone(pid)) {
+            const bool committed = match.capturedRef(2) == QLatin1String(kCommittedSuffix);
+            if (!processIsGone(pid, journal)) {
                 pidsWithJournal.insert(pid);
             } else if (temporaries) {
                 QFile::remove(journal);
-            } else if (undoJournal(root, journal, pid)) {
-                ++undone;
-            } else {
+            } else if (!finishJournal(root, journal, pid, committed)) {
                 pidsWithJournal.insert(pid);
+            } else if (!committed) {
+                ++undone;
             }
         }
     }
