@@ -17,7 +17,7 @@
 
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
-#include "hid/inheritingmutex.h"
+#include "store/inheritingmutex.h"
 #include "hid/keyfunctionengine.h"
 #include "hid/lighteffects.h"
 #include "hid/linklightlisteners.h"

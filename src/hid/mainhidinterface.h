@@ -25,7 +25,7 @@
 #include "hid/hidlayer.h"
 #include "hid/hidreport.h"
 #include "hid/hidtypes.h"
-#include "hid/inheritingmutex.h"
+#include "store/inheritingmutex.h"
 
 // The HID channel of one device: owns its open handle, queues the reports
 // the program sends (commands before light data, light data only in whole

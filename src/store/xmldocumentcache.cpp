@@ -255,7 +255,7 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
     const xmlFileStamp current = stampOf(info);
     uint64_t generation = 0;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         generation = m_generation;
         auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
         if (it != m_entries.end() && it->stamp == current) {
@@ -285,7 +285,7 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path
 
     std::vector<Entry> released; // large documents are freed after the lock is released
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         if (generation != m_generation)
             return kept;
         keep(Entry { path, *stamp, kept, clock::now() }, released);
@@ -326,7 +326,7 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path,
         std::shared_ptr<const keyItemIndex> served;
         bool known = false;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<inheritingMutex> lock(m_mutex);
             auto it = std::find_if(
                 m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
             if (it != m_keyEntries.end()) {
@@ -346,7 +346,7 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path,
     uint64_t version = 0;
     std::shared_ptr<const keyItemIndex> dropped; // freed after the lock is released
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         auto it = std::find_if(
             m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
         if (it != m_keyEntries.end()) {
@@ -384,7 +384,7 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path,
         // yet well-formed): the index of the last complete file stays until
         // a complete new one is built. Its entry keeps its stamp, so the
         // next read looks at the file again.
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         auto it = std::find_if(
             m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
         if (it != m_keyEntries.end() && it->index)
@@ -393,7 +393,7 @@ std::shared_ptr<const keyItemIndex> xmlDocumentCache::keyItems(const char *path,
     std::shared_ptr<const keyItemIndex> index = buildKeyIndex(doc ? doc->RootElement() : nullptr);
 
     std::vector<KeyEntry> released;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<inheritingMutex> lock(m_mutex);
     auto it
         = std::find_if(m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
     if (it != m_keyEntries.end()) {
@@ -444,7 +444,7 @@ void xmlDocumentCache::scheduleKeyIndexBuild(const char *path)
         return;
     std::string queued(path);
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         if (std::find(m_keyBuildsQueued.begin(), m_keyBuildsQueued.end(), queued) != m_keyBuildsQueued.end())
             return;
         m_keyBuildsQueued.push_back(queued);
@@ -453,7 +453,7 @@ void xmlDocumentCache::scheduleKeyIndexBuild(const char *path)
         app,
         [this, queued] {
             {
-                std::lock_guard<std::mutex> lock(m_mutex);
+                std::lock_guard<inheritingMutex> lock(m_mutex);
                 m_keyBuildsQueued.erase(std::remove(m_keyBuildsQueued.begin(), m_keyBuildsQueued.end(), queued),
                     m_keyBuildsQueued.end());
             }
@@ -471,7 +471,7 @@ void xmlDocumentCache::beginSave(const char *path)
 {
     if (!path)
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<inheritingMutex> lock(m_mutex);
     for (KeyEntry &entry : m_keyEntries) {
         if (entry.path == path)
             entry.saving = true;
@@ -485,7 +485,7 @@ void xmlDocumentCache::adopt(
         return;
     bool indexed = false;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         indexed = std::any_of(
             m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
     }
@@ -498,7 +498,7 @@ void xmlDocumentCache::adopt(
     std::vector<Entry> released; // the replaced document is freed after the lock is released
     std::shared_ptr<const keyItemIndex> replacedIndex;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         ++m_generation; // a parse of the old file still running must not come back in
         if (keepDocument) {
             keep(Entry { path, stamp, std::move(doc), clock::now() }, released);
@@ -545,7 +545,7 @@ void xmlDocumentCache::forget(const char *path, bool saved)
     if (!path)
         return;
     Entry dropped; // a large document is freed after the lock is released
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<inheritingMutex> lock(m_mutex);
     if (saved) {
         ++m_generation;
         // The save is over (or failed): a changed file now shows in its stamp.
@@ -576,7 +576,7 @@ std::size_t xmlDocumentCache::dropIdleDocuments()
     std::vector<Entry> released;
     std::size_t left = 0;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<inheritingMutex> lock(m_mutex);
         const clock::time_point oldest = clock::now() - idleLifetime();
         // An unusable file's entry holds no document; it stays, so that the
         // refusal is not logged again at every read.
@@ -601,7 +601,7 @@ std::size_t xmlDocumentCache::dropIdleDocuments()
 
 std::size_t xmlDocumentCache::documentCount()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<inheritingMutex> lock(m_mutex);
     return m_entries.size();
 }
 

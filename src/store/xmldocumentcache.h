@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "inheritingmutex.h"
+
 class TiXmlDocument;
 class TiXmlElement;
 class keyItemIndex;
@@ -171,7 +173,11 @@ private:
     // and their on-board layers.
     static constexpr std::size_t kKeyCapacity = 16;
 
-    std::mutex m_mutex;
+    // The device reader takes it for every key (it may run at real-time
+    // priority); every other holder is an ordinary thread, which a busy
+    // machine could preempt while holding it. Nothing under it reads or
+    // writes a file or frees a document.
+    inheritingMutex m_mutex;
     std::vector<Entry> m_entries; // most recently used first
     // Counts invalidations. A parse that an invalidation overtook is handed
     // to its caller but not kept: its stamp may name an inode number that a
