@@ -191,12 +191,7 @@ bool ColorWheelTool::eventFilter(QObject *watched, QEvent *event)
 // not take is told with its reason, and the caller shows the stored swatches.
 template <typename Write> bool ColorWheelTool::storeSwatches(Write write)
 {
-    const saveFailureWatch watch;
-    write();
-    if (!watch.failed())
-        return true;
-    emit sigSaveFailed(watch.reason());
-    return false;
+    return savedOrTold(write, [this](const QString &reason) { emit sigSaveFailed(reason); });
 }
 
 void ColorWheelTool::onAddColor(int addIndex)

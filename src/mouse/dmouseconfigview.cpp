@@ -71,12 +71,7 @@ bool DmouseConfigView::hasProfile() const
 
 template <typename Write> bool DmouseConfigView::store(Write write)
 {
-    const saveFailureWatch watch;
-    write();
-    if (!watch.failed())
-        return true;
-    emit sigSaveFailed(watch.reason());
-    return false;
+    return savedOrTold(write, [this](const QString &reason) { emit sigSaveFailed(reason); });
 }
 
 void DmouseConfigView::showStoredLevel(DDpiConfigListItem *row)

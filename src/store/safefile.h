@@ -74,3 +74,15 @@ private:
     int m_failures = 0;
     QString m_reason;
 };
+
+// Runs save (which may make several saves); when one of them failed, hands
+// tell the system's reason and returns false.
+template <typename Save, typename Tell> bool savedOrTold(Save save, Tell tell)
+{
+    const saveFailureWatch watch;
+    save();
+    if (!watch.failed())
+        return true;
+    tell(watch.reason());
+    return false;
+}

@@ -7,9 +7,9 @@
 #include <set>
 
 #include <fcntl.h>
-#include <time.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
