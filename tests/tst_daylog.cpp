@@ -3,10 +3,17 @@
 #include "store/recordtext.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,11 +32,28 @@ private slots:
     void dayFileStopsAtItsLimit();
     void olderDayFilesArePruned();
     void stalledDiskHoldsUpNoWriter();
+    void neverWaitingThreadLosesNoLine();
+    void onlyARegularFileIsADayLog_data();
     void onlyARegularFileIsADayLog();
+    void newDayStartsItsOwnFile_data();
+    void newDayStartsItsOwnFile();
 
 private:
     static QByteArray dayFileContent(const QString &folder);
+    static QByteArray fileContent(const QString &path);
+    static QString dayName(const QDate &date);
 };
+
+QByteArray tst_DayLog::fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString tst_DayLog::dayName(const QDate &date)
+{
+    return QString("%1-%2-%3_Log.txt").arg(date.year()).arg(date.month()).arg(date.day());
+}
 
 QByteArray tst_DayLog::dayFileContent(const QString &folder)
 {
@@ -284,17 +308,149 @@ void tst_DayLog::stalledDiskHoldsUpNoWriter()
     QVERIFY(content.contains("__" + QByteArray::number(quint64(log.droppedLines())) + " " + note));
 }
 
-// A FIFO in the day file's place is refused, not waited for.
-void tst_DayLog::onlyARegularFileIsADayLog()
+// The device reader's lines (a line per key press with --verbose) are taken
+// without a lock: however busy the other threads, none is lost while there
+// is room to wait in.
+void tst_DayLog::neverWaitingThreadLosesNoLine()
 {
     QTemporaryDir dir;
-    const QDate today = QDate::currentDate();
-    const QString path
-        = dir.filePath(QString("%1-%2-%3_Log.txt").arg(today.year()).arg(today.month()).arg(today.day()));
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     LogCollectClass log;
-    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), int(LogCollectClass::OpenFailed));
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    constexpr int kLines = 1000;
+    constexpr int kOthers = 3;
+    static_assert((kOthers + 1) * kLines < int(LogCollectClass::kQueueLimit), "room for every line");
+    std::atomic<bool> go { false };
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+        LogCollectClass::neverWaitOnThisThread();
+        while (!go.load()) {
+        }
+        for (int i = 0; i < kLines; ++i)
+            log.writeLog(("reader " + std::to_string(i)).c_str());
+    });
+    for (int t = 0; t < kOthers; ++t) {
+        threads.emplace_back([&] {
+            while (!go.load()) {
+            }
+            for (int i = 0; i < kLines; ++i)
+                log.writeLog("other");
+        });
+    }
+    go = true;
+    for (std::thread &thread : threads)
+        thread.join();
+    QVERIFY(log.flush());
+    QCOMPARE(log.droppedLines(), quint64(0));
+    const QByteArray content = dayFileContent(dir.path());
+    QVERIFY(!content.contains("were dropped"));
+    QCOMPARE(content.count("__other\n"), kOthers * kLines);
+    // In the order they were written.
+    int at = 0;
+    for (int i = 0; i < kLines; ++i) {
+        at = content.indexOf("__reader " + QByteArray::number(i) + "\n", at);
+        QVERIFY2(at >= 0, qPrintable(QString("reader line %1").arg(i)));
+    }
+}
+
+void tst_DayLog::onlyARegularFileIsADayLog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a symbolic link to a file outside") << "symlink";
+    QTest::newRow("a symbolic link to no file yet") << "dangling";
+    QTest::newRow("a hard link to a file outside") << "hardlink";
+}
+
+// Something else at today's name is refused, not waited for and not
+// followed: no line of the log lands outside its folder.
+void tst_DayLog::onlyARegularFileIsADayLog()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString folder = dir.filePath("LogCollect");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/" + dayName(QDate::currentDate());
+    const QString target = outside.filePath("elsewhere.txt");
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else {
+        if (kind != "dangling") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (kind == "hardlink")
+            QCOMPARE(::link(QFile::encodeName(target).constData(), native.constData()), 0);
+        else
+            QVERIFY(QFile::link(target, path));
+    }
+    LogCollectClass log;
+    QCOMPARE(log.openLogFile(QFile::encodeName(folder).constData(), 1), int(LogCollectClass::OpenFailed));
     QVERIFY(!log.isEnabled());
+    log.writeLog("sent away");
+    QVERIFY(log.flush());
+    QCOMPARE(fileContent(target), QByteArray());
+    QCOMPARE(QFileInfo::exists(target), kind == "symlink" || kind == "hardlink");
+}
+
+void tst_DayLog::newDayStartsItsOwnFile_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QDateTime>("after");
+    QTest::addColumn<bool>("firstDayFull");
+    QTest::addColumn<bool>("newDayIsALink");
+    const QDateTime lateEvening(QDate(2026, 3, 1), QTime(23, 59, 58));
+    const QDateTime afterMidnight(QDate(2026, 3, 2), QTime(0, 0, 1));
+    QTest::newRow("past midnight") << lateEvening << afterMidnight << false << false;
+    QTest::newRow("into a new year") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
+                                     << QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)) << false << false;
+    QTest::newRow("a day later, the first day's file full") << lateEvening << afterMidnight.addDays(1) << true
+                                                            << false;
+    QTest::newRow("the new day's name is a link") << lateEvening << afterMidnight << false << true;
+}
+
+// A program that stays in the tray for days writes each day's lines to that
+// day's file: the day is read with each line, and the limit is each file's.
+void tst_DayLog::newDayStartsItsOwnFile()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDateTime, after);
+    QFETCH(bool, firstDayFull);
+    QFETCH(bool, newDayIsALink);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString firstDay = dir.filePath(dayName(before.date()));
+    const QString nextDay = dir.filePath(dayName(after.date()));
+    const QString target = outside.filePath("elsewhere.txt");
+    if (newDayIsALink)
+        QVERIFY(QFile::link(target, nextDay));
+    std::atomic<qint64> now { before.toSecsSinceEpoch() };
+    constexpr int limit = 4096;
+    LogCollectClass log;
+    log.setClock([&now] { return std::time_t(now.load()); });
+    log.setDayFileLimit(limit);
+    QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()).constData(), 1), 0);
+    log.writeLog("evening");
+    for (int i = 0; firstDayFull && i < 100; ++i)
+        log.writeLog(QByteArray(100, 'x').constData());
+    QVERIFY(log.flush());
+    const QByteArray firstContent = fileContent(firstDay);
+    QCOMPARE(firstContent.contains("reached its limit"), firstDayFull);
+
+    now = after.toSecsSinceEpoch();
+    const quint64 droppedBefore = log.droppedLines();
+    log.writeLog("morning");
+    QVERIFY(log.flush());
+    QCOMPARE(fileContent(firstDay), firstContent);
+    QVERIFY(firstContent.startsWith(before.toString("yyyy-M-d hh:mm:ss").toUtf8() + "__evening\n"));
+    if (newDayIsALink) {
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(log.droppedLines(), droppedBefore + 1);
+        return;
+    }
+    QCOMPARE(fileContent(nextDay), after.toString("yyyy-M-d hh:mm:ss").toUtf8() + "__morning\n");
+    QCOMPARE(log.droppedLines(), droppedBefore);
 }
 
 QTEST_GUILESS_MAIN(tst_DayLog)

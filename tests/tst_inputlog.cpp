@@ -72,6 +72,7 @@ private slots:
     void cleanup();
     void clicksLeaveTheDayLogAsItWas_data();
     void clicksLeaveTheDayLogAsItWas();
+    void verboseKeepsEveryClick();
     void readerAnswersWhileTheDiskStalls();
     void deviceTextStaysOnItsLine();
 
@@ -134,6 +135,29 @@ void tst_InputLog::clicksLeaveTheDayLogAsItWas()
     } else {
         QVERIFY2(after == before, after.mid(before.size()).left(2000).constData());
     }
+}
+
+// With --verbose every click and wheel tick is a line of the day log: the
+// reader's lines wait for no lock, so none is lost while the log keeps up.
+void tst_InputLog::verboseKeepsEveryClick()
+{
+    LinkRig rig("BX410");
+    QVERIFY(rig.profile.ok);
+    QVERIFY(rig.open());
+    QVERIFY(rig.flush());
+    messagelog::install(true);
+    QVERIFY(m_log->flush());
+    const int before = contentOf(m_folder.path()).count("[debug zevrin.hid.input]");
+    constexpr int kClicks = 2000;
+    QVERIFY(click(rig, kClicks));
+    QVERIFY(rig.flush());
+    QVERIFY(m_log->flush());
+    const QByteArray after = contentOf(m_folder.path());
+    QCOMPARE(m_log->droppedLines(), quint64(0));
+    QVERIFY(!after.contains("lines of the log were dropped"));
+    // Each click a press and a release, and a wheel tick every tenth.
+    QVERIFY2(after.count("[debug zevrin.hid.input]") - before >= kClicks * 2 + kClicks / 10,
+        qPrintable(QString::number(after.count("[debug zevrin.hid.input]") - before)));
 }
 
 // With the trace asked for and the day log's disk not answering, keys are

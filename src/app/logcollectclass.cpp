@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -21,12 +22,18 @@
 namespace {
 thread_local bool t_neverWait = false;
 
-std::tm localNow()
+int dayOf(const std::tm &local)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+std::tm dateOf(int day)
+{
+    std::tm date{};
+    date.tm_year = day / 10000 - 1900;
+    date.tm_mon = day / 100 % 100 - 1;
+    date.tm_mday = day % 100;
+    return date;
 }
 
 std::string twoDigits(int value)
@@ -60,14 +67,16 @@ LiveLogs &liveLogs()
 }
 
 // Something else in the day file's place (a FIFO, a device) is refused, not
-// waited for: only a regular file is a day log.
+// waited for: only a regular file is a day log. So is a link: a symbolic one
+// is not followed, and a file with a second name (a hard link to a file
+// elsewhere) is not appended to, or the lines would land outside the folder.
 FILE *openDayFile(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return nullptr;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
         ::close(fd);
         return nullptr;
     }
@@ -102,6 +111,7 @@ const QRegularExpression &dayFilePattern()
 LogCollectClass::LogCollectClass(QObject *parent)
     : QObject(parent)
 {
+    ::sem_init(&m_wake, 0, 0);
     LiveLogs &live = liveLogs();
     std::lock_guard<std::mutex> lock(live.mutex);
     live.logs.push_back(this);
@@ -116,15 +126,27 @@ LogCollectClass::~LogCollectClass()
     }
     if (m_writer.joinable()) {
         flush();
-        {
-            std::lock_guard<std::mutex> lock(m_queueMutex);
-            m_stop = true;
-        }
-        m_queued.notify_all();
+        m_stop = true;
+        ::sem_post(&m_wake);
         m_writer.join();
+    }
+    // Lines of a writer that raced with the end are not written.
+    for (Line *line = m_incoming.exchange(nullptr); line;) {
+        Line *next = line->next;
+        delete line;
+        line = next;
     }
     if (m_file)
         std::fclose(m_file);
+    ::sem_destroy(&m_wake);
+}
+
+std::tm LogCollectClass::localNow() const
+{
+    const std::time_t now = m_clock ? m_clock() : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }
 
 std::string LogCollectClass::dayFileName(const std::tm &localDate)
@@ -182,71 +204,91 @@ int LogCollectClass::openLogFile(const char *folder, int enable)
     }
     // What was queued goes to the file it was meant for.
     flush();
-    const std::string path = std::string(folder ? folder : "") + "/" + dayFileName(localNow());
-    FILE *file = openDayFile(path);
-    struct stat info {};
+    bool opened = false;
     {
         std::lock_guard<std::mutex> lock(m_fileMutex);
-        if (m_file)
-            std::fclose(m_file);
-        m_file = file;
-        m_fileBytes = file && ::fstat(fileno(file), &info) == 0 ? int64_t(info.st_size) : 0;
-        // A file at its limit got its note from an earlier start.
-        m_limitReached = m_fileBytes >= m_dayFileLimit.load() || endsWithLimitNote(path, m_fileBytes);
+        m_folder = folder ? folder : "";
+        m_failedDay = 0;
+        useDay(dayOf(localNow()));
+        opened = m_file != nullptr;
     }
-    m_hasFile = file != nullptr;
-    if (!file) {
-        std::printf("The file can not be opened.\n");
-        std::fflush(stdout);
+    m_hasFile = opened;
+    if (!opened)
         return OpenFailed;
-    }
     startWriter();
     m_enabled = true;
-    pruneDayFiles(QFile::decodeName(folder ? folder : ""), kKeptDays);
     return 0;
+}
+
+// Under m_fileMutex: m_file becomes the file of that day, in m_folder. A
+// file that cannot be opened is said once a day on the standard output (as
+// the start says it); the day's lines are then dropped.
+void LogCollectClass::useDay(int day)
+{
+    if (m_file)
+        std::fclose(m_file);
+    const std::string path = m_folder + "/" + dayFileName(dateOf(day));
+    m_file = openDayFile(path);
+    m_fileDay = day;
+    struct stat info {};
+    m_fileBytes = m_file && ::fstat(fileno(m_file), &info) == 0 ? int64_t(info.st_size) : 0;
+    // A file at its limit got its note from an earlier start.
+    m_limitReached = m_file && (m_fileBytes >= m_dayFileLimit.load() || endsWithLimitNote(path, m_fileBytes));
+    if (!m_file) {
+        if (m_failedDay != day) {
+            m_failedDay = day;
+            std::printf("The file can not be opened.\n");
+            std::fflush(stdout);
+        }
+        return;
+    }
+    pruneDayFiles(QFile::decodeName(m_folder.c_str()), kKeptDays);
 }
 
 void LogCollectClass::writeLog(const char *text)
 {
-    if (m_enabled && m_hasFile)
-        enqueue(formatLine(localNow(), text));
+    if (m_enabled && m_hasFile) {
+        const std::tm now = localNow();
+        enqueue(formatLine(now, text), dayOf(now));
+    }
 }
 
 void LogCollectClass::writeText(const char *text)
 {
     if (m_hasFile && text)
-        enqueue(printableUtf8(text));
+        enqueue(printableUtf8(text), dayOf(localNow()));
 }
 
-bool LogCollectClass::enqueue(std::string text)
+// Takes no lock and never waits, on any thread: a line is pushed with one
+// atomic exchange and the writer woken through a semaphore (whose post does
+// not block either).
+bool LogCollectClass::enqueue(std::string text, int day)
 {
-    std::unique_lock<std::mutex> lock(m_queueMutex, std::defer_lock);
-    if (t_neverWait) {
-        // Another thread holds the lock for as long as it takes to add or
-        // take a line; a few tries nearly always get it.
-        for (int tries = 0; tries < 8 && !lock.owns_lock(); ++tries)
-            lock.try_lock();
-    } else {
-        lock.lock();
+    bool room = !m_stop.load();
+    if (room && m_waiting.fetch_add(1) >= kQueueLimit) {
+        m_waiting.fetch_sub(1);
+        room = false;
     }
-    if (!lock.owns_lock() || m_queue.size() >= kQueueLimit || m_stop) {
+    if (!room) {
         m_droppedFull.fetch_add(1);
         m_dropped.fetch_add(1);
         return false;
     }
-    m_queue.push_back(std::move(text));
-    ++m_queuedCount;
-    lock.unlock();
-    m_queued.notify_one();
+    m_queuedCount.fetch_add(1);
+    Line *line = new Line { std::move(text), day, nullptr };
+    line->next = m_incoming.load(std::memory_order_relaxed);
+    while (!m_incoming.compare_exchange_weak(line->next, line, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+    ::sem_post(&m_wake);
     return true;
 }
 
 bool LogCollectClass::flush(int timeoutMs)
 {
-    std::unique_lock<std::mutex> lock(m_queueMutex);
+    std::unique_lock<std::mutex> lock(m_writtenMutex);
     if (!m_writer.joinable())
         return true;
-    const uint64_t target = m_queuedCount;
+    const uint64_t target = m_queuedCount.load();
     return m_written.wait_for(
         lock, std::chrono::milliseconds(timeoutMs), [&] { return m_writtenCount >= target; });
 }
@@ -254,6 +296,11 @@ bool LogCollectClass::flush(int timeoutMs)
 uint64_t LogCollectClass::droppedLines() const
 {
     return m_dropped.load();
+}
+
+void LogCollectClass::setClock(std::function<std::time_t()> clock)
+{
+    m_clock = std::move(clock);
 }
 
 void LogCollectClass::setDayFileLimit(int64_t bytes)
@@ -285,37 +332,58 @@ void LogCollectClass::startWriter()
 
 void LogCollectClass::writerLoop()
 {
-    std::unique_lock<std::mutex> lock(m_queueMutex);
     for (;;) {
-        m_queued.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-        if (m_queue.empty() && m_stop)
-            return;
-        std::deque<std::string> batch;
-        batch.swap(m_queue);
-        const uint64_t batchEnd = m_queuedCount;
-        lock.unlock();
+        while (::sem_wait(&m_wake) != 0 && errno == EINTR) {
+        }
+        // One pass takes every line pushed so far, whatever the posts.
+        while (::sem_trywait(&m_wake) == 0) {
+        }
+        std::vector<Line *> batch;
+        for (Line *line = m_incoming.exchange(nullptr, std::memory_order_acquire); line; line = line->next)
+            batch.push_back(line);
+        std::reverse(batch.begin(), batch.end()); // oldest first
         {
             std::lock_guard<std::mutex> file(m_fileMutex);
-            for (const std::string &text : batch)
-                writeOut(text);
-            if (const uint64_t dropped = m_droppedFull.exchange(0))
-                writeOut(formatLine(localNow(),
+            // A day whose file could not be opened is tried again with the
+            // next lines.
+            if (!m_file)
+                m_fileDay = 0;
+            for (Line *line : batch) {
+                if (line->day != m_fileDay)
+                    useDay(line->day);
+                writeOut(line->text);
+            }
+            if (const uint64_t dropped = m_droppedFull.exchange(0)) {
+                const std::tm now = localNow();
+                if (dayOf(now) != m_fileDay)
+                    useDay(dayOf(now));
+                writeOut(formatLine(now,
                     (std::to_string(dropped) + " lines of the log were dropped: they came faster than they were written")
                         .c_str()));
+            }
             if (m_file)
                 std::fflush(m_file);
         }
-        lock.lock();
-        m_writtenCount = batchEnd;
+        for (Line *line : batch)
+            delete line;
+        m_waiting.fetch_sub(batch.size());
+        {
+            std::lock_guard<std::mutex> lock(m_writtenMutex);
+            m_writtenCount += batch.size();
+        }
         m_written.notify_all();
+        if (m_stop.load() && !m_incoming.load())
+            return;
     }
 }
 
 // Under m_fileMutex.
 void LogCollectClass::writeOut(const std::string &text)
 {
-    if (!m_file)
+    if (!m_file) {
+        m_dropped.fetch_add(1);
         return;
+    }
     if (m_limitReached) {
         m_dropped.fetch_add(1);
         return;

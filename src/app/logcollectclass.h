@@ -10,34 +10,41 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <semaphore.h>
 
 // The day log: one file per day in the log folder ("2026-1-5_Log.txt"),
 // one time-stamped line per milestone.
 //
 // Lines may come from any thread (the program's message handler writes the
 // trace lines of every thread), the device reader among them, which must
-// never wait for a disk: writeLog only puts the line, time-stamped, in a
-// queue, and a thread of the log's own writes it to the file and flushes it
-// at once, so a crash a moment after a line still leaves it on disk. The
-// queue holds at most kQueueLimit lines; a line that finds it full is
-// dropped and counted, and the count is written as a line of its own. A
-// thread marked with neverWaitOnThisThread does not even wait for the
-// queue's lock (a thread putting a line in holds it for a moment): its line
-// is dropped and counted when the lock is taken.
+// never wait for a disk or a lock: writeLog only puts the line, time-stamped,
+// on a list that takes lines without a lock, and a thread of the log's own
+// writes it to the file and flushes it at once, so a crash a moment after a
+// line still leaves it on disk. At most kQueueLimit lines wait to be
+// written; a line that finds no room is dropped and counted, and the count
+// is written as a line of its own.
 //
 // Every line is one line: control characters in a text (a line break in a
 // device's reply) are written escaped ("\n", "\x1b"), and bytes that are not
 // UTF-8 as "\xNN", so no text can add a line of its own choosing; the
 // escaping is the store's printableUtf8 (store/recordtext.h).
 //
+// The day changes while the program runs (it lives in the tray for days): a
+// line goes to the file of the day it was stamped with, so the first line
+// after midnight opens the new day's file. A day file is a regular file of
+// the folder with one link: a symbolic or hard link in its place (which would
+// send the lines out of the folder) is refused like a FIFO.
+//
 // Bounds on the disk: a day file grows to kDayFileLimit bytes at most; the
 // line that would pass it is replaced by a single line saying that the
-// rest of the day's lines are dropped. Opening the log keeps the kKeptDays
-// newest day files of the folder and removes older ones.
+// rest of the day's lines are dropped, and the next day's file starts
+// empty. Opening a day's file keeps the kKeptDays newest day files of the
+// folder and removes older ones.
 //
 // Created and opened in the GUI thread.
 class LogCollectClass : public QObject
@@ -66,8 +73,12 @@ public:
     // Waits until every line queued before the call is written (at most
     // timeoutMs); false when the time ran out.
     bool flush(int timeoutMs = 5000);
-    // Lines dropped so far: the queue was full, or the day file at its limit.
+    // Lines dropped so far: no room to wait in, the day file at its limit,
+    // or the day file not to be opened.
     uint64_t droppedLines() const;
+    // The time the lines are stamped and filed with: the system's unless a
+    // test sets another, before openLogFile.
+    void setClock(std::function<std::time_t()> clock);
     // Tests shorten the day file's limit (bytes), and stall the writes as a
     // disk that does not answer would: nothing is written while the lock
     // returned is held.
@@ -75,7 +86,8 @@ public:
     std::unique_lock<std::mutex> stallWriting();
 
     // The calling thread (the device reader, which may run at real-time
-    // priority) never waits for the queue's lock.
+    // priority) never waits; every thread's lines are taken without a lock
+    // now, so this only marks the thread (see neverWaitsOnThisThread).
     static void neverWaitOnThisThread();
     static bool neverWaitsOnThisThread();
 
@@ -88,29 +100,47 @@ public:
     static QStringList pruneDayFiles(const QString &folder, int keep);
 
 private:
-    bool enqueue(std::string text);
+    // A line waiting to be written, with the day it goes to (yyyymmdd).
+    struct Line
+    {
+        std::string text;
+        int day = 0;
+        Line *next = nullptr;
+    };
+
+    std::tm localNow() const;
+    bool enqueue(std::string text, int day);
     void writerLoop();
     void writeOut(const std::string &text);
+    void useDay(int day);
     void startWriter();
 
-    mutable std::mutex m_queueMutex; // held only to add or take lines, never across a write
-    std::condition_variable m_queued; // lines queued or stop; under m_queueMutex
-    std::condition_variable m_written; // a batch written; under m_queueMutex
-    std::deque<std::string> m_queue;
-    uint64_t m_queuedCount = 0; // lines queued so far; under m_queueMutex
-    uint64_t m_writtenCount = 0; // of those, taken and written; under m_queueMutex
-    bool m_stop = false; // under m_queueMutex
+    // Lines are pushed on m_incoming with one atomic exchange, newest first,
+    // and each push posts m_wake; the writer takes the whole list at once.
+    std::atomic<Line *> m_incoming { nullptr };
+    std::atomic<std::size_t> m_waiting { 0 }; // lines pushed and not yet written
+    std::atomic<uint64_t> m_queuedCount { 0 }; // lines accepted so far
+    std::atomic<bool> m_stop { false };
+    sem_t m_wake;
     std::thread m_writer;
+
+    mutable std::mutex m_writtenMutex;
+    std::condition_variable m_written; // a batch written; under m_writtenMutex
+    uint64_t m_writtenCount = 0; // of the accepted lines, those written; under m_writtenMutex
 
     std::atomic<bool> m_enabled { false };
     std::atomic<bool> m_hasFile { false };
     std::atomic<uint64_t> m_droppedFull { 0 }; // by a full queue, not yet said in the file
     std::atomic<uint64_t> m_dropped { 0 }; // all drops
     std::atomic<int64_t> m_dayFileLimit { kDayFileLimit };
+    std::function<std::time_t()> m_clock; // set before the writer starts
 
-    // The writer's; openLogFile swaps the file under it.
+    // The writer's; openLogFile sets the folder and opens today's file under it.
     std::mutex m_fileMutex;
+    std::string m_folder;
     FILE *m_file = nullptr;
+    int m_fileDay = 0; // the day of m_file (or of the open that failed)
+    int m_failedDay = 0; // the day whose file could not be opened, said once
     int64_t m_fileBytes = 0;
     bool m_limitReached = false;
 };
