@@ -5,10 +5,12 @@
 #include "app/messagelog.h"
 #include "app/startup.h"
 #include "emulator/emulatedhidlayer.h"
+#include "store/recordtext.h"
 #include "mainwindow/dappllication.h"
 
 #include <cstdio>
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,7 +51,20 @@ int main(int argc, char *argv[])
         std::fputs(request.text.toLocal8Bit().constData(), refused ? stderr : stdout);
         return refused ? commandline::refusedExitCode : 0;
     }
+    // Without a display the toolkit would abort (a core dump and its advice
+    // to reinstall): say what is missing and how to run without it.
+    const QString noDisplay = commandline::missingDisplay(arguments, QProcessEnvironment::systemEnvironment());
+    if (!noDisplay.isEmpty()) {
+        std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
+        return commandline::noDisplayExitCode;
+    }
     messagelog::install(request.verbose);
+    // A display that is named but cannot be opened (no server there) is
+    // found only by the toolkit; it ends the start the same way.
+    const QString display = qEnvironmentVariable("DISPLAY");
+    messagelog::setNoPlatformText(commandline::noDisplayText(display.isEmpty()
+            ? QString("the display could not be opened")
+            : QString("the display \"%1\" could not be opened").arg(printableText(display))));
     disableAppSleep();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     // Nothing draws with OpenGL: without this, a real X server makes Qt load
@@ -63,6 +78,9 @@ int main(int argc, char *argv[])
         HidLayer::setInstance(emulated.release());
     }
 
+    // The auto-start entry's start shows no window: the main window starts
+    // minimised, as the setting's check box says.
+    DAppllication::setStartMinimized(request.autoStart);
     DAppllication app("Kaltrosen1.0.0", argc, argv, false);
     if (app.isRunning())
         return 1;

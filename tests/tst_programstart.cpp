@@ -51,6 +51,11 @@ private slots:
     void commandLineAnsweredOnTheTerminal();
     void helpWhileAnInstanceRunsRaisesNothing();
     void manualPageSaysWhatHelpSays();
+    void noDisplayIsToldAndEnds_data();
+    void noDisplayIsToldAndEnds();
+    void autoStartEntryStartsMinimised();
+    void unknownEmulatedModelIsNamed_data();
+    void unknownEmulatedModelIsNamed();
 
 private:
     void start(QProcess &process, const QStringList &args = {}, const QString &locale = QString(),
@@ -691,8 +696,9 @@ void tst_ProgramStart::commandLineAnsweredOnTheTerminal_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("out"); // on the standard output, in this order
     QTest::addColumn<QStringList>("err"); // on the standard error
-    const QStringList help { "Usage:", "--help", "--version", "--verbose", "ZEVRIN_EMULATE", "QT_LOGGING_RULES",
-        "UserConfig/ZevrinConfig.ini", "LogCollect" };
+    const QStringList help { "Usage:", "--help", "--version", "--verbose", "--AutoUp", "ZEVRIN_EMULATE",
+        "QT_LOGGING_RULES", "UserConfig/ZevrinConfig.ini", "LogCollect", "DISPLAY", "WAYLAND_DISPLAY", "status 1",
+        "xvfb-run zevrin", "zevrin -platform offscreen" };
     QTest::newRow("--help") << QStringList { "--help" } << 0 << help << QStringList();
     QTest::newRow("-h") << QStringList { "-h" } << 0 << help << QStringList();
     QTest::newRow("--version") << QStringList { "--version" } << 0 << QStringList { "zevrin " + packageVersion() }
@@ -786,6 +792,113 @@ void tst_ProgramStart::manualPageSaysWhatHelpSays()
     QVERIFY(named.contains("ZEVRIN_EMULATE"));
     for (const QString &name : qAsConst(named))
         QVERIFY2(page.contains(name), qPrintable(name + " is not in the manual page"));
+}
+
+void tst_ProgramStart::noDisplayIsToldAndEnds_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("env"); // NAME=value; the display variables are unset first
+    QTest::addColumn<QString>("why"); // empty: the program starts
+    QTest::newRow("no display at all") << QStringList() << QStringList() << "DISPLAY is not set";
+    QTest::newRow("Wayland asked for, none there")
+        << QStringList() << QStringList { "QT_QPA_PLATFORM=wayland" } << "WAYLAND_DISPLAY is not set";
+    QTest::newRow("X11 asked for by argument")
+        << QStringList { "-platform", "xcb" } << QStringList { "QT_QPA_PLATFORM=offscreen" } << "DISPLAY is not set";
+    // Named, but no server answers there: the toolkit finds out.
+    QTest::newRow("a display nobody serves") << QStringList() << QStringList { "QT_QPA_PLATFORM=xcb", "DISPLAY=:4097" }
+                                             << "the display \":4097\" could not be opened";
+    QTest::newRow("offscreen needs none") << QStringList { "-platform", "offscreen" } << QStringList() << QString();
+}
+
+// Without a display the program says so, says how to run it without one,
+// and ends with status 1, before it makes any file: no abort, no core.
+void tst_ProgramStart::noDisplayIsToldAndEnds()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, env);
+    QFETCH(QString, why);
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY" })
+        m_removedEnv << name;
+    for (const QString &entry : env)
+        m_extraEnv.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    QProcess program;
+    QProcessEnvironment environment = testsupport::programEnvironment(m_data->path(), m_temp->path());
+    for (const QString &name : qAsConst(m_removedEnv))
+        environment.remove(name);
+    environment.insert(m_extraEnv);
+    environment.insert("QT_LOGGING_RULES", "zevrin.mainwindow.debug=true");
+    program.setProcessEnvironment(environment);
+    if (why.isEmpty())
+        program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(testsupport::programPath(), args);
+    QVERIFY(program.waitForStarted(30000));
+    if (why.isEmpty()) {
+        QByteArray output;
+        QVERIFY2(waitOutput(program, output, "listening as the first instance"), output.constData());
+        program.kill();
+        program.waitForFinished();
+        return;
+    }
+    QVERIFY(program.waitForFinished(30000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(errors.contains("zevrin: no display was found (" + why + ")"), qPrintable(errors));
+    QVERIFY2(errors.contains("  xvfb-run zevrin\n"), qPrintable(errors));
+    QVERIFY2(errors.contains("  zevrin -platform offscreen\n"), qPrintable(errors));
+    QVERIFY2(!errors.contains("Reinstalling"), qPrintable(errors));
+    QVERIFY(!QFileInfo::exists(m_data->path() + "/Kaltrosen"));
+}
+
+// The auto-start entry starts the program with "--AutoUp": it runs, with
+// its window minimised (the offscreen platform has no tray to hide it in).
+void tst_ProgramStart::autoStartEntryStartsMinimised()
+{
+    QProcess program;
+    start(program, { "--AutoUp" });
+    QByteArray output;
+    QVERIFY2(waitOutput(program, output, "started by the auto-start entry: minimised"), output.constData());
+    QVERIFY(waitOutput(program, output, "listening as the first instance"));
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+}
+
+void tst_ProgramStart::unknownEmulatedModelIsNamed_data()
+{
+    QTest::addColumn<QString>("emulate");
+    QTest::addColumn<QString>("named"); // as the terminal shows it; empty: none
+    QTest::newRow("a mistyped model") << "BX472" << "\"BX472\"";
+    QTest::newRow("known models, a mouse and a receiver") << "BX427, BX410,Dongle" << QString();
+    QTest::newRow("names are compared whole and case-sensitively") << "BX427,bx410" << "\"bx410\"";
+    QTest::newRow("a terminal escape in the name") << "BX\x1b[2J" << "\"BX\\x1b[2J\"";
+}
+
+// An emulated model the program does not know would only show "Device not
+// connected": the terminal names it and lists the models there are.
+void tst_ProgramStart::unknownEmulatedModelIsNamed()
+{
+    QFETCH(QString, emulate);
+    QFETCH(QString, named);
+    QProcess program;
+    start(program, {}, QString(), emulate);
+    QByteArray output;
+    QVERIFY2(waitOutput(program, output, "listening as the first instance"), output.constData());
+    program.kill();
+    program.waitForFinished();
+    const QString text = QString::fromUtf8(output);
+    const int at = text.indexOf("ZEVRIN_EMULATE: ");
+    if (named.isEmpty()) {
+        QVERIFY2(at < 0, qPrintable(text));
+        return;
+    }
+    QVERIFY2(at >= 0, qPrintable(text));
+    const QString line = text.mid(at, text.indexOf('\n', at) - at);
+    QVERIFY2(line.startsWith("ZEVRIN_EMULATE: " + named + " is no model the program knows"), qPrintable(line));
+    QVERIFY2(line.contains("Known models: BX427, BX307,"), qPrintable(line));
+    QVERIFY2(line.contains(", BX410, Dongle (BX410 is a mouse"), qPrintable(line));
+    QVERIFY(!output.contains('\x1b'));
+    QCOMPARE(text.count("ZEVRIN_EMULATE: "), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramStart)

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -28,8 +29,10 @@ const char *const kEnvironmentAndFiles =
     "      Talk to emulated devices of these models instead of the USB ones, to\n"
     "      try the program without a device: BX410 is a mouse, Dongle a 2.4G\n"
     "      receiver, any other name a keyboard of that model (BX326 has the LCD\n"
-    "      screen and on-board mode). Unset or empty: the real devices. Without\n"
-    "      it and without a device the window shows \"Device not connected\".\n"
+    "      screen and on-board mode); a model the program does not know is named\n"
+    "      on the terminal with the known ones. Unset or empty: the real devices.\n"
+    "      Without it and without a device the window shows \"Device not\n"
+    "      connected\".\n"
     "  QT_LOGGING_RULES=\"zevrin.hid.debug=true\"\n"
     "      Show the trace lines of one area on the terminal (\"zevrin.*.debug=true\"\n"
     "      for all): zevrin.hid, zevrin.devicepage, zevrin.lighting, zevrin.mouse,\n"
@@ -45,7 +48,13 @@ const char *const kEnvironmentAndFiles =
     "      The day log, one file a day of 4 MB at most, the ten newest kept: every\n"
     "      trace line, warning and error (key presses only when asked for).\n"
     "  $XDG_RUNTIME_DIR/zevrin.lock, $XDG_RUNTIME_DIR/zevrin\n"
-    "      The single-instance lock and socket.\n";
+    "      The single-instance lock and socket.\n"
+    "\n"
+    "Display:\n"
+    "  The program shows a window and needs a display: DISPLAY (X11) or\n"
+    "  WAYLAND_DISPLAY (Wayland). Without one it says so and exits with status 1.\n"
+    "  To run it without a screen, start it under a virtual X server\n"
+    "  (xvfb-run zevrin) or on Qt's offscreen platform (zevrin -platform offscreen).\n";
 
 // The toolkit's own options, which QApplication reads from the same
 // arguments later: (name, takes a value).
@@ -75,6 +84,59 @@ QString helpText(const QCommandLineParser &parser)
 } // namespace
 
 namespace commandline {
+QString noDisplayText(const QString &why)
+{
+    return QString("%1: no display was found (%2).\n"
+                   "Zevrin shows a window and needs a graphical session. To run it without one,\n"
+                   "start it under a virtual X server:\n"
+                   "  xvfb-run %1\n"
+                   "or on Qt's offscreen platform, which draws into memory only:\n"
+                   "  %1 -platform offscreen\n")
+        .arg(QString::fromLatin1(kProgram), why);
+}
+
+QString missingDisplay(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    // As the toolkit reads them: "-platform name" ("--platform" too), else
+    // the environment, else its default here, X11. A value may list
+    // platforms to try in turn ("wayland;xcb"), each with options after ":".
+    QString platform;
+    bool displayArgument = false;
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        const QString name = arguments.at(i).startsWith("--") ? arguments.at(i).mid(1) : arguments.at(i);
+        if (name == QLatin1String("-platform"))
+            platform = arguments.at(i + 1);
+        else if (name == QLatin1String("-display"))
+            displayArgument = true;
+    }
+    if (platform.isEmpty())
+        platform = environment.value("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        platform = QStringLiteral("xcb");
+    QStringList missing;
+    for (const QString &entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name == QLatin1String("xcb")) {
+            if (displayArgument || !environment.value("DISPLAY").isEmpty())
+                return QString();
+            missing << "DISPLAY is not set";
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            // Without WAYLAND_DISPLAY the client library tries "wayland-0" in
+            // the runtime folder.
+            const QString runtime = environment.value("XDG_RUNTIME_DIR");
+            if (!environment.value("WAYLAND_DISPLAY").isEmpty()
+                || (!runtime.isEmpty() && QFileInfo::exists(runtime + "/wayland-0")))
+                return QString();
+            missing << "WAYLAND_DISPLAY is not set";
+        } else {
+            // offscreen, minimal, vnc, eglfs, linuxfb: no display to name.
+            return QString();
+        }
+    }
+    missing.removeDuplicates();
+    return missing.isEmpty() ? QString() : noDisplayText(missing.join("; "));
+}
+
 QString programVersion()
 {
     return QStringLiteral(ZEVRIN_VERSION);
@@ -91,9 +153,14 @@ Request parse(const QStringList &arguments)
     const QCommandLineOption verbose("verbose",
         "Show the program's trace lines (what it sends to and hears from the "
         "devices, page changes, file work) on the terminal as well as in the day log.");
+    // The argument the auto-start entry starts the program with.
+    const QCommandLineOption autoStart("AutoUp",
+        "Start minimised (hidden in the tray when \"Minimize startup to tray\" is on), as the "
+        "auto-start entry does.");
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(verbose);
+    parser.addOption(autoStart);
     for (const auto &toolkit : kToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name), QString());
         if (toolkit.hasValue)
@@ -111,6 +178,7 @@ Request parse(const QStringList &arguments)
         return request;
     }
     request.verbose = parser.isSet(verbose);
+    request.autoStart = parser.isSet(autoStart);
     if (parser.isSet(help)) {
         request.action = Action::ShowHelp;
         request.text = helpText(parser) + QString::fromLatin1(kEnvironmentAndFiles);

@@ -3,6 +3,7 @@
 // options it runs with.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ struct Request
 {
     Action action = Action::Run;
     bool verbose = false; // --verbose: the trace lines on the terminal too
+    bool autoStart = false; // --AutoUp: started with the session, minimised
     QString text; // what to print for anything but Run
 };
 
@@ -31,6 +33,18 @@ struct Request
 // (a second start passes on its last one). Works without an application
 // object, and leaves none behind.
 Request parse(const QStringList &arguments);
+
+// Exit status of a start that found no display to show its window on.
+constexpr int noDisplayExitCode = 1;
+
+// What to print when the window platform the start will use (-platform,
+// else QT_QPA_PLATFORM, else X11) needs a display that the environment does
+// not name (DISPLAY for X11, WAYLAND_DISPLAY or the session's default socket
+// for Wayland); empty when there is one, or the platform needs none
+// (offscreen). Without it the toolkit aborts the start.
+QString missingDisplay(const QStringList &arguments, const QProcessEnvironment &environment);
+// The sentence and the ways to run without a display; why: what is missing.
+QString noDisplayText(const QString &why);
 
 // The program's version, as the package carries it ("1.6.2"). It is taken
 // at build time from the About page's version in the built-in defaults.

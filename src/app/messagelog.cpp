@@ -5,6 +5,8 @@
 #include "logcollectclass.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@ std::atomic<bool> g_verbose { false };
 std::atomic<bool> g_installed { false };
 QtMessageHandler g_terminal = nullptr; // set once, before the handler runs
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+QByteArray g_noPlatformText; // set once, before the application object
 
 // The program's categories whose trace lines the logging rules turned on;
 // the filter writes it (under Qt's registry lock), the handler reads it
@@ -131,8 +134,25 @@ void toTerminalLater(QtMsgType type, const QMessageLogContext &context, const QS
         Qt::QueuedConnection);
 }
 
+// The toolkit's last word when no platform plugin could start: it aborts
+// right after.
+bool isNoPlatformFailure(QtMsgType type, const QString &text)
+{
+    return type == QtFatalMsg && text.contains(QLatin1String("no Qt platform plugin could be initialized"));
+}
+
 void route(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    if (!g_noPlatformText.isEmpty() && isNoPlatformFailure(type, text)) {
+        if (LogCollectClass *log = g_dayLog.load())
+            log->flush(2000);
+        std::fflush(stdout);
+        std::fputs(g_noPlatformText.constData(), stderr);
+        std::fflush(stderr);
+        // Not exit(): the application object is half made, and nothing of
+        // the process is worth tearing down.
+        std::_Exit(commandline::noDisplayExitCode);
+    }
     if (LogCollectClass *log = g_dayLog.load()) {
         const QString line = QString("[%1 %2] %3")
                                  .arg(QLatin1String(typeWord(type)),
@@ -180,6 +200,11 @@ bool verboseRequested(const QStringList &arguments)
 {
     // As the program reads its command line ("-verbose" too).
     return commandline::parse(arguments).verbose;
+}
+
+void setNoPlatformText(const QString &text)
+{
+    g_noPlatformText = text.toLocal8Bit();
 }
 
 void neverWaitOnThisThread()

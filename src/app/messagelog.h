@@ -37,6 +37,11 @@ bool showsOnTerminal(QtMsgType type, const char *category, bool traceAsked);
 // "--verbose" among the program's arguments (those after its name), as
 // commandline::parse reads them.
 bool verboseRequested(const QStringList &arguments);
+// When the toolkit finds no window platform it can start (no display it can
+// open), the handler prints text on the standard error and ends the process
+// with commandline::noDisplayExitCode, instead of the toolkit's abort. Set
+// once, before the application object.
+void setNoPlatformText(const QString &text);
 // See above; for the rest of the calling thread's life.
 void neverWaitOnThisThread();
 } // namespace messagelog

@@ -6,10 +6,18 @@
 #include <limits>
 
 #include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 
+#include "app/ddatamanager.h"
+#include "app/logcategories.h"
+#include "app/resources.h"
 #include "hid/hidchangewatch.h"
+#include "store/recordtext.h"
+#include "store/xmlinterface.h"
 
 namespace {
 // One open handle on an emulated interface. Reports sent by the device
@@ -145,12 +153,38 @@ std::unique_ptr<EmulatedHidLayer> EmulatedHidLayer::fromModelList(const QString 
     return layer;
 }
 
+QStringList EmulatedHidLayer::knownModels()
+{
+    // Read as the main window reads it, through the store.
+    initZevrinResources();
+    const QString copy = DDataManager::copyConfigResource(QStringLiteral("hidList.xml"));
+    if (copy.isEmpty())
+        return {};
+    QList<hidListInfo> models;
+    xmlInterface().readHidList(QFile::encodeName(copy).constData(), models);
+    QDir(QFileInfo(copy).absolutePath()).removeRecursively();
+    QStringList names;
+    for (const hidListInfo &model : qAsConst(models))
+        names << recordText(model.hidName);
+    return names;
+}
+
 std::unique_ptr<EmulatedHidLayer> EmulatedHidLayer::fromEnvironment()
 {
     const QString models = qEnvironmentVariable("ZEVRIN_EMULATE").trimmed();
     auto layer = fromModelList(models);
     if (layer->devices().isEmpty())
         return nullptr;
+    const QStringList known = knownModels();
+    for (const auto &device : layer->devices()) {
+        const QString model = device->model();
+        if (known.isEmpty() || known.contains(model))
+            continue;
+        qCWarning(lcApp).noquote() << QString("ZEVRIN_EMULATE: \"%1\" is no model the program knows; it is emulated "
+                                              "but not recognised (\"Device not connected\"). Known models: %2 "
+                                              "(BX410 is a mouse, Dongle a 2.4G receiver).")
+                                          .arg(printableText(model), known.join(", "));
+    }
     // Enough to look at what the program sent lately, in a debugger.
     for (const auto &device : layer->devices())
         device->setReceivedLogLimit(1024);

@@ -26,8 +26,14 @@ public:
     // EmulatedDeviceConfig::forModel); empty names are skipped.
     static std::unique_ptr<EmulatedHidLayer> fromModelList(const QString &models);
     // The devices ZEVRIN_EMULATE names; null when it names none, and the
-    // program then talks to the real devices.
+    // program then talks to the real devices. A name the program does not
+    // know is emulated all the same, and named on the terminal with the
+    // known ones (it would otherwise only show "Device not connected").
     static std::unique_ptr<EmulatedHidLayer> fromEnvironment();
+    // The models of the program's built-in device list, as it recognises
+    // them (compared whole and case-sensitively); empty when the list cannot
+    // be read.
+    static QStringList knownModels();
 
     std::shared_ptr<EmulatedDevice> addDevice(const EmulatedDeviceConfig &config);
     std::shared_ptr<EmulatedDevice> addModel(const QString &model, EmulatedPathStyle style = EmulatedPathStyle::Hidraw);

@@ -112,6 +112,13 @@ DAppllication::~DAppllication()
     m_localServer = nullptr;
 }
 
+bool DAppllication::s_startMinimized = false;
+
+void DAppllication::setStartMinimized(bool minimized)
+{
+    s_startMinimized = minimized;
+}
+
 DAppllication *DAppllication::instance()
 {
     return static_cast<DAppllication *>(QCoreApplication::instance());
@@ -359,8 +366,12 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->fadeOut();
     m_mainWidget = new DMainWidget;
-    m_mainWidget->activateWindow();
-    m_mainWidget->show();
+    if (s_startMinimized) {
+        m_mainWidget->startMinimized();
+    } else {
+        m_mainWidget->activateWindow();
+        m_mainWidget->show();
+    }
     m_raiseWidget = m_mainWidget;
     connectQuitRequests();
 }

@@ -33,6 +33,9 @@ public:
     ~DAppllication() override;
 
     static DAppllication *instance();
+    // The main window starts minimised (the auto-start entry's start);
+    // before the application object, which makes the window.
+    static void setStartMinimized(bool minimized);
     bool isRunning() const { return m_isRunning; }
     DMainWidget *mainWindow() const { return m_mainWidget; }
     // The folder of the single-instance lock and socket: the user's runtime
@@ -85,4 +88,5 @@ private:
     bool m_inDataFolder = false; // the guard is in the per-user data folder
     QWidget *m_raiseWidget = nullptr;
     std::unique_ptr<QLockFile> m_instanceLock;
+    static bool s_startMinimized;
 };

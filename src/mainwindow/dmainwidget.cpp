@@ -430,6 +430,16 @@ void DMainWidget::on_pushButton_Min_clicked()
         showMinimized();
 }
 
+void DMainWidget::startMinimized()
+{
+    const QVariantMap settings = settingsFile::read(m_settingsPath);
+    const bool toTray = m_trayIcon && settings.value("MinimizeToTray/isMinimizeToTray").toBool();
+    qCDebug(lcShell) << "------------------ started by the auto-start entry:"
+                     << (toTray ? "hidden in the tray" : "minimised");
+    if (!toTray)
+        showMinimized();
+}
+
 void DMainWidget::onMinApp()
 {
     hideToTray();

@@ -51,6 +51,9 @@ public:
     void scaleChildren(QWidget *parent, double factor);
     void stopRecording();
     void restoreShow();
+    // The start with the session: minimised as the minimise button does it
+    // (to the tray when that setting is on), no window shown first.
+    void startMinimized();
     // Ends the program in order: recording stopped and saved, every link's
     // macro players stopped (releasing what they held) and channels closed,
     // poller stopped, settings written, closing log line, then exit code 0.
