@@ -1,5 +1,6 @@
 // Tests of the day log's files and lines.
 #include "app/logcollectclass.h"
+#include "app/startup.h"
 #include "store/recordtext.h"
 
 #include <sys/stat.h>
@@ -37,6 +38,8 @@ private slots:
     void onlyARegularFileIsADayLog();
     void newDayStartsItsOwnFile_data();
     void newDayStartsItsOwnFile();
+    void debugLogFollowsNoLink_data();
+    void debugLogFollowsNoLink();
 
 private:
     static QByteArray dayFileContent(const QString &folder);
@@ -451,6 +454,40 @@ void tst_DayLog::newDayStartsItsOwnFile()
     }
     QCOMPARE(fileContent(nextDay), after.toString("yyyy-M-d hh:mm:ss").toUtf8() + "__morning\n");
     QCOMPARE(log.droppedLines(), droppedBefore);
+}
+
+void tst_DayLog::debugLogFollowsNoLink_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("appended");
+    QTest::newRow("none yet") << "none" << true;
+    QTest::newRow("a symbolic link to a file outside") << "symlink" << false;
+    QTest::newRow("a hard link to a file outside") << "hardlink" << false;
+}
+
+// The debug log in the working folder is appended to as the day log is.
+void tst_DayLog::debugLogFollowsNoLink()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, appended);
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString path = dir.filePath("KaltrosenDebug.log");
+    const QString target = outside.filePath("elsewhere.txt");
+    if (kind != "none") {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (kind == "symlink")
+        QVERIFY(QFile::link(target, path));
+    else if (kind == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeDebugLog("debug line");
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(fileContent(target), QByteArray());
+    QCOMPARE(fileContent(path), appended ? QByteArray("debug line\n") : QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_DayLog)

@@ -66,21 +66,11 @@ LiveLogs &liveLogs()
     return *logs;
 }
 
-// Something else in the day file's place (a FIFO, a device) is refused, not
-// waited for: only a regular file is a day log. So is a link: a symbolic one
-// is not followed, and a file with a second name (a hard link to a file
-// elsewhere) is not appended to, or the lines would land outside the folder.
 FILE *openDayFile(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = LogCollectClass::openForAppending(path);
     if (fd < 0)
         return nullptr;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
-        ::close(fd);
-        return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE *file = ::fdopen(fd, "ab");
     if (!file)
         ::close(fd);
@@ -189,6 +179,24 @@ QStringList LogCollectClass::pruneDayFiles(const QString &folder, int keep)
             removed << files[i].name;
     }
     return removed;
+}
+
+// Something else in the file's place (a FIFO, a device) is refused, not
+// waited for. So is a link: a symbolic one is not followed, and a file with a
+// second name (a hard link to a file elsewhere) is not appended to, or the
+// lines would land outside the folder.
+int LogCollectClass::openForAppending(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 bool LogCollectClass::isEnabled() const

@@ -95,6 +95,10 @@ public:
     static std::string dayFileName(const std::tm &localDate);
     // "2026-1-5 09:05:03__" + text, escaped, + "\n".
     static std::string formatLine(const std::tm &localTime, const char *text);
+    // A descriptor that appends to the regular file at path (made when
+    // missing), or -1: a link (symbolic or hard) or anything but a regular
+    // file there is refused. Every file the program appends to is opened so.
+    static int openForAppending(const std::string &path);
     // Removes the day files of folder but the `keep` newest (by the date in
     // their names); other files stay. The names removed.
     static QStringList pruneDayFiles(const QString &folder, int keep);

@@ -3,6 +3,7 @@
 #include "startup.h"
 
 #include "logcategories.h"
+#include "logcollectclass.h"
 
 #include <cerrno>
 
@@ -43,9 +44,14 @@ bool startDetachedProcess(const QString &program, const QString &argument)
 
 void writeDebugLog(const QString &text)
 {
-    QFile file("KaltrosenDebug.log");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Appended to as the day log is: a link in its place is not followed.
+    const int fd = LogCollectClass::openForAppending("KaltrosenDebug.log");
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return;
+    }
     QTextStream stream(&file);
     stream << text << '\n';
 }
