@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages Zevrin builds, tests and runs with; only
-# what is missing. Uses sudo when not run as root.
+# what is missing. Uses sudo when not run as root; without sudo it says what
+# to run as root.
 set -e
 # fonts-wqy-microhei: a stock system has no font with Chinese or Korean
 # glyphs, and those translations would show as boxes. ccache keeps rebuilds
@@ -20,7 +21,18 @@ for p in $PACKAGES; do
 done
 [ -z "$missing" ] && exit 0
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
+if [ "$(id -u)" -ne 0 ]; then
+    # Debian installs no sudo when a root password is set: say what to run
+    # as root instead of failing on "sudo: not found".
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "These packages are missing:$missing" >&2
+        echo "Installing them needs root, and sudo is not installed. Run as root:" >&2
+        echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
+        echo "or run this script as root: su -c 'sh scripts/install-deps.sh'" >&2
+        exit 1
+    fi
+    SUDO=sudo
+fi
 echo "Installing:$missing"
 $SUDO apt-get update
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing

@@ -11,6 +11,10 @@ if(Python3_FOUND)
     # last matching stanza gives each the right licence.
     add_test(NAME copyright_names_source_files
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_copyright.py)
+    # The dependency script installs as root, through sudo, or says what to
+    # run as root where there is no sudo.
+    add_test(NAME install_deps_without_sudo
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_install_deps.py)
 endif()
 
 # The shell screenshot tool runs to its end, shoots every view of its quick
