@@ -86,8 +86,9 @@ public:
     std::unique_lock<std::mutex> stallWriting();
 
     // The calling thread (the device reader, which may run at real-time
-    // priority) never waits; every thread's lines are taken without a lock
-    // now, so this only marks the thread (see neverWaitsOnThisThread).
+    // priority) never waits. The log takes every thread's lines without a
+    // lock; the mark tells the message handler to hand the thread's terminal
+    // lines over (see messagelog.h).
     static void neverWaitOnThisThread();
     static bool neverWaitsOnThisThread();
 
@@ -119,8 +120,8 @@ private:
     void useDay(int day);
     void startWriter();
 
-    // Lines are pushed on m_incoming with one atomic exchange, newest first,
-    // and each push posts m_wake; the writer takes the whole list at once.
+    // Lines are pushed on m_incoming by compare-and-swap, newest first, and
+    // each push posts m_wake; the writer takes the whole list in one exchange.
     std::atomic<Line *> m_incoming { nullptr };
     std::atomic<std::size_t> m_waiting { 0 }; // lines pushed and not yet written
     std::atomic<uint64_t> m_queuedCount { 0 }; // lines accepted so far
