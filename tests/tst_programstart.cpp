@@ -799,7 +799,8 @@ void tst_ProgramStart::noDisplayIsToldAndEnds_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("env"); // NAME=value; the display variables are unset first
     QTest::addColumn<QString>("why"); // empty: the program starts
-    QTest::newRow("no display at all") << QStringList() << QStringList() << "DISPLAY is not set";
+    QTest::newRow("no display at all") << QStringList() << QStringList()
+                                       << "neither DISPLAY nor WAYLAND_DISPLAY is set";
     QTest::newRow("Wayland asked for, none there")
         << QStringList() << QStringList { "QT_QPA_PLATFORM=wayland" } << "WAYLAND_DISPLAY is not set";
     QTest::newRow("X11 asked for by argument")

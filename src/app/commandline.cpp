@@ -111,8 +111,11 @@ QString missingDisplay(const QStringList &arguments, const QProcessEnvironment &
     }
     if (platform.isEmpty())
         platform = environment.value("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        platform = QStringLiteral("xcb");
+    // Unasked, the toolkit takes X11, or Wayland in some Wayland sessions:
+    // either display will do.
+    const bool byDefault = platform.isEmpty();
+    if (byDefault)
+        platform = QStringLiteral("xcb;wayland");
     QStringList missing;
     for (const QString &entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
@@ -134,7 +137,9 @@ QString missingDisplay(const QStringList &arguments, const QProcessEnvironment &
         }
     }
     missing.removeDuplicates();
-    return missing.isEmpty() ? QString() : noDisplayText(missing.join("; "));
+    if (missing.isEmpty())
+        return QString();
+    return noDisplayText(byDefault ? QString("neither DISPLAY nor WAYLAND_DISPLAY is set") : missing.join("; "));
 }
 
 QString programVersion()

@@ -38,10 +38,10 @@ Request parse(const QStringList &arguments);
 constexpr int noDisplayExitCode = 1;
 
 // What to print when the window platform the start will use (-platform,
-// else QT_QPA_PLATFORM, else X11) needs a display that the environment does
-// not name (DISPLAY for X11, WAYLAND_DISPLAY or the session's default socket
-// for Wayland); empty when there is one, or the platform needs none
-// (offscreen). Without it the toolkit aborts the start.
+// else QT_QPA_PLATFORM, else X11 or Wayland) needs a display that the
+// environment does not name (DISPLAY for X11, WAYLAND_DISPLAY or the
+// session's default socket for Wayland); empty when there is one, or the
+// platform needs none (offscreen). Without it the toolkit aborts the start.
 QString missingDisplay(const QStringList &arguments, const QProcessEnvironment &environment);
 // The sentence and the ways to run without a display; why: what is missing.
 QString noDisplayText(const QString &why);
