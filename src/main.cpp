@@ -5,8 +5,8 @@
 #include "app/messagelog.h"
 #include "app/startup.h"
 #include "emulator/emulatedhidlayer.h"
-#include "store/recordtext.h"
 #include "mainwindow/dappllication.h"
+#include "store/recordtext.h"
 
 #include <cstdio>
 

@@ -15,4 +15,7 @@ target_link_libraries(tst_programstart PRIVATE Qt5::Network)
 target_compile_definitions(tst_programstart PRIVATE
     ZEVRIN_DEFAULTS_INI="${ZEVRIN_DEFAULTS_INI}"
     ZEVRIN_MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/zevrin.1")
+# Some forty starts of the real program: on a loaded machine (the whole
+# suite at -j4) they take longer than the usual limit.
+set_tests_properties(tst_programstart PROPERTIES TIMEOUT 600)
 zevrin_add_layer_test(tst_instancefolder tst_instancefolder.cpp)

@@ -884,7 +884,10 @@ void tst_ProgramStart::unknownEmulatedModelIsNamed()
     QProcess program;
     start(program, {}, QString(), emulate);
     QByteArray output;
-    QVERIFY2(waitOutput(program, output, "listening as the first instance"), output.constData());
+    // The models are looked at before the application object, so before
+    // the instance listens; a named one is told on a line of its own.
+    QVERIFY2(waitOutput(program, output, named.isEmpty() ? "listening as the first instance" : "a 2.4G receiver).\n"),
+        output.constData());
     program.kill();
     program.waitForFinished();
     const QString text = QString::fromUtf8(output);
