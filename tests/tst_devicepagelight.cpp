@@ -1166,12 +1166,12 @@ void tst_DevicePageLight::oneEffectChosenAcrossDevices()
     QVERIFY(rig.start());
     QVERIFY(rig.show(rig.first, 2)); // Wave
     QCOMPARE(rig.chosenEffects(), QStringList { "toolButton_Wave" });
-    rig.page->onCurIndexChanged_Led(0); // Static clicked, then discarded on leaving
-    bool asked = false;
-    answerLightQuestion("pushButton_Discard", &asked);
     QVERIFY(rig.show(rig.second, 1)); // Breath
-    QVERIFY(asked);
     QCOMPARE(rig.chosenEffects(), QStringList { "toolButton_Breath" });
+    rig.page->onCurIndexChanged_Led(0); // Static clicked, then the one in use again
+    rig.page->onCurIndexChanged_Led(2);
+    QVERIFY(rig.show(rig.first, 2));
+    QCOMPARE(rig.chosenEffects(), QStringList { "toolButton_Wave" });
 }
 
 void tst_DevicePageLight::choosingTheEffectInUseIsNoChange_data()
