@@ -142,6 +142,7 @@ private slots:
     void tipDialogAnswers();
     void keyPageSaveFailureNotice();
     void keyCaptionsInPageContext();
+    void keyPageNothingSavedNotice();
     void themeReachesKeyPages();
 
 private:
@@ -831,6 +832,23 @@ void tst_DevicePage::keyPageSaveFailureNotice()
     shortcuts->findChild<QRadioButton *>("radioButton_Paste")->click();
     shortcuts->findChild<QPushButton *>("pushButton_OK")->click();
     QCOMPARE(page.m_notice->text(), QString("Operate failed"));
+}
+
+// OK on a key page that has nothing to save is answered on the page, with the page's reason.
+void tst_DevicePage::keyPageNothingSavedNotice()
+{
+    DDevicePage page;
+    QTemporaryDir dir;
+    xmlInterface store;
+    DChangeKeyPage *remap = page.m_changeKeyPage;
+    remap->setInterface(nullptr, &store);
+    remap->setKeyInfo(30, "1");
+    remap->setXmlPath("", QFile::encodeName(dir.filePath("zevrinProFile.xml")));
+    remap->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(page.m_notice->text(), QString("Please enter a key"));
+    remap->forgetKey();
+    remap->findChild<QPushButton *>("pushButton_OK")->click();
+    QCOMPARE(page.m_notice->text(), QString("Please select one Key first!"));
 }
 
 void tst_DevicePage::themeReachesKeyPages()

@@ -4,7 +4,9 @@
 // synchronisation box of a keyboard and a mouse (frames and 0x17 while
 // checked, one 0x17 with 0 and no frames after unchecking, the stored choice).
 #include "app/ddatamanager.h"
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "devicepage/dtipinfodia.h"
 #include "emulator/emulatedcommands.h"
 #include "fulldisktestsupport.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -18,6 +20,7 @@
 #include "lighting/lightdealmain.h"
 #include "mainwindow/dmainwidget.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/lightconfigrecord.h"
 #include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
@@ -28,9 +31,12 @@
 #include "widgets/cbnotice.h"
 #include "widgets/custombutton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using storetest::SaveWatch;
@@ -176,6 +182,76 @@ struct LightTab
     }
 };
 
+// Two keyboards on the main window; show() puts one on the light tab with a
+// profile whose keys run the given effect.
+struct TwoKeyboards
+{
+    EmulatorScope emulator;
+    std::shared_ptr<EmulatedDevice> first = emulator.layer.addModel("BX427");
+    std::shared_ptr<EmulatedDevice> second = emulator.layer.addModel("BX326");
+    DMainWidget window;
+    DDevicePage *page = window.devicePage();
+
+    bool start()
+    {
+        QSignalSpy listings(&window, &DMainWidget::sigDeviceListHandedOn);
+        return listings.wait(5000) && page->m_mainHidInterFace;
+    }
+    QString shown() const { return QString::fromLatin1(page->m_currentHidStructInfo.hidName); }
+    void press(const std::shared_ptr<EmulatedDevice> &device)
+    {
+        emit page->m_deviceItemMap.value(device->vendorPath())->sigDeviceItemPressed();
+    }
+    bool show(const std::shared_ptr<EmulatedDevice> &device, int effect)
+    {
+        if (shown() != device->model())
+            press(device);
+        const QByteArray path = page->m_profileXmlPath;
+        if (shown() != device->model() || path.isEmpty() || !QDir().mkpath(QFileInfo(QFile::decodeName(path)).path()))
+            return false;
+        // The profile the keyboard reports in use.
+        const QByteArray index = QByteArray::number(page->m_currentProfileIndex);
+        if (!page->m_xmlInterface->createXmlFile(path.constData())
+            || !page->m_xmlInterface->createProfile(path.constData(), index.constData(), "Profile", "", "", 0))
+            return false;
+        page->addKeyboardLightDefaultConfig(page->m_currentProfileIndex);
+        lightConfigRecord::ensureItem(*page->m_xmlInterface, path.constData(), index.constData(), 0, 0, effect);
+        page->m_xmlInterface->setLightUsingIndex(path.constData(), index.constData(), 0, effect);
+        page->ui->pushButton_Led->click();
+        page->ui->pushButton_KeyboardLed->click(); // the keys' zone, read from the profile
+        return page->m_stopPageIndexp == 1;
+    }
+    // The effect buttons drawn as chosen, by name.
+    QStringList chosenEffects() const
+    {
+        QStringList chosen;
+        for (CustomButton *button : { page->ui->toolButton_Static, page->ui->toolButton_Neon, page->ui->toolButton_Breath,
+                 page->ui->toolButton_Wave, page->ui->toolButton_Twinkle, page->ui->toolButton_Snack,
+                 page->ui->toolButton_Radar, page->ui->toolButton_Aurora, page->ui->toolButton_Ripple,
+                 page->ui->toolButton_SpeedRespond, page->ui->toolButton_Reactive, page->ui->toolButton_CustomLed,
+                 page->ui->toolButton_Cross, page->ui->toolButton_MouseDPI, page->ui->toolButton_MusicalRhythm,
+                 page->ui->toolButton_AutoRipple, page->ui->toolButton_Striation, page->ui->toolButton_Fireworks })
+            if (button->isSelected())
+                chosen << button->objectName();
+        return chosen;
+    }
+};
+
+// Answers the light question about to open: a button of it by name, or Escape.
+void answerLightQuestion(const QString &how, bool *asked)
+{
+    QTimer::singleShot(0, [how, asked] {
+        auto *dialog = qobject_cast<DTipInfoDia *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *asked = true;
+        if (how == "escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton *>(how)->click();
+    });
+}
+
 QByteArray slotColour(const QByteArray &slot, int row, int column)
 {
     return slot.mid((row * 22 + column) * 3, 3);
@@ -242,6 +318,11 @@ private slots:
     void stopKeepsTheStoredChoice();
     void effectsStepOnlyWhileThePictureIsSeen_data();
     void effectsStepOnlyWhileThePictureIsSeen();
+    void oneEffectChosenAcrossDevices();
+    void choosingTheEffectInUseIsNoChange_data();
+    void choosingTheEffectInUseIsNoChange();
+    void deviceSwitchAsksAboutUnsavedLight_data();
+    void deviceSwitchAsksAboutUnsavedLight();
 
 private:
     ScopedDataHome m_home;
@@ -1077,6 +1158,89 @@ void tst_DevicePageLight::stopKeepsTheStoredChoice()
     QTRY_COMPARE(tab.newSyncStates(), (QList<int> { 1, 0 }));
 }
 
+// Each keyboard's light tab draws the effect it runs, and that one alone,
+// whatever the other keyboard's tab drew or was clicked.
+void tst_DevicePageLight::oneEffectChosenAcrossDevices()
+{
+    TwoKeyboards rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.show(rig.first, 2)); // Wave
+    QCOMPARE(rig.chosenEffects(), QStringList { "toolButton_Wave" });
+    QVERIFY(rig.show(rig.second, 1)); // Breath
+    QCOMPARE(rig.chosenEffects(), QStringList { "toolButton_Breath" });
+    rig.page->onCurIndexChanged_Led(0); // Static clicked, then the one in use again
+    rig.page->onCurIndexChanged_Led(2);
+    QVERIFY(rig.show(rig.first, 2));
+    QCOMPARE(rig.chosenEffects(), QStringList { "toolButton_Wave" });
+}
+
+void tst_DevicePageLight::choosingTheEffectInUseIsNoChange_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // effect buttons; -1 the panel's Cancel
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("the effect in use") << QList<int> { 2 } << false;
+    QTest::newRow("another effect") << QList<int> { 1 } << true;
+    QTest::newRow("another, then the one in use") << QList<int> { 1, 2 } << false;
+    QTest::newRow("another, then Cancel") << QList<int> { 1, -1 } << false;
+    QTest::newRow("the one in use, then another") << QList<int> { 2, 4 } << true;
+}
+
+// Only an effect other than the one in use is an unsaved change, which the
+// page switch asks about.
+void tst_DevicePageLight::choosingTheEffectInUseIsNoChange()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, changed);
+    LightTab tab;
+    QVERIFY(tab.start(true));
+    tab.setUsingIndex(0, 1); // Breath, button 2
+    DDevicePage *page = tab.page;
+    page->ui->pushButton_KeyboardLed->click();
+    QCOMPARE(page->m_isLightModeChanged, false);
+    for (const int id : clicks) {
+        if (id < 0)
+            page->ui->page->findChild<QPushButton *>("pushButton_Cancel")->click();
+        else
+            page->onCurIndexChanged_Led(id);
+    }
+    QCOMPARE(page->m_isLightModeChanged, changed);
+}
+
+void tst_DevicePageLight::deviceSwitchAsksAboutUnsavedLight_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("shown"); // the keyboard shown afterwards
+    QTest::addColumn<int>("stored");    // the first keyboard's effect in use afterwards
+    QTest::newRow("escape stays") << "escape" << "BX427" << 1;
+    QTest::newRow("close stays") << "pushButton_Close" << "BX427" << 1;
+    QTest::newRow("discard switches") << "pushButton_Discard" << "BX326" << 1;
+    QTest::newRow("save saves and switches") << "pushButton_SaveChanged" << "BX326" << 2;
+}
+
+// Another keyboard is shown only after the question a page switch asks
+// about an unsaved light change; backing out of it stays on the keyboard
+// with the change still pending.
+void tst_DevicePageLight::deviceSwitchAsksAboutUnsavedLight()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    TwoKeyboards rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.show(rig.first, 1)); // Breath
+    const QByteArray firstProfile = rig.page->m_profileXmlPath;
+    const QByteArray firstIndex = QByteArray::number(rig.page->m_currentProfileIndex);
+    rig.page->onCurIndexChanged_Led(3); // Wave, not saved
+    QVERIFY(rig.page->m_isLightModeChanged);
+    bool asked = false;
+    answerLightQuestion(how, &asked);
+    rig.press(rig.second);
+    QVERIFY(asked);
+    QCOMPARE(rig.shown(), shown);
+    QCOMPARE(rig.page->m_isLightModeChanged, shown == "BX427");
+    QCOMPARE(rig.page->m_xmlInterface->getLightUsingIndex(firstProfile.constData(), firstIndex.constData(), 0), stored);
+}
+
 QTEST_MAIN(tst_DevicePageLight)
 // The shown device's effect runs while its page is on screen and holds
 // while another page of the window is.
@@ -1127,5 +1291,6 @@ void tst_DevicePageLight::effectsStepOnlyWhileThePictureIsSeen()
     QVERIFY(!displaying());
     QVERIFY(tab.effectRunning());
 }
+
 
 #include "tst_devicepagelight.moc"

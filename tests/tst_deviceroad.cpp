@@ -824,8 +824,8 @@ void tst_DeviceRoad::effectButtons()
 }
 
 // A language change names the shown entry and captions the mouse from its
-// profile; in on-board mode the side-light events show only for a keyboard
-// that reported side effects.
+// profile; in on-board mode on a keyboard with key events the side-light
+// events show only when the keyboard reported side effects.
 void tst_DeviceRoad::languageFollowsShownDevice()
 {
     const auto keyboard = m_emulator->layer.addModel("BX427");
@@ -844,6 +844,8 @@ void tst_DeviceRoad::languageFollowsShownDevice()
     emit page.m_deviceItemMap.value(keyboard->vendorPath())->sigDeviceItemPressed();
     QCOMPARE(page.m_oldDeviceItem->m_hidPath, keyboard->vendorPath());
     page.m_selModeIndex = 1;
+    const int kind = page.m_hidDeviceType;
+    page.m_hidDeviceType = 3; // a keyboard with key events
     DDeviceKeyboardLink *link = page.m_currentKeyboardLink;
     QVERIFY(link);
     link->m_sideLightTypeList.modes = { 0, 1 };
@@ -853,6 +855,7 @@ void tst_DeviceRoad::languageFollowsShownDevice()
     link->m_sideLightTypeList.modes.clear();
     page.updataAllUI();
     QVERIFY(page.findChild<QWidget *>("toolButton_SideLightAbout")->isHidden());
+    page.m_hidDeviceType = kind;
     page.m_selModeIndex = 0;
 }
 

@@ -185,6 +185,8 @@ private slots:
     void themeReachesButtonRow_data();
     void themeReachesButtonRow();
     void standInsOnTheFrame();
+    void okWithNothingToSaveSaysWhy_data();
+    void okWithNothingToSaveSaysWhy();
 
 private:
     std::unique_ptr<ScopedDataHome> m_home;
@@ -705,6 +707,94 @@ void tst_KeyPages::standInsOnTheFrame()
         QCOMPARE(saved.count(), 0);
     }
     QCOMPARE(contents(), before);
+}
+
+namespace {
+// The warnings printed while it lives.
+struct WarningLog
+{
+    WarningLog() { previous = qInstallMessageHandler(record); }
+    ~WarningLog() { qInstallMessageHandler(previous); }
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type >= QtWarningMsg)
+            lines() << text;
+    }
+    static QStringList &lines()
+    {
+        static QStringList list;
+        return list;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+std::unique_ptr<DKeyFunctionPage> makeAnyPage(const QString &name)
+{
+    if (name == "remap")
+        return std::make_unique<DChangeKeyPage>();
+    if (name == "macro")
+        return std::make_unique<DMacroCmdPage>();
+    return makePage(name);
+}
+} // namespace
+
+void tst_KeyPages::okWithNothingToSaveSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withKey");
+    QTest::addColumn<QString>("choice"); // a radio button chosen first, if any
+    QTest::addColumn<bool>("onboard");
+    QTest::addColumn<QString>("why"); // empty: nothing is said
+    QTest::newRow("mouse page, no button chosen") << "mouse" << false << "radioButton_mouseRight" << false
+                                                  << "Please select one Key first!";
+    QTest::newRow("empty remap field") << "remap" << true << "" << false << "Please enter a key";
+    QTest::newRow("macro page before any macro") << "macro" << true << "" << false
+                                                 << "Please add a macro on the MACRO page first";
+    QTest::newRow("no text") << "text" << true << "" << false << "Please enter a text first";
+    QTest::newRow("no program") << "application" << true << "" << false << "Please select a program first";
+    QTest::newRow("no shortcut chosen") << "shortcut" << true << "" << false << "Please choose a function first";
+    QTest::newRow("on-board choice without a key") << "mouse" << false << "radioButton_mouseRight" << true << "";
+}
+
+// OK that saves nothing tells the user why, for the page to show, and
+// prints nothing; a choice saved as it is made (on-board) stays quiet.
+void tst_KeyPages::okWithNothingToSaveSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withKey);
+    QFETCH(QString, choice);
+    QFETCH(bool, onboard);
+    QFETCH(QString, why);
+    ProfileFile profile;
+    std::unique_ptr<DKeyFunctionPage> page = makeAnyPage(name);
+    QSignalSpy told(page.get(), &DKeyFunctionPage::sigNothingSaved);
+    QSignalSpy saved(page.get(), &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+    page->setInterface(nullptr, &profile.store);
+    page->setKeyInfo(withKey ? kKey : -1, "1");
+    page->setXmlPath(QFile::encodeName(profile.dir.filePath("zevrinMacro.xml")), withKey ? profile.path : QByteArray());
+    page->loadCustomKeyInfo();
+    if (onboard)
+        page->setOnboardMode(1);
+    QFile file(QFile::decodeName(profile.path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    WarningLog::lines().clear();
+    {
+        WarningLog log;
+        if (!choice.isEmpty())
+            child<QRadioButton>(page.get(), qPrintable(choice))->click();
+        if (!onboard)
+            child<QPushButton>(page.get(), "pushButton_OK")->click();
+    }
+    QCOMPARE(WarningLog::lines(), QStringList());
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(told.count(), why.isEmpty() ? 0 : 1);
+    if (!why.isEmpty())
+        QCOMPARE(told.first().first().toString(), why);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_MAIN(tst_KeyPages)

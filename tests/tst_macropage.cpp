@@ -118,6 +118,8 @@ private slots:
     void themeRestyles();
     void themeChangeShowsTheFirstMacro();
     void languageChangeRechecksTheInsertDefaults();
+    void propertyBoxFollowsTheSelection_data();
+    void propertyBoxFollowsTheSelection();
 };
 
 void tst_macropage::stopAppendsToTheFile()
@@ -675,6 +677,63 @@ void tst_macropage::languageChangeRechecksTheInsertDefaults()
     rig.page.updataAllUI();
     QTRY_COMPARE(rig.rows().size(), 2);
     QVERIFY(rig.rows().first()->isVisible() && rig.rows().last()->isVisible());
+}
+
+void tst_macropage::propertyBoxFollowsTheSelection_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("delayShown");
+    QTest::addColumn<QString>("notice"); // after Modify with the delay field set to 30
+    QTest::newRow("another macro chosen") << "another macro" << ""
+                                          << "Please select a specific location first";
+    QTest::newRow("a language change") << "language" << "12"
+                                       << "Modify successful";
+}
+
+// The Property box shows the chosen event only while it is chosen: another
+// macro empties it (Modify then says why it does nothing), a language change
+// keeps the event chosen with its values.
+void tst_macropage::propertyBoxFollowsTheSelection()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, delayShown);
+    QFETCH(QString, notice);
+    pageRig rig;
+    QVERIFY(rig.ok);
+    const QList<macroEventInfo> beta = { storetest::makeEvent("00000000000000cc", "74", "key", "14", "K", "down"),
+        storetest::makeEvent("00000000000000cc", "3", "key", "14", "K", "up") };
+    QVERIFY(rig.store.addMacro(rig.path.constData(), "2", "Beta"));
+    QVERIFY(rig.store.addMacroEvents(rig.path.constData(), beta, "2"));
+    rig.page.loadMacroList();
+    QTest::mousePress(rig.rows().at(1), Qt::LeftButton); // A up, 12 ms
+    auto *delay = rig.page.findChild<QLineEdit *>("lineEdit_DelayNum");
+    auto *key = rig.page.findChild<QLineEdit *>("lineEdit_PressKey");
+    QCOMPARE(delay->text(), QString("12"));
+    QCOMPARE(key->text(), QString("A"));
+
+    if (then == "another macro") {
+        for (DMacroListItem *item : rig.page.findChildren<DMacroListItem *>())
+            if (item->macroIndex() == "2")
+                emit item->sigMacroItemMouseClicked("2", "Beta");
+        QCOMPARE(rig.rows().size(), 2);
+    } else {
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&rig.page, &change);
+    }
+    QCOMPARE(delay->text(), delayShown);
+    QCOMPARE(key->text(), delayShown.isEmpty() ? QString() : QString("A"));
+
+    QList<macroEventInfo> before[2];
+    rig.store.getMacroEvents(rig.path.constData(), "1", before[0]);
+    rig.store.getMacroEvents(rig.path.constData(), "2", before[1]);
+    delay->setText("30");
+    rig.page.findChild<QPushButton *>("pushButton_ModifyMacro")->click();
+    QCOMPARE(rig.notice(), notice);
+    QList<macroEventInfo> after[2];
+    rig.store.getMacroEvents(rig.path.constData(), "1", after[0]);
+    rig.store.getMacroEvents(rig.path.constData(), "2", after[1]);
+    QCOMPARE(QByteArray(after[1][0].delay), QByteArray(before[1][0].delay));
+    QCOMPARE(QByteArray(after[0][1].delay), QByteArray(then == "language" ? "30" : "12"));
 }
 
 QTEST_MAIN(tst_macropage)

@@ -2,6 +2,7 @@
 // it, the configuration list and layer files it creates or keeps, choosing
 // a configuration, the fast configurations, and a key edited on the
 // on-board layout, down to the keyboard.
+#include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
@@ -67,6 +68,9 @@ private slots:
     void fastConfigKeepsFn1ModelKeysOnce();
     void fastConfigWithoutLayoutKeepsLayer();
     void remapReachesLayerNotEngine();
+    void keyEventSelectorsBelongToTheMode_data();
+    void keyEventSelectorsBelongToTheMode();
+    void closingKeyPanelKeepsSoftKeyboard();
 
 private:
     void show(const Device &device);
@@ -83,6 +87,7 @@ private:
     Device m_bx404;
     Device m_bx352;
     Device m_bx459;
+    Device m_bx410;
     std::unique_ptr<DMainWidget> m_window;
     DDevicePage *m_page = nullptr;
     xmlInterface *m_store = nullptr;
@@ -103,6 +108,7 @@ void tst_OnboardMode::initTestCase()
     m_bx404 = m_emulator->layer.addModel("BX404");
     m_bx352 = m_emulator->layer.addModel("BX352");
     m_bx459 = m_emulator->layer.addModel("BX459");
+    m_bx410 = m_emulator->layer.addModel("BX410");
     m_window = std::make_unique<DMainWidget>();
     QSignalSpy listings(m_window.get(), &DMainWidget::sigDeviceListHandedOn);
     QVERIFY(listings.wait(20000));
@@ -541,5 +547,51 @@ void tst_OnboardMode::remapReachesLayerNotEngine()
     QCOMPARE(pressA(), 0);
 }
 
+void tst_OnboardMode::keyEventSelectorsBelongToTheMode_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a mouse shown next") << "BX415" << "mouse";
+    QTest::newRow("a language change without key events") << "BX404" << "language";
+}
+
+// KB light, side light and Key config are on-board selectors of keyboards
+// with key events: a mouse shown after on-board mode, or a language change
+// on a keyboard without them, shows none.
+void tst_OnboardMode::keyEventSelectorsBelongToTheMode()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, then);
+    show(model == "BX404" ? m_bx404 : m_bx415);
+    enter();
+    QCOMPARE(m_page->m_selModeIndex, 1);
+    QCOMPARE(m_page->ui->toolButton_KBLightAbout->isHidden(), model == "BX404");
+    if (then == "mouse") {
+        emit m_page->m_deviceItemMap.value(m_bx410->vendorPath())->sigDeviceItemPressed();
+        QCOMPARE(QString::fromLatin1(m_page->m_currentHidStructInfo.hidName), QString("BX410"));
+        QVERIFY(!m_page->m_onboardPage);
+    } else {
+        m_page->updataAllUI();
+    }
+    for (QWidget *selector : { m_page->ui->toolButton_KBLightAbout, m_page->ui->toolButton_KeyConfigFunction,
+             m_page->ui->toolButton_SideLightAbout })
+        QVERIFY2(selector->isHidden(), qPrintable(selector->objectName()));
+}
+
+// On-board mode has the soft keyboard under the picture only: closing the
+// key panel keeps it, never showing APP mode's profile and sleep settings.
+void tst_OnboardMode::closingKeyPanelKeepsSoftKeyboard()
+{
+    enter();
+    QCOMPARE(m_page->m_selModeIndex, 1);
+    m_page->ui->pushButton_CloseKeyCustom->click();
+    QCOMPARE(m_page->ui->stackedWidget_Tool->currentWidget(), m_page->ui->page_SoftKeyboard);
+    QVERIFY(m_page->ui->pushButton_SoftKeyboard->isChecked());
+    leave();
+    m_page->ui->pushButton_CloseKeyCustom->click();
+    QCOMPARE(m_page->ui->stackedWidget_Tool->currentWidget(), m_page->ui->page_Performance);
+}
+
 QTEST_MAIN(tst_OnboardMode)
+
 #include "tst_onboardmode.moc"

@@ -20,6 +20,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/userprompt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +53,21 @@ QStringList indicesOf(xmlInterface &store, const QByteArray &path)
     for (const auto &entry : qAsConst(list))
         indices << QString::fromLatin1(entry.first);
     return indices;
+}
+
+// Acts on the next modal dialog as soon as it is up; the page waits in the dialog's own loop meanwhile.
+void whenDialogShows(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
 }
 
 void release(QWidget *widget)
@@ -84,6 +102,8 @@ private slots:
     void renameOnAFullDiskTold();
     void clearLayer_data();
     void clearLayer();
+    void clearLayerQuestionBox_data();
+    void clearLayerQuestionBox();
     void setFn1_data();
     void setFn1();
     void setFn1WithoutKey();
@@ -648,6 +668,61 @@ void tst_OnboardOperations::clearLayer()
         m_store->getCustomKeyInfo(layer(1).constData(), "1", "57", kept);
         QCOMPARE(QByteArray(kept.keyChar), QByteArray("Caps"));
     }
+}
+
+void tst_OnboardOperations::clearLayerQuestionBox_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("escape") << "escape" << false;
+    QTest::newRow("the window's close button") << "close" << false;
+    QTest::newRow("No") << "No" << true;
+}
+
+// Through the question box itself: backing out of it (Escape, the window's
+// close button) leaves every on-board file as it was; No still clears the
+// layer and drops the FN1 key. A cleared layer leaves no key in the editor.
+void tst_OnboardOperations::clearLayerQuestionBox()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, cleared);
+    setItems(0, { "-10=-10", "57=-20", "4=5" });
+    setItems(1, { "-10=-10", "57=-20" });
+    setItems(2, { "-10=-10", "57=-20" });
+    m_page->ui->pushButton_FN1->click();
+    m_page->ui->pushButton_Default->click();
+    QCOMPARE(m_page->m_onboardLayer, 0);
+    m_page->onOnboardKeyboardClicked(4, "A");
+    QCOMPARE(m_page->m_resetDefaultPage->keyDec(), 4);
+    const QList<QByteArray> before = allFiles();
+    QString asked;
+    whenDialogShows([how, &asked](QWidget *dialog) {
+        if (auto *label = dialog->findChild<QLabel *>("qt_msgbox_label"))
+            asked = label->text();
+        if (how == "escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (how == "close") {
+            dialog->close();
+        } else {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == how)
+                    button->click();
+        }
+    });
+    choose(1, "label_CleanLayer");
+    QCOMPARE(asked, QString("Do you want to keep the FN1 key setting?"));
+    if (!cleared) {
+        QCOMPARE(allFiles(), before);
+        QCOMPARE(notice(), QString("before"));
+        QCOMPARE(m_page->m_resetDefaultPage->keyDec(), 4);
+        return;
+    }
+    QCOMPARE(itemsOf(*m_store, layer(0), "1"), QStringList { "-10=-10" });
+    QCOMPARE(itemsOf(*m_store, layer(1), "1"), QStringList { "-10=-10" });
+    QCOMPARE(itemsOf(*m_store, layer(2), "1"), QStringList { "-10=-10" });
+    QCOMPARE(notice(), QString("Clean layer successful"));
+    QCOMPARE(m_page->m_onboardKeyDec, -1);
+    QCOMPARE(m_page->m_resetDefaultPage->keyDec(), -1);
 }
 
 void tst_OnboardOperations::setFn1_data()

@@ -48,6 +48,9 @@ private slots:
     void questionBox_data();
     void questionBox();
     void questionShowsNamesAsWritten();
+    void askTellsBackingOutFromNo_data();
+    void askTellsBackingOutFromNo();
+    void scriptCancels();
 
 private:
     QTemporaryDir *m_home = nullptr;
@@ -181,6 +184,56 @@ void tst_UserPrompt::questionShowsNamesAsWritten()
     });
     QCOMPARE(userPrompt::question(nullptr, "Tip", text, "Yes", "No"), false);
     QCOMPARE(shown, text);
+}
+
+Q_DECLARE_METATYPE(userPrompt::Reply)
+
+void tst_UserPrompt::askTellsBackingOutFromNo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<userPrompt::Reply>("reply");
+    QTest::newRow("enter takes the default") << "enter" << userPrompt::Reply::Yes;
+    QTest::newRow("the No button") << "no" << userPrompt::Reply::No;
+    QTest::newRow("escape") << "escape" << userPrompt::Reply::Cancel;
+    QTest::newRow("the window's close button") << "close" << userPrompt::Reply::Cancel;
+}
+
+// A question whose No also goes on must not take Escape or the window's close button for No; question() still
+// reads both as "not Yes".
+void tst_UserPrompt::askTellsBackingOutFromNo()
+{
+    QFETCH(QString, how);
+    QFETCH(userPrompt::Reply, reply);
+    const auto act = [how](QWidget *dialog) {
+        if (how == "enter") {
+            QTest::keyClick(dialog, Qt::Key_Return);
+        } else if (how == "escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (how == "close") {
+            dialog->close();
+        } else {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == "Non")
+                    button->click();
+        }
+    };
+    whenDialogShows(act);
+    QCOMPARE(userPrompt::ask(nullptr, "Tip", "Keep?", "Oui", "Non"), reply);
+    whenDialogShows(act);
+    QCOMPARE(userPrompt::question(nullptr, "Tip", "Keep?", "Oui", "Non"), reply == userPrompt::Reply::Yes);
+}
+
+// A test can back out of a question as the user does; a question() takes that for No.
+void tst_UserPrompt::scriptCancels()
+{
+    userPromptScript prompts;
+    prompts.answerCancel();
+    prompts.answerYes(false);
+    prompts.answerCancel();
+    QCOMPARE(userPrompt::ask(nullptr, "Tip", "Keep?"), userPrompt::Reply::Cancel);
+    QCOMPARE(userPrompt::ask(nullptr, "Tip", "Keep?"), userPrompt::Reply::No);
+    QCOMPARE(userPrompt::question(nullptr, "Tip", "Keep?"), false);
+    QCOMPARE(prompts.askedKinds(), (QList<Kind> { Kind::Question, Kind::Question, Kind::Question }));
 }
 
 QTEST_MAIN(tst_UserPrompt)

@@ -123,6 +123,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>Please choose a function first</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -145,6 +149,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Please enter a key</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1462,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>Please choose a function first</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>
@@ -1476,6 +1488,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Please enter a key</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1645,13 @@ Import these keys too? With No the profile is imported without them.</translatio
     </message>
 </context>
 <context>
+    <name>DKeyFunctionPage</name>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>Please select one Key first!</translation>
+    </message>
+</context>
+<context>
     <name>DKeyWithAppPage</name>
     <message>
         <source>Form</source>
@@ -1662,6 +1685,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Select exe</source>
         <translation>Select exe</translation>
     </message>
+    <message>
+        <source>Please select a program first</source>
+        <translation>Please select a program first</translation>
+    </message>
 </context>
 <context>
     <name>DKeyWithTextPage</name>
@@ -1684,6 +1711,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter a text first</source>
+        <translation>Please enter a text first</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2022,18 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>Please choose a function first</translation>
+    </message>
+    <message>
+        <source>Please add a macro on the MACRO page first</source>
+        <translation>Please add a macro on the MACRO page first</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Please select a macro first</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2399,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>Please choose a function first</translation>
+    </message>
 </context>
 <context>
     <name>DMouseLightPage</name>
@@ -2671,6 +2718,10 @@ Import these keys too? With No the profile is imported without them.</translatio
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>Please choose a function first</translation>
     </message>
 </context>
 <context>

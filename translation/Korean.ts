@@ -123,6 +123,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>먼저 기능을 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -145,6 +149,10 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>키를 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1462,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>먼저 기능을 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>
@@ -1476,6 +1488,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>키를 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1645,13 @@ Import these keys too? With No the profile is imported without them.</source>
     </message>
 </context>
 <context>
+    <name>DKeyFunctionPage</name>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>먼저 키를 하나 선택하세요!</translation>
+    </message>
+</context>
+<context>
     <name>DKeyWithAppPage</name>
     <message>
         <source>Form</source>
@@ -1662,6 +1685,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Select exe</source>
         <translation>실행 파일 선택</translation>
     </message>
+    <message>
+        <source>Please select a program first</source>
+        <translation>먼저 프로그램을 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DKeyWithTextPage</name>
@@ -1684,6 +1711,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please enter a text first</source>
+        <translation>먼저 텍스트를 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2022,18 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>먼저 기능을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Please add a macro on the MACRO page first</source>
+        <translation>먼저 매크로 페이지에서 매크로를 추가하세요</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>먼저 매크로를 선택하세요</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2399,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>먼저 기능을 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DMouseLightPage</name>
@@ -2671,6 +2718,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>먼저 기능을 선택하세요</translation>
     </message>
 </context>
 <context>

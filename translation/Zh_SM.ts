@@ -123,6 +123,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>请先选择一个功能</translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -145,6 +149,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>请输入按键</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1462,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>请先选择一个功能</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCombinationPage</name>
@@ -1476,6 +1488,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>请输入按键</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1645,13 @@ Import these keys too? With No the profile is imported without them.</source>
     </message>
 </context>
 <context>
+    <name>DKeyFunctionPage</name>
+    <message>
+        <source>Please select one Key first!</source>
+        <translation>请先选择一个按键！</translation>
+    </message>
+</context>
+<context>
     <name>DKeyWithAppPage</name>
     <message>
         <source>Form</source>
@@ -1662,6 +1685,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Select exe</source>
         <translation>选择程序</translation>
     </message>
+    <message>
+        <source>Please select a program first</source>
+        <translation>请先选择一个程序</translation>
+    </message>
 </context>
 <context>
     <name>DKeyWithTextPage</name>
@@ -1684,6 +1711,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a text first</source>
+        <translation>请先输入文本</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2022,18 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>请先选择一个功能</translation>
+    </message>
+    <message>
+        <source>Please add a macro on the MACRO page first</source>
+        <translation>请先在宏页面添加一个宏</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>请先选择一个宏</translation>
     </message>
 </context>
 <context>
@@ -2356,6 +2399,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>请先选择一个功能</translation>
+    </message>
 </context>
 <context>
     <name>DMouseLightPage</name>
@@ -2671,6 +2718,10 @@ Import these keys too? With No the profile is imported without them.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please choose a function first</source>
+        <translation>请先选择一个功能</translation>
     </message>
 </context>
 <context>

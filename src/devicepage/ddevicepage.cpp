@@ -189,6 +189,7 @@ void DDevicePage::createKeyPages()
         connect(
             page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this, &DDevicePage::onCustomKeyInfoSaveSuccessful);
         connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DDevicePage::showSaveFailed);
+        connect(page, &DKeyFunctionPage::sigNothingSaved, this, &DDevicePage::showPageNotice);
         if constexpr (std::is_same_v<Page, DChangeKeyPage>)
             connect(page, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
                 &DDevicePage::onChangKeyOrCombinationKeyFocusIn);

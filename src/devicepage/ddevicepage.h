@@ -172,6 +172,8 @@ public:
     int m_stopPageIndexp = -1; // 0 key functions, 1 lighting, 2 profile editor
     bool m_isLightOpen = false;
     bool m_isLightModeChanged = false;
+    // The light zones (bit per zone) whose shown effect is not the one in use; see noteLightChoice.
+    unsigned m_changedLightZones = 0;
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_tipMaskWidget = nullptr;
     QWidget *m_mainWidget = nullptr;
@@ -549,6 +551,11 @@ private:
     // The zone's effect in use as the profile holds it (fallback without a
     // profile).
     int lightUsingIndex(int zone, int fallback) const;
+    // On the light tab: the zone now shows effect ledType; sets m_isLightModeChanged from every zone.
+    void noteLightChoice(int zone, int ledType);
+    // Before another device is shown: asks about an unsaved light change as leaving the page does. True when
+    // the switch may go on (nothing pending, saved, or discarded); false when the user stays.
+    bool settleLightChange();
     void showCustomLightEditing(bool on);
     // A zone's light as a new profile gets it: red on black, middle
     // brightness and speed, full colour.
@@ -733,6 +740,8 @@ private:
 
     // On-board mode, its files and configurations.
     void enterOnboardMode();
+    // Shows or hides the key-event selectors (KB light, side light, key config) for the shown device.
+    void showKeyEventSelectors(bool onboard);
     void leaveOnboardMode();
     // The key-function selector as either mode starts: nothing selected, the
     // Default page shown for no key.

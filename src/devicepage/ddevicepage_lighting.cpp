@@ -172,15 +172,37 @@ int DDevicePage::lightUsingIndex(int zone, int fallback) const
     return m_xmlInterface->getLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), zone);
 }
 
+// A zone holds an unsaved change while the effect it shows is not the one
+// its profile has in use; choosing the one in use again is no change. A
+// flag cleared elsewhere (saved, discarded, tab or device left) leaves no
+// zone pending.
+void DDevicePage::noteLightChoice(int zone, int ledType)
+{
+    if (m_stopPageIndexp != 1)
+        return;
+    if (!m_isLightModeChanged)
+        m_changedLightZones = 0;
+    int fallback = m_keyboardLightUsingIndex;
+    if (m_currentHidStructInfo.type == kMouseKind)
+        fallback = zone == 0 ? m_mouseAroundLightUsingIndex
+                             : zone == 1 ? m_mouseScrollLightUsingIndex : m_mouseLogoLightUsingIndex;
+    else if (zone == 1)
+        fallback = m_sideLightUsingIndex;
+    if (ledType != lightUsingIndex(zone, fallback))
+        m_changedLightZones |= 1u << zone;
+    else
+        m_changedLightZones &= ~(1u << zone);
+    m_isLightModeChanged = m_changedLightZones != 0;
+}
+
 void DDevicePage::onCurIndexChanged_Led(int selIndex)
 {
-    if (m_stopPageIndexp == 1)
-        m_isLightModeChanged = true;
     m_curLedIndex = selIndex;
     resetLedButtons();
     const int ledType = effectOfButton(m_currentHidStructInfo.type, selIndex);
     if (ledType == kNoEffect)
         return;
+    noteLightChoice(0, ledType);
     keyBoardLedType(ledType);
     markSelected(effectButton(ui, selIndex));
 }
@@ -222,12 +244,11 @@ void DDevicePage::showCustomLightEditing(bool on)
 
 void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
 {
-    if (m_stopPageIndexp == 1)
-        m_isLightModeChanged = true;
     m_curSideLedIndex = selIndex;
     resetSideLedButtons();
     if (selIndex < 0 || selIndex >= kSideButtons)
         return;
+    noteLightChoice(1, kSideEffects[selIndex]);
     keyBoardSideLedType(kSideEffects[selIndex]);
     markSelected(sideButton(ui, selIndex));
 }
@@ -248,6 +269,9 @@ void DDevicePage::onSelectKeyboardLightType(int selLedType)
         return;
     }
     showCustomLightEditing(false);
+    // One effect is drawn as chosen: the one the keyboard now runs, not also
+    // the last one clicked on this or another device.
+    resetLedButtons();
     const int id = keyboardButtonOfEffect(selLedType);
     if (id == kNoEffect)
         return;
@@ -339,13 +363,12 @@ void DDevicePage::onSetLightEffectSuccessful()
 // panel and the picture; the device already shows it, so nothing is sent.
 void DDevicePage::onLightCancelSettings(int ledSelMode)
 {
-    if (m_stopPageIndexp == 1)
-        m_isLightModeChanged = true;
     const int kind = m_currentHidStructInfo.type;
     if (ledSelMode == 0) {
         const int ledType
             = lightUsingIndex(0, kind == kMouseKind ? m_mouseAroundLightUsingIndex : m_keyboardLightUsingIndex);
         m_curLedIndex = effectButtonOf(kind, ledType);
+        noteLightChoice(0, ledType);
         resetLedButtons();
         if (kind != kKeyboardKind && kind != kMouseKind)
             return;
@@ -356,6 +379,7 @@ void DDevicePage::onLightCancelSettings(int ledSelMode)
     if (kind == kMouseKind) {
         const int ledType
             = lightUsingIndex(ledSelMode, ledSelMode == 1 ? m_mouseScrollLightUsingIndex : m_mouseLogoLightUsingIndex);
+        noteLightChoice(ledSelMode, ledType);
         m_colorWheelTool->setLedType(ledType, m_lightOpenOrClose);
         if (ledSelMode == 1)
             m_mouseLightDealMain->setScrollLightConfig(m_colorWheelTool->m_colorInfoData);
@@ -367,6 +391,7 @@ void DDevicePage::onLightCancelSettings(int ledSelMode)
         return;
     }
     const int ledType = lightUsingIndex(1, m_sideLightUsingIndex);
+    noteLightChoice(1, ledType);
     m_curSideLedIndex = sideButtonOfEffect(ledType);
     resetSideLedButtons();
     keyBoardSideLedType(ledType);

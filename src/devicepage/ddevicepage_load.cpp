@@ -173,6 +173,11 @@ void DDevicePage::setUpMousePanels()
     m_isSupportOnboard = false;
     m_selModeIndex = 0;
     m_currentKeyboardLink->m_isOnboardMode = 0;
+    // What a keyboard's on-board mode showed goes with it: a mouse has no
+    // key events and no on-board layout.
+    delete m_onboardPage;
+    m_onboardPage = nullptr;
+    showKeyEventSelectors(false);
     m_isMouseProfileLoaded = false;
     m_curMouseKeyIndex = 0;
     ui->pushButton_MousePerformance->show();

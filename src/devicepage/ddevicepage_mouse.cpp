@@ -276,7 +276,9 @@ void DDevicePage::onSelectMouseLightType(int selLightType)
 
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
-    if (m_stopPageIndexp == 1)
+    if (m_selMouseLightType == 1 || m_selMouseLightType == 2)
+        noteLightChoice(m_selMouseLightType, selIndex);
+    else if (m_stopPageIndexp == 1)
         m_isLightModeChanged = true;
     resetScrollAndLogoLedButtons();
     mouseScrollOrLogoLedType(selIndex);

@@ -285,6 +285,11 @@ void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
     if (isShowingMouse()) {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         ui->pushButton_MouseDpiConfig->setChecked(true);
+    } else if (m_selModeIndex == 1) {
+        // On-board mode has the soft keyboard only: APP mode's profile and
+        // sleep settings do not apply, and their tab is hidden.
+        ui->pushButton_SoftKeyboard->setChecked(true);
+        onCurIndexChangedOperate(2);
     } else {
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
         ui->pushButton_Performance->setChecked(true);

@@ -210,12 +210,9 @@ void DDevicePage::enterOnboardMode()
     showDefaultKeyEditor();
     const QString model = recordText(m_currentHidStructInfo.hidName);
     const bool fullOnboard = m_hidDeviceType == kFullOnboardKind;
-    ui->toolButton_KBLightAbout->setVisible(fullOnboard);
-    ui->toolButton_KeyConfigFunction->setVisible(fullOnboard);
+    showKeyEventSelectors(true);
     if (fullOnboard)
         m_keyConfigFunctionPage->setUsbAnd24GHidden(model == QLatin1String("BX459"));
-    ui->toolButton_SideLightAbout->setVisible(
-        fullOnboard && !m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
     ui->pushButton_FN->setVisible(fullOnboard);
     ui->label_LogMsg->hide();
 
@@ -254,6 +251,17 @@ void DDevicePage::enterOnboardMode()
         hidden->hide();
     ui->pushButton_SoftKeyboard->setChecked(true);
     onCurIndexChangedOperate(2);
+}
+
+// The key-event selectors belong to on-board mode on a keyboard that has
+// key events; the side light's only when it has a side light.
+void DDevicePage::showKeyEventSelectors(bool onboard)
+{
+    const bool shown = onboard && m_hidDeviceType == kFullOnboardKind && isShowingKeyboard();
+    ui->toolButton_KBLightAbout->setVisible(shown);
+    ui->toolButton_KeyConfigFunction->setVisible(shown);
+    ui->toolButton_SideLightAbout->setVisible(
+        shown && m_currentKeyboardLink && !m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
 }
 
 void DDevicePage::leaveOnboardMode()
@@ -532,8 +540,12 @@ void DDevicePage::forgetOnboardKey()
     m_selectPage = 10;
 }
 
+// The layout loses its selection, and the editor its key: after a layer is
+// rewritten (cleared, filled, restored) the editor would otherwise still show
+// the key's old function.
 void DDevicePage::updateOnboardKeyboard()
 {
+    forgetOnboardKey();
     if (!m_onboardPage)
         return;
     m_onboardPage->clearSelectKey();

@@ -156,10 +156,16 @@ void DDevicePage::onConfigCleanLayer()
 {
     qCDebug(lcDevicePage) << "------------ *** On-board [CleanLayer] *** -------------";
     bool keepFn1 = false;
-    if (m_onboardNoticeEnabled)
-        keepFn1 = userPrompt::question(this, tr("Tip"),
+    if (m_onboardNoticeEnabled) {
+        // Yes and No both clear the layer; backing out of the question (Escape, the window's close button)
+        // leaves it as it is.
+        const userPrompt::Reply reply = userPrompt::ask(this, tr("Tip"),
             isFn1Model() ? tr("Do you want to keep the FN key setting?") : tr("Do you want to keep the FN1 key setting?"),
             tr("Yes"), tr("No"));
+        if (reply == userPrompt::Reply::Cancel)
+            return;
+        keepFn1 = reply == userPrompt::Reply::Yes;
+    }
     const saveFailureWatch watch;
     const bool cleared = clearOnboardLayer(keepFn1);
     updateOnboardKeyboard();

@@ -735,12 +735,19 @@ void DDevicePage::on_pushButton_Import_clicked()
         if (!programs.contains(path))
             programs.append(path);
     }
-    const bool withoutPrograms = !programs.isEmpty()
-        && !userPrompt::question(this, tr("Tip"),
+    bool withoutPrograms = false;
+    if (!programs.isEmpty()) {
+        // No imports the profile too: backing out of the question (Escape, the window's close button) imports
+        // nothing.
+        const userPrompt::Reply reply = userPrompt::ask(this, tr("Tip"),
             tr("Keys of this profile start programs:\n%1\nImport these keys too? With No the profile is imported "
                "without them.")
                 .arg(programs.join(QLatin1Char('\n'))),
             tr("Yes"), tr("No"));
+        if (reply == userPrompt::Reply::Cancel)
+            return;
+        withoutPrograms = reply == userPrompt::Reply::No;
+    }
     if (withoutPrograms)
         qCDebug(lcDevicePage).noquote() << "profile import: without the keys that start" << programs.join(QStringLiteral(", "));
     const bool imported = m_xmlInterface->importFrom(

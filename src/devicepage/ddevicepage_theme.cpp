@@ -121,12 +121,8 @@ void DDevicePage::updataAllUI()
     if (!m_connectionText.isEmpty())
         ui->label_Mode->setText(m_connectionText);
     initButtonTexts();
-    if (m_selModeIndex == 1) {
-        ui->toolButton_KBLightAbout->show();
-        ui->toolButton_KeyConfigFunction->show();
-        if (m_currentKeyboardLink)
-            ui->toolButton_SideLightAbout->setVisible(!m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
-    }
+    if (m_selModeIndex == 1)
+        showKeyEventSelectors(true);
     if (m_oldDeviceItem) {
         ui->label_ProductName->setText(m_oldDeviceItem->m_productName);
         ui->label_DeviceName->setText(m_oldDeviceItem->m_likeName);

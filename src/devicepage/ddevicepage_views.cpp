@@ -7,6 +7,7 @@
 #include "app/ddatamanager.h"
 #include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
+#include "devicepage/dtipinfodia.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/keyboardimagepage.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -200,8 +201,15 @@ void DDevicePage::onDeviceItemPressed()
     auto *pressed = qobject_cast<DDeviceListItem *>(sender());
     if (!pressed)
         return;
-    DDeviceListItem *item = m_deviceItemMap.value(pressed->m_hidPath);
+    const QString hidPath = pressed->m_hidPath;
+    DDeviceListItem *item = m_deviceItemMap.value(hidPath);
     if (!item || item == m_oldDeviceItem || item->m_hidName == deviceListNames::kReceiver)
+        return;
+    if (!settleLightChange())
+        return;
+    // The question ran its own event loop: devices may have come or gone.
+    item = m_deviceItemMap.value(hidPath);
+    if (!item || item == m_oldDeviceItem || isOpeningLinks() || m_isOnboardDownloading)
         return;
     const int kind = item->m_type;
     setDisplayFlag(kind, false);
@@ -220,6 +228,20 @@ void DDevicePage::onDeviceItemPressed()
     on_pushButton_CloseKeyCustom_clicked();
     showDeviceLabels(item);
     setDisplayFlag(kind, true);
+}
+
+// Save sends the change to the device shown so far before the switch; a
+// save that did not go through keeps the user on that device.
+bool DDevicePage::settleLightChange()
+{
+    if (!m_isLightModeChanged)
+        return true;
+    const int answer = showTipInfoDia();
+    if (answer == DTipInfoDia::Save)
+        saveCurrentLightMode();
+    else if (answer == DTipInfoDia::Discard)
+        m_isLightModeChanged = false;
+    return !m_isLightModeChanged;
 }
 
 // Tears down the shown device's views, builds those of the given device and

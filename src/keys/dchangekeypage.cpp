@@ -63,8 +63,11 @@ void DChangeKeyPage::onSetTextToLineEdit()
 
 void DChangeKeyPage::okClicked()
 {
-    if (m_targetKeyDec == -1)
+    if (m_targetKeyDec == -1) {
+        if (hasKey())
+            explainNothingSaved(tr("Please enter a key"));
         return;
+    }
     saveKeyItem(QByteArray::number(m_targetKeyDec));
     m_targetKeyDec = -1;
 }

@@ -50,8 +50,11 @@ void DChangProfilePage::loadCustomKeyInfo()
 void DChangProfilePage::okClicked()
 {
     // Without a profile to name there is nothing to switch to.
-    if (ui->comboBox_Profile->currentIndex() < 0)
+    if (ui->comboBox_Profile->currentIndex() < 0) {
+        if (hasKey())
+            explainNothingSaved(tr("Please choose a function first"));
         return;
+    }
     saveKeyItem(QByteArray::number(ui->comboBox_Profile->currentData().toInt()));
 }
 

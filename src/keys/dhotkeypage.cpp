@@ -46,6 +46,8 @@ void DHotKeyPage::okClicked()
     const int value = m_options->checkedValue();
     if (value >= 0)
         saveCustomKeyInfo(value);
+    else if (hasKey())
+        explainNothingSaved(tr("Please choose a function first"));
 }
 
 void DHotKeyPage::saveCustomKeyInfo(int value)

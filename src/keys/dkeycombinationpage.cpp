@@ -111,8 +111,11 @@ void DKeyCombinationPage::appendName(const QString &name)
 
 void DKeyCombinationPage::okClicked()
 {
-    if (m_SpeciaKeyDec == 0 || m_NormalKeyDec == 0)
+    if (m_SpeciaKeyDec == 0 || m_NormalKeyDec == 0) {
+        if (hasKey())
+            explainNothingSaved(tr("Please enter a key"));
         return;
+    }
     saveKeyItem(joinNumberPair(m_SpeciaKeyDec, m_NormalKeyDec));
     m_SpeciaKeyDec = 0;
     m_NormalKeyDec = 0;

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFrame>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include "app/ddatamanager.h"
 #include "store/profilerecords.h"
@@ -43,12 +44,18 @@ void DKeyFunctionPage::forgetKey()
     m_profileXmlPath.clear();
 }
 
-bool DKeyFunctionPage::hasKey() const
+bool DKeyFunctionPage::hasKey()
 {
     if (m_keyDec >= 0 && !m_profileXmlPath.isEmpty())
         return true;
-    qWarning() << "no key or file handed to the key page: nothing saved";
+    explainNothingSaved(tr("Please select one Key first!"));
     return false;
+}
+
+void DKeyFunctionPage::explainNothingSaved(const QString &why)
+{
+    if (m_okClicked)
+        emit sigNothingSaved(why);
 }
 
 void DKeyFunctionPage::changAppTheme()
@@ -119,6 +126,7 @@ QString DKeyFunctionPage::textEditStyleSheet()
 
 void DKeyFunctionPage::on_pushButton_OK_clicked()
 {
+    const QScopedValueRollback<bool> clicked(m_okClicked, true);
     okClicked();
 }
 

@@ -59,6 +59,8 @@ signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
     void sigCustomKeyInfoSaveFailed(const QString &reason);
+    // OK was clicked and nothing was saved, for the reason given (a sentence for the user, translated).
+    void sigNothingSaved(const QString &why);
     void sigClickedCancel();
 
 protected slots:
@@ -88,8 +90,11 @@ protected:
     void applyOnboardMode(int mode);
     bool isOnboardMode() const { return m_onboardMode == 1; }
 
-    // A key and the file holding it were handed (and not forgotten since); logs the refusal otherwise.
-    bool hasKey() const;
+    // A key and the file holding it were handed (and not forgotten since); tells the user otherwise.
+    bool hasKey();
+    // Tells the user why OK saved nothing (sigNothingSaved). Only an OK the user clicked is answered: a
+    // choice saved as it is made (on-board mode) or a save the page starts itself stays quiet.
+    void explainNothingSaved(const QString &why);
     // Reads the key's item into info (preset to no assignment); true when it is an item of type.
     bool readKeyItem(customKeyInfo &info, KeyOperateType type) const;
     bool readKeyItem(customKeyInfo &info) const { return readKeyItem(info, m_pageType); }
@@ -116,4 +121,5 @@ private:
 
     const KeyOperateType m_pageType;
     QFrame *m_okCancelRow = nullptr;
+    bool m_okClicked = false; // while the user's OK is handled
 };

@@ -45,8 +45,11 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 
 void DKeyWithAppPage::okClicked()
 {
-    if (m_appPath.isEmpty() || !m_appFileInfo.exists())
+    if (m_appPath.isEmpty() || !m_appFileInfo.exists()) {
+        if (hasKey())
+            explainNothingSaved(tr("Please select a program first"));
         return;
+    }
     saveKeyItem(m_appPath.toUtf8());
 }
 

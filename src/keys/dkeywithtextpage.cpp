@@ -56,8 +56,11 @@ void DKeyWithTextPage::on_textEdit_keyText_textChanged()
 // function alone (the default page removes it).
 void DKeyWithTextPage::okClicked()
 {
-    if (m_keyText.isEmpty())
+    if (m_keyText.isEmpty()) {
+        if (hasKey())
+            explainNothingSaved(tr("Please enter a text first"));
         return;
+    }
     const QByteArray value = m_keyText.toUtf8();
     customKeyInfo info;
     if (readKeyItem(info) && value == info.Value)

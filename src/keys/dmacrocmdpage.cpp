@@ -134,8 +134,11 @@ int DMacroCmdPage::repeatCount() const
 void DMacroCmdPage::okClicked()
 {
     const int playType = m_playTypes->checkedValue();
-    if (playType < 0)
+    if (playType < 0) {
+        if (hasKey())
+            explainNothingSaved(tr("Please choose a function first"));
         return;
+    }
     // A key without a binding takes the macro the page shows.
     int macroIndex = m_macroIndex;
     if (macroIndex == 0 && ui->comboBox_Macro->currentIndex() >= 0)
@@ -145,8 +148,12 @@ void DMacroCmdPage::okClicked()
 
 bool DMacroCmdPage::saveCustomKeyInfo(int repeatNum, int playType, int macroIndex)
 {
-    if (macroIndex <= 0)
+    if (macroIndex <= 0) {
+        if (hasKey())
+            explainNothingSaved(ui->comboBox_Macro->count() == 0 ? tr("Please add a macro on the MACRO page first")
+                                                                 : tr("Please select a macro first"));
         return false;
+    }
     m_macroIndex = macroIndex;
     const QByteArray index = QByteArray::number(macroIndex);
     const QByteArray profile = QByteArray::number(m_profileIndex);

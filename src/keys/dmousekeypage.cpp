@@ -55,6 +55,8 @@ void DMouseKeyPage::okClicked()
     const int value = m_options->checkedValue();
     if (value >= 0)
         saveCustomKeyInfo(value);
+    else if (hasKey())
+        explainNothingSaved(tr("Please choose a function first"));
 }
 
 void DMouseKeyPage::saveCustomKeyInfo(int value)

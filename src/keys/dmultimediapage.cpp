@@ -61,6 +61,8 @@ void DMultimediaPage::okClicked()
     const int value = m_options->checkedValue();
     if (value >= 0)
         saveCustomKeyInfo(value);
+    else if (hasKey())
+        explainNothingSaved(tr("Please choose a function first"));
 }
 
 void DMultimediaPage::saveCustomKeyInfo(int value)

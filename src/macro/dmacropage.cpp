@@ -112,9 +112,15 @@ void DMacroPage::refreshMacroPage()
     ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
     ui->pushButton_MoveUp->setToolTip(tr("Up"));
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
-    if (!m_curMacroName.isEmpty() && m_xmlInterface
-        && m_xmlInterface->findElement(m_macroXmlPath.constData(), m_curMacroIndex.toLatin1().constData()))
-        onMacroItemMouseClicked(m_curMacroIndex, m_curMacroName);
+    if (m_curMacroName.isEmpty() || !m_xmlInterface
+        || !m_xmlInterface->findElement(m_macroXmlPath.constData(), m_curMacroIndex.toLatin1().constData()))
+        return;
+    // The macro is shown again in the new language; the event chosen stays
+    // chosen, with the values the file holds for it.
+    const int selected = m_isEventSelected && m_selectCatchItem ? m_catchListLayout->indexOf(m_selectCatchItem) : -1;
+    onMacroItemMouseClicked(m_curMacroIndex, m_curMacroName);
+    if (DCatchKeyAndMouseItem *row = selected >= 0 ? rowAt(selected) : nullptr)
+        selectEvent(row, row->delay(), row->type(), row->codeName(), row->operateExplain());
 }
 
 void DMacroPage::startOrStopRecordMacro()
@@ -311,7 +317,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         m_selectEventIndex = 0;
         m_curMacroItem = item;
     }
-    m_isEventSelected = false;
+    clearEventProperty();
     m_curMacroIndex = strMacroIndex;
     m_curMacroName = strMacroName;
     m_recordMacroListDownOperateNum = 0;
@@ -366,9 +372,28 @@ void DMacroPage::onKeyOrMouseEventClick(
     QString delay, QString type, QString keyCode, QString codeName, QString operateExplain)
 {
     Q_UNUSED(keyCode)
-    auto *clicked = qobject_cast<DCatchKeyAndMouseItem *>(sender());
-    if (!clicked)
-        return;
+    if (auto *clicked = qobject_cast<DCatchKeyAndMouseItem *>(sender()))
+        selectEvent(clicked, delay, type, codeName, operateExplain);
+}
+
+// The Property box shows the event chosen, and only while one is: a box
+// left filled after the selection went would show another macro's event.
+void DMacroPage::clearEventProperty()
+{
+    m_isEventSelected = false;
+    m_selectCatchItem = nullptr;
+    m_selectMark.clear();
+    ui->lineEdit_DelayNum->clear();
+    ui->lineEdit_PressKey->clear();
+    m_pressKeyName.clear();
+    m_pressKeyDec = -1;
+    ui->radioButton_KeyboardEvent->setChecked(true);
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+}
+
+void DMacroPage::selectEvent(DCatchKeyAndMouseItem *clicked, const QString &delay, const QString &type,
+    const QString &codeName, const QString &operateExplain)
+{
     ui->lineEdit_PressKey->clear();
     m_selectCatchItem = clicked;
     const bool down = operateExplain.contains(QLatin1String("down"));

@@ -113,6 +113,10 @@ private:
     void clearRows();
     DCatchKeyAndMouseItem *addRow(const macroEventInfo &event);
     void showNotice(const QString &text);
+    // The Property box: the chosen event's values, or empty with no event chosen.
+    void selectEvent(DCatchKeyAndMouseItem *row, const QString &delay, const QString &type, const QString &codeName,
+        const QString &operateExplain);
+    void clearEventProperty();
     static QString failedText(const saveFailureWatch &watch);
 
     // Macro list and macro files.

@@ -280,7 +280,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
         row->setItemSelected(false);
     if (rowCount() == 0)
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-    m_isEventSelected = false;
+    clearEventProperty();
     emitMacroListHaveChanged();
 }
 

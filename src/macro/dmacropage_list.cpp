@@ -64,7 +64,7 @@ void DMacroPage::forgetShownMacro()
     m_curMacroItem = nullptr;
     m_curMacroIndex.clear();
     m_curMacroName.clear();
-    m_isEventSelected = false;
+    clearEventProperty();
     m_selectEventIndex = 0;
     m_recordMacroListDownOperateNum = 0;
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
@@ -195,7 +195,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         return;
     }
     clearRows();
-    m_isEventSelected = false;
+    clearEventProperty();
     m_recordMacroListDownOperateNum = 0;
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     showNotice(tr("Clear record macro successful"));

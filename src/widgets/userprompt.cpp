@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -21,10 +22,36 @@ QString startIn(const QString &folder)
     return folder.isEmpty() ? desktopFolder() : folder;
 }
 
-bool askWithMessageBox(
+// The toolkit's box takes Escape and the window's close button for its No button; this one tells them apart,
+// so that backing out of a question never counts as an answer.
+class questionBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+    bool backedOut() const { return m_backedOut; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!event->matches(QKeySequence::Cancel))
+            return QMessageBox::keyPressEvent(event);
+        m_backedOut = true;
+        reject();
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        m_backedOut = true;
+        QDialog::closeEvent(event);
+    }
+
+private:
+    bool m_backedOut = false;
+};
+
+Reply askWithMessageBox(
     QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    questionBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     // Questions name files, profiles and programs: never read as markup.
     box.setTextFormat(Qt::PlainText);
     if (!yesText.isEmpty())
@@ -32,7 +59,17 @@ bool askWithMessageBox(
     if (!noText.isEmpty())
         box.button(QMessageBox::No)->setText(noText);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    box.exec();
+    if (box.backedOut() || !box.clickedButton())
+        return Reply::Cancel;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? Reply::Yes : Reply::No;
+}
+
+Reply replyOf(const Answer &answer)
+{
+    if (answer.cancelled)
+        return Reply::Cancel;
+    return answer.yes ? Reply::Yes : Reply::No;
 }
 
 } // namespace
@@ -69,8 +106,13 @@ QString existingDirectory(QWidget *parent, const QString &title, const QString &
 
 bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
 {
+    return ask(parent, title, text, yesText, noText) == Reply::Yes;
+}
+
+Reply ask(QWidget *parent, const QString &title, const QString &text, const QString &yesText, const QString &noText)
+{
     if (installed())
-        return installed()({ Kind::Question, title, QString(), text }).yes;
+        return replyOf(installed()({ Kind::Question, title, QString(), text }));
     return askWithMessageBox(parent, title, text, yesText, noText);
 }
 
@@ -100,7 +142,12 @@ void userPromptScript::answerPath(const QString &path)
 
 void userPromptScript::answerYes(bool yes)
 {
-    m_yes.append(yes);
+    m_replies.append(yes ? userPrompt::Reply::Yes : userPrompt::Reply::No);
+}
+
+void userPromptScript::answerCancel()
+{
+    m_replies.append(userPrompt::Reply::Cancel);
 }
 
 void userPromptScript::answerWith(userPrompt::Answerer fn)
@@ -123,8 +170,11 @@ userPrompt::Answer userPromptScript::next(const userPrompt::Request &request)
         return m_fn(request);
     userPrompt::Answer answer;
     if (request.kind == userPrompt::Kind::Question) {
-        if (!m_yes.isEmpty())
-            answer.yes = m_yes.takeFirst();
+        if (!m_replies.isEmpty()) {
+            const userPrompt::Reply reply = m_replies.takeFirst();
+            answer.yes = reply == userPrompt::Reply::Yes;
+            answer.cancelled = reply == userPrompt::Reply::Cancel;
+        }
     } else if (!m_paths.isEmpty()) {
         answer.path = m_paths.takeFirst();
     }

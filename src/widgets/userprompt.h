@@ -14,12 +14,13 @@ class QWidget;
 // cancels. GUI thread only.
 //
 // How a test answers: while a userPromptScript lives, no dialog is shown; every prompt is recorded in asked()
-// and takes the script's next queued answer of its sort (a path for the file and folder prompts, Yes/No for a
-// question). A prompt with no answer left is cancelled: an empty path, or No.
+// and takes the script's next queued answer of its sort (a path for the file and folder prompts, Yes/No or a
+// cancel for a question). A prompt with no answer left is cancelled: an empty path, or No.
 //
 //     userPromptScript prompts;
 //     prompts.answerPath(folder.path()); // the next file or folder prompt picks this
 //     prompts.answerYes(false);          // the next question is answered No
+//     prompts.answerCancel();            // the one after is closed with Escape
 //     ... press the page's button ...
 //     QCOMPARE(prompts.asked().size(), 2);
 //     QCOMPARE(prompts.asked().first().kind, userPrompt::Kind::ExistingDirectory);
@@ -41,7 +42,12 @@ struct Answer
 {
     QString path;
     bool yes = false;
+    // The question was closed (Escape, the window's close button) rather than answered.
+    bool cancelled = false;
 };
+
+// How a question that also lets the user back out was left.
+enum class Reply { Yes, No, Cancel };
 
 using Answerer = std::function<Answer(const Request &)>;
 
@@ -57,8 +63,12 @@ QString saveFile(
 // An existing folder; empty when cancelled.
 QString existingDirectory(QWidget *parent, const QString &title, const QString &folder = QString());
 // A question with the buttons Yes (the default) and No, captioned by the page when it wants its own words;
-// true for Yes. Closing the box answers No.
+// true for Yes. Closing the box answers No: for questions where only Yes goes on.
 bool question(QWidget *parent, const QString &title, const QString &text, const QString &yesText = QString(),
+    const QString &noText = QString());
+// The same box for questions where No also goes on (and writes): Escape and the window's close button give
+// Cancel, after which the caller changes nothing.
+Reply ask(QWidget *parent, const QString &title, const QString &text, const QString &yesText = QString(),
     const QString &noText = QString());
 
 // Puts answerer in place of the dialogs (an empty one brings the dialogs back); returns the one it replaces.
@@ -77,6 +87,8 @@ public:
 
     void answerPath(const QString &path);
     void answerYes(bool yes);
+    // The next question is closed without an answer: Cancel, or No for a question().
+    void answerCancel();
     // Answers every later prompt with fn; the queued answers are then not used.
     void answerWith(userPrompt::Answerer fn);
 
@@ -91,6 +103,6 @@ private:
     userPrompt::Answerer m_previous;
     userPrompt::Answerer m_fn;
     QList<QString> m_paths;
-    QList<bool> m_yes;
+    QList<userPrompt::Reply> m_replies;
     QList<userPrompt::Request> m_asked;
 };
