@@ -830,14 +830,15 @@ void tst_TransactionRecovery::oneStartReadsBoundedWork()
     const QString outside = dir.path() + "/outside";
     QVERIFY(QDir().mkpath(root) && QDir().mkpath(outside));
     constexpr int kJournals = 40;
+    // Named as older versions named them, after process numbers that no
+    // process has.
     QString reason;
     for (int i = 0; i < kJournals; ++i) {
         const QString made = root + QStringLiteral("/made%1.xml").arg(i);
         QVERIFY(writeBytes(made, "made\n"));
         transactionJournal::Entry entry;
         entry.path = made;
-        QVERIFY(transactionJournal::write(journalOf(root, QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0'))),
-            { entry }, &reason));
+        QVERIFY(transactionJournal::write(journalOf(root, QString::number(2100000000 + i)), { entry }, &reason));
     }
     std::vector<transactionJournal::Entry> hostile;
     for (int i = 0; i < 3000; ++i) {
@@ -845,7 +846,7 @@ void tst_TransactionRecovery::oneStartReadsBoundedWork()
         entry.path = outside + QStringLiteral("/victim%1.xml").arg(i);
         hostile.push_back(entry);
     }
-    QVERIFY(transactionJournal::write(journalOf(root, "b000"), hostile, &reason));
+    QVERIFY(transactionJournal::write(journalOf(root, "2100000999"), hostile, &reason));
 
     setStoreLogSink(collectStoreLine);
     g_storeLines.clear();
@@ -860,8 +861,8 @@ void tst_TransactionRecovery::oneStartReadsBoundedWork()
     QCOMPARE(first + second, kJournals);
     QVERIFY2(firstLines.size() <= first + 2, qPrintable(firstLines.join('\n')));
     QVERIFY2(secondLines.size() <= second + 2, qPrintable(QString::number(secondLines.size())));
-    QCOMPARE(unfinished, QStringList { journalOf(root, "b000") });
-    QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList { ".zevrin-transaction.b000.0" });
+    QCOMPARE(unfinished, QStringList { journalOf(root, "2100000999") });
+    QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList { ".zevrin-transaction.2100000999.0" });
 }
 
 // The run of namesTakenAreNeverReused: its first journal and undo link names

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,11 +42,20 @@ bool startDetachedProcess(const QString &program, const QString &argument)
     return QProcess::startDetached(program, QStringList { argument });
 }
 
+// Opened without following a link: a link at the log's name would send the
+// lines to whatever file it names.
 void writeDebugLog(const QString &text)
 {
-    QFile file("KaltrosenDebug.log");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const int fd = ::open("KaltrosenDebug.log", O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return;
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     QTextStream stream(&file);
     stream << text << '\n';
 }

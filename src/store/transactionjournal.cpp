@@ -38,10 +38,10 @@ const char kRunLockPrefix[] = ".zevrin-run.";
 constexpr qint64 kMaxJournalBytes = 2 * 1024 * 1024;
 constexpr int kMaxEntries = 4096;
 constexpr int kMaxJournals = 32;
-// The folders the data folder reaches (device folders may be links to
-// another disk): bounded in count and depth.
+// The folders the data folder reaches (device folders, two levels down, may
+// be links to another disk): bounded in count and depth.
 constexpr int kMaxFolders = 4096;
-constexpr int kMaxDepth = 8;
+constexpr int kMaxDepth = 4;
 // Undo links looked at per start.
 constexpr int kMaxUndoLinks = 4096;
 // Lines of detail per journal before its summary.
@@ -180,9 +180,11 @@ private:
 };
 
 // Every folder the data folder reaches, by its canonical path: its own
-// folders and those its links lead to (a device folder on another disk).
+// folders and those its links lead to (a device folder on another disk),
+// where they belong to this user.
 QSet<QString> reachableFolders(const QString &root)
 {
+    const uid_t self = ::geteuid();
     QSet<QString> folders { root };
     QStringList level { root };
     for (int depth = 0; depth < kMaxDepth && !level.isEmpty() && folders.size() < kMaxFolders; ++depth) {
@@ -192,7 +194,9 @@ QSet<QString> reachableFolders(const QString &root)
                 = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
             for (const QFileInfo &child : children) {
                 const QString canonical = child.canonicalFilePath();
-                if (canonical.isEmpty() || canonical == QLatin1String("/") || folders.contains(canonical))
+                struct stat info {};
+                if (canonical.isEmpty() || canonical == QLatin1String("/") || folders.contains(canonical)
+                    || !lstatOf(canonical, &info) || !S_ISDIR(info.st_mode) || info.st_uid != self)
                     continue;
                 if (folders.size() >= kMaxFolders)
                     break;
