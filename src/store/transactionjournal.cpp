@@ -355,8 +355,11 @@ void undo(const QSet<QString> &folders, const transactionJournal::Entry &entry, 
         }
         return;
     case Kind::InMemory:
-        // Nothing on the disk can put it back; the user is told which file.
-        tally->fail(entry.path, QStringLiteral("may hold what it wrote: its old version was not kept on the disk"));
+        // Kept only where the file system has no hard links: no start can
+        // ever put it back, so a journal kept for it would hold the file for
+        // good. The day log names it.
+        ++tally->done;
+        tally->note(QStringLiteral("%1 may hold what it wrote: its old version was not kept on the disk").arg(entry.path));
         return;
     case Kind::Replaced:
         break;
