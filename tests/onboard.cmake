@@ -10,6 +10,12 @@ set_target_properties(tst_onboardconfig PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJEC
 # clearing layers, the FN1 key and the factory restore on emulated keyboards.
 zevrin_add_test(tst_onboardoperations tst_onboardoperations.cpp hidtestsupport.h)
 set_target_properties(tst_onboardoperations PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/src/devicepage)
+# Its operations killed before each file change, one copy of the process per
+# kill: long, so run on their own.
+add_test(NAME tst_onboardoperations_kills COMMAND tst_onboardoperations killedOperationIsUndoneAtNextStart)
+set_tests_properties(tst_onboardoperations_kills PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEVRIN_RESOURCES=${ZEVRIN_RESOURCES_DIR};ZEVRIN_RUN_KILL_TESTS=1"
+    TIMEOUT 900)
 
 # A download to an on-board keyboard without widgets: entries, reports, plan and run.
 zevrin_add_layer_test(tst_onboarddownload tst_onboarddownload.cpp)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ class tst_InstanceFolder : public QObject
 private slots:
     void onlyAPrivateFolderOfOurOwnIsUsed_data();
     void onlyAPrivateFolderOfOurOwnIsUsed();
+    void debugLogNeverFollowsALink();
 };
 
 void tst_InstanceFolder::onlyAPrivateFolderOfOurOwnIsUsed_data()
@@ -154,6 +156,31 @@ void tst_InstanceFolder::onlyAPrivateFolderOfOurOwnIsUsed()
         QCOMPARE(tempAfter.st_mode, tempBefore.st_mode);
         QCOMPARE(tempAfter.st_uid, tempBefore.st_uid);
     }
+}
+
+// The debug log is appended to in the working folder: a link at its name
+// (to a file of the user's elsewhere) gets nothing, a plain file the line.
+void tst_InstanceFolder::debugLogNeverFollowsALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("work"));
+    const QString outside = dir.path() + "/elsewhere.txt";
+    QFile target(outside);
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("mine\n") == 5);
+    target.close();
+    QVERIFY(QFile::link(outside, dir.path() + "/work/KaltrosenDebug.log"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path() + "/work"));
+    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    writeDebugLog("through the link");
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("mine\n"));
+    target.close();
+    QVERIFY(QFile::remove("KaltrosenDebug.log"));
+    writeDebugLog("plain");
+    QFile log("KaltrosenDebug.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("plain\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceFolder)

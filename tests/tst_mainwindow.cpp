@@ -12,6 +12,8 @@
 #include "mainwindow/dloginwidget.h"
 #include "mainwindow/dmainwidget.h"
 #include "mainwindow/framelessgeometry.h"
+#include "store/safefile.h"
+#include "store/transactionjournal.h"
 #include "store/unreadablefiles.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
@@ -96,6 +98,7 @@ private slots:
     void quitEndsInOrder();
     void quitDuringLinkWaitFollowsIt();
     void unreadableFilesAreToldOnce();
+    void operationNotUndoneIsToldOnScreen();
 
 private:
     static bool invoke(QObject *object, const char *slot, QGenericArgument a = QGenericArgument(),
@@ -911,4 +914,42 @@ void tst_MainWindow::splashMakesItsFormOnlyWhenShown()
 }
 
 QTEST_MAIN(tst_MainWindow)
+// An interrupted operation that the start cannot undo (here its old version
+// is not that file's own) is told on screen, with its record; the file it
+// names stays as it is, and the program does not save over it.
+void tst_MainWindow::operationNotUndoneIsToldOnScreen()
+{
+    DDataManager *data = DDataManager::instance();
+    const QString folder = data->m_appDataDir;
+    const QString macroPath = data->m_userConfigDir + "/zevrinMacro.xml";
+    QVERIFY(QDir().mkpath(data->m_userConfigDir));
+    const QString journal = folder + "/.zevrin-transaction.1.0";
+    const QString notOwn = folder + "/UserConfig/other.xml";
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(journal);
+        QFile::remove(notOwn);
+        QFile::remove(macroPath);
+        transactionJournal::recover(folder);
+    });
+    QVERIFY(safeFile::write(macroPath, QByteArray("<?xml version=\"1.0\" ?>\n<Parameters />\n")));
+    QVERIFY(safeFile::write(notOwn, QByteArray("other\n")));
+    transactionJournal::Entry entry;
+    entry.kind = transactionJournal::Entry::Kind::Replaced;
+    entry.path = transactionJournal::canonicalPath(macroPath);
+    entry.link = transactionJournal::canonicalPath(notOwn);
+    QString reason;
+    QVERIFY2(transactionJournal::write(journal, { entry }, &reason), qPrintable(reason));
+
+    EmulatorScope emulator;
+    DMainWidget window;
+    QTRY_VERIFY(window.findChild<QMessageBox *>("unfinishedOperationsNotice"));
+    auto *notice = window.findChild<QMessageBox *>("unfinishedOperationsNotice");
+    QVERIFY2(notice->text().contains(QDir::toNativeSeparators(transactionJournal::canonicalPath(journal))),
+        qPrintable(notice->text()));
+    QVERIFY(!notice->isModal());
+    QVERIFY(QFile::exists(journal));
+    QVERIFY(!safeFile::write(macroPath, QByteArray("<Parameters />\n"), &reason));
+    notice->close();
+}
+
 #include "tst_mainwindow.moc"

@@ -2,6 +2,7 @@
 // emulated keyboards: creating, exporting, importing, deleting and renaming
 // configurations through the menus, clearing a layer, placing the FN1 key
 // and the factory restore, down to the keyboard.
+#include "app/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "hid/mainhidinterface.h"
 #include "fulldisktestsupport.h"
@@ -13,6 +14,7 @@
 #include "onboard/donboardpage.h"
 #include "onboard/onboardprofilemenutoolwidget.h"
 #include "store/safefile.h"
+#include "store/transactionjournal.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "ui_ddevicepage.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -33,6 +36,11 @@
 
 #include <functional>
 #include <memory>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 using Device = std::shared_ptr<EmulatedDevice>;
@@ -113,6 +121,8 @@ private slots:
     void factoryRestoreNeedsChannel();
     void fillingDiskLeavesNoHalfOperation_data();
     void fillingDiskLeavesNoHalfOperation();
+    void killedOperationIsUndoneAtNextStart_data();
+    void killedOperationIsUndoneAtNextStart();
 
 private:
     void layOut(const QStringList &indices);
@@ -982,6 +992,110 @@ void tst_OnboardOperations::fillingDiskLeavesNoHalfOperation()
     }
     QVERIFY(allFiles() != before);
     QCOMPARE(folderEntries(), entries);
+}
+
+namespace {
+// The file change (counted where a save is about to replace its file) before
+// which the operation's process is killed.
+int g_changesBeforeKill = 0;
+bool killBeforeChange(const QString &, QString *)
+{
+    if (g_changesBeforeKill-- == 0)
+        ::kill(::getpid(), SIGKILL);
+    return true;
+}
+} // namespace
+
+void tst_OnboardOperations::killedOperationIsUndoneAtNextStart_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("linked"); // the device folder was moved elsewhere and linked back
+    for (const bool linked : { false, true }) {
+        for (const char *operation : { "create", "import", "delete", "restore", "clear layer", "fast config",
+                 "FN1 key", "factory restore" })
+            QTest::addRow("%s%s", operation, linked ? ", device folder linked back" : "") << operation << linked;
+    }
+}
+
+// The operation runs in a copy of this process that is killed before its
+// first file change, then before its second, and so on until it ends
+// without reaching the kill; after each kill before its commit the next
+// start's recovery leaves every on-board file byte for byte as it was,
+// nothing beside them, and no journal; after it, the operation stands.
+void tst_OnboardOperations::killedOperationIsUndoneAtNextStart()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, linked);
+    // Long (a copy of this process per file change): ctest runs it on its
+    // own, as tst_onboardoperations_kills.
+    if (!qEnvironmentVariableIsSet("ZEVRIN_RUN_KILL_TESTS"))
+        QSKIP("run as tst_onboardoperations_kills");
+    if (operation == "factory restore") {
+        show(m_bx352);
+        removeOnboardFiles();
+        enter();
+    } else {
+        layOut({ "1", "2" });
+    }
+    for (int n = 0; n < 3; ++n)
+        QVERIFY(m_store->replaceCustomKeyInfo(layer(n).constData(), "1", "4", "A", "0", "1", "1", "5"));
+    userPromptScript prompts;
+    QString importFile;
+    if (operation == "import") {
+        prompts.answerPath(m_desk.path());
+        choose(0, "label_Export");
+        const QStringList exported = QDir(m_desk.path()).entryList({ "*.xml" }, QDir::Files);
+        QCOMPARE(exported.size(), 1);
+        importFile = m_desk.filePath(exported.first());
+    }
+    const QString device = folder();
+    QTemporaryDir elsewhere;
+    if (linked) {
+        QVERIFY(QDir().rename(device, elsewhere.path() + "/moved"));
+        QVERIFY(QFile::link(elsewhere.path() + "/moved", device));
+    }
+    const auto unlink = qScopeGuard([&] {
+        if (linked && QFileInfo(device).isSymLink()) {
+            QFile::remove(device);
+            QDir().rename(elsewhere.path() + "/moved", device);
+        }
+    });
+    const QString data = DDataManager::instance()->m_appDataDir;
+    const QList<QByteArray> before = allFiles();
+    const QStringList entries = folderEntries();
+    const QStringList journalName { ".zevrin-transaction.*" };
+    for (int change = 0;; ++change) {
+        QVERIFY2(change < 100, "the operation never ended");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60); // a copy that waits for a thread it does not have ends all the same
+            transactionJournal::setFolder(data);
+            g_changesBeforeKill = change;
+            safeFile::setCommitHookForTests(&killBeforeChange);
+            run(operation, prompts, importFile);
+            ::_exit(QTest::currentTestFailed() ? 3 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            break;
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+        if (QDir(data).entryList(journalName, QDir::Files | QDir::Hidden).isEmpty()) {
+            // Killed after the operation committed, at a save of its own
+            // (the page selecting what was made): the operation stands whole.
+            QCOMPARE(transactionJournal::recover(data), 0);
+            QVERIFY(allFiles() != before);
+            QCOMPARE(folderEntries(), entries);
+            break;
+        }
+        QStringList unfinished;
+        QCOMPARE(transactionJournal::recover(data, &unfinished), 1);
+        QCOMPARE(unfinished, QStringList());
+        QCOMPARE(allFiles(), before);
+        QCOMPARE(folderEntries(), entries);
+        QCOMPARE(QDir(data).entryList(journalName, QDir::Files | QDir::Hidden), QStringList());
+    }
+    QVERIFY(allFiles() != before);
 }
 
 QTEST_MAIN(tst_OnboardOperations)

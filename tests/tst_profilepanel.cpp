@@ -223,6 +223,7 @@ private slots:
     void import();
     void exportReplacesOnlyWhenAgreed();
     void exportNameStaysInFolder();
+    void exportNeverWritesThroughAPlantedName();
     void deleteProfile_data();
     void deleteProfile();
     void okName_data();
@@ -505,6 +506,32 @@ void tst_ProfilePanel::exportNameStaysInFolder()
     QCOMPARE(files.size(), 1);
     QVERIFY(!files.first().contains(".."));
     QCOMPARE(QDir(panel.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {});
+}
+
+// The export is written beside its target under a name it makes afresh: a
+// link put in the chosen folder under the name a run of this number would
+// have used is not written through, and the file it names stays as it was.
+void tst_ProfilePanel::exportNeverWritesThroughAPlantedName()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Game" } }, 1));
+    panel.open();
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim.xml");
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine\n") == 5);
+    file.close();
+    const QString planted
+        = panel.folder.filePath(QStringLiteral(".Game.xml.%1.part").arg(QCoreApplication::applicationPid()));
+    QVERIFY(QFile::link(victim, planted));
+    panel.prompts.answerPath(panel.folder.path());
+    panel.row("2")->onProfileExport();
+    QCOMPARE(panel.toast(), QString("Export profile successful"));
+    QCOMPARE(fileBytes(victim), QByteArray("mine\n"));
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QCOMPARE(QDir(panel.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        (QStringList { planted.mid(panel.folder.path().size() + 1), "Game.xml" }));
 }
 
 void tst_ProfilePanel::deleteProfile_data()

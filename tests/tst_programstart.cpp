@@ -37,6 +37,7 @@ private slots:
     void otherRuntimeFolderRunsItsOwn();
     void foreignInstanceFolderIsPassedOver_data();
     void foreignInstanceFolderIsPassedOver();
+    void staleLockNamingThisStartsNumber();
     void startLanguage_data();
     void startLanguage();
     void emulatedDevicesEndToEnd();
@@ -399,6 +400,33 @@ void tst_ProgramStart::foreignInstanceFolderIsPassedOver()
     QVERIFY(QFileInfo::exists(home.path() + "/.cache/" + ownName + "/" + exeName));
     QVERIFY(!trap.waitForNewConnection(0));
     QVERIFY(!trap.hasPendingConnections());
+    program.kill();
+    program.waitForFinished();
+}
+
+// After a reboot a start often gets the number of the run that was killed,
+// whose lock file stays where the runtime folder survives. That file names
+// this very number and program; nobody holds the lock, so the start runs.
+// The start runs as the first process of a private pid namespace (number 1,
+// which the lock file names).
+void tst_ProgramStart::staleLockNamingThisStartsNumber()
+{
+    if (::geteuid() != 0)
+        QSKIP("a private pid namespace needs root");
+    const QStringList inNamespace { "unshare", "--pid", "--fork", "--mount-proc", "--kill-child" };
+    if (QProcess::execute(inNamespace.first(), inNamespace.mid(1) + QStringList { "true" }) != 0)
+        QSKIP("no private pid namespace here");
+    const QByteArray exeName = QFile::encodeName(QFileInfo(testsupport::programPath()).fileName());
+    QFile lock(socketPath() + ".lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.write("1\n" + exeName + "\n" + QSysInfo::machineHostName().toUtf8() + "\n") > 0);
+    lock.close();
+    m_runAs = inNamespace;
+    QProcess program;
+    start(program);
+    QByteArray output;
+    QVERIFY2(waitOutput(program, output, "listening as the first instance"), output.constData());
+    QVERIFY(!output.contains("does not answer"));
     program.kill();
     program.waitForFinished();
 }

@@ -16,11 +16,13 @@
 #include "linktestsupport.h"
 #include "macrotestsupport.h"
 #include "store/safefile.h"
+#include "store/transactionjournal.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/cbnotice.h"
 #include "widgets/userprompt.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace fulldisktest;
 
@@ -44,6 +51,8 @@ private slots:
     void addMacroTellsWhyItWasNotSaved();
     void profileThatCannotBeCreatedIsTold_data();
     void profileThatCannotBeCreatedIsTold();
+    void firstProfileKilledBeforeEachChange_data();
+    void firstProfileKilledBeforeEachChange();
     void refusedOnboardRemapShowsStoredKey();
     void profileAddOnAFillingDiskAddsNothing_data();
     void profileAddOnAFillingDiskAddsNothing();
@@ -185,6 +194,104 @@ void tst_SaveFailures::profileThatCannotBeCreatedIsTold()
     QVERIFY2(page.m_notice->text().startsWith("The device's profile could not be created: "),
         qPrintable(page.m_notice->text()));
     QVERIFY2(page.m_notice->text().endsWith(reason), qPrintable(page.m_notice->text()));
+}
+
+namespace {
+// The file change (counted where a save is about to replace its file)
+// before which the process is killed.
+int g_changesBeforeKill = 0;
+bool killBeforeChange(const QString &, QString *)
+{
+    if (g_changesBeforeKill-- == 0)
+        ::kill(::getpid(), SIGKILL);
+    return true;
+}
+
+// The files below folder, links followed, with their bytes.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), storetest::readBytes(path));
+    }
+    return files;
+}
+} // namespace
+
+void tst_SaveFailures::firstProfileKilledBeforeEachChange_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("model");
+    for (const char *layout : { "plain data folder", "data folder behind a link", "device folder linked back" }) {
+        QTest::addRow("keyboard, %s", layout) << layout << "BX415";
+        QTest::addRow("mouse, %s", layout) << layout << "BX410";
+    }
+}
+
+// A device's first profile is made by many saves of one new file. The
+// process is killed before each of them in turn: the next start removes the
+// half-made file (a shell without the profile would pass for the device's
+// profile from then on), and leaves no journal or old version behind. The
+// data folder is plain, reached through a link, or has the model's folder
+// moved elsewhere and linked back.
+void tst_SaveFailures::firstProfileKilledBeforeEachChange()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, model);
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real");
+    QVERIFY(QDir().mkpath(real));
+    if (layout == "device folder linked back") {
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere/" + model)));
+        QVERIFY(QFile::link(dir.filePath("elsewhere/" + model), real + "/" + model));
+    }
+    QString root = real;
+    if (layout == "data folder behind a link") {
+        root = dir.filePath("home-link");
+        QVERIFY(QFile::link(real, root));
+    }
+    QVERIFY(storetest::writeBytes(root + "/zevrinMacro.xml", "macros\n"));
+    const QString path = root + "/" + model + "/0123456789ABCDEF/zevrinProFile.xml";
+    const QMap<QString, QByteArray> before = filesBelow(real);
+    // One page for every try; each runs in a copy of this process.
+    DDevicePage page;
+    xmlInterface store;
+    page.m_xmlInterface = &store;
+    page.m_profileXmlPath = QFile::encodeName(path);
+    qstrncpy(page.m_currentHidStructInfo.hidName, model.toLatin1().constData(),
+        sizeof page.m_currentHidStructInfo.hidName);
+    page.m_currentHidStructInfo.type = model == "BX410" ? 1 : 0;
+    int change = 0;
+    // Killed before each of the first changes, then at ever wider steps up
+    // to the end.
+    for (;; change = nextSavesThatFit(change)) {
+        QVERIFY2(change < 500, "the profile was never made");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60);
+            transactionJournal::setFolder(root);
+            g_changesBeforeKill = change;
+            safeFile::setCommitHookForTests(&killBeforeChange);
+            ::_exit(page.createDeviceProfile(QFileInfo(path)) ? 0 : 2);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            QCOMPARE(WEXITSTATUS(status), 0);
+            break;
+        }
+        QVERIFY2(WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+        QCOMPARE(transactionJournal::recover(root), 1);
+        QCOMPARE(filesBelow(real), before);
+    }
+    QVERIFY(change > 1);
+    QCOMPARE(transactionJournal::recover(root), 0);
+    indexNameList list;
+    xmlInterface reader;
+    reader.getProfileList(QFile::encodeName(path).constData(), list);
+    QCOMPARE(list.size(), 1);
 }
 
 // On-board, a picked key is saved at once; when that save is refused the

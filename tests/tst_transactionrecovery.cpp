@@ -9,6 +9,10 @@
 #include <cstring>
 #include <ctime>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +20,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
+
+#include "store/storelog.h"
 
 using namespace storetest;
 
@@ -45,9 +51,16 @@ pid_t endedProcess()
     return child;
 }
 
-QString journalOf(const QString &folder, qint64 pid)
+QString journalOf(const QString &folder, const QString &run)
 {
-    return folder + QStringLiteral("/.zevrin-transaction.%1.0").arg(pid);
+    return folder + QStringLiteral("/.zevrin-transaction.%1.0").arg(run);
+}
+
+// The run name of a process that has ended (its journals name it by its
+// process number, as older versions did; no lock of that name is held).
+QString endedRun()
+{
+    return QString::number(endedProcess());
 }
 
 // The step of a save or of its end at which a child kills itself, and how
@@ -59,6 +72,135 @@ void killAtStep(fileTransaction::Step step)
 {
     if (step == g_killStep && --g_killPassage == 0)
         ::kill(::getpid(), SIGKILL);
+}
+
+// The Nth file change (counted where a save is about to replace its file)
+// at which a child kills itself.
+int g_killAtChange = 0;
+
+bool killBeforeChange(const QString &, QString *)
+{
+    if (--g_killAtChange == 0)
+        ::kill(::getpid(), SIGKILL);
+    return true;
+}
+
+// A process of a private pid namespace, forked so that it gets number want
+// (the namespace's numbers are free to steer); -1 where they cannot be.
+pid_t forkAt(pid_t want)
+{
+    const int fd = ::open("/proc/sys/kernel/ns_last_pid", O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const QByteArray last = QByteArray::number(want - 1);
+    const bool set = ::write(fd, last.constData(), size_t(last.size())) == last.size();
+    ::close(fd);
+    return set ? ::fork() : -1;
+}
+
+// Exit codes of the namespace's first process.
+constexpr int kNoNamespace = 77;
+constexpr int kNumbersNotSteered = 78;
+
+// Runs as the first process of a private pid namespace: a run with number
+// 100 is killed half-way through an operation; then either another program
+// holds number 100 while the program starts again, or the new start itself
+// gets number 100 and reads a clock that is behind the crashed run's files
+// (its clock is that of the process it was forked from, which began before
+// the crash). That start saves b, as a user does, and quits; a later start
+// with the number free finds nothing to do. 0 when every step did as it
+// should.
+int crashedNumberReused(const QString &root, bool sameNumber)
+{
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/BX427/serial/zevrinProFile.xml";
+    const QString c = root + "/BX427/serial/OnboardFN1ProFile.xml";
+    const pid_t crashed = forkAt(100);
+    if (crashed == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(c, QByteArray("new c\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    if (crashed < 0)
+        return kNumbersNotSteered;
+    ::waitpid(crashed, &status, 0);
+    if (crashed != 100)
+        return kNumbersNotSteered;
+    if (!WIFSIGNALED(status))
+        return 4;
+    int gate[2] = { -1, -1 };
+    pid_t other = -1;
+    if (!sameNumber) {
+        if (::pipe(gate) != 0)
+            return 5;
+        other = forkAt(100);
+        if (other == 0) {
+            char byte = 0;
+            ::close(gate[1]);
+            (void)!::read(gate[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(gate[0]);
+        if (other != 100)
+            return kNumbersNotSteered;
+    }
+    const pid_t start = forkAt(sameNumber ? 100 : 200);
+    if (start == 0) {
+        const int undone = transactionJournal::recover(root);
+        transactionJournal::setFolder(root);
+        fileTransaction save;
+        if (!safeFile::write(b, QByteArray("saved after\n")) || !save.commit())
+            ::_exit(11);
+        transactionJournal::setFolder(QString());
+        ::_exit(undone == 1 ? 0 : 10);
+    }
+    ::waitpid(start, &status, 0);
+    if (other > 0) {
+        ::close(gate[1]);
+        ::waitpid(other, nullptr, 0);
+    }
+    if (sameNumber && start != 100)
+        return kNumbersNotSteered;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 12;
+    const pid_t later = forkAt(300);
+    if (later == 0)
+        ::_exit(transactionJournal::recover(root) == 0 ? 0 : 13);
+    ::waitpid(later, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 14;
+}
+
+// The day log's lines of the store, as a test sees them.
+QStringList g_storeLines;
+void collectStoreLine(const QString &line)
+{
+    g_storeLines.append(line);
+}
+
+// The uid and gid of "nobody": a user whom permissions bind.
+constexpr uid_t kUnprivileged = 65534;
+
+bool becomeUnprivileged()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivileged) == 0 && ::setuid(kUnprivileged) == 0
+        && ::geteuid() == kUnprivileged;
+}
+
+bool handTreeTo(const QString &folder, uid_t uid)
+{
+    if (::chown(QFile::encodeName(folder).constData(), uid, uid) != 0)
+        return false;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (::lchown(QFile::encodeName(it.next()).constData(), uid, uid) != 0)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -77,6 +219,13 @@ private slots:
     void spareLinksOfEndedSavesGo();
     void journalThatCannotBeWrittenStopsTheSave();
     void crashedRunOfTheSameNumberIsUndone();
+    void killedBeforeEachChange_data();
+    void killedBeforeEachChange();
+    void crashedNumberHeldByAnotherOrReused_data();
+    void crashedNumberHeldByAnotherOrReused();
+    void readOnlyFolderForOneStart();
+    void namesTakenAreNeverReused();
+    void oneStartReadsBoundedWork();
 };
 
 void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart_data()
@@ -224,7 +373,7 @@ void tst_TransactionRecovery::killedBetweenTheStepsLeavesNoTrace()
 void tst_TransactionRecovery::committedJournalOnlyDropsOldVersions_data()
 {
     QTest::addColumn<QString>("entry"); // what the committed journal names
-    QTest::addColumn<bool>("dropped"); // the old version it names goes
+    QTest::addColumn<bool>("dropped"); // the old version it names goes, and the journal with it
     QTest::newRow("the file's own old version") << "own" << true;
     QTest::newRow("a file it made") << "created" << false;
     QTest::newRow("a journal of this running process") << "live" << false;
@@ -237,6 +386,7 @@ void tst_TransactionRecovery::committedJournalOnlyDropsOldVersions_data()
 // A journal marked committed belongs to an operation whose new files stand:
 // the next start removes the old versions it names beside them, with the
 // same refusals as an undo, and never puts anything back or removes a file.
+// A journal with a refused entry stays.
 void tst_TransactionRecovery::committedJournalOnlyDropsOldVersions()
 {
     QFETCH(QString, entry);
@@ -245,14 +395,17 @@ void tst_TransactionRecovery::committedJournalOnlyDropsOldVersions()
     const QString root = dir.path() + "/data";
     const QString outside = dir.path() + "/outside";
     QVERIFY(QDir().mkpath(root) && QDir().mkpath(outside));
-    QVERIFY(QFile::link(outside, root + "/linked"));
-    const qint64 pid = entry == "live" ? ::getpid() : endedProcess();
-    const qint64 otherPid = endedProcess();
+    if (entry == "linked")
+        QVERIFY(QFile::link(outside, root + "/linked"));
+    if (entry == "live")
+        transactionJournal::setFolder(root);
+    const QString run = entry == "live" ? transactionJournal::runName() : endedRun();
+    const QString otherRun = endedRun();
     const QString file = root + "/zevrinMacro.xml";
-    const QString oldVersion = root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(pid);
-    const QString outsideOldVersion = outside + QStringLiteral("/.victim.xml.%1.0.undo").arg(pid);
+    const QString oldVersion = root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(run);
+    const QString outsideOldVersion = outside + QStringLiteral("/.victim.xml.%1.0.undo").arg(run);
     QVERIFY(writeBytes(file, "new\n") && writeBytes(oldVersion, "old\n") && writeBytes(root + "/other.xml", "other\n")
-        && writeBytes(root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(otherPid), "older\n")
+        && writeBytes(root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(otherRun), "older\n")
         && writeBytes(outside + "/victim.xml", "new victim\n") && writeBytes(outsideOldVersion, "old victim\n"));
 
     transactionJournal::Entry named;
@@ -265,27 +418,28 @@ void tst_TransactionRecovery::committedJournalOnlyDropsOldVersions()
     } else if (entry == "foreign") {
         named.link = root + "/other.xml";
     } else if (entry == "otherprocess") {
-        named.link = root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(otherPid);
+        named.link = root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(otherRun);
     } else if (entry == "outside") {
         named.path = outside + "/victim.xml";
         named.link = outsideOldVersion;
     } else if (entry == "linked") {
         named.path = root + "/linked/victim.xml";
-        named.link = root + QStringLiteral("/linked/.victim.xml.%1.0.undo").arg(pid);
+        named.link = root + QStringLiteral("/linked/.victim.xml.%1.0.undo").arg(run);
     }
     QString reason;
-    QVERIFY2(transactionJournal::write(journalOf(root, pid), { named }, &reason), qPrintable(reason));
-    const QString journal = transactionJournal::markCommitted(journalOf(root, pid));
-    QVERIFY(!journal.isEmpty() && !QFile::exists(journalOf(root, pid)));
+    QVERIFY2(transactionJournal::write(journalOf(root, run), { named }, &reason), qPrintable(reason));
+    const QString journal = transactionJournal::markCommitted(journalOf(root, run));
+    QVERIFY(!journal.isEmpty() && !QFile::exists(journalOf(root, run)));
     QMap<QString, QByteArray> expected = contentsOf(dir.path());
     QVERIFY(expected.contains(QDir(dir.path()).relativeFilePath(journal)));
 
     QCOMPARE(transactionJournal::recover(root), 0);
-    if (entry != "live")
+    if (dropped || entry == "created")
         expected.remove(QDir(dir.path()).relativeFilePath(journal));
     if (dropped)
         expected.remove(QDir(dir.path()).relativeFilePath(oldVersion));
     QCOMPARE(contentsOf(dir.path()), expected);
+    transactionJournal::setFolder(QString());
 }
 
 void tst_TransactionRecovery::journalsThatMustNotBeFollowed_data()
@@ -297,12 +451,16 @@ void tst_TransactionRecovery::journalsThatMustNotBeFollowed_data()
     QTest::newRow("a path that climbs out with ..") << "dotdot" << false;
     QTest::newRow("a folder that links outside") << "linked" << false;
     QTest::newRow("another file as the old version") << "foreignlink" << false;
+    QTest::newRow("an old version that is also a file outside") << "hardlinked" << false;
     QTest::newRow("not a journal at all") << "garbage" << false;
 }
 
 // The journal is read as input: whatever it names outside the data folder,
-// through a link, or as an old version that is no undo link of that file,
-// stays as it is; so does everything a live process has under way.
+// through a link, or as an old version that is no undo link of that file
+// (by its name, or because it is also a file elsewhere), stays as it is; so
+// does everything a live process has under way. A journal that could not be
+// finished stays for a later start, and the files it names are not saved
+// over meanwhile.
 void tst_TransactionRecovery::journalsThatMustNotBeFollowed()
 {
     QFETCH(QString, entry);
@@ -314,12 +472,15 @@ void tst_TransactionRecovery::journalsThatMustNotBeFollowed()
     QVERIFY(writeBytes(outside + "/victim.xml", "keep me\n"));
     QVERIFY(writeBytes(root + "/zevrinMacro.xml", "current\n"));
     QVERIFY(writeBytes(root + "/other.xml", "other\n"));
-    QVERIFY(QFile::link(outside, root + "/linked"));
-    const qint64 pid = ownProcess ? ::getpid() : endedProcess();
+    if (entry == "linked")
+        QVERIFY(QFile::link(outside, root + "/linked"));
+    if (ownProcess)
+        transactionJournal::setFolder(root);
+    const QString run = ownProcess ? transactionJournal::runName() : endedRun();
 
     transactionJournal::Entry named;
     named.kind = Kind::Created;
-    if (entry == "own" || entry == "foreignlink")
+    if (entry == "own" || entry == "foreignlink" || entry == "hardlinked")
         named.path = root + "/zevrinMacro.xml";
     else if (entry == "outside")
         named.path = outside + "/victim.xml";
@@ -330,8 +491,15 @@ void tst_TransactionRecovery::journalsThatMustNotBeFollowed()
     if (entry == "foreignlink") {
         named.kind = Kind::Replaced;
         named.link = root + "/other.xml";
+    } else if (entry == "hardlinked") {
+        // Named as an undo link should be, but a second name of a file
+        // outside: moved into place, the next start's day log would go there.
+        named.kind = Kind::Replaced;
+        named.link = root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(run);
+        QCOMPARE(::link(QFile::encodeName(outside + "/victim.xml").constData(), QFile::encodeName(named.link).constData()),
+            0);
     }
-    const QString journal = journalOf(root, pid);
+    const QString journal = journalOf(root, run);
     QString reason;
     if (entry == "garbage")
         QVERIFY(writeBytes(journal, "created /etc/passwd\n"));
@@ -339,11 +507,19 @@ void tst_TransactionRecovery::journalsThatMustNotBeFollowed()
         QVERIFY2(transactionJournal::write(journal, { named }, &reason), qPrintable(reason));
     const QMap<QString, QByteArray> before = contentsOf(dir.path());
 
-    QCOMPARE(transactionJournal::recover(root), 0 + (ownProcess || entry == "garbage" ? 0 : 1));
-    QMap<QString, QByteArray> expected = before;
-    if (!ownProcess && entry != "garbage")
-        expected.remove(QDir(dir.path()).relativeFilePath(journal)); // handled, its refusals logged
-    QCOMPARE(contentsOf(dir.path()), expected);
+    QStringList unfinished;
+    QCOMPARE(transactionJournal::recover(root, &unfinished), 0);
+    QCOMPARE(contentsOf(dir.path()), before);
+    QCOMPARE(unfinished, ownProcess || entry == "garbage" ? QStringList() : QStringList { journal });
+    const bool held = entry == "foreignlink" || entry == "hardlinked";
+    QCOMPARE(transactionJournal::mayReplace(root + "/zevrinMacro.xml", &reason), !held);
+    QCOMPARE(safeFile::write(root + "/zevrinMacro.xml", QByteArray("saved\n")), !held);
+    QCOMPARE(readBytes(root + "/zevrinMacro.xml"), QByteArray(held ? "current\n" : "saved\n"));
+    // Once the journal is gone, a later start holds nothing.
+    QFile::remove(journal);
+    QCOMPARE(transactionJournal::recover(root), 0);
+    QVERIFY(transactionJournal::mayReplace(root + "/zevrinMacro.xml", &reason));
+    transactionJournal::setFolder(QString());
 }
 
 // A kill between keeping the old version and journalling it leaves a second
@@ -357,10 +533,11 @@ void tst_TransactionRecovery::spareLinksOfEndedSavesGo()
     const QString profile = root + "/BX427/serial/zevrinProFile.xml";
     const QString macros = root + "/zevrinMacro.xml";
     QVERIFY(writeBytes(profile, "profile\n") && writeBytes(macros, "macros\n"));
-    const qint64 ended = endedProcess();
+    const QString ended = endedRun();
+    transactionJournal::setFolder(root);
     const QString spare = root + QStringLiteral("/BX427/serial/.zevrinProFile.xml.%1.0.undo").arg(ended);
     const QString oldVersion = root + QStringLiteral("/.zevrinMacro.xml.%1.1.undo").arg(ended);
-    const QString live = root + QStringLiteral("/.zevrinMacro.xml.%1.2.undo").arg(::getpid());
+    const QString live = root + QStringLiteral("/.zevrinMacro.xml.%1.2.undo").arg(transactionJournal::runName());
     QVERIFY(::link(QFile::encodeName(profile).constData(), QFile::encodeName(spare).constData()) == 0);
     QVERIFY(writeBytes(oldVersion, "older macros\n"));
     QVERIFY(::link(QFile::encodeName(macros).constData(), QFile::encodeName(live).constData()) == 0);
@@ -369,6 +546,7 @@ void tst_TransactionRecovery::spareLinksOfEndedSavesGo()
     QVERIFY(!QFile::exists(spare));
     QVERIFY(QFile::exists(oldVersion) && QFile::exists(live));
     QCOMPARE(readBytes(profile), QByteArray("profile\n"));
+    transactionJournal::setFolder(QString());
 }
 
 // Without its journal a kill could not undo the change: the save fails with
@@ -432,12 +610,288 @@ void tst_TransactionRecovery::crashedRunOfTheSameNumberIsUndone()
     QCOMPARE(contentsOf(root), before);
 }
 
+
+void tst_TransactionRecovery::killedBeforeEachChange_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("change"); // killed before this file change; 0: after all of them, before the commit
+    for (const char *layout : { "plain data folder", "data folder behind a link", "device folder linked back" }) {
+        for (int change = 0; change <= 3; ++change)
+            QTest::addRow("%s, killed %s", layout,
+                change ? qPrintable(QStringLiteral("before change %1").arg(change)) : "before the commit")
+                << QString(layout) << change;
+    }
+}
+
+// An operation replaces two files and makes a third, and is killed before
+// each of its file changes (or before it commits), with the data folder as
+// it is, reached through a link (a home on another disk), or with the
+// device folder moved elsewhere and linked back: the next start finds every
+// file as it was, and nothing left for a later start.
+void tst_TransactionRecovery::killedBeforeEachChange()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, change);
+    QTemporaryDir dir;
+    const QString real = dir.path() + "/real";
+    QVERIFY(QDir().mkpath(real));
+    if (layout == "device folder linked back") {
+        QVERIFY(QDir().mkpath(dir.path() + "/elsewhere/BX427/serial"));
+        QVERIFY(QFile::link(dir.path() + "/elsewhere/BX427", real + "/BX427"));
+    } else {
+        QVERIFY(QDir().mkpath(real + "/BX427/serial"));
+    }
+    QString root = real;
+    if (layout == "data folder behind a link") {
+        root = dir.path() + "/home-link";
+        QVERIFY(QFile::link(real, root));
+    }
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/BX427/serial/zevrinProFile.xml";
+    const QString c = root + "/BX427/serial/OnboardFN1ProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    const QMap<QString, QByteArray> before = contentsOf(dir.path());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        g_killAtChange = change;
+        safeFile::setCommitHookForTests(killBeforeChange);
+        fileTransaction operation;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n"))
+            || !safeFile::write(c, QByteArray("new c\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+
+    QStringList unfinished;
+    QCOMPARE(transactionJournal::recover(root, &unfinished), 1);
+    QCOMPARE(unfinished, QStringList());
+    QCOMPARE(contentsOf(dir.path()), before);
+    QCOMPARE(transactionJournal::recover(root), 0);
+    QCOMPARE(contentsOf(dir.path()), before);
+}
+
+void tst_TransactionRecovery::crashedNumberHeldByAnotherOrReused_data()
+{
+    QTest::addColumn<bool>("sameNumber");
+    QTest::newRow("another program holds the crashed run's number") << false;
+    QTest::newRow("the new start has that number, its clock behind") << true;
+}
+
+// A run killed half-way through an operation, and a start while its
+// number is taken (by another program, or by the start itself with a clock
+// that is behind): the start undoes the operation before the user saves
+// anything, and a later start finds nothing to undo over that save.
+void tst_TransactionRecovery::crashedNumberHeldByAnotherOrReused()
+{
+    QFETCH(bool, sameNumber);
+    if (::geteuid() != 0)
+        QSKIP("a private pid namespace needs root");
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(QDir(root).mkpath("BX427/serial"));
+    QVERIFY(writeBytes(root + "/zevrinMacro.xml", "old a\n")
+        && writeBytes(root + "/BX427/serial/zevrinProFile.xml", "old b\n"));
+    QMap<QString, QByteArray> expected = contentsOf(root);
+    expected["BX427/serial/zevrinProFile.xml"] = "saved after\n";
+
+    const pid_t helper = ::fork();
+    if (helper == 0) {
+        if (::unshare(CLONE_NEWPID) != 0)
+            ::_exit(kNoNamespace);
+        const pid_t first = ::fork();
+        if (first == 0)
+            ::_exit(crashedNumberReused(root, sameNumber));
+        int status = 0;
+        ::waitpid(first, &status, 0);
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 99);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(helper, &status, 0), helper);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoNamespace || WEXITSTATUS(status) == kNumbersNotSteered)
+        QSKIP("no private pid namespace with steerable numbers here");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(contentsOf(root), expected);
+}
+
+// The device folder cannot be written at the start after a kill (root
+// ignores that, so the start runs as an ordinary user): nothing is counted
+// as undone, the journal stays, the files it names are not saved over, and
+// the user learns it (the journal is listed as unfinished). The start after
+// that, with the folder writable again, undoes the operation whole.
+void tst_TransactionRecovery::readOnlyFolderForOneStart()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    const QString device = root + "/BX427/serial";
+    QVERIFY(QDir().mkpath(device));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = device + "/zevrinProFile.xml";
+    const QString c = device + "/OnboardFN1ProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    const QMap<QString, QByteArray> before = contentsOf(root);
+    const bool dropping = ::geteuid() == 0;
+    if (dropping) {
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QVERIFY(handTreeTo(root, kUnprivileged));
+    }
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (dropping && !becomeUnprivileged())
+            ::_exit(30);
+        const pid_t crashed = ::fork();
+        if (crashed == 0) {
+            transactionJournal::setFolder(root);
+            fileTransaction change;
+            if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n"))
+                || !safeFile::write(c, QByteArray("new c\n")))
+                ::_exit(2);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(crashed, &status, 0);
+        if (!WIFSIGNALED(status))
+            ::_exit(31);
+        const QByteArray folder = QFile::encodeName(device);
+        if (::chmod(folder.constData(), 0555) != 0)
+            ::_exit(32);
+        QStringList unfinished;
+        if (transactionJournal::recover(root, &unfinished) != 0)
+            ::_exit(33);
+        if (unfinished.size() != 1 || !QFile::exists(unfinished.first()))
+            ::_exit(34);
+        QString reason;
+        if (safeFile::write(b, QByteArray("saved while held\n"), &reason) || reason.isEmpty())
+            ::_exit(35);
+        if (::chmod(folder.constData(), 0755) != 0)
+            ::_exit(36);
+        if (transactionJournal::recover(root, &unfinished) != 1 || transactionJournal::recover(root) != 0)
+            ::_exit(37);
+        if (!transactionJournal::mayReplace(b, &reason))
+            ::_exit(38);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(contentsOf(root), before);
+}
+
+// A run's journals and undo links are names it makes itself: where one is
+// already there (planted, or left by anyone), another name is taken; it is
+// neither written over nor a reason to keep an old version only in memory,
+// where a kill could not undo it. The run is a fresh process, whose names
+// start from the first.
+void tst_TransactionRecovery::namesTakenAreNeverReused()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(writeBytes(root + "/zevrinMacro.xml", "old a\n"));
+    const QByteArray rootName = QFile::encodeName(root);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char *const arguments[] = { const_cast<char *>("tst_transactionrecovery"),
+            const_cast<char *>("--save-beside-taken-names"), const_cast<char *>(rootName.constData()), nullptr };
+        ::execv("/proc/self/exe", arguments);
+        ::_exit(21);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+    QMap<QString, QByteArray> planted;
+    const QMap<QString, QByteArray> afterKill = contentsOf(root);
+    for (auto it = afterKill.cbegin(); it != afterKill.cend(); ++it) {
+        if (it.value() == "planted\n")
+            planted.insert(it.key(), it.value());
+    }
+    QCOMPARE(planted.size(), 8);
+    QCOMPARE(transactionJournal::recover(root), 1);
+    QMap<QString, QByteArray> expected = planted;
+    expected.insert("zevrinMacro.xml", "old a\n");
+    QCOMPARE(contentsOf(root), expected);
+}
+
+// However many journals lie there, one start reads a bounded number of them
+// (the rest waits for the next), and a journal whose entries are all refused
+// costs one line of the day log, not one per entry.
+void tst_TransactionRecovery::oneStartReadsBoundedWork()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    const QString outside = dir.path() + "/outside";
+    QVERIFY(QDir().mkpath(root) && QDir().mkpath(outside));
+    constexpr int kJournals = 40;
+    // Named as older versions named them, after process numbers that no
+    // process has.
+    QString reason;
+    for (int i = 0; i < kJournals; ++i) {
+        const QString made = root + QStringLiteral("/made%1.xml").arg(i);
+        QVERIFY(writeBytes(made, "made\n"));
+        transactionJournal::Entry entry;
+        entry.path = made;
+        QVERIFY(transactionJournal::write(journalOf(root, QString::number(2100000000 + i)), { entry }, &reason));
+    }
+    std::vector<transactionJournal::Entry> hostile;
+    for (int i = 0; i < 3000; ++i) {
+        transactionJournal::Entry entry;
+        entry.path = outside + QStringLiteral("/victim%1.xml").arg(i);
+        hostile.push_back(entry);
+    }
+    QVERIFY(transactionJournal::write(journalOf(root, "2100000999"), hostile, &reason));
+
+    setStoreLogSink(collectStoreLine);
+    g_storeLines.clear();
+    const int first = transactionJournal::recover(root);
+    const QStringList firstLines = g_storeLines;
+    g_storeLines.clear();
+    QStringList unfinished;
+    const int second = transactionJournal::recover(root, &unfinished);
+    const QStringList secondLines = g_storeLines;
+    setStoreLogSink(nullptr);
+    QVERIFY2(first > 0 && first < kJournals, qPrintable(QString::number(first)));
+    QCOMPARE(first + second, kJournals);
+    QVERIFY2(firstLines.size() <= first + 2, qPrintable(firstLines.join('\n')));
+    QVERIFY2(secondLines.size() <= second + 2, qPrintable(QString::number(secondLines.size())));
+    QCOMPARE(unfinished, QStringList { journalOf(root, "2100000999") });
+    QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList { ".zevrin-transaction.2100000999.0" });
+}
+
+// The run of namesTakenAreNeverReused: its first journal and undo link names
+// are taken before it saves; it is killed half-way through its operation.
+int saveBesideTakenNames(const QString &root)
+{
+    transactionJournal::setFolder(root);
+    const QString run = transactionJournal::runName();
+    for (int n = 0; n < 4; ++n) {
+        if (!writeBytes(root + QStringLiteral("/.zevrin-transaction.%1.%2").arg(run).arg(n), "planted\n")
+            || !writeBytes(root + QStringLiteral("/.zevrinMacro.xml.%1.%2.undo").arg(run).arg(n), "planted\n"))
+            return 2;
+    }
+    fileTransaction change;
+    if (!safeFile::write(root + "/zevrinMacro.xml", QByteArray("new a\n"))
+        || !safeFile::write(root + "/zevrinProFile.xml", QByteArray("new b\n")))
+        return 3;
+    ::kill(::getpid(), SIGKILL);
+    return 4;
+}
+
 int main(int argc, char *argv[])
 {
     // The new start of crashedRunOfTheSameNumberIsUndone: the number of
     // operations recovered is the exit status.
     if (argc == 3 && std::strcmp(argv[1], "--recover-in") == 0)
         return transactionJournal::recover(QFile::decodeName(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--save-beside-taken-names") == 0)
+        return saveBesideTakenNames(QFile::decodeName(argv[2]));
     QCoreApplication app(argc, argv);
     tst_TransactionRecovery test;
     QTEST_SET_MAIN_SOURCE_PATH

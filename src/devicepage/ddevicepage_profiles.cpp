@@ -33,10 +33,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kCustomEffect = 10;
@@ -46,6 +50,30 @@ constexpr int kMusicalRhythmButton = 14;
 bool hasBreathSideLight(const QString &model)
 {
     return model == QLatin1String("BX345") || model == QLatin1String("BX404");
+}
+
+// A fresh name beside an export's target, taken by creating it: a name that
+// is there already (left by an earlier run with the same process number, or
+// a link put there by someone else in a shared folder) is never written
+// through. Empty, with errno, when none can be made.
+QString reservePartFile(const QString &folder, const QString &fileName)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString path = QDir(folder).filePath(QStringLiteral(".%1.%2.part")
+                                                       .arg(fileName)
+                                                       .arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                                           QLatin1Char('0')));
+        // Created as any new file of the user's: the export takes its permissions.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+            0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
 }
 
 void showButtons(const QList<int> &ids, const QMap<int, QWidget *> &buttons)
@@ -580,8 +608,11 @@ DDevicePage::exportResult DDevicePage::exportToFolder(
         return exportResult::Declined;
     // The export goes into a fresh file beside the target, which replaces the target only when complete. The
     // store creates it, so it gets the permissions of any new file of the user's.
-    const QString written = QDir(folder).filePath(
-        QString(".%1.%2.part").arg(QFileInfo(target).fileName()).arg(QCoreApplication::applicationPid()));
+    const QString written = reservePartFile(folder, QFileInfo(target).fileName());
+    if (written.isEmpty()) {
+        *reason = qt_error_string(errno);
+        return exportResult::Failed;
+    }
     const QByteArray writtenPath = QFile::encodeName(written);
     const saveFailureWatch watch;
     bool exported = m_xmlInterface->createXmlFile(writtenPath.constData()) && write(writtenPath.constData());

@@ -2,6 +2,7 @@
 #include "dappllication.h"
 
 #include "app/commandline.h"
+#include "app/instancelock.h"
 #include "app/logcategories.h"
 #include "app/qtlinguist.h"
 #include "app/quitsignals.h"
@@ -18,7 +19,6 @@
 #include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -204,9 +204,7 @@ void DAppllication::setGuardFolder(const QString &folder)
 {
     m_serverName = folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     qCDebug(lcShell) << "------------------ local server name:" << m_serverName;
-    m_instanceLock = std::make_unique<QLockFile>(m_serverName + ".lock");
-    // Never stale by age: only a lock whose process is gone is taken over.
-    m_instanceLock->setStaleLockTime(0);
+    m_instanceLock = std::make_unique<instanceLock>(m_serverName + ".lock");
 }
 
 // The data folder is what the guard protects, so it is a sound second
@@ -260,13 +258,15 @@ void DAppllication::connectLocalServer()
     do {
         const QString lockPath = m_serverName + ".lock";
         QString unusable = unusableLockReason(lockPath);
-        if (unusable.isEmpty() && m_instanceLock->tryLock(0)) {
+        const instanceLock::Result result
+            = unusable.isEmpty() ? m_instanceLock->tryLock() : instanceLock::Result::Unusable;
+        if (result == instanceLock::Result::Taken) {
             initLocalServer();
             return;
         }
-        if (unusable.isEmpty() && m_instanceLock->error() != QLockFile::LockFailedError)
-            unusable = QCoreApplication::translate("DAppllication", "it cannot be taken (error %1)")
-                           .arg(int(m_instanceLock->error()));
+        if (unusable.isEmpty() && result == instanceLock::Result::Unusable)
+            unusable = QCoreApplication::translate("DAppllication", "it cannot be taken (%1)")
+                           .arg(m_instanceLock->reason());
         if (!unusable.isEmpty()) {
             // Nobody can be asked whether an instance runs: say why at once,
             // leave the socket name alone (it may be that owner's) and take

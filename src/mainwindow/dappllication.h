@@ -11,7 +11,7 @@
 class DLoginWidget;
 class DMainWidget;
 class QLocalServer;
-class QLockFile;
+class instanceLock;
 class QtLinguist;
 
 // The application object: font, version, translation, and the single
@@ -19,8 +19,9 @@ class QtLinguist;
 // runtime folder decides which start runs, and the winner listens on a local
 // socket beside it (both named after the executable file). A second start
 // connects to that socket, hands over its last argument and ends; the first
-// instance brings its window to the front. The lock of a killed instance is
-// recognised as stale (its process is gone), so it never blocks a start.
+// instance brings its window to the front. The lock is an flock that dies
+// with its holder, so the lock file of a killed instance never blocks a
+// start, whatever process number it names.
 // When the runtime folder has no usable lock (a file of another user, a
 // folder in its place) the lock and socket move to the per-user data folder,
 // which every start of the user then finds the same way; when that fails too
@@ -87,6 +88,6 @@ private:
     QString m_serverName;
     bool m_inDataFolder = false; // the guard is in the per-user data folder
     QWidget *m_raiseWidget = nullptr;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    std::unique_ptr<instanceLock> m_instanceLock;
     static bool s_startMinimized;
 };

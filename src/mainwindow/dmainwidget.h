@@ -143,6 +143,7 @@ protected:
 private:
     void applyMinimumSizeAndCentre();
     void removeLeftoverTemporaries();
+    void showUnfinishedOperations(const QStringList &journals);
     void watchUnreadableFiles();
     void readBuiltInDefaults();
     void createMacroFile();

@@ -9,15 +9,19 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 // A notice lists this many files; the rest are counted (each is in the day log).
 constexpr int kListedFiles = 10;
 
+// Compared as canonical paths: the data folder may be reached through a link
+// (a home on another disk), and a file may be reported by either name.
 bool isInside(const QString &path, const QString &folder)
 {
-    const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
-    return QDir::cleanPath(path).startsWith(root);
+    const QString root = transactionJournal::canonicalPath(folder) + QLatin1Char('/');
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))
+        || transactionJournal::canonicalPath(path).startsWith(root);
 }
 } // namespace
 
@@ -28,9 +32,17 @@ void DMainWidget::removeLeftoverTemporaries()
 {
     DDataManager *data = DDataManager::instance();
     // An operation on several files that a kill cut short is undone first
-    // (each file is told in the day log), and journalled from now on.
-    if (const int undone = transactionJournal::recover(data->m_appDataDir))
+    // (each journal is told in the day log), and journalled from now on.
+    QStringList unfinished;
+    if (const int undone = transactionJournal::recover(data->m_appDataDir, &unfinished))
         data->writeLog(QString("Undid %1 operation(s) on several files that an interruption cut short").arg(undone));
+    if (!unfinished.isEmpty()) {
+        data->writeLog(QString("%1 interrupted operation(s) could not be undone; the files they name are not saved "
+                               "over until a later start undoes them: %2")
+                           .arg(unfinished.size())
+                           .arg(unfinished.join(QStringLiteral(", "))));
+        QTimer::singleShot(0, this, [this, unfinished] { showUnfinishedOperations(unfinished); });
+    }
     transactionJournal::setFolder(data->m_appDataDir);
     const QStringList removed = removeStaleTemporaries(data->m_appDataDir);
     for (const QString &path : removed)
@@ -70,6 +82,28 @@ void DMainWidget::showUnreadableFiles()
         text += QLatin1Char('\n') + tr("and %1 more").arg(files.size() - kListedFiles);
     auto *box = new QMessageBox(QMessageBox::Warning, tr("File cannot be read"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("unreadableFilesNotice"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+// Some file an interrupted operation changed could not be put back (a folder
+// that cannot be written, an old version that is not its own): the user
+// learns that the files are left as they are, and why in the day log.
+void DMainWidget::showUnfinishedOperations(const QStringList &journals)
+{
+    QStringList listed;
+    for (const QString &journal : journals.mid(0, kListedFiles))
+        listed.append(QDir::toNativeSeparators(journal));
+    QString text = tr("An operation that an interruption cut short could not be undone completely. The files it "
+                      "changed are left as they are and are not saved over; the next start tries again. The day log "
+                      "says which files and why. Its record:");
+    text += QLatin1String("\n\n") + listed.join(QLatin1Char('\n'));
+    if (journals.size() > kListedFiles)
+        text += QLatin1Char('\n') + tr("and %1 more").arg(journals.size() - kListedFiles);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Interrupted operation not undone"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("unfinishedOperationsNotice"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

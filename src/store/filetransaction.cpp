@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,16 +30,15 @@ QString linkNameFor(const QString &path)
     const QFileInfo info(path);
     return info.absolutePath()
         + QStringLiteral("/.%1.%2.%3.undo")
-              .arg(info.fileName())
-              .arg(QCoreApplication::applicationPid())
+              .arg(info.fileName(), transactionJournal::runName())
               .arg(g_linkCounter.fetch_add(1));
 }
 
-// The file a save of path replaces: a link is followed to the file it names.
-QString realPathOf(const QString &path)
+// Where link() fails so, the file system has no hard links (or no more for
+// this file): the old bytes are kept in memory instead.
+bool hasNoLinks(int error)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? path : canonical;
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS;
 }
 } // namespace
 
@@ -108,8 +106,14 @@ bool fileTransaction::noteInJournal(QString *reason)
         owner->m_journal.clear();
         return true;
     }
-    if (owner->m_journal.isEmpty())
-        owner->m_journal = transactionJournal::newJournalPath();
+    if (owner->m_journal.isEmpty()) {
+        QString why;
+        owner->m_journal = transactionJournal::newJournalPath(&why);
+        if (owner->m_journal.isEmpty() && !why.isEmpty()) {
+            *reason = why;
+            return false;
+        }
+    }
     return owner->m_journal.isEmpty() || transactionJournal::write(owner->m_journal, entries, reason);
 }
 
@@ -219,7 +223,7 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
     fileTransaction *const transaction = t_innermost;
     if (!transaction)
         return true;
-    const QString path = realPathOf(target);
+    const QString path = transactionJournal::canonicalPath(target);
     if (transaction->holds(path))
         return true;
     Original original;
@@ -236,11 +240,24 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
         return transaction->keepNoted(reason);
     }
     original.existed = true;
-    const QString link = linkNameFor(path);
-    if (::link(name.constData(), QFile::encodeName(link).constData()) == 0) {
-        original.link = link;
-    } else {
-        // A file system without hard links: the old bytes are kept instead.
+    // The undo link is made under a fresh name of this run: a name that
+    // exists is someone else's, never taken over, and never a reason to
+    // keep the old version only in memory (where a crash cannot undo it).
+    int linkError = EEXIST;
+    for (int attempt = 0; attempt < 64 && linkError == EEXIST; ++attempt) {
+        const QString link = linkNameFor(path);
+        if (::link(name.constData(), QFile::encodeName(link).constData()) == 0) {
+            original.link = link;
+            linkError = 0;
+        } else {
+            linkError = errno;
+        }
+    }
+    if (linkError != 0 && !hasNoLinks(linkError)) {
+        *reason = qt_error_string(linkError);
+        return false;
+    }
+    if (linkError != 0) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             *reason = file.errorString();

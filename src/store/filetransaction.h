@@ -24,7 +24,8 @@
 // hands its old versions to the outer one, which decides in the end.
 //
 // One thread; the old versions lie beside the files only while the
-// operation runs (as ".<name>.<pid>.<n>.undo"). Where a journal folder is set
+// operation runs (as ".<name>.<run>.<n>.undo", under a name the run makes
+// afresh, never one that exists). Where a journal folder is set
 // (transactionjournal.h), the outermost transaction notes every kept version
 // and every new file in its journal before the file changes, so that the
 // next start can undo an operation that a crash cut short, and remove the

@@ -1,5 +1,6 @@
 // Replaces files whole or not at all, and says why when it cannot.
 #include "safefile.h"
+#include "transactionjournal.h"
 
 #include <atomic>
 #include <cerrno>
@@ -75,6 +76,11 @@ bool safeFile::write(
 {
     if (path.isEmpty())
         return fail(path, QStringLiteral("no file name"), reason);
+    // A file an interrupted operation left half done stays as it is until
+    // that operation is undone.
+    QString heldReason;
+    if (!transactionJournal::mayReplace(path, &heldReason))
+        return fail(path, heldReason, reason);
     // The new file would be renamed over a FIFO, a device or a socket put in
     // the file's place (and a folder cannot be replaced at all): such a
     // thing is left as it is, and the save fails.

@@ -3,22 +3,22 @@
 
 #include <atomic>
 #include <cerrno>
-#include <limits>
-#include <set>
+#include <map>
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "regularfile.h"
 #include "storelog.h"
@@ -30,19 +30,45 @@ const char kCreated[] = "created";
 const char kInMemory[] = "memory";
 // Ends the name of the journal of an operation that committed.
 const char kCommittedSuffix[] = ".committed";
-// A journal lists the files of one operation: far below this.
-constexpr qint64 kMaxJournalBytes = 4 * 1024 * 1024;
+const char kRunLockPrefix[] = ".zevrin-run.";
+// A journal lists the files of one operation: far below these. One start
+// reads at most so many journals, and so many entries of each; the rest
+// waits for a later start, so hostile or runaway journals cannot hold up the
+// window.
+constexpr qint64 kMaxJournalBytes = 2 * 1024 * 1024;
+constexpr int kMaxEntries = 4096;
+constexpr int kMaxJournals = 32;
+// The folders the data folder reaches (device folders, two levels down, may
+// be links to another disk): bounded in count and depth.
+constexpr int kMaxFolders = 4096;
+constexpr int kMaxDepth = 4;
+// Undo links looked at per start.
+constexpr int kMaxUndoLinks = 4096;
+// Lines of detail per journal before its summary.
+constexpr int kDetailLines = 4;
 
-QMutex g_folderLock;
-QString g_folder;
+// The run: its journal folder, its name and the lock that says it lives.
+struct Run
+{
+    QString folder;
+    QString name;
+    QString lockPath;
+    int lockFd = -1;
+    pid_t maker = 0; // the process that took the lock (a forked child does not own it)
+    QString failure; // why no lock could be taken
+};
+QMutex g_runLock;
+Run g_run;
 std::atomic<unsigned> g_journalCounter { 0 };
-// When this process loaded the store, before it could save anything, on the
-// clock the file system stamps files with.
-const timespec g_loaded = [] {
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return now;
-}();
+
+// Files that interrupted operations name and that could not be put back.
+QMutex g_heldLock;
+QSet<QString> g_held;
+
+QString freshRunName()
+{
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
 
 QByteArray encoded(const QString &path)
 {
@@ -74,46 +100,136 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Whether the process that left file (a journal or an old version named
-// with pid) is gone. Gone means no such process; one of another user (EPERM)
-// still runs. A file bearing this process's own number but older than this
-// process was left by an earlier one that had the same number (a start after
-// a reboot often gets the number the crashed run had): it is not ours.
-bool processIsGone(qint64 pid, const QString &file)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    if (pid == ::getpid()) {
-        struct stat info {};
-        if (::lstat(QFile::encodeName(file).constData(), &info) != 0)
-            return false;
-        return info.st_ctim.tv_sec < g_loaded.tv_sec
-            || (info.st_ctim.tv_sec == g_loaded.tv_sec && info.st_ctim.tv_nsec < g_loaded.tv_nsec);
-    }
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 bool lstatOf(const QString &path, struct stat *info)
 {
     return ::lstat(QFile::encodeName(path).constData(), info) == 0;
 }
 
-// The journal names files by absolute paths; one is used only when it lies
-// in root or a folder below it, reached without a link, and is itself no
-// link or folder.
-bool isInside(const QString &root, const QString &path, QString *why)
+void releaseRun()
+{
+    if (g_run.lockFd >= 0) {
+        // A forked child shares the lock of its parent's run: only the
+        // process that made it removes it.
+        if (g_run.maker == ::getpid())
+            ::unlink(QFile::encodeName(g_run.lockPath).constData());
+        ::close(g_run.lockFd);
+    }
+    g_run = Run();
+}
+
+// Takes a new run lock in folder under a fresh name; false with the reason.
+bool takeRun(const QString &folder, Run *run, QString *reason)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = freshRunName();
+        const QString path = folder + QLatin1Char('/') + QLatin1String(kRunLockPrefix) + name;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+            0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            *reason = qt_error_string(errno);
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            *reason = qt_error_string(errno);
+            ::close(fd);
+            ::unlink(QFile::encodeName(path).constData());
+            return false;
+        }
+        run->name = name;
+        run->lockPath = path;
+        run->lockFd = fd;
+        run->maker = ::getpid();
+        return true;
+    }
+    *reason = qt_error_string(EEXIST);
+    return false;
+}
+
+// Whether the run called name still lives: its lock file is there and held.
+// A lock that is gone, or that can be taken, belongs to a run that ended.
+class RunsAlive
+{
+public:
+    explicit RunsAlive(const QString &root)
+        : m_root(root)
+    {
+    }
+    bool alive(const QString &name)
+    {
+        const auto known = m_known.find(name);
+        if (known != m_known.end())
+            return known->second;
+        const QString path = m_root + QLatin1Char('/') + QLatin1String(kRunLockPrefix) + name;
+        bool alive = false;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat info {};
+            alive = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0
+                && errno == EWOULDBLOCK;
+            ::close(fd);
+        }
+        m_known[name] = alive;
+        return alive;
+    }
+
+private:
+    QString m_root;
+    std::map<QString, bool> m_known;
+};
+
+// Every folder the data folder reaches, by its canonical path: its own
+// folders and those its links lead to (a device folder on another disk),
+// where they belong to this user.
+QSet<QString> reachableFolders(const QString &root)
+{
+    const uid_t self = ::geteuid();
+    QSet<QString> folders { root };
+    QStringList level { root };
+    for (int depth = 0; depth < kMaxDepth && !level.isEmpty() && folders.size() < kMaxFolders; ++depth) {
+        QStringList next;
+        for (const QString &folder : qAsConst(level)) {
+            const QFileInfoList children
+                = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+            for (const QFileInfo &child : children) {
+                const QString canonical = child.canonicalFilePath();
+                struct stat info {};
+                if (canonical.isEmpty() || canonical == QLatin1String("/") || folders.contains(canonical)
+                    || !lstatOf(canonical, &info) || !S_ISDIR(info.st_mode) || info.st_uid != self)
+                    continue;
+                if (folders.size() >= kMaxFolders)
+                    break;
+                folders.insert(canonical);
+                next.append(canonical);
+            }
+        }
+        level = next;
+    }
+    return folders;
+}
+
+// The journal names files by canonical absolute paths; one is used only when
+// its folder is one the data folder reaches, named without a link, and it is
+// itself no link or folder.
+bool isAllowed(const QSet<QString> &folders, const QString &path, QString *why)
 {
     if (path.contains(QChar(0)) || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path) {
         *why = QStringLiteral("not a plain absolute path");
         return false;
     }
-    if (!path.startsWith(root + QLatin1Char('/'))) {
-        *why = QStringLiteral("outside the data folder");
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty()) {
+        *why = QStringLiteral("its folder is missing");
         return false;
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).canonicalFilePath() != folder) {
-        *why = QStringLiteral("its folder is missing or reached through a link");
+    if (canonical != folder) {
+        *why = QStringLiteral("its folder is named through a link");
+        return false;
+    }
+    if (!folders.contains(folder)) {
+        *why = QStringLiteral("outside the data folder");
         return false;
     }
     struct stat info {};
@@ -124,19 +240,29 @@ bool isInside(const QString &root, const QString &path, QString *why)
     return true;
 }
 
-// The hard link a transaction of pid kept for path: beside it, named after
-// it and that process.
-bool isUndoLinkOf(const QString &link, const QString &path, qint64 pid)
+// The hard link a transaction of run kept for path: beside it, named after
+// it and that run, and either the old version's only link or a link to the
+// very file it backs up (the file was not replaced yet). A link to any other
+// file could be a file anywhere else.
+bool isUndoLinkOf(const QString &link, const QString &path, const QString &run, QString *why)
 {
     const QFileInfo linkInfo(link);
     const QFileInfo pathInfo(path);
-    if (linkInfo.absolutePath() != pathInfo.absolutePath())
-        return false;
     const QRegularExpression name(QStringLiteral("^\\.%1\\.%2\\.[0-9]{1,10}\\.undo$")
-                                      .arg(QRegularExpression::escape(pathInfo.fileName()))
-                                      .arg(pid));
+                                      .arg(QRegularExpression::escape(pathInfo.fileName()), run));
     struct stat info {};
-    return name.match(linkInfo.fileName()).hasMatch() && lstatOf(link, &info) && S_ISREG(info.st_mode);
+    if (linkInfo.absolutePath() != pathInfo.absolutePath() || !name.match(linkInfo.fileName()).hasMatch()
+        || !lstatOf(link, &info) || !S_ISREG(info.st_mode)) {
+        *why = QStringLiteral("%1 is not its undo link").arg(link);
+        return false;
+    }
+    struct stat fileInfo {};
+    if (info.st_nlink != 1
+        && !(lstatOf(path, &fileInfo) && fileInfo.st_dev == info.st_dev && fileInfo.st_ino == info.st_ino)) {
+        *why = QStringLiteral("%1 is also a link to another file").arg(link);
+        return false;
+    }
+    return true;
 }
 
 QString decodedField(const QByteArray &field, bool *ok)
@@ -148,12 +274,18 @@ QString decodedField(const QByteArray &field, bool *ok)
 }
 
 // The entries of a journal, or false when it is not one this program wrote.
-bool parse(const QByteArray &text, std::vector<transactionJournal::Entry> *entries)
+bool parse(const QByteArray &text, std::vector<transactionJournal::Entry> *entries, QString *why)
 {
     using Kind = transactionJournal::Entry::Kind;
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 2 || lines.first() != kHeader || !lines.last().isEmpty())
+    if (lines.size() < 2 || lines.first() != kHeader || !lines.last().isEmpty()) {
+        *why = QStringLiteral("unknown content");
         return false;
+    }
+    if (lines.size() - 2 > kMaxEntries) {
+        *why = QStringLiteral("more than %1 entries").arg(kMaxEntries);
+        return false;
+    }
     for (int i = 1; i < lines.size() - 1; ++i) {
         const QList<QByteArray> fields = lines.at(i).split(' ');
         transactionJournal::Entry entry;
@@ -166,153 +298,316 @@ bool parse(const QByteArray &text, std::vector<transactionJournal::Entry> *entri
         } else if (fields.size() == 2 && fields.at(0) == kInMemory) {
             entry.kind = Kind::InMemory;
         } else {
+            ok = false;
+        }
+        entry.path = decodedField(fields.value(1), &ok);
+        if (!ok) {
+            *why = QStringLiteral("unknown content");
             return false;
         }
-        entry.path = decodedField(fields.at(1), &ok);
-        if (!ok)
-            return false;
         entries->push_back(entry);
     }
     return true;
 }
 
-// Puts one file back; a refusal or failure is logged and the rest goes on.
-void undo(const QString &root, const transactionJournal::Entry &entry, qint64 pid)
+// What became of the entries of one journal: counted, with the first
+// reasons, for one summary line.
+struct Tally
+{
+    int done = 0;
+    int refused = 0;
+    int failed = 0;
+    QStringList details;
+    void note(const QString &line)
+    {
+        if (details.size() < kDetailLines)
+            details.append(line);
+    }
+    void refuse(const QString &path, const QString &why)
+    {
+        ++refused;
+        note(QStringLiteral("%1 refused: %2").arg(path, why));
+    }
+    void fail(const QString &path, const QString &why)
+    {
+        ++failed;
+        note(QStringLiteral("%1 failed: %2").arg(path, why));
+    }
+};
+
+// Puts one file back.
+void undo(const QSet<QString> &folders, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
 {
     using Kind = transactionJournal::Entry::Kind;
     QString why;
-    if (!isInside(root, entry.path, &why)) {
-        storeLog(QStringLiteral("An interrupted operation names %1, which is left alone: %2").arg(entry.path, why));
+    if (!isAllowed(folders, entry.path, &why)) {
+        tally->refuse(entry.path, why);
         return;
     }
     const QByteArray path = QFile::encodeName(entry.path);
     switch (entry.kind) {
     case Kind::Created:
-        if (::unlink(path.constData()) == 0)
-            storeLog(QStringLiteral("Removed %1, made by an interrupted operation").arg(entry.path));
-        else if (errno != ENOENT)
-            storeLog(QStringLiteral("%1, made by an interrupted operation, could not be removed (%2)")
-                         .arg(entry.path, qt_error_string(errno)));
+        if (::unlink(path.constData()) == 0 || errno == ENOENT) {
+            ++tally->done;
+            tally->note(QStringLiteral("removed %1, which it made").arg(entry.path));
+        } else {
+            tally->fail(entry.path, QStringLiteral("could not be removed (%1)").arg(qt_error_string(errno)));
+        }
         return;
     case Kind::InMemory:
-        storeLog(QStringLiteral("%1 may hold what an interrupted operation wrote: its old version was not kept on "
-                                "the disk")
-                     .arg(entry.path));
+        // Kept only where the file system has no hard links: no start can
+        // ever put it back, so a journal kept for it would hold the file for
+        // good. The day log names it.
+        ++tally->done;
+        tally->note(QStringLiteral("%1 may hold what it wrote: its old version was not kept on the disk").arg(entry.path));
         return;
     case Kind::Replaced:
         break;
     }
     struct stat info {};
-    if (!lstatOf(entry.link, &info) && errno == ENOENT)
-        return; // put back already, by the rollback the crash cut short
-    if (!isUndoLinkOf(entry.link, entry.path, pid)) {
-        storeLog(QStringLiteral("An interrupted operation names %1 as the old version of %2; it is left alone")
-                     .arg(entry.link, entry.path));
+    if (!lstatOf(entry.link, &info) && errno == ENOENT) {
+        ++tally->done; // put back already, by the rollback the crash cut short
+        return;
+    }
+    if (!isUndoLinkOf(entry.link, entry.path, run, &why)) {
+        tally->refuse(entry.path, why);
         return;
     }
     const QByteArray link = QFile::encodeName(entry.link);
     if (::rename(link.constData(), path.constData()) != 0) {
-        storeLog(QStringLiteral("%1 could not be put back as it was before an interrupted operation (%2); it is "
-                                "kept as %3")
-                     .arg(entry.path, qt_error_string(errno), entry.link));
+        tally->fail(entry.path,
+            QStringLiteral("could not be put back (%1); its old version is kept as %2")
+                .arg(qt_error_string(errno), entry.link));
         return;
     }
     // A file the operation had not replaced yet is the link itself, and
     // rename() leaves two links to one file as they are.
     ::unlink(link.constData());
-    storeLog(QStringLiteral("Put %1 back as it was before an interrupted operation").arg(entry.path));
+    ++tally->done;
+    tally->note(QStringLiteral("put %1 back").arg(entry.path));
 }
 
 // Removes the old version an operation that committed kept of one file;
 // the file itself stays as the operation left it.
-void dropOldVersion(const QString &root, const transactionJournal::Entry &entry, qint64 pid)
+void dropOldVersion(
+    const QSet<QString> &folders, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
 {
-    if (entry.kind != transactionJournal::Entry::Kind::Replaced)
+    if (entry.kind != transactionJournal::Entry::Kind::Replaced) {
+        ++tally->done;
         return;
+    }
     QString why;
-    if (!isInside(root, entry.path, &why)) {
-        storeLog(QStringLiteral("A finished operation names %1, which is left alone: %2").arg(entry.path, why));
+    if (!isAllowed(folders, entry.path, &why)) {
+        tally->refuse(entry.path, why);
         return;
     }
     struct stat info {};
-    if (!lstatOf(entry.link, &info) && errno == ENOENT)
-        return; // removed already, before the commit was cut short
-    if (!isUndoLinkOf(entry.link, entry.path, pid)) {
-        storeLog(QStringLiteral("A finished operation names %1 as the old version of %2; it is left alone")
-                     .arg(entry.link, entry.path));
+    if (!lstatOf(entry.link, &info) && errno == ENOENT) {
+        ++tally->done; // removed already, before the commit was cut short
         return;
     }
-    if (::unlink(QFile::encodeName(entry.link).constData()) == 0)
-        storeLog(QStringLiteral("Removed %1, the old version of %2 left by a finished operation")
-                     .arg(entry.link, entry.path));
-    else
-        storeLog(QStringLiteral("%1, the old version of %2 left by a finished operation, could not be removed (%3)")
-                     .arg(entry.link, entry.path, qt_error_string(errno)));
+    if (!isUndoLinkOf(entry.link, entry.path, run, &why)) {
+        tally->refuse(entry.path, why);
+        return;
+    }
+    if (::unlink(QFile::encodeName(entry.link).constData()) == 0 || errno == ENOENT) {
+        ++tally->done;
+        tally->note(QStringLiteral("removed %1, the old version of %2").arg(entry.link, entry.path));
+    } else {
+        tally->fail(entry.path, QStringLiteral("its old version %1 could not be removed (%2)")
+                                    .arg(entry.link, qt_error_string(errno)));
+    }
 }
 
-// Finishes one journal of a process that is gone: a committed operation only
-// loses the old versions it kept, any other is undone. False when the
-// journal cannot be read; it is then left alone.
-bool finishJournal(const QString &root, const QString &journal, qint64 pid, bool committed)
+enum class Finished { Done, Unfinished, NotAJournal };
+
+// Finishes one journal of a run that is gone: a committed operation only
+// loses the old versions it kept, any other is undone. It goes only once
+// every entry is done; otherwise it stays, and the files an uncommitted one
+// names are held. One log line says what became of it.
+Finished finishJournal(const QSet<QString> &folders, const QString &journal, const QString &run, bool committed,
+    bool *hadEntries, QSet<QString> *held)
 {
     QByteArray text;
     QString why;
     std::vector<transactionJournal::Entry> entries;
-    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why) || !parse(text, &entries)) {
-        storeLog(QStringLiteral("%1 is not the journal of an operation (%2); it is left alone")
-                     .arg(journal, why.isEmpty() ? QStringLiteral("unknown content") : why));
-        return false;
+    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why) || !parse(text, &entries, &why)) {
+        storeLog(QStringLiteral("%1 is not the journal of an operation (%2); it is left alone").arg(journal, why));
+        return Finished::NotAJournal;
     }
+    *hadEntries = !entries.empty();
+    Tally tally;
     if (committed) {
         for (const transactionJournal::Entry &entry : entries)
-            dropOldVersion(root, entry, pid);
+            dropOldVersion(folders, entry, run, &tally);
     } else {
         // The last change first, as a rollback does.
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-            undo(root, *it, pid);
+            undo(folders, *it, run, &tally);
+    }
+    const bool complete = tally.done == int(entries.size());
+    if (!entries.empty()) {
+        const QString what = committed ? QStringLiteral("A finished operation (%1)")
+                                       : QStringLiteral("An interrupted operation (%1)");
+        QString line = complete
+            ? QStringLiteral("%1: %2 file(s) done").arg(what.arg(journal)).arg(tally.done)
+            : QStringLiteral("%1 is kept for a later start: %2 of %3 file(s) done, %4 refused, %5 failed")
+                  .arg(what.arg(journal))
+                  .arg(tally.done)
+                  .arg(entries.size())
+                  .arg(tally.refused)
+                  .arg(tally.failed);
+        if (!tally.details.isEmpty())
+            line += QStringLiteral("; ") + tally.details.join(QStringLiteral("; "));
+        if (int(entries.size()) > tally.details.size() && !tally.details.isEmpty())
+            line += QStringLiteral("; …");
+        storeLog(line);
+    }
+    if (!complete) {
+        if (!committed) {
+            for (const transactionJournal::Entry &entry : entries)
+                held->insert(entry.path);
+        }
+        return Finished::Unfinished;
     }
     transactionJournal::remove(journal);
-    return true;
+    return Finished::Done;
 }
 
 // A save a kill cut short between keeping the old version and writing the
 // journal leaves a hard link to the very file beside it: nothing to put back.
-void removeRedundantLinks(const QString &root, const std::set<qint64> &pidsWithJournal)
+void removeRedundantLinks(const QSet<QString> &folders, RunsAlive *runs, const QSet<QString> &runsWithJournal)
 {
-    static const QRegularExpression undoName(QStringLiteral("^\\.(.+)\\.([0-9]{1,10})\\.[0-9]{1,10}\\.undo$"));
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString link = it.next();
-        const QRegularExpressionMatch match = undoName.match(it.fileName());
-        if (!match.hasMatch())
+    static const QRegularExpression undoName(
+        QStringLiteral("^\\.(.+)\\.([0-9a-f]{1,16})\\.[0-9]{1,10}\\.undo$"));
+    int looked = 0;
+    for (const QString &folder : folders) {
+        const QStringList names = QDir(folder).entryList(
+            { QStringLiteral(".*.undo") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+        for (const QString &name : names) {
+            if (++looked > kMaxUndoLinks)
+                return;
+            const QRegularExpressionMatch match = undoName.match(name);
+            if (!match.hasMatch())
+                continue;
+            const QString run = match.captured(2);
+            if (runsWithJournal.contains(run) || runs->alive(run))
+                continue;
+            const QString link = folder + QLatin1Char('/') + name;
+            const QString path = folder + QLatin1Char('/') + match.captured(1);
+            struct stat linkInfo {};
+            struct stat fileInfo {};
+            if (lstatOf(link, &linkInfo) && lstatOf(path, &fileInfo) && S_ISREG(linkInfo.st_mode)
+                && S_ISREG(fileInfo.st_mode) && linkInfo.st_dev == fileInfo.st_dev
+                && linkInfo.st_ino == fileInfo.st_ino && QFile::remove(link))
+                storeLog(
+                    QStringLiteral("Removed %1, a spare link to %2 left by an interrupted save").arg(link, path));
+        }
+    }
+}
+
+// The run locks of runs that ended go.
+void removeEndedRunLocks(const QString &root, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1String(kRunLockPrefix)))
             continue;
-        const qint64 pid = match.captured(2).toLongLong();
-        if (pidsWithJournal.count(pid) || !processIsGone(pid, link))
+        const QByteArray path = QFile::encodeName(root + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        const QString path = it.fileInfo().absolutePath() + QLatin1Char('/') + match.captured(1);
-        struct stat linkInfo {};
-        struct stat fileInfo {};
-        if (lstatOf(link, &linkInfo) && lstatOf(path, &fileInfo) && S_ISREG(linkInfo.st_mode)
-            && S_ISREG(fileInfo.st_mode) && linkInfo.st_dev == fileInfo.st_dev && linkInfo.st_ino == fileInfo.st_ino
-            && QFile::remove(link))
-            storeLog(QStringLiteral("Removed %1, a spare link to %2 left by an interrupted save").arg(link, path));
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
     }
 }
 } // namespace
 
 void transactionJournal::setFolder(const QString &folder)
 {
-    const QMutexLocker lock(&g_folderLock);
-    g_folder = folder;
+    const QMutexLocker lock(&g_runLock);
+    releaseRun();
+    if (folder.isEmpty())
+        return;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    g_run.folder = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+    Run taken;
+    QString reason;
+    if (!takeRun(g_run.folder, &taken, &reason)) {
+        g_run.failure = reason;
+        g_run.name = freshRunName();
+        storeLog(QStringLiteral("No operation on several files can be journalled in %1 (%2)").arg(folder, reason));
+        return;
+    }
+    taken.folder = g_run.folder;
+    g_run = taken;
 }
 
-QString transactionJournal::newJournalPath()
+QString transactionJournal::runName()
 {
-    const QMutexLocker lock(&g_folderLock);
-    if (g_folder.isEmpty())
+    const QMutexLocker lock(&g_runLock);
+    if (g_run.name.isEmpty())
+        g_run.name = freshRunName();
+    return g_run.name;
+}
+
+QString transactionJournal::canonicalPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // Not there (yet): the nearest folder above that is, made canonical,
+    // and the rest as written.
+    QString rest = info.fileName();
+    QString folder = QDir::cleanPath(info.absolutePath());
+    for (;;) {
+        const QString folderCanonical = QFileInfo(folder).canonicalFilePath();
+        if (!folderCanonical.isEmpty())
+            return QDir::cleanPath(folderCanonical + QLatin1Char('/') + rest);
+        const QFileInfo folderInfo(folder);
+        if (folderInfo.isRoot() || folder.isEmpty())
+            return QDir::cleanPath(info.absoluteFilePath());
+        rest = folderInfo.fileName() + QLatin1Char('/') + rest;
+        folder = QDir::cleanPath(folderInfo.absolutePath());
+    }
+}
+
+QString transactionJournal::newJournalPath(QString *reason)
+{
+    const QMutexLocker lock(&g_runLock);
+    if (g_run.folder.isEmpty())
         return QString();
-    return g_folder
-        + QStringLiteral("/.zevrin-transaction.%1.%2").arg(::getpid()).arg(g_journalCounter.fetch_add(1));
+    if (g_run.lockFd < 0) {
+        *reason = g_run.failure;
+        return QString();
+    }
+    // Created here and never taken over: a name that exists belongs to
+    // someone else, whatever it looks like.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString path = g_run.folder
+            + QStringLiteral("/.zevrin-transaction.%1.%2").arg(g_run.name).arg(g_journalCounter.fetch_add(1));
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            *reason = qt_error_string(errno);
+            return QString();
+        }
+        const bool written = writeAll(fd, kHeader + '\n');
+        const int error = errno;
+        ::close(fd);
+        if (!written) {
+            ::unlink(native.constData());
+            *reason = qt_error_string(error);
+            return QString();
+        }
+        return path;
+    }
+    *reason = qt_error_string(EEXIST);
+    return QString();
 }
 
 bool transactionJournal::write(const QString &journalPath, const std::vector<Entry> &entries, QString *reason)
@@ -332,9 +627,12 @@ bool transactionJournal::write(const QString &journalPath, const std::vector<Ent
         }
     }
     // Written whole beside the journal and renamed over it: a crash leaves
-    // the journal before or after this change, never a part of it.
+    // the journal before or after this change, never a part of it. The
+    // temporary copy's name belongs to this journal; one left by a failed
+    // write goes first, and the copy itself is created, never opened.
     const QByteArray temporary = QFile::encodeName(journalPath + QStringLiteral(".new"));
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         *reason = qt_error_string(errno);
         return false;
@@ -377,16 +675,27 @@ void transactionJournal::remove(const QString &journalPath)
     syncFolder(QFileInfo(journalPath).absolutePath());
 }
 
-int transactionJournal::recover(const QString &folder)
+int transactionJournal::recover(const QString &folder, QStringList *unfinished)
 {
+    QSet<QString> held;
+    const auto hold = [&held] {
+        const QMutexLocker lock(&g_heldLock);
+        g_held = held;
+    };
     const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty() || root == QLatin1String("/") || !QFileInfo(root).isDir())
+    if (root.isEmpty() || root == QLatin1String("/") || !QFileInfo(root).isDir()) {
+        hold();
         return 0;
+    }
     static const QRegularExpression journalName(
-        QStringLiteral("^\\.zevrin-transaction\\.([0-9]{1,10})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
+        QStringLiteral("^\\.zevrin-transaction\\.([0-9a-f]{1,16})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
     const QStringList names = QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    std::set<qint64> pidsWithJournal;
+    const QSet<QString> folders = reachableFolders(root);
+    RunsAlive runs(root);
+    QSet<QString> runsWithJournal;
     int undone = 0;
+    int read = 0;
+    int waiting = 0;
     // A temporary copy first: the journal it was to replace (if any) says
     // what was changed.
     for (const bool temporaries : { true, false }) {
@@ -394,20 +703,60 @@ int transactionJournal::recover(const QString &folder)
             const QRegularExpressionMatch match = journalName.match(name);
             if (!match.hasMatch() || (match.capturedRef(2) == QLatin1String(".new")) != temporaries)
                 continue;
-            const qint64 pid = match.captured(1).toLongLong();
+            const QString run = match.captured(1);
             const QString journal = root + QLatin1Char('/') + name;
             const bool committed = match.capturedRef(2) == QLatin1String(kCommittedSuffix);
-            if (!processIsGone(pid, journal)) {
-                pidsWithJournal.insert(pid);
-            } else if (temporaries) {
+            if (runs.alive(run)) {
+                runsWithJournal.insert(run);
+                continue;
+            }
+            if (temporaries) {
                 QFile::remove(journal);
-            } else if (!finishJournal(root, journal, pid, committed)) {
-                pidsWithJournal.insert(pid);
-            } else if (!committed) {
-                ++undone;
+                continue;
+            }
+            if (read == kMaxJournals) {
+                ++waiting;
+                runsWithJournal.insert(run);
+                continue;
+            }
+            ++read;
+            bool hadEntries = false;
+            switch (finishJournal(folders, journal, run, committed, &hadEntries, &held)) {
+            case Finished::Done:
+                if (!committed && hadEntries)
+                    ++undone;
+                break;
+            case Finished::Unfinished:
+                if (unfinished)
+                    unfinished->append(journal);
+                runsWithJournal.insert(run);
+                break;
+            case Finished::NotAJournal:
+                runsWithJournal.insert(run);
+                break;
             }
         }
     }
-    removeRedundantLinks(root, pidsWithJournal);
+    if (waiting)
+        storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start").arg(waiting));
+    removeRedundantLinks(folders, &runs, runsWithJournal);
+    removeEndedRunLocks(root, names);
+    hold();
     return undone;
+}
+
+bool transactionJournal::mayReplace(const QString &path, QString *reason)
+{
+    {
+        const QMutexLocker lock(&g_heldLock);
+        if (g_held.isEmpty())
+            return true;
+    }
+    const QString canonical = canonicalPath(path);
+    const QMutexLocker lock(&g_heldLock);
+    if (!g_held.contains(canonical))
+        return true;
+    *reason = QCoreApplication::translate("transactionJournal",
+        "an interrupted operation on this file could not be undone; it is not saved over until that is done");
+    return false;
 }
