@@ -204,10 +204,29 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     const hidStructInfo record = m_hidStructInfoMap.value(strCurrentHidPath);
     if (!isReceiverProduct(record))
         return;
-    if (is24GValid == 1)
+    if (is24GValid == 1) {
+        m_receiverFoundPaths.remove(strCurrentHidPath);
         receiverLostKeyboard(strCurrentHidPath, record);
-    else
-        receiverFoundKeyboard(strCurrentHidPath, record);
+    } else if (recordText(record.hidName) == deviceListNames::kReceiver) {
+        m_receiverFoundPaths.insert(strCurrentHidPath);
+        m_receiverFoundSave->touch();
+    }
+}
+
+// The statuses paused (or kept coming for the settle's longest wait): each
+// receiver whose last status found its keyboard is asked about it once.
+void DDevicePage::onReceiverStatusesSettled()
+{
+    if (isOpeningLinks()) {
+        runAfterLinksOpened([this] { onReceiverStatusesSettled(); });
+        return;
+    }
+    const QSet<QString> found = std::exchange(m_receiverFoundPaths, {});
+    for (const QString &path : found) {
+        const auto record = m_hidStructInfoMap.constFind(path);
+        if (m_hidPathList.contains(path) && record != m_hidStructInfoMap.constEnd() && isReceiverProduct(*record))
+            receiverFoundKeyboard(path, *record);
+    }
 }
 
 // The receiver's entry hides (once: a hidden entry means this was done);
@@ -262,9 +281,10 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
 }
 
-// The keyboard is back: the receiver is asked for its serial and, a little
-// later, for the keyboard's identification. Each loss is answered once (the
-// name is "Dongle" only until the questions go out).
+// The keyboard is back (and stayed so while the statuses settled): the
+// receiver is asked for its serial and, a little later, for the keyboard's
+// identification. Each loss is answered once (the name is "Dongle" only
+// until the questions go out).
 void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record)
 {
     if (recordText(record.hidName) != deviceListNames::kReceiver || m_receiverQueryPaths.contains(hidPath))
