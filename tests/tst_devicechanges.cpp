@@ -190,6 +190,8 @@ private slots:
     void receiverLosesAndFindsItsKeyboard();
     void flappingReceiverIsAskedOnce_data();
     void flappingReceiverIsAskedOnce();
+    void receiverAsksAgainForAnUnnamedKeyboard_data();
+    void receiverAsksAgainForAnUnnamedKeyboard();
     void profileSwitchKey_data();
     void profileSwitchKey();
     void keysFollowTheProfileInUseUnshown();
@@ -740,6 +742,73 @@ void tst_DeviceChanges::flappingReceiverIsAskedOnce()
     // lines per status.
     QVERIFY2(logged.lines() < 60, qPrintable(QString::number(logged.lines())));
     QCOMPARE(logged.warnings(), 0);
+}
+
+void tst_DeviceChanges::receiverAsksAgainForAnUnnamedKeyboard_data()
+{
+    QTest::addColumn<int>("lostReplies"); // identification replies lost on the way
+    QTest::addColumn<bool>("named"); // the keyboard is named in the end
+    QTest::newRow("first reply lost") << 1 << true;
+    QTest::newRow("every reply lost") << 1000 << false;
+}
+
+// The keyboard behind a receiver came back, and the reply naming it was
+// lost: the receiver waited ("DongleWait") until the keyboard went and came
+// again. The next statuses that find the keyboard ask again, four times in
+// all, then the receiver is left until it finds its keyboard anew.
+void tst_DeviceChanges::receiverAsksAgainForAnUnnamedKeyboard()
+{
+    QFETCH(int, lostReplies);
+    QFETCH(bool, named);
+    const Device receiver = m_emulator->layer.addModel("Dongle");
+    receiver->setServedKeyboardOn(true);
+    QVERIFY(open({ receiver }, { "BX427" }));
+    DDevicePage &page = *m_page;
+    const QString path = pathOf(receiver);
+    DDeviceListItem *entry = page.m_deviceItemMap.value(path);
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(path);
+    QSignalSpy statusHandled(link, &DDeviceKeyboardLink::sigDongleStatus);
+    receiver->setServedKeyboardOn(false);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QVERIFY(entry->isHidden());
+
+    receiver->setLostReplies(0x0D, lostReplies);
+    receiver->setServedKeyboardOn(true);
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    receiver->clearReceived();
+    const auto name = [&] { return recordText(page.m_hidStructInfoMap.value(path).hidName); };
+    // A status that finds the keyboard (as every handshake's answer does),
+    // then the question it leads to, up to its identification query.
+    const auto findAndAsk = [&](int asked) {
+        receiver->injectStatusReport();
+        return statusHandled.wait(5000) && QTest::qWaitFor([&] { return !page.m_receiverFoundSave->isPending(); })
+            && flush(link->m_hidInterFace, receiver)
+            && (receiver->receivedReports(0x15).size() < asked || QTest::qWaitFor([&] {
+                   return receiver->receivedReports(0x0D).size() >= asked || !entry->isHidden();
+               }));
+    };
+    for (int asked = 1; asked <= 6 && entry->isHidden(); ++asked)
+        QVERIFY(findAndAsk(asked));
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    QCOMPARE(!entry->isHidden(), named);
+    QCOMPARE(receiver->receivedReports(0x15).size(), named ? 2 : 4);
+    QCOMPARE(receiver->receivedReports(0x0D).size(), named ? 2 : 4);
+    if (named) {
+        QCOMPARE(name(), QString("BX427"));
+        return;
+    }
+    QCOMPARE(name(), QString("DongleWait"));
+    // Lost and found again: asked afresh.
+    receiver->setLostReplies(0x0D, 0);
+    receiver->setServedKeyboardOn(false);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    receiver->setServedKeyboardOn(true);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QTRY_VERIFY(!entry->isHidden());
+    QCOMPARE(name(), QString("BX427"));
 }
 
 void tst_DeviceChanges::profileSwitchKey_data()

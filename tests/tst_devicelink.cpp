@@ -554,7 +554,7 @@ void tst_DeviceLink::dispatch()
 
 // The device follows its identification with a second report, its
 // firmware's build date: an ordinary reply, no warning on the terminal.
-// A reply that is neither still warns.
+// A reply that is neither still warns, a bounded number of times.
 void tst_DeviceLink::buildDateReplyWarnsOfNothing()
 {
     DDeviceKeyboardLink link(1, nullptr);
@@ -568,6 +568,15 @@ void tst_DeviceLink::buildDateReplyWarnsOfNothing()
     QCOMPARE(page.calls, QStringList { "onWaitForDataReturn_0x0d(/dev/hidraw7,BX430)" });
     link.onHidDataArrived(textReport(0x0D, 0, "NUC121,01,KB"), 64, 1);
     QCOMPARE(caught.warnings, QStringList { "Identification reply with fewer than five fields, ignored" });
+
+    // A device that repeats faulty replies fills neither the terminal nor
+    // the day log: a bounded number of warnings, then one line says so.
+    for (int reply = 0; reply < 500; ++reply) {
+        link.onHidDataArrived(textReport(0x0D, 0, "NUC121,01,KB"), 64, 1);
+        link.onHidDataArrived(hexReport("01 20 01").left(2), 2, 1); // too short
+    }
+    QCOMPARE(caught.warnings.size(), DDeviceKeyboardLink::kReplyWarnings + 1);
+    QCOMPARE(caught.warnings.last(), QString("Further faulty replies of Dongle are not logged"));
 }
 
 void tst_DeviceLink::lcdSettingsAndProduct()

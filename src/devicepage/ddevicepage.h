@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -774,6 +775,10 @@ private:
     // Receivers whose keyboard came back, between their serial query and
     // their identification query.
     QSet<QString> m_receiverQueryPaths;
+    // Questions each receiver was asked about its keyboard since it last
+    // lost it or named it: a lost identification reply is asked again when
+    // the next status finds the keyboard, a few times at most.
+    QHash<QString, int> m_receiverAsks;
     QList<std::function<void()>> m_afterLinksOpened;
     QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer
     ArrowWidget *m_explainArrow = nullptr;

@@ -357,6 +357,7 @@ void DDevicePage::dropLink(const QString &hidPath)
     }
     m_receiverQueryPaths.remove(hidPath);
     m_receiverFoundPaths.remove(hidPath);
+    m_receiverAsks.remove(hidPath);
     // The destructor closes the channel and waits for its thread.
     delete link;
 }

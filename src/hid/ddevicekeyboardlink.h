@@ -86,6 +86,8 @@ public:
     // given up. sigSerialArrived tells when the first answer came.
     void openHid(hidStructInfo info);
     static constexpr int kReachRetries = 5;
+    // Warnings of faulty replies a link logs at most (see mayWarnOfReply).
+    static constexpr int kReplyWarnings = 20;
     // The channel is open and the device answered its serial query.
     bool isReached() const { return m_serialReplied; }
     // Asks the device for its serial; the reply counts as the answer.
@@ -234,7 +236,6 @@ private:
     // kReplyWarnings of a link are logged, then one line says the rest are
     // not. GUI thread.
     bool mayWarnOfReply() const;
-    static constexpr int kReplyWarnings = 20;
     mutable int m_replyWarnings = 0;
 
     SettledSave *m_lightSaves[2] = {}; // keys, side light; children of the link
