@@ -94,6 +94,44 @@ private:
     int m_count = 0;
 };
 
+// Counts the lines logged while it lives, from any thread, and their
+// warnings of a kind.
+class LogLineCount
+{
+public:
+    explicit LogLineCount(const QString &warning)
+        : m_warning(warning)
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogLineCount::handle);
+    }
+    ~LogLineCount()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    LogLineCount(const LogLineCount &) = delete;
+    LogLineCount &operator=(const LogLineCount &) = delete;
+    int lines() const { return m_lines.load(); }
+    int warnings() const { return m_warnings.load(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        LogLineCount *count = s_current;
+        if (!count)
+            return;
+        ++count->m_lines;
+        if (type >= QtWarningMsg && text.contains(count->m_warning))
+            ++count->m_warnings;
+    }
+    static inline std::atomic<LogLineCount *> s_current { nullptr };
+    const QString m_warning;
+    QtMessageHandler m_previous = nullptr;
+    std::atomic<int> m_lines { 0 };
+    std::atomic<int> m_warnings { 0 };
+};
+
 QString pathOf(const Device &device)
 {
     return device->vendorPath();
@@ -150,6 +188,10 @@ private slots:
     void batteryAndConnection();
     void receiverLosesAndFindsItsKeyboard_data();
     void receiverLosesAndFindsItsKeyboard();
+    void flappingReceiverIsAskedOnce_data();
+    void flappingReceiverIsAskedOnce();
+    void receiverAsksAgainForAnUnnamedKeyboard_data();
+    void receiverAsksAgainForAnUnnamedKeyboard();
     void profileSwitchKey_data();
     void profileSwitchKey();
     void keysFollowTheProfileInUseUnshown();
@@ -631,6 +673,142 @@ void tst_DeviceChanges::receiverLosesAndFindsItsKeyboard()
     QCOMPARE(invalid.last(), (QVariantList { path, "BX427" }));
     QCOMPARE(recordText(link->m_hidStructInfo.hidName), QString("BX427"));
     QCOMPARE(published.count(), 2);
+}
+
+void tst_DeviceChanges::flappingReceiverIsAskedOnce_data()
+{
+    QTest::addColumn<int>("flips"); // lost, found, lost, ... from a connected keyboard
+    QTest::newRow("400 flips, found at the end") << 400;
+    QTest::newRow("401 flips, lost at the end") << 401;
+}
+
+// A receiver whose keyboard link flaps reports lost and found hundreds of
+// times a second. Each found used to ask the keyboard again (0x07, 0x08,
+// 0x15, then 0x0D): thousands of commands and log lines. They settle into
+// one question once the statuses pause, and only when the keyboard is there
+// by then; its ordinary identification replies warn of nothing.
+void tst_DeviceChanges::flappingReceiverIsAskedOnce()
+{
+    QFETCH(int, flips);
+    const Device receiver = m_emulator->layer.addModel("Dongle");
+    receiver->setServedKeyboardOn(true);
+    QVERIFY(open({ receiver }, { "BX427" }));
+    DDevicePage &page = *m_page;
+    const QString path = pathOf(receiver);
+    DDeviceListItem *entry = page.m_deviceItemMap.value(path);
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(path);
+    QVERIFY(entry && link && !entry->isHidden());
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    receiver->clearReceived();
+    QSignalSpy statusHandled(link, &DDeviceKeyboardLink::sigDongleStatus); // after the page's slot
+    QLoggingCategory::setFilterRules(QStringLiteral("zevrin.*.debug=true")); // every line the day log would get
+    LogLineCount logged("Identification reply with fewer than five fields");
+
+    QList<QByteArray> statuses;
+    for (int flip = 0; flip < flips; ++flip) {
+        EmulatedStatus status = receiver->status();
+        status.is24GValid = flip % 2 == 0 ? 1 : 0;
+        const hidReport report = receiver->statusReport(status);
+        statuses << QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
+    }
+    receiver->setServedKeyboardOn(flips % 2 == 0);
+    receiver->sendReports(statuses);
+    QTRY_VERIFY_WITH_TIMEOUT(statusHandled.count() >= flips, 30000);
+    const bool foundAtTheEnd = flips % 2 == 0;
+    if (foundAtTheEnd) {
+        // Asked once the statuses settled, and named: shown again.
+        QTRY_VERIFY_WITH_TIMEOUT(!entry->isHidden(), 10000);
+        QCOMPARE(entry->m_hidName, QString("BX427"));
+    } else {
+        QTRY_VERIFY(!page.m_receiverFoundSave->isPending());
+        QVERIFY(entry->isHidden());
+    }
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    QLoggingCategory::setFilterRules(QStringLiteral("zevrin.hid.debug=false"));
+
+    // Counted on the device: one question at most for all those statuses.
+    const int asked = foundAtTheEnd ? 1 : 0;
+    QCOMPARE(receiver->receivedReports(0x15).size(), asked);
+    QCOMPARE(receiver->receivedReports(0x0D).size(), asked);
+    const auto lightQueries = [&receiver](quint8 command) {
+        int queries = 0;
+        for (const QByteArray &report : receiver->receivedReports(command))
+            queries += report.at(2) == 1 ? 1 : 0; // byte 2 = 1: a query, not a setting
+        return queries;
+    };
+    QCOMPARE(lightQueries(0x07), asked);
+    QCOMPARE(lightQueries(0x08), asked);
+    // A handful of lines per question and per loss the page acted on, not
+    // lines per status.
+    QVERIFY2(logged.lines() < 60, qPrintable(QString::number(logged.lines())));
+    QCOMPARE(logged.warnings(), 0);
+}
+
+void tst_DeviceChanges::receiverAsksAgainForAnUnnamedKeyboard_data()
+{
+    QTest::addColumn<int>("lostReplies"); // identification replies lost on the way
+    QTest::addColumn<bool>("named"); // the keyboard is named in the end
+    QTest::newRow("first reply lost") << 1 << true;
+    QTest::newRow("every reply lost") << 1000 << false;
+}
+
+// The keyboard behind a receiver came back, and the reply naming it was
+// lost: the receiver waited ("DongleWait") until the keyboard went and came
+// again. The next statuses that find the keyboard ask again, four times in
+// all, then the receiver is left until it finds its keyboard anew.
+void tst_DeviceChanges::receiverAsksAgainForAnUnnamedKeyboard()
+{
+    QFETCH(int, lostReplies);
+    QFETCH(bool, named);
+    const Device receiver = m_emulator->layer.addModel("Dongle");
+    receiver->setServedKeyboardOn(true);
+    QVERIFY(open({ receiver }, { "BX427" }));
+    DDevicePage &page = *m_page;
+    const QString path = pathOf(receiver);
+    DDeviceListItem *entry = page.m_deviceItemMap.value(path);
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(path);
+    QSignalSpy statusHandled(link, &DDeviceKeyboardLink::sigDongleStatus);
+    receiver->setServedKeyboardOn(false);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QVERIFY(entry->isHidden());
+
+    receiver->setLostReplies(0x0D, lostReplies);
+    receiver->setServedKeyboardOn(true);
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    receiver->clearReceived();
+    const auto name = [&] { return recordText(page.m_hidStructInfoMap.value(path).hidName); };
+    // A status that finds the keyboard (as every handshake's answer does),
+    // then the question it leads to, up to its identification query.
+    const auto findAndAsk = [&](int asked) {
+        receiver->injectStatusReport();
+        return statusHandled.wait(5000) && QTest::qWaitFor([&] { return !page.m_receiverFoundSave->isPending(); })
+            && flush(link->m_hidInterFace, receiver)
+            && (receiver->receivedReports(0x15).size() < asked || QTest::qWaitFor([&] {
+                   return receiver->receivedReports(0x0D).size() >= asked || !entry->isHidden();
+               }));
+    };
+    for (int asked = 1; asked <= 6 && entry->isHidden(); ++asked)
+        QVERIFY(findAndAsk(asked));
+    QVERIFY(flush(link->m_hidInterFace, receiver));
+    QCOMPARE(!entry->isHidden(), named);
+    QCOMPARE(receiver->receivedReports(0x15).size(), named ? 2 : 4);
+    QCOMPARE(receiver->receivedReports(0x0D).size(), named ? 2 : 4);
+    if (named) {
+        QCOMPARE(name(), QString("BX427"));
+        return;
+    }
+    QCOMPARE(name(), QString("DongleWait"));
+    // Lost and found again: asked afresh.
+    receiver->setLostReplies(0x0D, 0);
+    receiver->setServedKeyboardOn(false);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    receiver->setServedKeyboardOn(true);
+    receiver->injectStatusReport();
+    QVERIFY(statusHandled.wait(5000));
+    QTRY_VERIFY(!entry->isHidden());
+    QCOMPARE(name(), QString("BX427"));
 }
 
 void tst_DeviceChanges::profileSwitchKey_data()

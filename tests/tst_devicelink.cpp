@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/ddatamanager.h"
+#include "app/logcollectclass.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/linkreports.h"
 #include "hid/mainhidinterface.h"
@@ -18,6 +19,67 @@
 #include "testsupport.h"
 
 using namespace linktest;
+
+namespace {
+// The day log of one test, in a folder of its own.
+class DayLogCapture
+{
+public:
+    DayLogCapture()
+    {
+        m_ok = m_folder.isValid() && m_log.openLogFile(QFile::encodeName(m_folder.path()).constData(), 1) == 0;
+        DDataManager::instance()->m_logCollect = &m_log;
+    }
+    ~DayLogCapture() { DDataManager::instance()->m_logCollect = nullptr; }
+    DayLogCapture(const DayLogCapture &) = delete;
+    DayLogCapture &operator=(const DayLogCapture &) = delete;
+    bool isOpen() const { return m_ok; }
+    QString text()
+    {
+        m_log.flush();
+        QString text;
+        for (const QFileInfo &file : QDir(m_folder.path()).entryInfoList(QDir::Files)) {
+            QFile in(file.filePath());
+            if (in.open(QIODevice::ReadOnly))
+                text += QString::fromLocal8Bit(in.readAll());
+        }
+        return text;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    LogCollectClass m_log;
+    bool m_ok = false;
+};
+
+// The warnings logged while it lives.
+class WarningCatcher
+{
+public:
+    WarningCatcher()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    WarningCatcher(const WarningCatcher &) = delete;
+    WarningCatcher &operator=(const WarningCatcher &) = delete;
+    QStringList warnings;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type >= QtWarningMsg && s_current)
+            s_current->warnings << text;
+    }
+    static inline WarningCatcher *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+} // namespace
 
 class tst_DeviceLink : public QObject
 {
@@ -33,6 +95,8 @@ private slots:
     void unusableSerialReplaced();
     void unaskedSerialReportChangesNothing_data();
     void unaskedSerialReportChangesNothing();
+    void missedFirstChanceIsRetried_data();
+    void missedFirstChanceIsRetried();
     void dateTimeReport_data();
     void dateTimeReport();
     void lightModeList_data();
@@ -40,6 +104,7 @@ private slots:
     void mouseLightModeLists();
     void dispatch_data();
     void dispatch();
+    void buildDateReplyWarnsOfNothing();
     void lcdSettingsAndProduct();
     void queriesOfTheDevicePage();
     void savedLightConfiguration();
@@ -248,6 +313,69 @@ void tst_DeviceLink::unaskedSerialReportChangesNothing()
     QCOMPARE(rig.device->receivedReports(0x0A).size(), 1);
 }
 
+void tst_DeviceLink::missedFirstChanceIsRetried_data()
+{
+    QTest::addColumn<int>("lostSerialReplies");
+    QTest::addColumn<int>("refusedOpens"); // the device busy
+    QTest::addColumn<bool>("reached");
+    QTest::addColumn<QString>("logged"); // in the day log
+    const int tries = DDeviceKeyboardLink::kReachRetries + 1;
+    // A reply slower than the (shortened) pause is taken at a later try.
+    QTest::newRow("first serial reply lost") << 1 << 0 << true << "answered its serial query at try ";
+    QTest::newRow("three serial replies lost") << 3 << 0 << true << "answered its serial query at try ";
+    QTest::newRow("first open refused") << 0 << 1 << true << "opened at try 2";
+    QTest::newRow("open refused twice, then a serial reply lost")
+        << 1 << 2 << true << "answered its serial query at try ";
+    QTest::newRow("never answers") << 1000 << 0 << false
+                                   << QString("did not answer its serial query in %1 tries").arg(tries);
+    QTest::newRow("always busy") << 0 << 1000 << false << QString("could not be opened in %1 tries").arg(tries);
+}
+
+// A device whose first serial reply is lost, or that is busy when the link
+// first opens it, gets more chances, after pauses that double, for a
+// bounded time; the day log says so. Reached, it gets its light queries as
+// any device does; given up, it is asked no more.
+void tst_DeviceLink::missedFirstChanceIsRetried()
+{
+    QFETCH(int, lostSerialReplies);
+    QFETCH(int, refusedOpens);
+    QFETCH(bool, reached);
+    QFETCH(QString, logged);
+    DayLogCapture dayLog;
+    QVERIFY(dayLog.isOpen());
+    LinkRig rig("BX427");
+    HidTimings timings = hidTimings();
+    timings.linkRetryMs = 20;
+    setHidTimings(timings); // the rig's emulator scope puts the timings back
+    rig.device->setLostReplies(0x15, lostSerialReplies);
+    rig.device->setOpenFailures(refusedOpens);
+    QSignalSpy arrived(rig.link.get(), &DDeviceKeyboardLink::sigSerialArrived);
+    rig.link->openHid(recordOf(rig.device->vendorPath(), "BX427", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog.text().contains(logged), 10000);
+    if (reached) {
+        QTRY_VERIFY(rig.link->m_lightModeListReceived);
+        QCOMPARE(rig.link->m_strCurrentSN, QString::fromLatin1(rig.device->serial()));
+        QCOMPARE(arrived.count(), 1);
+        QVERIFY(rig.flush());
+        QVERIFY(rig.device->receivedReports(0x15).size() >= lostSerialReplies + 1);
+        QVERIFY(rig.device->receivedReports(0x15).size() <= DDeviceKeyboardLink::kReachRetries + 1);
+        QCOMPARE(rig.device->receivedReports(0x07).size(), 1);
+        QCOMPARE(rig.device->receivedReports(0x0A).size(), 1);
+    } else {
+        QVERIFY(!rig.link->isReached());
+        QCOMPARE(arrived.count(), 0);
+        // Bounded: the first try and kReachRetries more, then nothing.
+        const int tries = DDeviceKeyboardLink::kReachRetries + 1;
+        if (refusedOpens == 0)
+            QVERIFY(rig.flush());
+        QCOMPARE(rig.device->receivedReports(0x15).size(), refusedOpens == 0 ? tries : 0);
+        QVERIFY(!rig.link->m_hidInterFace->isRunning() || refusedOpens == 0);
+    }
+    // One line per try at most, and each names the device.
+    const QStringList lines = dayLog.text().split('\n').filter("Device BX427 at " + rig.device->vendorPath());
+    QVERIFY2(!lines.isEmpty() && lines.size() <= DDeviceKeyboardLink::kReachRetries + 2, qPrintable(lines.join('\n')));
+}
+
 void tst_DeviceLink::dateTimeReport_data()
 {
     QTest::addColumn<QDateTime>("time");
@@ -422,6 +550,33 @@ void tst_DeviceLink::dispatch()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stays?$"));
     link.onHidDataArrived(report, report.size(), 1);
     QCOMPARE(page.calls, expected);
+}
+
+// The device follows its identification with a second report, its
+// firmware's build date: an ordinary reply, no warning on the terminal.
+// A reply that is neither still warns, a bounded number of times.
+void tst_DeviceLink::buildDateReplyWarnsOfNothing()
+{
+    DDeviceKeyboardLink link(1, nullptr);
+    RecordingDevicePage page;
+    QVERIFY(page.connectLink(&link));
+    link.m_hidStructInfo = recordOf("/dev/hidraw7", "Dongle", 0);
+    WarningCatcher caught;
+    link.onHidDataArrived(textReport(0x0D, 0, "NUC121,01,KB,KS,BX430,V1.0.3"), 64, 1);
+    link.onHidDataArrived(textReport(0x0D, 0, "Jul  5 2022,10:20:30"), 64, 1);
+    QCOMPARE(caught.warnings, QStringList());
+    QCOMPARE(page.calls, QStringList { "onWaitForDataReturn_0x0d(/dev/hidraw7,BX430)" });
+    link.onHidDataArrived(textReport(0x0D, 0, "NUC121,01,KB"), 64, 1);
+    QCOMPARE(caught.warnings, QStringList { "Identification reply with fewer than five fields, ignored" });
+
+    // A device that repeats faulty replies fills neither the terminal nor
+    // the day log: a bounded number of warnings, then one line says so.
+    for (int reply = 0; reply < 500; ++reply) {
+        link.onHidDataArrived(textReport(0x0D, 0, "NUC121,01,KB"), 64, 1);
+        link.onHidDataArrived(hexReport("01 20 01").left(2), 2, 1); // too short
+    }
+    QCOMPARE(caught.warnings.size(), DDeviceKeyboardLink::kReplyWarnings + 1);
+    QCOMPARE(caught.warnings.last(), QString("Further faulty replies of Dongle are not logged"));
 }
 
 void tst_DeviceLink::lcdSettingsAndProduct()

@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include "app/ddatamanager.h"
+#include "app/logcollectclass.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/keyboardimagepage.h"
@@ -131,6 +133,8 @@ private slots:
     void linksOpenSideBySide();
     void noSerialLoadsNothing_data();
     void noSerialLoadsNothing();
+    void lateDeviceGetsItsProfile_data();
+    void lateDeviceGetsItsProfile();
     void switching_data();
     void switching();
     void keyboardApply();
@@ -465,6 +469,66 @@ void tst_DeviceRoad::noSerialLoadsNothing()
     QVERIFY(
         QDir(DDataManager::instance()->m_userConfigDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     QVERIFY(settingsSent(keyboard, 0x07).isEmpty());
+}
+
+void tst_DeviceRoad::lateDeviceGetsItsProfile_data()
+{
+    QTest::addColumn<int>("lostSerialReplies");
+    QTest::addColumn<int>("refusedOpens"); // the device busy
+    QTest::addColumn<int>("linkWaitMs"); // the page's wait for a device's first answers
+    QTest::newRow("first serial reply lost") << 1 << 0 << 5000;
+    QTest::newRow("first open refused") << 0 << 1 << 5000;
+    QTest::newRow("serial replies lost past the wait") << 3 << 0 << 150;
+    QTest::newRow("busy past the wait") << 0 << 3 << 150;
+}
+
+// A keyboard that misses its first chance, within the page's wait for it or
+// past it, is loaded with its own profile once it answers: its file is made
+// and in use on the page and its link (so its keys follow it), it gets its
+// light, and the day log tells the story.
+void tst_DeviceRoad::lateDeviceGetsItsProfile()
+{
+    QFETCH(int, lostSerialReplies);
+    QFETCH(int, refusedOpens);
+    QFETCH(int, linkWaitMs);
+    QTemporaryDir logFolder;
+    LogCollectClass dayLog;
+    QCOMPARE(dayLog.openLogFile(QFile::encodeName(logFolder.path()).constData(), 1), 0);
+    DDataManager::instance()->m_logCollect = &dayLog;
+    const auto restoreLog = qScopeGuard([] { DDataManager::instance()->m_logCollect = nullptr; });
+    HidTimings timings = hidTimings();
+    timings.linkRetryMs = 100;
+    setHidTimings(timings);
+    DDevicePage::setLinkWaitMs(linkWaitMs);
+    const auto keyboard = m_emulator->layer.addModel("BX427");
+    keyboard->setLostReplies(0x15, lostSerialReplies);
+    keyboard->setOpenFailures(refusedOpens);
+
+    QVERIFY(open({ keyboard }));
+    DDevicePage &page = *m_page;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(keyboard->vendorPath());
+    QVERIFY(link);
+    const QByteArray file = QFile::encodeName(profileFileOf(keyboard));
+    QTRY_COMPARE_WITH_TIMEOUT(page.m_profileXmlPath, file, 10000);
+    QCOMPARE(link->m_profileXmlPath, file);
+    QCOMPARE(page.m_mainHidInterFace, link->m_hidInterFace);
+    QCOMPARE(page.m_currentDeviceSnInfo, QString::fromLatin1(keyboard->serial()));
+    QVERIFY(page.findChild<QWidget *>("hidDeviceShowFrame")->isEnabled());
+    QVERIFY(QFileInfo::exists(profileFileOf(keyboard)));
+    QTRY_VERIFY(!settingsSent(keyboard, 0x07).isEmpty());
+
+    dayLog.flush();
+    QString text;
+    for (const QFileInfo &log : QDir(logFolder.path()).entryInfoList(QDir::Files)) {
+        QFile in(log.filePath());
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        text += QString::fromLocal8Bit(in.readAll());
+    }
+    const QString tries = lostSerialReplies > 0 ? "answered its serial query at try %1" : "opened at try %1";
+    QVERIFY2(text.contains(tries.arg(std::max(lostSerialReplies, refusedOpens) + 1)), qPrintable(text));
+    // Past the wait the device was first listed without its serial.
+    if (linkWaitMs < 1000)
+        QVERIFY2(text.contains("Opened BX427 at " + keyboard->vendorPath() + ", serial (none)"), qPrintable(text));
 }
 
 void tst_DeviceRoad::switching_data()

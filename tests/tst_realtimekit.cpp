@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,8 +28,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "hid/mainhidinterface.h"
 #include "hid/realtimeguard.h"
 #include "hid/realtimekit.h"
+#include "hidtestsupport.h"
 
 namespace {
 // Answers as the desktop's broker does: two properties and the request.
@@ -42,10 +45,11 @@ public:
     int maxPriority = 20;
     bool grants = true;
     bool slow = false; // answers after the client gave up, as on a busy bus at login
+    qlonglong maxRealTimeUs = 200000;
     QList<QPair<qulonglong, uint>> requests;
 
     int maxRealtimePriority() const { return maxPriority; }
-    qlonglong rtTimeUSecMax() const { return 200000; }
+    qlonglong rtTimeUSecMax() const { return maxRealTimeUs; }
 
 public slots:
     void MakeThreadRealtime(qulonglong thread, uint priority)
@@ -99,6 +103,52 @@ bool mayTakeRealtime()
     probe.join();
     return allowed;
 }
+
+// The processor time the calling thread has taken.
+qint64 threadProcessorUs()
+{
+    timespec used {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000000 + used.tv_nsec / 1000;
+}
+
+// The lines logged while it lives, from any thread.
+class LoggedLines
+{
+public:
+    LoggedLines()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LoggedLines::handle);
+    }
+    ~LoggedLines()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    LoggedLines(const LoggedLines &) = delete;
+    LoggedLines &operator=(const LoggedLines &) = delete;
+    bool contains(const QString &text) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) { return line.contains(text); });
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (LoggedLines *lines = s_current) {
+            QMutexLocker lock(&lines->m_mutex);
+            lines->m_lines.append(text);
+        }
+        if (type >= QtWarningMsg)
+            std::fprintf(stderr, "%s: %s\n", context.category, qPrintable(text));
+    }
+    static inline std::atomic<LoggedLines *> s_current { nullptr };
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
 } // namespace
 
 static int becomeOrdinaryUser(const char *uidText);
@@ -113,6 +163,10 @@ private slots:
     void runawayThreadIsPutBackNotKilled();
     void asOrdinaryUser_data();
     void asOrdinaryUser();
+    // Last: without CAP_SYS_RESOURCE (a container's root) the hard limits it
+    // lowers stay lowered for the rest of the process and its children.
+    void readerUnderHardLimit_data();
+    void readerUnderHardLimit();
 
 private:
     bool startBus();
@@ -153,7 +207,7 @@ void tst_RealtimeKit::cleanupTestCase()
     m_bus.waitForFinished();
 }
 
-enum class Broker { Grants, Refuses, TimesOut, AllowsLess, Absent };
+enum class Broker { Grants, Refuses, TimesOut, AllowsLess, AllowsTenMs, Absent };
 Q_DECLARE_METATYPE(Broker)
 
 void tst_RealtimeKit::request_data()
@@ -167,6 +221,8 @@ void tst_RealtimeKit::request_data()
     QTest::newRow("timed out") << Broker::TimesOut << false << 1;
     QTest::newRow("granted") << Broker::Grants << true << 1;
     QTest::newRow("allows a lower priority only") << Broker::AllowsLess << false << 0;
+    // Too small a limit for a warning before the kill: not even asked.
+    QTest::newRow("allows 10 ms only") << Broker::AllowsTenMs << false << 0;
     QTest::newRow("no broker") << Broker::Absent << false << 0;
 }
 
@@ -193,6 +249,8 @@ void tst_RealtimeKit::request()
     rlimit before {};
     QCOMPARE(::getrlimit(RLIMIT_RTTIME, &before), 0);
     standIn.maxPriority = broker == Broker::AllowsLess ? 1 : 20;
+    if (broker == Broker::AllowsTenMs)
+        standIn.maxRealTimeUs = 10000;
     if (broker != Broker::Absent) {
         QVERIFY(service.registerService("org.freedesktop.RealtimeKit1"));
         QVERIFY(service.registerObject("/org/freedesktop/RealtimeKit1", &standIn,
@@ -219,17 +277,23 @@ void tst_RealtimeKit::request()
     rlimit after {};
     QCOMPARE(::getrlimit(RLIMIT_RTTIME, &after), 0);
     if (granted) {
-        // The broker's condition, met before asking; the soft limit below
-        // the hard one, so the kernel warns before it kills.
+        // The broker's condition, met before asking; the soft limit two
+        // slow ticks below the hard one, so the kernel warns before it kills.
         QVERIFY(after.rlim_max != RLIM_INFINITY && after.rlim_max <= 200000);
-        QVERIFY(after.rlim_cur < after.rlim_max);
-    } else {
+        QVERIFY(after.rlim_cur + realtimeGuard::kTickMarginUs <= after.rlim_max);
+    } else if (privileged || standIn.requests.isEmpty()) {
         // Lowered only for a request that could be granted, and put back
-        // after a refusal or a time-out; without the privilege to raise a
-        // hard limit, the soft one as far as the hard one lets it.
-        if (privileged || standIn.requests.isEmpty())
-            QCOMPARE(after.rlim_max, before.rlim_max);
-        QCOMPARE(after.rlim_cur, std::min(before.rlim_cur, after.rlim_max));
+        // after a refusal or a time-out.
+        QCOMPARE(after.rlim_max, before.rlim_max);
+        QCOMPARE(after.rlim_cur, before.rlim_cur);
+    } else {
+        // Without the privilege to raise a hard limit again, the soft one
+        // goes back only as far as still leaves the warning: a late grant
+        // made the thread real-time all the same.
+        QVERIFY(after.rlim_max <= 200000);
+        QVERIFY(after.rlim_cur + realtimeGuard::kTickMarginUs <= after.rlim_max);
+        if (before.rlim_cur != RLIM_INFINITY)
+            QVERIFY(after.rlim_cur <= before.rlim_cur);
     }
     service.unregisterObject("/org/freedesktop/RealtimeKit1");
     service.unregisterService("org.freedesktop.RealtimeKit1");
@@ -304,6 +368,92 @@ void tst_RealtimeKit::runawayThreadIsPutBackNotKilled()
     QVERIFY(afterwards.rlim_cur < afterwards.rlim_max);
 }
 
+void tst_RealtimeKit::readerUnderHardLimit_data()
+{
+    QTest::addColumn<int>("hardUs"); // soft limit the same, as `prlimit --rttime=N:N` sets it
+    QTest::addColumn<bool>("realTime"); // the reader may run at real-time priority
+    // Falling: an ordinary user may lower a hard limit, never raise it.
+    QTest::newRow("hard limit 200 ms") << 200000 << true;
+    QTest::newRow("hard limit 30 ms") << 30000 << true; // the least that leaves room
+    QTest::newRow("hard limit 12 ms") << 12000 << false;
+    QTest::newRow("hard limit 4 ms") << 4000 << false;
+}
+
+// A device's reader that runs on without sleeping (here its report hook),
+// under a small hard limit on real-time processor time: the kernel checks it
+// per scheduler tick, the hard limit first. The reader is put back to
+// normal priority and says so, or, where the hard limit leaves no room for
+// the warning, never takes real-time priority and says why. The process is
+// never killed (a kill ends this test program).
+void tst_RealtimeKit::readerUnderHardLimit()
+{
+    QFETCH(int, hardUs);
+    QFETCH(bool, realTime);
+    if (realTime && !mayTakeRealtime())
+        QSKIP("This process may not take a real-time priority");
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_RTTIME, &saved), 0);
+    const rlimit tight { rlim_t(hardUs), rlim_t(hardUs) };
+    QCOMPARE(::setrlimit(RLIMIT_RTTIME, &tight), 0);
+    const int demotionsBefore = realtimeGuard::demotions();
+    LoggedLines logged;
+
+    EmulatorScope emulator;
+    const auto device = emulator.layer.addModel("BX427");
+    MainHidInterFace channel(1, "BX427");
+    std::atomic<int> policyBefore { -1 };
+    std::atomic<int> policyAfter { -1 };
+    std::atomic<qint64> ranUs { 0 };
+    std::atomic<bool> started { false };
+    std::atomic<bool> done { false };
+    channel.setReportHook([&](const hidReport &report, int) {
+        if (report[1] != 0x7E) {
+            started = true; // the answer to the open's serial query
+            return false;
+        }
+        policyBefore = basePolicy(::sched_getscheduler(0));
+        // Runs until put back, or for ten times the hard limit of
+        // processor time at most.
+        const qint64 start = threadProcessorUs();
+        const qint64 budget = 10 * qint64(hardUs) + 100000;
+        while (basePolicy(::sched_getscheduler(0)) != SCHED_OTHER || policyBefore == SCHED_OTHER) {
+            if (threadProcessorUs() - start > budget)
+                break;
+        }
+        ranUs = threadProcessorUs() - start;
+        policyAfter = basePolicy(::sched_getscheduler(0));
+        done = true;
+        return true;
+    });
+    QCOMPARE(channel.openHid(device->vendorPath()), 0);
+    channel.start();
+    QTRY_VERIFY(started.load());
+    // In the copy that runs as an ordinary user: the reader took its
+    // priority, the rest runs without privilege.
+    if (const char *uid = std::getenv(kUnprivilegedUid); uid && qgetenv(kDropPoint) == "reader")
+        QCOMPARE(becomeOrdinaryUser(uid), 0);
+    device->sendReport(device->makeReport(0x7E, QByteArray()));
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 30000);
+    if (realTime) {
+        QCOMPARE(policyBefore.load(), int(SCHED_RR));
+        QCOMPARE(policyAfter.load(), int(SCHED_OTHER));
+        QCOMPARE(realtimeGuard::demotions(), demotionsBefore + 1);
+        QTRY_VERIFY(logged.contains("runs at normal priority from now on"));
+        // Warned well before the kill, for the next reader too.
+        rlimit afterwards {};
+        QCOMPARE(::getrlimit(RLIMIT_RTTIME, &afterwards), 0);
+        QCOMPARE(afterwards.rlim_max, rlim_t(hardUs));
+        QVERIFY(afterwards.rlim_cur + realtimeGuard::kTickMarginUs <= afterwards.rlim_max);
+    } else {
+        QCOMPARE(policyBefore.load(), int(SCHED_OTHER));
+        QVERIFY(ranUs.load() > 10 * qint64(hardUs)); // far past the limit, had it counted
+        QCOMPARE(realtimeGuard::demotions(), demotionsBefore);
+        QVERIFY(logged.contains("stays at normal priority"));
+    }
+    channel.closeHid();
+    ::setrlimit(RLIMIT_RTTIME, &saved); // an ordinary user cannot raise the hard limit again: no matter
+}
+
 void tst_RealtimeKit::asOrdinaryUser_data()
 {
     QTest::addColumn<QString>("test");
@@ -317,6 +467,14 @@ void tst_RealtimeKit::asOrdinaryUser_data()
     // The limits a user's process sets and puts back for a request.
     QTest::newRow("asking the broker") << "request" << QByteArray("start")
                                        << QByteArray("PASS   : tst_RealtimeKit::request(granted)");
+    // The reader under limits a broker or the user set, each in a process
+    // of its own: it takes what priority it may (as the broker would grant
+    // it), then runs on without sleeping as the user.
+    for (const char *row : { "hard limit 200 ms", "hard limit 12 ms", "hard limit 4 ms" }) {
+        QTest::newRow(qPrintable(QString("the reader, %1").arg(row)))
+            << QString("readerUnderHardLimit:%1").arg(row) << QByteArray("reader")
+            << QByteArray("PASS   : tst_RealtimeKit::readerUnderHardLimit(") + row + ")";
+    }
 }
 
 // The guard and the broker's client as an ordinary user meets them: a

@@ -156,6 +156,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_profileSwitchSave = new SettledSave([this] { onProfileSwitchesSettled(); }, this);
     m_dpiKeySave = new SettledSave([this] { onDpiKeysSettled(); }, this);
+    m_receiverFoundSave = new SettledSave([this] { onReceiverStatusesSettled(); }, this);
     m_chargingAnimationStep = 0;
     m_chargingTimer = new QTimer(this);
     m_chargingTimer->setInterval(50);

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -334,6 +335,12 @@ public:
     QPointer<DDeviceKeyboardLink> m_dpiKeyLink;
     int m_dpiKeySteps = 0;
     SettledSave *m_dpiKeySave = nullptr;
+    // Receivers whose last status found their keyboard, not yet asked about
+    // it: a receiver whose link flaps reports lost and found hundreds of
+    // times a second, and each question is several commands and log lines.
+    // They are asked once the statuses settle (m_receiverFoundSave).
+    QSet<QString> m_receiverFoundPaths;
+    SettledSave *m_receiverFoundSave = nullptr;
     int m_chargingAnimationStep = 0;
     QMap<int, int> m_qtDecToDecMap;
 
@@ -568,6 +575,11 @@ private:
     void openKeyboardLink(hidStructInfo info);
     void startKeyboardLink(const hidStructInfo &info);
     void finishKeyboardLink(const hidStructInfo &info);
+    QString giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
+    // A device that answered only after its link's wait (see
+    // DDeviceKeyboardLink::openHid) gets its profile then.
+    void onLinkSerialArrived();
+    void takeLateDevice(DDeviceKeyboardLink *link);
     void dropLink(const QString &hidPath);
     void waitForLightModeLists(DDeviceKeyboardLink *link);
     QByteArray profilePathOf(const hidStructInfo &info, const QString &serial) const;
@@ -588,6 +600,7 @@ private:
     // A 2.4G receiver losing and finding its keyboard.
     void receiverLostKeyboard(const QString &hidPath, hidStructInfo record);
     void receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record);
+    void onReceiverStatusesSettled();
     void askReceiverForKeyboard(const QString &hidPath);
     void startReceiverQueryGap(const QString &hidPath);
     // The link whose signal runs the slot; the shown one for a direct call.
@@ -771,6 +784,10 @@ private:
     // Receivers whose keyboard came back, between their serial query and
     // their identification query.
     QSet<QString> m_receiverQueryPaths;
+    // Questions each receiver was asked about its keyboard since it last
+    // lost it or named it: a lost identification reply is asked again when
+    // the next status finds the keyboard, a few times at most.
+    QHash<QString, int> m_receiverAsks;
     QList<std::function<void()>> m_afterLinksOpened;
     QEventLoop *m_sleepTimeWait = nullptr; // set while a sleep time waits for its answer
     ArrowWidget *m_explainArrow = nullptr;

@@ -215,6 +215,7 @@ void DDevicePage::startKeyboardLink(const hidStructInfo &info)
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
         connect(link, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, this,
             &DDevicePage::onRecvedLcdScreenBack_Response01);
+        connect(link, &DDeviceKeyboardLink::sigSerialArrived, this, &DDevicePage::onLinkSerialArrived);
         m_keyboardLinkMap.insert(path, link);
     }
 
@@ -237,10 +238,20 @@ void DDevicePage::finishKeyboardLink(const hidStructInfo &info)
     if (m_keyboardLinkMap.value(path) != link)
         return;
 
-    // The link keeps its own device's file: the page's path is the shown
-    // device's and changes only when that device loads.
-    // A device without a profile file is told so: its first keys, held for
-    // the file, go at once.
+    const QString serial = giveLinkItsProfile(link, info);
+    // Model, path and serial are the device's words: escaped, none can add a line of its own.
+    DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
+                                           .arg(printableText(recordText(info.hidName)), printableText(path),
+                                               serial.isEmpty() ? QString("(none)") : printableText(serial),
+                                               link->m_lightModeListReceived ? "received" : "not received"));
+}
+
+// The link keeps its own device's file: the page's path is the shown
+// device's and changes only when that device loads. A device without a
+// profile file is told so: its first keys, held for the file, go at once.
+// Returns the serial the file was chosen by.
+QString DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info)
+{
     const QString serial = link->m_strCurrentSN;
     const QByteArray profilePath = isReceiver(info) ? QByteArray() : profilePathOf(info, serial);
     link->setXmlPath(m_xmlInterface, profilePath.isEmpty() ? nullptr : profilePath.constData());
@@ -249,11 +260,41 @@ void DDevicePage::finishKeyboardLink(const hidStructInfo &info)
     // first key on, not the first profile until the device is shown.
     if (!profilePath.isEmpty())
         link->setProfileIndex(m_xmlInterface->getProfileIndex(profilePath.constData()));
-    // Model, path and serial are the device's words: escaped, none can add a line of its own.
-    DDataManager::instance()->writeLog(QString("Opened %1 at %2, serial %3, light-mode lists %4")
-                                           .arg(printableText(recordText(info.hidName)), printableText(path),
-                                               serial.isEmpty() ? QString("(none)") : printableText(serial),
-                                               link->m_lightModeListReceived ? "received" : "not received"));
+    return serial;
+}
+
+// Within the link's wait the answer is taken by finishKeyboardLink; a later
+// one (the device busy at first, or its first answer lost) is taken here,
+// outside any opening of links.
+void DDevicePage::onLinkSerialArrived()
+{
+    QPointer<DDeviceKeyboardLink> link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (!link)
+        return;
+    runAfterLinksOpened([this, link] {
+        if (link)
+            takeLateDevice(link);
+    });
+}
+
+void DDevicePage::takeLateDevice(DDeviceKeyboardLink *link)
+{
+    const QString path = m_keyboardLinkMap.key(link);
+    const auto record = m_hidStructInfoMap.constFind(path);
+    if (path.isEmpty() || record == m_hidStructInfoMap.constEnd() || isReceiver(*record)
+        || !link->m_profileXmlPath.isEmpty())
+        return; // gone, a receiver without a keyboard, or taken within the wait
+    const QString serial = giveLinkItsProfile(link, *record);
+    DDataManager::instance()->writeLog(QString("%1 at %2 answered late, serial %3; its profile is in use")
+                                           .arg(printableText(recordText(record->hidName)), printableText(path),
+                                               serial.isEmpty() ? QString("(none)") : printableText(serial)));
+    // Shown while it had no serial, it was shown without a profile: it is
+    // loaded anew now.
+    DDeviceListItem *item = m_deviceItemMap.value(path);
+    if (item && item == m_oldDeviceItem && link == m_currentKeyboardLink && !m_mainHidInterFace) {
+        m_oldDeviceItem = nullptr;
+        showHomePageDevice(path, 1);
+    }
 }
 
 // The device's lists arrive through the channel's queued reports, so the
@@ -315,6 +356,8 @@ void DDevicePage::dropLink(const QString &hidPath)
             m_mouseLightDealMain->m_hidInterFace = nullptr;
     }
     m_receiverQueryPaths.remove(hidPath);
+    m_receiverFoundPaths.remove(hidPath);
+    m_receiverAsks.remove(hidPath);
     // The destructor closes the channel and waits for its thread.
     delete link;
 }

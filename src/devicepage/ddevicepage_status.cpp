@@ -31,6 +31,9 @@ const QString kReceiverWaitName = QStringLiteral("DongleWait");
 // The receiver needs this long after the serial query before it answers the
 // identification query of its newly connected keyboard.
 constexpr int kReceiverQueryGapMs = 250;
+// How often a receiver is asked about its keyboard before it is left until
+// the keyboard is lost and found again: its identification reply may be lost.
+constexpr int kReceiverAsks = 4;
 // A channel that never takes its queue (a stuck write) does not hold the query back for ever.
 constexpr int kReceiverDrainLimitMs = 1000;
 // DPI key presses are counted modulo this: each count of levels the key
@@ -204,10 +207,30 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     const hidStructInfo record = m_hidStructInfoMap.value(strCurrentHidPath);
     if (!isReceiverProduct(record))
         return;
-    if (is24GValid == 1)
+    if (is24GValid == 1) {
+        m_receiverFoundPaths.remove(strCurrentHidPath);
         receiverLostKeyboard(strCurrentHidPath, record);
-    else
-        receiverFoundKeyboard(strCurrentHidPath, record);
+    } else if (recordText(record.hidName) == deviceListNames::kReceiver
+        || recordText(record.hidName) == kReceiverWaitName) {
+        m_receiverFoundPaths.insert(strCurrentHidPath);
+        m_receiverFoundSave->touch();
+    }
+}
+
+// The statuses paused (or kept coming for the settle's longest wait): each
+// receiver whose last status found its keyboard is asked about it once.
+void DDevicePage::onReceiverStatusesSettled()
+{
+    if (isOpeningLinks()) {
+        runAfterLinksOpened([this] { onReceiverStatusesSettled(); });
+        return;
+    }
+    const QSet<QString> found = std::exchange(m_receiverFoundPaths, {});
+    for (const QString &path : found) {
+        const auto record = m_hidStructInfoMap.constFind(path);
+        if (m_hidPathList.contains(path) && record != m_hidStructInfoMap.constEnd() && isReceiverProduct(*record))
+            receiverFoundKeyboard(path, *record);
+    }
 }
 
 // The receiver's entry hides (once: a hidden entry means this was done);
@@ -216,6 +239,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo record)
 {
     m_receiverQueryPaths.remove(hidPath); // gone again before it was asked
+    m_receiverAsks.remove(hidPath);
     setRecordText(record.hidName, deviceListNames::kReceiver);
     m_hidStructInfoMap.insert(hidPath, record);
     DDeviceListItem *item = m_deviceItemMap.value(hidPath);
@@ -262,16 +286,33 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
 }
 
-// The keyboard is back: the receiver is asked for its serial and, a little
-// later, for the keyboard's identification. Each loss is answered once (the
-// name is "Dongle" only until the questions go out).
+// The keyboard is back (and stayed so while the statuses settled): the
+// receiver is asked for its serial and, a little later, for the keyboard's
+// identification. Each loss is answered once (the name is "Dongle" only
+// until the questions go out); a receiver still waiting for the keyboard's
+// name ("DongleWait", its reply lost) is asked again, kReceiverAsks times
+// in all.
 void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructInfo &record)
 {
-    if (recordText(record.hidName) != deviceListNames::kReceiver || m_receiverQueryPaths.contains(hidPath))
+    const QString name = recordText(record.hidName);
+    if ((name != deviceListNames::kReceiver && name != kReceiverWaitName) || m_receiverQueryPaths.contains(hidPath))
         return;
     DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
     if (!link)
         return;
+    int &asks = m_receiverAsks[hidPath];
+    if (asks >= kReceiverAsks) {
+        if (asks++ == kReceiverAsks)
+            DDataManager::instance()->writeLog(
+                QString("The receiver at %1 did not name its keyboard in %2 questions; it is asked again when "
+                        "it finds its keyboard anew")
+                    .arg(printableText(hidPath))
+                    .arg(kReceiverAsks));
+        return;
+    }
+    if (asks++ > 0)
+        DDataManager::instance()->writeLog(
+            QString("The receiver at %1 did not name its keyboard; asked again").arg(printableText(hidPath)));
     if (link->m_hidInterFace)
         link->m_hidInterFace->m_isAppMode = true;
     link->m_isOnboardMode = 0;
@@ -352,6 +393,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         << "------------------------------------------ ****************************** [ onWaitForDataReturn_0x0d ] "
            "****************************** -------------------------------------------- 01234";
     setRecordText(record->hidName, strHidName);
+    m_receiverAsks.remove(strCurrentHidPath);
     const hidStructInfo info = *record;
     setRecordText(link->m_hidStructInfo.hidName, strHidName);
     if (link->m_hidInterFace)

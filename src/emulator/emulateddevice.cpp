@@ -581,6 +581,12 @@ void EmulatedDevice::setOpenFailures(int count)
     m_openFailures.store(std::max(0, count));
 }
 
+void EmulatedDevice::setLostReplies(quint8 command, int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lostReplies[command] = std::max(0, count);
+}
+
 bool EmulatedDevice::consumeOpenFailure()
 {
     int left = m_openFailures.load();
@@ -646,7 +652,12 @@ bool EmulatedDevice::receive(const unsigned char *data, std::size_t length, int 
     }
     const ReportObserver observer = m_observer;
     const auto it = m_commands.find(request[1]);
-    const CommandHandler handler = it == m_commands.end() ? CommandHandler() : it->second;
+    CommandHandler handler = it == m_commands.end() ? CommandHandler() : it->second;
+    const auto lost = m_lostReplies.find(request[1]);
+    if (lost != m_lostReplies.end() && lost->second > 0) {
+        --lost->second;
+        handler = CommandHandler();
+    }
     lock.unlock();
     if (observer)
         observer(request);

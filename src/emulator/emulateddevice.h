@@ -231,6 +231,9 @@ public:
     void setReplyDelay(int milliseconds);
     // The next count opens of any of this device's interfaces fail.
     void setOpenFailures(int count);
+    // The next count reports of that command are received but not answered,
+    // as replies lost on the way.
+    void setLostReplies(quint8 command, int count);
     // While set, a sleep-time report (0x01 with bytes 14-17 not all zero)
     // gets no acknowledgement, as a keyboard that ignores it.
     void setSleepTimeSilent(bool silent) { m_sleepTimeSilent.store(silent); }
@@ -278,6 +281,7 @@ private:
     EmulatedStatus m_status;
     QDateTime m_dateTime;
     std::map<quint8, QByteArray> m_queryReplies;
+    std::map<quint8, int> m_lostReplies;
     CommandTable m_commands;
     ReportObserver m_observer;
     QList<Received> m_received;

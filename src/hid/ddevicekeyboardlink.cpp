@@ -17,6 +17,7 @@
 #include "hid/hidcommands.h"
 #include "hid/hidlog.h"
 #include "hid/hidtimings.h"
+#include "hid/identificationreply.h"
 #include "hid/lighteffects.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
@@ -281,17 +282,69 @@ void DDeviceKeyboardLink::openHid(hidStructInfo info)
     connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(m_hidInterFace, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
-    const QString path = recordText(info.hidPath);
+    m_reachTimer = new QTimer(this);
+    m_reachTimer->setSingleShot(true);
+    connect(m_reachTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::retryReaching);
+    if (!openChannel(recordText(info.hidPath)))
+        logReach(QStringLiteral("could not be opened (busy?); trying again"));
+    m_reachTimer->start(std::max(1, hidTimings().linkRetryMs));
+}
+
+bool DDeviceKeyboardLink::openChannel(const QString &path)
+{
     // The channel asks for the serial as it opens.
     m_serialAsked = true;
-    if (m_hidInterFace->openHid(path) == 0) {
-        qCDebug(lcHid).noquote()
-            << "------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:"
-            << path;
-        m_hidInterFace->start(QThread::InheritPriority);
-    } else {
+    if (m_hidInterFace->openHid(path) != 0) {
         qCDebug(lcHid) << "------------------------- *** Open hid device failed *** --------------------------";
+        m_openRefused = true;
+        return false;
     }
+    m_openRefused = false;
+    qCDebug(lcHid).noquote()
+        << "------------------------- *** Open hid device successful *** --------------------------hidInfo.hidPath:"
+        << path;
+    m_hidInterFace->start(QThread::InheritPriority);
+    return true;
+}
+
+// Runs each time a pause is over while the device has not answered its
+// serial query: the open or the query is tried again, and the next pause is
+// twice as long; after kReachRetries tries the device is given up.
+void DDeviceKeyboardLink::retryReaching()
+{
+    if (!m_hidInterFace || m_serialReplied || m_repliesStopped)
+        return;
+    ++m_reachMisses;
+    if (m_reachMisses > kReachRetries) {
+        logReach(m_openRefused
+                ? QStringLiteral("could not be opened in %1 tries; it is not used until it is plugged in again")
+                      .arg(kReachRetries + 1)
+                : QStringLiteral("did not answer its serial query in %1 tries; it runs without its profile until "
+                                 "it is plugged in again")
+                      .arg(kReachRetries + 1));
+        return;
+    }
+    const int pauseMs = std::max(1, hidTimings().linkRetryMs) << m_reachMisses;
+    if (m_openRefused) {
+        if (openChannel(recordText(m_hidStructInfo.hidPath)))
+            logReach(QStringLiteral("opened at try %1").arg(m_reachMisses + 1));
+        else
+            logReach(QStringLiteral("could not be opened at try %1; trying again in %2 ms")
+                         .arg(m_reachMisses + 1)
+                         .arg(pauseMs));
+    } else {
+        logReach(QStringLiteral("did not answer its serial query; asking again (try %1)").arg(m_reachMisses + 1));
+        inquireSerial();
+    }
+    m_reachTimer->start(pauseMs);
+}
+
+// Model and path are the device's words: escaped, neither can add a line.
+void DDeviceKeyboardLink::logReach(const QString &what) const
+{
+    DDataManager::instance()->writeLog(
+        QStringLiteral("Device %1 at %2 %3")
+            .arg(printableText(modelName()), printableText(recordText(m_hidStructInfo.hidPath)), what));
 }
 
 void DDeviceKeyboardLink::inquireSerial()
@@ -710,6 +763,16 @@ QString DDeviceKeyboardLink::modelName() const
     return recordText(m_hidStructInfo.hidName);
 }
 
+bool DDeviceKeyboardLink::mayWarnOfReply() const
+{
+    if (m_replyWarnings > kReplyWarnings)
+        return false;
+    if (++m_replyWarnings <= kReplyWarnings)
+        return true;
+    qCWarning(lcHid).noquote() << "Further faulty replies of" << printableText(modelName()) << "are not logged";
+    return false;
+}
+
 void DDeviceKeyboardLink::onOpenHidSuccessful()
 {
     qCDebug(lcHid).noquote() << "USB serial port [Open] successful ..."
@@ -737,7 +800,13 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
         return;
     const QString serial = serialFromReport(reportFromBytes(data));
     if (!m_serialAsked) {
-        qCWarning(lcHid).noquote() << "Serial report" << printableText(serial) << "ignored: the program did not ask for it";
+        // A device slower than the pause before the question was repeated
+        // answers it twice: the second answer changes nothing.
+        if (m_serialReplied && serial == m_strCurrentSN)
+            return;
+        if (mayWarnOfReply())
+            qCWarning(lcHid).noquote() << "Serial report" << printableText(serial)
+                                       << "ignored: the program did not ask for it";
         return;
     }
     m_serialAsked = false;
@@ -761,6 +830,10 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
     }
     if (!firstReply)
         return;
+    if (m_reachTimer)
+        m_reachTimer->stop();
+    if (m_reachMisses > 0)
+        logReach(QStringLiteral("answered its serial query at try %1").arg(m_reachMisses + 1));
     if (m_hidStructInfo.type == 1) {
         m_hidCmdSend->checkMouseLightModeList();
     } else if (m_hidStructInfo.type == 0) {
@@ -770,6 +843,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, QByteArray data, QStr
         }
         m_hidCmdSend->inquireLightMode();
     }
+    emit sigSerialArrived();
 }
 
 // ---- dispatch ----
@@ -795,10 +869,11 @@ bool DDeviceKeyboardLink::isLongEnough(const hidReport &report, int length) cons
     const int needed = minimumReportLength(m_hidStructInfo.type, report[1]);
     if (length >= needed)
         return true;
-    qCWarning(lcHid).noquote() << QStringLiteral("Report 0x%1 of %2 bytes refused: it needs %3")
-                                      .arg(report[1], 2, 16, QLatin1Char('0'))
-                                      .arg(length)
-                                      .arg(needed);
+    if (mayWarnOfReply())
+        qCWarning(lcHid).noquote() << QStringLiteral("Report 0x%1 of %2 bytes refused: it needs %3")
+                                          .arg(report[1], 2, 16, QLatin1Char('0'))
+                                          .arg(length)
+                                          .arg(needed);
     return false;
 }
 
@@ -939,7 +1014,8 @@ void DDeviceKeyboardLink::handleLightModeList(const hidReport &report, int lengt
 
 void DDeviceKeyboardLink::handleMouseLightModeLists(const hidReport &report, int length)
 {
-    if (!parseMouseLightModeLists(report, &m_aroundLightTypeList, &m_scrollLightTypeList, &m_logoLightTypeList, length))
+    if (!parseMouseLightModeLists(report, &m_aroundLightTypeList, &m_scrollLightTypeList, &m_logoLightTypeList, length)
+        && mayWarnOfReply())
         qCWarning(lcHid) << "Mouse light-mode lists: a list without its marker has no maxima";
     const auto logList = [](const char *head, const lightModeList &list) {
         qCDebug(lcHid).noquote() << head << list.modes.size() << " Speed:" << list.speedMax << "Brightness"
@@ -965,11 +1041,19 @@ void DDeviceKeyboardLink::handleLightConfig(const hidReport &report)
         m_lightSaves[zone]->touch();
 }
 
+// The device answers the identification query with two reports: the six
+// fields, then its firmware's build date ("Jul  5 2022,10:20:30"), which
+// names no model and is no fault.
 void DDeviceKeyboardLink::handleIdentification(const hidReport &report, int length)
 {
     QString model;
     if (!modelFromIdentification(report, &model, length)) {
-        qCWarning(lcHid) << "Identification reply with fewer than five fields, ignored";
+        QString buildDate;
+        if (buildDateFromText(reportText(report.data(), length), &buildDate))
+            qCDebug(lcHid).noquote() << "Firmware build date of" << printableText(modelName())
+                                     << printableText(buildDate);
+        else if (mayWarnOfReply())
+            qCWarning(lcHid) << "Identification reply with fewer than five fields, ignored";
         return;
     }
     emit sigWaitForDataReturn_0x0d(recordText(m_hidStructInfo.hidPath), model);
@@ -977,14 +1061,15 @@ void DDeviceKeyboardLink::handleIdentification(const hidReport &report, int leng
 
 void DDeviceKeyboardLink::handleLcdSettings(const hidReport &report)
 {
-    if (!lcdSettingsFromReport(report, DDataManager::instance()->m_lcdConfig))
+    if (!lcdSettingsFromReport(report, DDataManager::instance()->m_lcdConfig) && mayWarnOfReply())
         qCWarning(lcHid) << "LCD settings reply without its ranges: the old ranges stay";
     emit sigRecvedLcdScreenBack_Response01(kCmdLcdSettings, 0);
 }
 
 void DDeviceKeyboardLink::handleLcdProduct(const hidReport &report, int length)
 {
-    if (report[2] == 0 && !lcdProductFromReport(report, &DDataManager::instance()->m_lcdProductInfo, length))
+    if (report[2] == 0 && !lcdProductFromReport(report, &DDataManager::instance()->m_lcdProductInfo, length)
+        && mayWarnOfReply())
         qCWarning(lcHid) << "LCD product reply with fewer than six fields: the product record stays";
     emit sigRecvedLcdScreenBack_Response01(kCmdLcdProduct, report[2]);
 }

@@ -78,7 +78,18 @@ public:
     // Creates the channel and its builder, opens the device by path and
     // starts the channel's thread; a failed open leaves a closed channel that
     // refuses every report. Once per link.
+    //
+    // A device that misses its first chance gets more: an open refused (the
+    // device busy) is tried again, and so is the serial query while no
+    // answer came, after pauses that double from hidTimings().linkRetryMs,
+    // kReachRetries times at most; the day log says so, and names a device
+    // given up. sigSerialArrived tells when the first answer came.
     void openHid(hidStructInfo info);
+    static constexpr int kReachRetries = 5;
+    // Warnings of faulty replies a link logs at most (see mayWarnOfReply).
+    static constexpr int kReplyWarnings = 20;
+    // The channel is open and the device answered its serial query.
+    bool isReached() const { return m_serialReplied; }
     // Asks the device for its serial; the reply counts as the answer.
     void inquireSerial();
     void inquireLightConfig(); // keyboards: 0x07 and 0x08
@@ -176,6 +187,9 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigRecvedLcdScreenBack_Response01(int cmd, int backStatus);
+    // The device's first serial reply came (m_strCurrentSN holds it): once
+    // per link, late ones included.
+    void sigSerialArrived();
 
 public slots:
     void onOpenHidSuccessful();
@@ -216,12 +230,26 @@ private:
     void handleLcdSettings(const hidReport &report);
     void handleLcdProduct(const hidReport &report, int length);
     QString modelName() const;
+    // Warnings of what the device sent (a report too short, a reply without
+    // its fields, a serial nobody asked for): a device that repeats a faulty
+    // reply must not fill the terminal and the day log. The first
+    // kReplyWarnings of a link are logged, then one line says the rest are
+    // not. GUI thread.
+    bool mayWarnOfReply() const;
+    mutable int m_replyWarnings = 0;
 
     SettledSave *m_lightSaves[2] = {}; // keys, side light; children of the link
     bool m_repliesStopped = false; // stopReplies() was called
     bool m_serialReplied = false; // the first serial reply started the light queries
     bool m_serialWriteSent = false; // a serial was written; never twice per link
     bool m_serialAsked = false; // a serial query of the link's is waiting for its answer
+    // A device that missed its first chance (see openHid): GUI thread.
+    bool openChannel(const QString &path);
+    void retryReaching();
+    void logReach(const QString &what) const;
+    QTimer *m_reachTimer = nullptr;
+    int m_reachMisses = 0;
+    bool m_openRefused = false; // the last open of the channel failed
     int m_answerType = -1; // device type the reader thread answers for; fixed before it starts
 
     // Guards the engine, its settings copy, the first keys and the two lists

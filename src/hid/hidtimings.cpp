@@ -11,6 +11,7 @@ std::atomic<int> g_hotPlugSettleMs { HidTimings().hotPlugSettleMs };
 std::atomic<int> g_readSliceMs { HidTimings().readSliceMs };
 std::atomic<int> g_openRetryMs { HidTimings().openRetryMs };
 std::atomic<int> g_listingRetryMs { HidTimings().listingRetryMs };
+std::atomic<int> g_linkRetryMs { HidTimings().linkRetryMs };
 std::atomic<int> g_firstKeysHoldMs { HidTimings().firstKeysHoldMs };
 } // namespace
 
@@ -24,6 +25,7 @@ HidTimings hidTimings()
     t.readSliceMs = g_readSliceMs.load();
     t.openRetryMs = g_openRetryMs.load();
     t.listingRetryMs = g_listingRetryMs.load();
+    t.linkRetryMs = g_linkRetryMs.load();
     t.firstKeysHoldMs = g_firstKeysHoldMs.load();
     return t;
 }
@@ -37,5 +39,6 @@ void setHidTimings(const HidTimings &timings)
     g_readSliceMs.store(timings.readSliceMs);
     g_openRetryMs.store(timings.openRetryMs);
     g_listingRetryMs.store(timings.listingRetryMs);
+    g_linkRetryMs.store(timings.linkRetryMs);
     g_firstKeysHoldMs.store(timings.firstKeysHoldMs);
 }

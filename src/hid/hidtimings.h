@@ -21,6 +21,12 @@ struct HidTimings
     // the pause doubles after each miss (0.5, 1, 2, 4, 8, 16 s), then the
     // device is named in the log and left until the devices change.
     int listingRetryMs = 500;
+    // How long a device's link waits for the answer to its first serial
+    // query, or after its device refused to be opened (busy), before it asks
+    // or opens again; the pause doubles after each miss (0.25, 0.5, 1, 2, 4
+    // s, then 8 s for the last answer), then the link gives up and the day
+    // log names the device.
+    int linkRetryMs = 250;
     // How long the channel's reader waits in one read before it looks whether
     // the channel was closed, on connections whose reads the close cannot
     // interrupt (the HID library's own reads, where the node cannot be read

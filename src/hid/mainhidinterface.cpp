@@ -60,28 +60,33 @@ hidReport copyOf(const unsigned char *data, int length)
 // work per report is a few microseconds and it sleeps in between, and the
 // kernel keeps real-time threads from taking more than their share; should
 // it ever run too long, realtimeGuard puts it back to normal priority before
-// the process's real-time limit ends the program. Else the
-// kernel's fair scheduler lets an ordinary thread ask for short time slices,
-// which makes it preempt a running one when it wakes; that needs no
-// privilege and changes nothing of the thread's share. Kernels without it
-// refuse the request, which is fine.
-void askForPromptWakeUps()
+// the process's real-time limit ends the program; where that limit is too
+// small for the guard (mayTakeRealTime false), it stays at normal priority.
+// Else the kernel's fair scheduler lets an ordinary thread ask for short
+// time slices, which makes it preempt a running one when it wakes; that
+// needs no privilege and changes nothing of the thread's share. Kernels
+// without it refuse the request, which is fine.
+void askForPromptWakeUps(bool mayTakeRealTime)
 {
 #if defined(Q_OS_LINUX)
     constexpr int kRealTimePriority = 2; // above ordinary threads, below audio and the kernel's own
-    sched_param priority {};
-    priority.sched_priority = kRealTimePriority;
-    const int refused = ::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority);
-    if (refused == 0) {
-        qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority;
-        return;
+    if (mayTakeRealTime) {
+        sched_param priority {};
+        priority.sched_priority = kRealTimePriority;
+        const int refused = ::pthread_setschedparam(::pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &priority);
+        if (refused == 0) {
+            qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority;
+            return;
+        }
+        // Not allowed to take it: ask the desktop's broker. Each reader asks
+        // anew: a broker that was slow or said no at login may say yes later.
+        if (refused == EPERM && realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
+            qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
+            return;
+        }
     }
-    // Not allowed to take it: ask the desktop's broker. Each reader asks
-    // anew: a broker that was slow or said no at login may say yes later.
-    if (refused == EPERM && realtimeKit::makeThreadRealtime(::syscall(SYS_gettid), kRealTimePriority)) {
-        qCDebug(lcHid) << "The HID reader runs at real-time priority" << kRealTimePriority << "(granted)";
-        return;
-    }
+#else
+    Q_UNUSED(mayTakeRealTime);
 #endif
 #if defined(Q_OS_LINUX) && defined(SYS_sched_setattr) && defined(SYS_sched_getattr)
     struct schedAttributes
@@ -384,16 +389,20 @@ void MainHidInterFace::readLoop()
     // the log's own thread.
     xmlDocumentCache::serveKeysWithoutFileWork();
     messagelog::neverWaitOnThisThread();
-    // Guarded even when the request seemed refused: a broker's answer that
-    // came after the time-out still made this thread real-time.
+    // Guarded before it asks, and even when the request seems refused: a
+    // broker's answer that came after the time-out still made this thread
+    // real-time. A limit too small for the guard keeps it at normal
+    // priority, which the log says once per reader.
 #ifdef Q_OS_LINUX
     const qint64 threadId = ::syscall(SYS_gettid);
-    askForPromptWakeUps();
-    const bool guarded = realtimeGuard::guardThread(threadId);
+    QString unguardedWhy;
+    const bool guarded = realtimeGuard::guardThread(threadId, &unguardedWhy);
+    if (!guarded)
+        qCInfo(lcHid).noquote() << "The HID reader of" << hidName() << "stays at normal priority:" << unguardedWhy;
 #else
-    askForPromptWakeUps();
     const bool guarded = false;
 #endif
+    askForPromptWakeUps(guarded);
     int demotionsSeen = realtimeGuard::demotions();
     while (m_running) {
         hidReport report {};

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include "hid/hidlog.h"
+#include "hid/realtimeguard.h"
 
 namespace {
 const char *const kService = "org.freedesktop.RealtimeKit1";
@@ -38,8 +39,10 @@ bool readProperty(QDBusConnection &bus, const char *name, qlonglong *value)
 // The broker grants only to a process whose real-time threads are limited
 // in the time they may run without sleeping: the hard limit must be at most
 // its maximum. The reader sleeps between reports, so the limit never bites
-// it; a limit already lower is kept. The soft limit stays below the hard one
-// so that the kernel warns (SIGXCPU, see realtimeGuard) before it kills.
+// it; a limit already lower is kept. The soft limit stays far enough below
+// the hard one that the kernel warns (SIGXCPU, see realtimeGuard) before it
+// kills. false, with nothing changed, when the broker's maximum leaves no
+// room for that warning: the thread then stays at normal priority.
 // previous gets the limit as it was, to be put back when the broker says no.
 bool limitRealTime(qlonglong maximumUs, rlimit *previous)
 {
@@ -49,18 +52,29 @@ bool limitRealTime(qlonglong maximumUs, rlimit *previous)
     *previous = limit;
     const rlim_t wanted = rlim_t(maximumUs);
     limit.rlim_max = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(limit.rlim_max, wanted);
-    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= limit.rlim_max)
-        limit.rlim_cur = limit.rlim_max / 2;
+    const qint64 soft = realtimeGuard::softLimitFor(
+        qint64(limit.rlim_max), limit.rlim_cur == RLIM_INFINITY ? realtimeGuard::kUnlimited : qint64(limit.rlim_cur));
+    if (soft == realtimeGuard::kNoRoom) {
+        qCInfo(lcHid).noquote() << QStringLiteral("The real-time broker's limit of %1 ms leaves no room for a "
+                                                  "warning before the kernel ends the program: not asked")
+                                       .arg(double(limit.rlim_max) / 1000.0);
+        return false;
+    }
+    limit.rlim_cur = rlim_t(soft);
     if (limit.rlim_cur == previous->rlim_cur && limit.rlim_max == previous->rlim_max)
         return true;
-    return ::setrlimit(RLIMIT_RTTIME, &limit) == 0;
+    if (::setrlimit(RLIMIT_RTTIME, &limit) == 0)
+        return true;
+    qCDebug(lcHid) << "Cannot limit the real-time slice as the broker requires";
+    return false;
 }
 
 // After a refusal the process gets back the limit it had: a limit lowered
 // for nothing would only end the process sooner when something else of it
 // runs at real-time priority. Raising a hard limit again takes a privilege;
-// without it the hard limit stays lowered and the soft one goes back as far
-// as the hard one lets it.
+// without it the hard limit stays lowered, and the soft one goes back only
+// as far as still leaves the warning before the kill (a grant that came
+// after the time-out made the thread real-time all the same).
 void restoreRealTimeLimit(const rlimit &previous)
 {
     if (::setrlimit(RLIMIT_RTTIME, &previous) == 0)
@@ -68,7 +82,10 @@ void restoreRealTimeLimit(const rlimit &previous)
     rlimit limit {};
     if (::getrlimit(RLIMIT_RTTIME, &limit) != 0)
         return;
-    limit.rlim_cur = previous.rlim_cur == RLIM_INFINITY ? limit.rlim_max : std::min(previous.rlim_cur, limit.rlim_max);
+    const qint64 soft = realtimeGuard::softLimitFor(qint64(limit.rlim_max),
+        previous.rlim_cur == RLIM_INFINITY ? realtimeGuard::kUnlimited : qint64(previous.rlim_cur));
+    if (soft >= 0)
+        limit.rlim_cur = rlim_t(soft);
     ::setrlimit(RLIMIT_RTTIME, &limit);
     qCDebug(lcHid) << "The real-time slice's hard limit stays lowered";
 }
@@ -95,10 +112,8 @@ bool realtimeKit::makeThreadRealtime(qint64 threadId, int priority, QDBusConnect
     }
     std::lock_guard<std::mutex> serialised(g_requestMutex);
     rlimit previous {};
-    if (!limitRealTime(maximumRealTimeUs, &previous)) {
-        qCDebug(lcHid) << "Cannot limit the real-time slice as the broker requires";
+    if (!limitRealTime(maximumRealTimeUs, &previous))
         return false;
-    }
     QDBusMessage request = QDBusMessage::createMethodCall(
         kService, kPath, QString::fromLatin1(kInterface), QStringLiteral("MakeThreadRealtime"));
     request << quint64(threadId) << quint32(priority);
