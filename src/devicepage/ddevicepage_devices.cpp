@@ -148,7 +148,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     if (std::any_of(list.cbegin(), list.cend(), [](const hidStructInfo &info) { return !isReceiver(info); })) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     } else {
-        ui->label_currentProfileName->setText(tr("Profile 1"));
+        showHeaderProfileName(tr("Profile 1"));
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     }
     endOpeningLinks();

@@ -259,7 +259,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     ui->pushButton_PerformanceChang->hide();
     forgetDeviceEdits();
     showNoDevice();
-    ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+    showHeaderProfileName(QStringLiteral("Profile 1"));
 }
 
 // The keyboard is back: the receiver is asked for its serial and, a little

@@ -131,7 +131,7 @@ void DDevicePage::updataAllUI()
         ui->label_ProductName->setText(m_oldDeviceItem->m_productName);
         ui->label_DeviceName->setText(m_oldDeviceItem->m_likeName);
     }
-    ui->label_currentProfileName->setText(m_currentProfileName);
+    showHeaderProfileName(m_currentProfileName);
 
     if (m_curKeyFunctionIndex >= 0 && m_curKeyFunctionIndex <= 10)
         selectGroupButton(ui->toolButton_Default, m_curKeyFunctionIndex);
