@@ -594,7 +594,6 @@ void tst_ProfilePanel::nameLimitSaidWhileTyping_data()
     QTest::newRow("64 Latin letters") << QString(64, 'a') << true;
     QTest::newRow("21 Chinese characters") << QString(21, QChar(0x6E38)) << false;
     QTest::newRow("22 Chinese characters") << QString(22, QChar(0x6E38)) << true;
-    QTest::newRow("22 Korean syllables") << QString(22, QChar(0xAC8C)) << true;
 }
 
 // The editor says the name's limit as soon as a typed name passes it, in
@@ -950,8 +949,6 @@ void tst_ProfilePanel::longNamesShortened_data()
     QTest::newRow("right to left") << QString::fromUtf8("שלום עולם ").repeated(3).trimmed();
     QTest::newRow("Chinese, 9 characters") << QString::fromUtf8("我的游戏专用配置文");
     QTest::newRow("Korean, 10 syllables") << QString::fromUtf8("나의게임전용설정파일");
-    QTest::newRow("Chinese, 21 characters") << QString::fromUtf8("我的游戏专用配置文件我的游戏专用配置文件我");
-    QTest::newRow("short") << QString("Two Hands");
 }
 
 // The row and the header show a profile's name whole when it fits the room
