@@ -4,7 +4,9 @@
 # to run as root.
 set -e
 # fonts-wqy-microhei: a stock system has no font with Chinese or Korean
-# glyphs, and those translations would show as boxes. ccache keeps rebuilds
+# glyphs, and those translations would show as boxes. qttranslations5-l10n:
+# the toolkit's own texts (file dialogs, text fields' menus) in the
+# program's languages. ccache keeps rebuilds
 # of a growing program fast. libqt5x11extras5-dev tells whether a
 # compositing manager runs, without which see-through windows show black.
 # libqrencode-dev: the picture generator's QR codes. dpkg-dev, file,
@@ -14,7 +16,7 @@ set -e
 PACKAGES="cmake g++ make pkg-config python3 ccache qtbase5-dev qttools5-dev-tools qttools5-dev libqt5x11extras5-dev \
 libhidapi-dev libtinyxml-dev libcjson-dev libgtest-dev libbenchmark-dev libqrencode-dev \
 dpkg-dev file desktop-file-utils appstream dbus-daemon \
-fonts-dejavu-core fonts-wqy-microhei xvfb xauth"
+fonts-dejavu-core fonts-wqy-microhei qttranslations5-l10n xvfb xauth"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

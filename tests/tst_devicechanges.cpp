@@ -4,6 +4,7 @@
 // the page relays, against emulated devices.
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -182,6 +183,7 @@ private slots:
     void arrivalsAndRemovals();
     void hotPlugDuringALinkWaitRunsAfterIt();
     void arrivalTakesItsListedPlace();
+    void everyEntryTakesTheTheme();
     void departedDeviceStopsItsMacro_data();
     void departedDeviceStopsItsMacro();
     void upgradeSerialGoesToTheNewLinkOnce();
@@ -447,6 +449,25 @@ void tst_DeviceChanges::arrivalTakesItsListedPlace()
     auto *layout = m_page->m_deviceListLayout;
     QCOMPARE(layout->itemAt(0)->widget(), m_page->m_deviceItemMap.value(pathOf(keyboard)));
     QCOMPARE(layout->itemAt(1)->widget(), m_page->m_deviceItemMap.value(pathOf(mouse)));
+}
+
+// Every entry of the strip hovers in the theme's colour, not only the one
+// shown first: the others kept their form's red in every theme.
+void tst_DeviceChanges::everyEntryTakesTheTheme()
+{
+    DDataManager *data = DDataManager::instance();
+    const ThemeColor saved = data->m_themeColor;
+    data->m_themeColor.DeviceListItemHoverBgColor = "1,2,3";
+    const Device keyboard = m_emulator->layer.addModel("BX427");
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    const bool opened = open({ keyboard, mouse });
+    data->m_themeColor = saved;
+    QVERIFY(opened);
+    QCOMPARE(m_page->m_deviceItemList.size(), 2);
+    for (DDeviceListItem *item : qAsConst(m_page->m_deviceItemList)) {
+        const QString sheet = item->findChild<QFrame *>("frame_Device")->styleSheet();
+        QVERIFY2(sheet.contains("rgb(1,2,3)") && !sheet.contains("199, 38, 43"), qPrintable(sheet));
+    }
 }
 
 void tst_DeviceChanges::departedDeviceStopsItsMacro_data()

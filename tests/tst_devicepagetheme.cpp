@@ -3,8 +3,11 @@
 #include "app/ddatamanager.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepagetestsupport.h"
+#include "keys/dchangprofilepage.h"
+#include "keys/dmacrocmdpage.h"
 #include "keys/keyboardpage.h"
 #include "lcd/dlcdscreenabout.h"
+#include "lighting/slidertoolarea.h"
 #include "mouse/ddpiconfiglistitem.h"
 #include "mouse/dmouseconfigview.h"
 #include "mouse/dmouseviews.h"
@@ -16,8 +19,10 @@
 #include "widgets/custombutton.h"
 #include "widgets/themecolorparse.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -148,6 +153,8 @@ private slots:
     void cleanupTestCase();
     void textsReadableInEveryTheme_data();
     void textsReadableInEveryTheme();
+    void comboPopupsAndSlidersTakeAccent_data();
+    void comboPopupsAndSlidersTakeAccent();
     void bottomPanelHasNoLightFrame();
     void sheetsTakeTheirKeys_data();
     void sheetsTakeTheirKeys();
@@ -270,6 +277,62 @@ void tst_DevicePageTheme::textsReadableInEveryTheme()
     QCOMPARE(accent, themecolor::opaque(data->m_themeColor.AllThemeColor));
     const double hovered = themecolor::contrastRatio(themecolor::opaque(match.captured(1).remove(' ')), accent);
     QVERIFY2(hovered >= 4.5, qPrintable(QString("LCD hover %1").arg(hovered)));
+}
+
+void tst_DevicePageTheme::comboPopupsAndSlidersTakeAccent_data()
+{
+    textsReadableInEveryTheme_data();
+}
+
+// The highlighted row of a combo box's list is the theme's accent with a
+// text readable on it: the key panel's lists once drew it light grey on
+// near-white, and the other lists and the LCD dialog's sliders red in every
+// theme.
+void tst_DevicePageTheme::comboPopupsAndSlidersTakeAccent()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::instance();
+    data->m_bgImageIsUsing = false;
+    data->loadTheme(theme);
+    const QColor accent = themecolor::opaque(data->m_themeColor.TextCheckedColor);
+
+    windowHost window;
+    window.resize(1382, 844);
+    DDevicePage page(&window);
+    page.resize(1382, 844);
+    page.changAppTheme();
+    DChangProfilePage profiles(&window);
+    profiles.changAppTheme();
+    DMacroCmdPage macros(&window);
+    macros.changAppTheme();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QComboBox *> combos { page.ui->comboBox_OnboardProfile,
+        profiles.findChild<QComboBox *>("comboBox_Profile"), macros.findChild<QComboBox *>("comboBox_Macro") };
+    for (QComboBox *combo : combos) {
+        QVERIFY(combo);
+        combo->addItem("One");
+        combo->addItem("Two");
+        combo->show();
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QPalette colours = list->palette();
+        combo->hidePopup();
+        QCOMPARE(colours.color(QPalette::Highlight), accent);
+        const double contrast
+            = themecolor::contrastRatio(colours.color(QPalette::HighlightedText), colours.color(QPalette::Highlight));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString("%1: %2").arg(combo->objectName()).arg(contrast)));
+    }
+
+    // The LCD dialog's sliders fill with the accent its buttons take.
+    DLcdScreenAbout lcd;
+    const QList<SliderToolArea *> sliders = lcd.findChildren<SliderToolArea *>();
+    QCOMPARE(sliders.size(), 2);
+    for (SliderToolArea *slider : sliders) {
+        const QString sheet = slider->slider()->styleSheet();
+        QVERIFY2(sheet.contains(QString("rgb(%1)").arg(data->m_themeColor.AllThemeColor)), qPrintable(sheet));
+    }
 }
 
 // The panel under the key, light and mouse pages sits flush on the dark

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,9 @@ private slots:
     void shippedTranslationsAreFound();
     void englishSaysWhatSourceMeans_data();
     void englishSaysWhatSourceMeans();
+    void toolkitTextsFollowLanguage_data();
+    void toolkitTextsFollowLanguage();
+    void toolkitTextsMissingStayEnglish();
 
 private:
     static QString probe() { return QCoreApplication::translate("LinguistProbe", "probe text"); }
@@ -153,6 +157,64 @@ void tst_Linguist::englishSaysWhatSourceMeans()
     QVERIFY2(inKorean != english, qPrintable(inKorean));
     if (!korean.isEmpty())
         QCOMPARE(inKorean, korean);
+}
+
+// The toolkit's own dialogs and menus speak the chosen language: its texts
+// come from Debian's files of the toolkit, loaded with each language and
+// replaced when another is loaded.
+void tst_Linguist::toolkitTextsFollowLanguage_data()
+{
+    QTest::addColumn<QList<int>>("languages"); // loaded in turn; the last one counts
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("selectAll");
+    QTest::addColumn<QString>("cancel");
+    const QString english[] = { "Look in:", "Select All", "Cancel" };
+    QTest::newRow("Chinese") << QList<int> { QtLinguist::Zh_SM } << QString::fromUtf8("查找范围：")
+                             << QString::fromUtf8("全选") << QString::fromUtf8("取消");
+    QTest::newRow("Korean") << QList<int> { QtLinguist::Korean } << QString::fromUtf8("다음에서 찾기:")
+                            << QString::fromUtf8("모두 선택") << QString::fromUtf8("취소");
+    QTest::newRow("Korean after Chinese") << QList<int> { QtLinguist::Zh_SM, QtLinguist::Korean }
+                                          << QString::fromUtf8("다음에서 찾기:") << QString::fromUtf8("모두 선택")
+                                          << QString::fromUtf8("취소");
+    QTest::newRow("English after Korean")
+        << QList<int> { QtLinguist::Korean, QtLinguist::English } << english[0] << english[1] << english[2];
+    // Japanese is not shipped: its load fails and Korean stays, the
+    // toolkit's texts with the program's.
+    QTest::newRow("failed load keeps Korean") << QList<int> { QtLinguist::Korean, QtLinguist::Japanese }
+                                              << QString::fromUtf8("다음에서 찾기:") << QString::fromUtf8("모두 선택")
+                                              << QString::fromUtf8("취소");
+}
+
+void tst_Linguist::toolkitTextsFollowLanguage()
+{
+    QFETCH(QList<int>, languages);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, selectAll);
+    QFETCH(QString, cancel);
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+    QtLinguist linguist;
+    QVERIFY2(QFileInfo::exists(linguist.qtTranslationFolder() + "/qtbase_ko.qm"),
+        "the toolkit's translations (Debian's qttranslations5-l10n) are not installed");
+    for (int language : languages)
+        linguist.loadLanguage(language);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), selectAll);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+// Without the toolkit's file for the language the program's own texts still
+// load, and the toolkit's are English, not the previous language's.
+void tst_Linguist::toolkitTextsMissingStayEnglish()
+{
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(QtLinguist::Korean));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("모두 선택"));
+    QTemporaryDir empty;
+    linguist.setQtTranslationFolder(empty.path());
+    QVERIFY(linguist.loadLanguage(QtLinguist::Zh_SM));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString("Select All"));
+    QCOMPARE(QCoreApplication::translate("DSettingsDia", "Theme"), QString::fromUtf8("主题"));
 }
 
 QTEST_GUILESS_MAIN(tst_Linguist)

@@ -114,6 +114,8 @@ private slots:
     void corruptFileIsNeverWritten();
     void rename_data();
     void rename();
+    void renameLimitSaidWhileTyping_data();
+    void renameLimitSaidWhileTyping();
     void renameCancel();
     void pressEmitsOnce();
     void menuClosesBeforeItsEntry_data();
@@ -462,6 +464,37 @@ void tst_macrolist::rename()
     if (!renamed)
         QCOMPARE(rig.bytes(), before);
     QCOMPARE(rig.shownMacro(), QVariantList({ "1", name }));
+}
+
+void tst_macrolist::renameLimitSaidWhileTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("63 Latin letters") << QString(63, 'x') << false;
+    QTest::newRow("64 Latin letters") << QString(64, 'x') << true;
+    QTest::newRow("21 Chinese characters") << QString(21, QChar(0x6F22)) << false;
+    QTest::newRow("22 Chinese characters") << QString(22, QChar(0x6F22)) << true;
+}
+
+// The rename field says a name is too long as soon as the typing passes the
+// limit, before Save refuses it.
+void tst_macrolist::renameLimitSaidWhileTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, said);
+    listRig rig({ { 1, "One" } });
+    QVERIFY(rig.ok);
+    DMacroListItem *item = rig.items().first();
+    rig.menuEntry(item, "label_ModifyNanme");
+    auto *edit = item->findChild<QLineEdit *>("lineEdit_MacroName");
+    edit->clear();
+    // Letter by letter, as a keyboard or an input method gives them.
+    for (const QChar letter : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(edit, &press);
+    }
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(rig.notice() == "Macro name is too long", said);
 }
 
 void tst_macrolist::renameCancel()

@@ -18,6 +18,7 @@
 #include "ui_ddevicepage.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
+#include "widgets/elidedtext.h"
 #include "widgets/userprompt.h"
 
 #include <QComboBox>
@@ -228,6 +229,8 @@ private slots:
     void deleteProfile();
     void okName_data();
     void okName();
+    void nameLimitSaidWhileTyping_data();
+    void nameLimitSaidWhileTyping();
     void okAfterDeviceKeySwitch();
     void nameIsOneLine_data();
     void nameIsOneLine();
@@ -607,7 +610,42 @@ void tst_ProfilePanel::okName()
     QCOMPARE(panel.toast(), QString("Modify profile info successful"));
     QCOMPARE(panel.name("2"), name);
     QCOMPARE(panel.rowNames(), (QStringList { "One", name }));
-    QCOMPARE(panel.page->ui->label_currentProfileName->text(), name);
+    QCOMPARE(ElidedText::fullText(panel.page->ui->label_currentProfileName), name);
+}
+
+void tst_ProfilePanel::nameLimitSaidWhileTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("63 Latin letters") << QString(63, 'a') << false;
+    QTest::newRow("64 Latin letters") << QString(64, 'a') << true;
+    QTest::newRow("21 Chinese characters") << QString(21, QChar(0x6E38)) << false;
+    QTest::newRow("22 Chinese characters") << QString(22, QChar(0x6E38)) << true;
+}
+
+// The editor says the name's limit as soon as a typed name passes it, in
+// bytes as the list stores them, before OK refuses it.
+void tst_ProfilePanel::nameLimitSaidWhileTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, said);
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" } }, 1));
+    panel.open();
+    QLineEdit *field = panel.page->ui->textEdit_profileName;
+    field->clear();
+    const QString limit = "A profile name holds at most 63 bytes: 63 Latin letters, or 21 Chinese or Korean characters";
+    // Letter by letter, as a keyboard or an input method gives them (the
+    // test library's key clicks take ASCII only).
+    for (const QChar letter : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &press);
+    }
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(panel.toast() == limit, said);
+    if (said)
+        QVERIFY(!panel.page->m_notice->isHidden());
 }
 
 // After the keyboard's profile key switched profiles, the page knows the new current profile: OK renames it
@@ -936,11 +974,16 @@ void tst_ProfilePanel::longNamesShortened_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("left to right") << QString(31, QChar('W'));
     QTest::newRow("right to left") << QString::fromUtf8("שלום עולם ").repeated(3).trimmed();
+    QTest::newRow("Chinese, 9 characters") << QString::fromUtf8("我的游戏专用配置文");
+    QTest::newRow("Korean, 10 syllables") << QString::fromUtf8("나의게임전용설정파일");
 }
 
-// A profile name wider than its row is shortened with an ellipsis at its
-// end, in either writing direction, and its row gives the whole name as its
-// tool tip.
+// The row and the header show a profile's name whole when it fits the room
+// they have once laid out; a name wider than that is shortened with an
+// ellipsis at its end, in either writing direction, and gives the whole name
+// as its tool tip. (The row once shortened a fitting Chinese name to a bare
+// ellipsis before it had its width, and the header cut long names at both
+// ends.)
 void tst_ProfilePanel::longNamesShortened()
 {
     QFETCH(QString, name);
@@ -954,13 +997,39 @@ void tst_ProfilePanel::longNamesShortened()
     pages->setCurrentWidget(pages->findChild<QWidget *>("page_Device"));
     panel.open();
     QVERIFY(panel.row("1"));
+    QTest::mousePress(panel.row("1"), Qt::LeftButton);
+    QTRY_COMPARE(panel.page->m_currentProfileName, name);
+
     auto *label = panel.row("1")->findChild<QLabel *>("label_ProfileName");
     QTRY_VERIFY(label->isVisible());
-    QVERIFY(label->fontMetrics().horizontalAdvance(name) > label->width());
-    QTRY_VERIFY(label->text().contains(QChar(0x2026)));
-    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-    QCOMPARE(label->toolTip(), name);
+    auto *header = panel.page->ui->label_currentProfileName;
+    const QWidget *headerFrame = header->parentWidget();
+    const QMargins headerMargins = headerFrame->layout()->contentsMargins();
+    const struct
+    {
+        QLabel *label;
+        int room; // what the label has once laid out
+    } places[] = { { label, label->maximumWidth() },
+        { header, headerFrame->contentsRect().width() - headerMargins.left() - headerMargins.right() } };
+    for (const auto &place : places) {
+        const QString where = place.label->objectName();
+        const int needed = place.label->fontMetrics().horizontalAdvance(name);
+        if (needed <= place.room) {
+            QTRY_COMPARE(place.label->text(), name);
+            QVERIFY2(place.label->toolTip().isEmpty(), qPrintable(where));
+            QVERIFY2(place.label->width() >= needed, qPrintable(where));
+            continue;
+        }
+        QTRY_VERIFY2(place.label->text().contains(QChar(0x2026)), qPrintable(where + ": " + place.label->text()));
+        // Shortened to the room it has, not to less.
+        QVERIFY2(place.label->width() >= place.room - 1, qPrintable(where));
+        QVERIFY2(place.label->fontMetrics().horizontalAdvance(place.label->text()) <= place.label->width(),
+            qPrintable(where));
+        QVERIFY2(place.label->text().size() > 3, qPrintable(where + ": " + place.label->text()));
+        QCOMPARE(place.label->toolTip(), name);
+    }
     QCOMPARE(panel.row("1")->m_profileName, name);
+    QCOMPARE(ElidedText::fullText(header), name);
 }
 
 QTEST_MAIN(tst_ProfilePanel)

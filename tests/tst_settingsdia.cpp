@@ -10,7 +10,9 @@
 #include "testsupport.h"
 #include "widgets/autostart.h"
 #include "widgets/cbnotice.h"
+#include "widgets/themecolorparse.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -97,6 +99,8 @@ private slots:
     void themeItems_data();
     void themeItems();
     void themeFoundByItemNotByName();
+    void listHighlightTakesAccent_data();
+    void listHighlightTakesAccent();
     void backgroundImageToggle();
     void themeAndBackgroundWriteFailuresAreReported();
     void closeToTrayWritesAndNotices();
@@ -337,6 +341,39 @@ void tst_SettingsDia::themeItems()
     QCOMPARE(themeChanged.at(0).at(0).toInt(), 1);
     QCOMPARE(userSettings().value("Theme/selectThemeIndex").toInt(), 1);
     QCOMPARE(DDataManager::instance()->m_themeColor.TextCheckedColor, QString("255,49,53"));
+}
+
+void tst_SettingsDia::listHighlightTakesAccent_data()
+{
+    QTest::addColumn<int>("theme");
+    const char *const names[] = { "Black", "Light", "Blue", "Pink", "Other" };
+    for (int theme = 0; theme < 5; ++theme)
+        QTest::newRow(names[theme]) << theme;
+}
+
+// The language and theme lists highlight their row in the theme's accent
+// (it was red whatever the theme), with a text readable on it.
+void tst_SettingsDia::listHighlightTakesAccent()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::instance();
+    data->loadTheme(theme);
+    DSettingsDia *dialog = makeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QColor accent = themecolor::opaque(data->m_themeColor.TextCheckedColor);
+    for (const char *name : { "comboBox_Language", "comboBox_Theme" }) {
+        auto *combo = dialog->findChild<QComboBox *>(name);
+        QVERIFY(combo);
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QPalette colours = combo->view()->palette();
+        combo->hidePopup();
+        QCOMPARE(colours.color(QPalette::Highlight), accent);
+        const double contrast
+            = themecolor::contrastRatio(colours.color(QPalette::HighlightedText), colours.color(QPalette::Highlight));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString("%1: %2").arg(name).arg(contrast)));
+    }
 }
 
 void tst_SettingsDia::themeFoundByItemNotByName()

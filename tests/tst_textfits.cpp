@@ -258,9 +258,9 @@ QString letters(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-bool isHangul(QChar c)
+bool isHangulOrHan(QChar c)
 {
-    return c.isLetter() && c.script() == QChar::Script_Hangul;
+    return c.isLetter() && (c.script() == QChar::Script_Hangul || c.script() == QChar::Script_Han);
 }
 
 // The line breaks of a shown caption that split a Korean or Chinese word of
@@ -317,7 +317,11 @@ QStringList captionMisfits(const QList<SoftKeyboardButCustom *> &keys,
                              .arg(metrics.horizontalAdvance(line) - room);
         if (lines.size() * metrics.lineSpacing() > key->height() + 1)
             found << QStringLiteral("%1: \"%2\" is taller than its key").arg(where, shown);
-        for (const QString &broken : breaksInsideWords(shown, whole))
+        // A single Korean or Chinese word wider than its key even at the
+        // smallest size takes two lines, broken between its letters.
+        const bool singleWordTooWide = !whole.contains(QLatin1Char(' ')) && !whole.contains(QLatin1Char('/'))
+            && metrics.horizontalAdvance(whole) > room;
+        for (const QString &broken : singleWordTooWide ? QStringList() : breaksInsideWords(shown, whole))
             found << QStringLiteral("%1: \"%2\" breaks inside a word on a %3 x %4 key: \"%5\"")
                          .arg(where, whole)
                          .arg(key->width())
@@ -454,11 +458,12 @@ void tst_TextFits::functionLayerCaptionsFit_data()
 
 // The function layer of an on-board layout, and every media function on a key
 // of each size of it: each caption is drawn whole, in two lines or in its
-// usual short form, never broken inside a Korean or Chinese word and never cut
-// with an ellipsis (a word whose letters are all there reads whole), but for
-// a single Korean word wider than the key even at the smallest size, which
-// can be neither broken nor shortened; and never in a font smaller than 6 pt
-// at four fifths of the usual width, which is as small as a user can read.
+// usual short form, never broken inside a Korean or Chinese word but for a
+// single word wider than the key (which takes two lines), never broken with
+// a hyphen, and never cut with an ellipsis but for a single Latin word wider
+// than the key at the smallest size (the tool tip then holds it); never in a
+// font smaller than 6 pt at four fifths of the usual width, and with Korean
+// and Chinese letters at least as tall as a Latin capital at that size.
 void tst_TextFits::functionLayerCaptionsFit()
 {
     QFETCH(QString, language);
@@ -528,16 +533,55 @@ void tst_TextFits::functionLayerCaptionsFit()
         + captionMisfits(named, function, QStringLiteral("media functions"));
     for (const SoftKeyboardButCustom *key : functionKeys + named) {
         const QString shown = shownOn(key);
+        if (qEnvironmentVariableIsSet("ZEVRIN_SHOW_CAPTIONS"))
+            qInfo().noquote() << key->width() << key->height() << key->m_customKeyText << "=>"
+                              << QString(shown).replace('\n', " / ") << key->font().pointSize() << key->font().stretch();
         const QFont font = key->font();
         const QString whole = key->m_customKeyText;
-        const bool koreanWordTooWide = std::all_of(whole.cbegin(), whole.cend(), isHangul)
-            && key->fontMetrics().horizontalAdvance(whole) > key->width() - 2;
-        if (shown.contains(textfit::kEllipsis) && !koreanWordTooWide)
+        // A single Latin word wider than its key at the smallest size is not
+        // broken: it is shortened, with the whole as tool tip.
+        // The smallest caption font, bold as the keys measure it.
+        QFont floor = font;
+        floor.setPointSize(6);
+        floor.setStretch(80);
+        floor.setWeight(QFont::Bold);
+        const bool latinWordTooWide = !whole.contains(QLatin1Char(' ')) && !whole.contains(QLatin1Char('/'))
+            && !std::any_of(whole.cbegin(), whole.cend(), isHangulOrHan)
+            && QFontMetrics(floor).horizontalAdvance(whole) > key->width() - 2;
+        if (latinWordTooWide && shown.contains(QLatin1Char('\n')))
+            misfits << QStringLiteral("\"%1\" is broken into lines on a %2 x %3 key: \"%4\"")
+                           .arg(whole)
+                           .arg(key->width())
+                           .arg(key->height())
+                           .arg(QString(shown).replace('\n', " / "));
+        if (shown.contains(textfit::kEllipsis) && !latinWordTooWide)
             misfits << QStringLiteral("\"%1\" is cut on a %2 x %3 key: \"%4\"")
                            .arg(key->m_customKeyText)
                            .arg(key->width())
                            .arg(key->height())
                            .arg(QString(shown).replace('\n', " / "));
+        // Never a word broken with a hyphen the caption does not have.
+        if (letters(shown).count(QLatin1Char('-')) > letters(whole).count(QLatin1Char('-')))
+            misfits << QStringLiteral("\"%1\" is broken with a hyphen on a %2 x %3 key: \"%4\"")
+                           .arg(whole)
+                           .arg(key->width())
+                           .arg(key->height())
+                           .arg(QString(shown).replace('\n', " / "));
+        // Korean and Chinese letters stand at least as tall as a Latin
+        // capital of the smallest caption.
+        QString cjk;
+        for (const QChar c : shown)
+            if (isHangulOrHan(c))
+                cjk += c;
+        const int latinHeight = QFontMetrics(floor).tightBoundingRect("H").height();
+        const int cjkHeight = cjk.isEmpty() ? latinHeight : QFontMetrics(font).tightBoundingRect(cjk).height();
+        if (cjkHeight < latinHeight)
+            misfits << QStringLiteral("\"%1\" is drawn %2 px high on a %3 x %4 key, below the %5 px of a Latin capital")
+                           .arg(whole)
+                           .arg(cjkHeight)
+                           .arg(key->width())
+                           .arg(key->height())
+                           .arg(latinHeight);
         if (font.pointSize() < 6 || font.stretch() < 80)
             misfits << QStringLiteral("\"%1\" is drawn at %2 pt, %3% wide on a %4 x %5 key")
                            .arg(key->m_customKeyText)

@@ -1,9 +1,13 @@
 // Tests of the user prompts: a test's answers, and the toolkit dialogs shown when no test answers.
 #include "widgets/userprompt.h"
 
+#include "app/qtlinguist.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using userPrompt::Kind;
 
@@ -51,6 +56,8 @@ private slots:
     void askTellsBackingOutFromNo_data();
     void askTellsBackingOutFromNo();
     void scriptCancels();
+    void toolkitDialogsFollowLanguage_data();
+    void toolkitDialogsFollowLanguage();
 
 private:
     QTemporaryDir *m_home = nullptr;
@@ -118,30 +125,57 @@ void tst_UserPrompt::scriptsNest()
 void tst_UserPrompt::dialogStartsOnDesktop_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("open file") << Kind::OpenFile;
-    QTest::newRow("save file") << Kind::SaveFile;
-    QTest::newRow("folder") << Kind::ExistingDirectory;
+    QTest::addColumn<bool>("hasDesktop");
+    QTest::addColumn<QString>("folder"); // the page's start folder, relative to home; null: none given
+    QTest::addColumn<QString>("shownIn"); // relative to home
+    QTest::addColumn<QString>("typedName");
+    QTest::newRow("open file") << Kind::OpenFile << true << QString() << "Desktop" << QString();
+    QTest::newRow("save file") << Kind::SaveFile << true << QString() << "Desktop" << "Game.xml";
+    QTest::newRow("folder") << Kind::ExistingDirectory << true << QString() << "Desktop" << QString();
+    // Without a desktop folder the dialogs start at home, with nothing typed
+    // for the user to clear ("Desktop" was, in the home folder).
+    QTest::newRow("open file, no desktop") << Kind::OpenFile << false << QString() << "" << QString();
+    QTest::newRow("save file, no desktop") << Kind::SaveFile << false << QString() << "" << "Game.xml";
+    QTest::newRow("folder, no desktop") << Kind::ExistingDirectory << false << QString() << "" << QString();
+    QTest::newRow("page's desktop path, none there")
+        << Kind::OpenFile << false << "Desktop" << "" << QString();
+    QTest::newRow("page's folder gone") << Kind::ExistingDirectory << true << "Games/Saved" << "Desktop" << QString();
 }
 
-// Without a script the toolkit's dialog comes up in the desktop folder; cancelling it gives no path.
+// Without a script the toolkit's dialog comes up in a folder that exists,
+// the desktop folder unless the page names another; cancelling it gives no
+// path.
 void tst_UserPrompt::dialogStartsOnDesktop()
 {
     QFETCH(Kind, kind);
-    QString shownIn;
-    whenDialogShows([&shownIn](QWidget *dialog) {
-        if (auto *files = qobject_cast<QFileDialog *>(dialog))
-            shownIn = files->directory().absolutePath();
+    QFETCH(bool, hasDesktop);
+    QFETCH(QString, folder);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, typedName);
+    const QDir home(m_home->path());
+    if (!hasDesktop)
+        QVERIFY(home.rmdir("Desktop"));
+    const QString start = folder.isNull() ? QString() : home.filePath(folder);
+    QString shown;
+    QString typed;
+    whenDialogShows([&shown, &typed](QWidget *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            shown = files->directory().absolutePath();
+            if (auto *name = files->findChild<QLineEdit *>("fileNameEdit"))
+                typed = name->text();
+        }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QString path;
     if (kind == Kind::OpenFile)
-        path = userPrompt::openFile(nullptr, "Open");
+        path = userPrompt::openFile(nullptr, "Open", QString(), start);
     else if (kind == Kind::SaveFile)
         path = userPrompt::saveFile(nullptr, "Save", "Game.xml");
     else
-        path = userPrompt::existingDirectory(nullptr, "Folder");
+        path = userPrompt::existingDirectory(nullptr, "Folder", start);
     QCOMPARE(path, QString());
-    QCOMPARE(shownIn, QDir(m_home->path()).filePath("Desktop"));
+    QCOMPARE(shown, shownIn.isEmpty() ? home.absolutePath() : home.filePath(shownIn));
+    QCOMPARE(typed, typedName);
 }
 
 void tst_UserPrompt::questionBox_data()
@@ -234,6 +268,44 @@ void tst_UserPrompt::scriptCancels()
     QCOMPARE(userPrompt::ask(nullptr, "Tip", "Keep?"), userPrompt::Reply::No);
     QCOMPARE(userPrompt::question(nullptr, "Tip", "Keep?"), false);
     QCOMPARE(prompts.askedKinds(), (QList<Kind> { Kind::Question, Kind::Question, Kind::Question }));
+}
+
+void tst_UserPrompt::toolkitDialogsFollowLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("selectAll");
+    QTest::newRow("Korean") << int(QtLinguist::Korean) << QString::fromUtf8("다음에서 찾기:")
+                            << QString::fromUtf8("모두 선택");
+    QTest::newRow("Chinese") << int(QtLinguist::Zh_SM) << QString::fromUtf8("查找范围：") << QString::fromUtf8("全选");
+}
+
+// The file dialog and a text field's menu speak the program's language, and
+// a dialog that is open follows a change of language.
+void tst_UserPrompt::toolkitDialogsFollowLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, selectAll);
+    QtLinguist linguist;
+    QFileDialog dialog(nullptr, "Open", m_home->path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto *label = dialog.findChild<QLabel *>("lookInLabel");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString("Look in:"));
+    QVERIFY(linguist.loadLanguage(language));
+    QTRY_COMPARE(label->text(), lookIn);
+
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList items;
+    for (QAction *action : menu->actions())
+        items << action->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+    QVERIFY2(items.contains(selectAll), qPrintable(items.join(", ")));
+
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QTRY_COMPARE(label->text(), QString("Look in:"));
 }
 
 QTEST_MAIN(tst_UserPrompt)

@@ -1321,6 +1321,10 @@ Import these keys too? With No the profile is imported without them.</translatio
         <source>Import profile failed: a macro of the profile is not valid</source>
         <translation>Import profile failed: a macro of the profile is not valid</translation>
     </message>
+    <message>
+        <source>A profile name holds at most %1 bytes: %1 Latin letters, or %2 Chinese or Korean characters</source>
+        <translation>A profile name holds at most %1 bytes: %1 Latin letters, or %2 Chinese or Korean characters</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1321,6 +1321,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Import profile failed: a macro of the profile is not valid</source>
         <translation>프로필 가져오기 실패: 프로필의 매크로가 올바르지 않습니다</translation>
     </message>
+    <message>
+        <source>A profile name holds at most %1 bytes: %1 Latin letters, or %2 Chinese or Korean characters</source>
+        <translation>프로필 이름은 최대 %1바이트입니다: 라틴 문자 %1자 또는 한국어·중국어 문자 %2자</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1321,6 +1321,10 @@ Import these keys too? With No the profile is imported without them.</source>
         <source>Import profile failed: a macro of the profile is not valid</source>
         <translation>导入配置失败：配置中的宏无效</translation>
     </message>
+    <message>
+        <source>A profile name holds at most %1 bytes: %1 Latin letters, or %2 Chinese or Korean characters</source>
+        <translation>配置名称最多 %1 字节：%1 个拉丁字母，或 %2 个中文或韩文字符</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QTranslator>
 
 QtLinguist::QtLinguist()
+    : m_qtTranslationFolder(QLibraryInfo::location(QLibraryInfo::TranslationsPath))
 {
     initLanguageFiles();
     m_currentLanguage = getSystemLanguage();
@@ -74,6 +76,18 @@ QString QtLinguist::languageFilePath(int language) const
     return DDataManager::getResourcesPath() + "/translation/" + *it;
 }
 
+QString QtLinguist::qtTranslationName(int language)
+{
+    // The toolkit's own English is its source text; its file for
+    // Portuguese is Brazil's, closer to Portugal's than English is.
+    static const QMap<int, QString> locales { { Zh_SM, "zh_CN" }, { Zh_TR, "zh_TW" }, { Japanese, "ja" },
+        { Korean, "ko" }, { Russian, "ru" }, { Arabic, "ar" }, { Spanish, "es" }, { Portugal, "pt_BR" },
+        { German, "de" }, { Italian, "it" }, { Polish, "pl" }, { French, "fr" }, { Ukrainian, "uk" },
+        { Czech, "cs" } };
+    const auto it = locales.constFind(language);
+    return it == locales.constEnd() ? QString() : QStringLiteral("qtbase_") + *it;
+}
+
 bool QtLinguist::hasTranslation(int language) const
 {
     const QString path = languageFilePath(language);
@@ -96,7 +110,34 @@ int QtLinguist::loadStartLanguage(int stored)
 bool QtLinguist::loadLanguage(int language)
 {
     const QString path = languageFilePath(language);
-    return !path.isEmpty() && loadTranslator(path);
+    if (path.isEmpty() || !loadTranslator(path))
+        return false;
+    loadQtTranslation(language);
+    return true;
+}
+
+// The toolkit's texts follow the program's language; the previous
+// language's go even when the new one has none, so a dialog never mixes
+// two languages.
+void QtLinguist::loadQtTranslation(int language)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    const QString name = qtTranslationName(language);
+    if (name.isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    // The exact file only ("/" is no delimiter of the name): the loader's
+    // fallbacks would try a bare "qtbase".
+    if (!translator->load(name, m_qtTranslationFolder, QStringLiteral("/"), QStringLiteral(".qm"))) {
+        qCInfo(lcApp).noquote() << "The toolkit's own texts stay English: no" << name + ".qm in"
+                                << m_qtTranslationFolder;
+        return;
+    }
+    m_qtTranslator = std::move(translator);
+    QCoreApplication::installTranslator(m_qtTranslator.get());
 }
 
 bool QtLinguist::setLanguage(int language)

@@ -13,6 +13,10 @@ class QTranslator;
 // Owns the program's translator and knows the file of every language.
 // Translations are "<Language>.qm" files in the Resources folder's
 // translation/ sub-folder. A load that fails keeps the translation in use.
+// Each language the program loads brings the toolkit's own texts of that
+// language too (file dialogs, the text fields' menus: "qtbase_<locale>.qm"
+// in the toolkit's translation folder), or none for English; the toolkit's
+// texts stay English when it has no file for the language.
 class QtLinguist : public QObject
 {
     Q_OBJECT
@@ -58,10 +62,19 @@ public:
     bool hasTranslation(int language) const;
     QString languageFilePath(int language) const;
 
+    // The toolkit's translation file of a language ("qtbase_ko"), empty for
+    // English and unknown values; where the toolkit's files are looked for.
+    static QString qtTranslationName(int language);
+    QString qtTranslationFolder() const { return m_qtTranslationFolder; }
+    void setQtTranslationFolder(const QString &folder) { m_qtTranslationFolder = folder; }
+
 private:
     void initLanguageFiles();
+    void loadQtTranslation(int language);
 
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
+    QString m_qtTranslationFolder;
     int m_currentLanguage = English;
     QMap<int, QString> m_languageFiles;
 };

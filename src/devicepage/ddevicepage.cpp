@@ -104,6 +104,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // button cancel too.
     new RenameKeys(
         ui->textEdit_profileName, [this] { on_pushButton_OK_clicked(); }, [this] { cancelProfileEdit(); });
+    connect(ui->textEdit_profileName, &QLineEdit::textEdited, this, &DDevicePage::onProfileNameEdited);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui->page_profileModify);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &DDevicePage::cancelProfileEdit);
@@ -508,7 +509,7 @@ void DDevicePage::showTipWithoutDevice()
 {
     forgetDeviceEdits();
     showNoDevice();
-    ui->label_currentProfileName->setText(tr("Profile 1"));
+    showHeaderProfileName(tr("Profile 1"));
 }
 
 void DDevicePage::removeDeviceItem(const QString &hidPath)
@@ -575,6 +576,11 @@ QPoint DDevicePage::getNoticePos() const
 {
     const int panel = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width() / 2;
     return QPoint((width() - 1) / 2 + ui->frame->width() / 2 + panel, 125);
+}
+
+void DDevicePage::showHeaderProfileName(const QString &name)
+{
+    ElidedText::setText(ui->label_currentProfileName, name);
 }
 
 void DDevicePage::showPageNotice(const QString &text)

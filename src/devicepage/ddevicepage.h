@@ -155,6 +155,9 @@ public:
 
     void updataAllUI();
     void changAppTheme();
+    // The profile in use, over the list: shortened with an ellipsis to the
+    // room the header has once laid out, the whole name then as tool tip.
+    void showHeaderProfileName(const QString &name);
 
     // Lighting operations of the side panel.
     void stopLightSynchronize();
@@ -554,6 +557,7 @@ private:
     // The profile editor closes leaving the profile as stored: its fields
     // show the stored name and program again.
     void cancelProfileEdit();
+    void onProfileNameEdited(const QString &text);
     void showDownloadProgress(const QString &text);
     // The zone's effect in use as the profile holds it (fallback without a
     // profile).

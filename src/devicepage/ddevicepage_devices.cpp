@@ -148,7 +148,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     if (std::any_of(list.cbegin(), list.cend(), [](const hidStructInfo &info) { return !isReceiver(info); })) {
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     } else {
-        ui->label_currentProfileName->setText(tr("Profile 1"));
+        showHeaderProfileName(tr("Profile 1"));
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
     }
     endOpeningLinks();
@@ -163,6 +163,8 @@ DDeviceListItem *DDevicePage::addDeviceItem(const hidStructInfo &info)
     const QString path = recordText(info.hidPath);
     item->setDeviceInfo(info.vid, info.pid, path, recordText(info.manufacturer), recordText(info.product),
         recordText(info.hidName), info.type, recordText(info.idCode));
+    // Every entry in the theme's colours: the form's own hover is red.
+    item->changAppTheme();
     const int listed = m_hidPathList.indexOf(path);
     int position = 0;
     for (const DDeviceListItem *entry : qAsConst(m_deviceItemList)) {

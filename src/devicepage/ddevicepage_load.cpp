@@ -106,7 +106,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     m_xmlInterface->getProfileInfo(m_profileXmlPath.constData(), profileIndexText().constData(), header);
     m_currentProfileIndexText = QString::number(m_currentProfileIndex);
     m_currentProfileName = singleLine(QString::fromUtf8(header.name));
-    ui->label_currentProfileName->setText(m_currentProfileName);
+    showHeaderProfileName(m_currentProfileName);
 
     const bool modes = m_isSupportOnboard && DDataManager::instance()->m_currentAppIndexNum != kVariantWithoutModes;
     ui->frame_HidDeviceTypeChang->setVisible(modes);

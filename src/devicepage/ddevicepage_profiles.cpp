@@ -319,7 +319,7 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
     }
     proFileInfo header;
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
-    ui->label_currentProfileName->setText(singleLine(QString::fromUtf8(header.name)));
+    showHeaderProfileName(singleLine(QString::fromUtf8(header.name)));
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qCDebug(lcDevicePage) << "------------------------ *** Into CustomList *** ------------------------";
         m_customEventListPage->loadCustomEventList(m_xmlInterface, path, profileIndex, m_softKeyMap);
@@ -392,7 +392,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     captionMouseButtons();
     proFileInfo header;
     m_xmlInterface->getProfileInfo(path, index.constData(), header);
-    ui->label_currentProfileName->setText(singleLine(QString::fromUtf8(header.name)));
+    showHeaderProfileName(singleLine(QString::fromUtf8(header.name)));
     const QList<DKeyFunctionPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage, m_multimediaPage,
         m_mouseKeyPage, m_keyDisablePage, m_keyWithTextPage, m_changProfilePage, m_keyWithAppPage, m_hotKeyPage };
     m_resetDefaultPage->m_profileIndex = profileIndex;
@@ -551,7 +551,7 @@ void DDevicePage::applyProfile(int profileIndex, profileListItem *row)
     m_currentProfileItem = row;
     ui->textEdit_profileName->setText(m_currentProfileName);
     ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(header.proFileAppName));
-    ui->label_currentProfileName->setText(m_currentProfileName);
+    showHeaderProfileName(m_currentProfileName);
     for (profileListItem *item : qAsConst(m_profileItemList))
         item->setSelectStatus(row ? item == row : item->m_profileIndex.toInt() == profileIndex);
 
@@ -867,7 +867,18 @@ void DDevicePage::on_pushButton_OK_clicked()
     rebuildProfileList(3);
     showPageNotice(tr("Modify profile info successful"));
     m_currentProfileName = name;
-    ui->label_currentProfileName->setText(name);
+    showHeaderProfileName(name);
+}
+
+// The limit is said as soon as the name passes it, not only on OK: a
+// Chinese or Korean name reaches it at a third of the letters of a Latin one.
+void DDevicePage::onProfileNameEdited(const QString &text)
+{
+    if (singleLine(text).toUtf8().size() > kMaxProfileNameBytes)
+        showPageNotice(tr("A profile name holds at most %1 bytes: %1 Latin letters, or %2 Chinese or Korean "
+                          "characters")
+                           .arg(kMaxProfileNameBytes)
+                           .arg(kMaxProfileNameBytes / 3));
 }
 
 void DDevicePage::cancelProfileEdit()

@@ -283,7 +283,7 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     ui->pushButton_PerformanceChang->hide();
     forgetDeviceEdits();
     showNoDevice();
-    ui->label_currentProfileName->setText(QStringLiteral("Profile 1"));
+    showHeaderProfileName(QStringLiteral("Profile 1"));
 }
 
 // The keyboard is back (and stayed so while the statuses settled): the

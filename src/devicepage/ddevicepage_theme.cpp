@@ -19,6 +19,7 @@
 #include "widgets/cbnotice.h"
 #include "widgets/custombutton.h"
 #include "widgets/themecolorparse.h"
+#include "widgets/themestyles.h"
 
 #include <QButtonGroup>
 
@@ -100,12 +101,11 @@ QString comboBoxSheet(const ThemeColor &t)
                    "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png); width:  10px;"
                    " height: 10px;}"
                    "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}"
-                   "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);"
-                   " selection-background-color: rgb(255, 35, 76);}"
+                   "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png);}"
                    "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; position: relative;"
-                   " top: 0px; right: 0px;}"
-                   "QComboBox QAbstractItemView{outline:0px;}")
-        .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+                   " top: 0px; right: 0px;}")
+               .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
+        + themeStyles::comboPopup(t, t.DeviceControlDefaultColor);
 }
 } // namespace
 
@@ -127,7 +127,7 @@ void DDevicePage::updataAllUI()
         ui->label_ProductName->setText(m_oldDeviceItem->m_productName);
         ui->label_DeviceName->setText(m_oldDeviceItem->m_likeName);
     }
-    ui->label_currentProfileName->setText(m_currentProfileName);
+    showHeaderProfileName(m_currentProfileName);
 
     if (m_curKeyFunctionIndex >= 0 && m_curKeyFunctionIndex <= 10)
         selectGroupButton(ui->toolButton_Default, m_curKeyFunctionIndex);

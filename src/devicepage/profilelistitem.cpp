@@ -15,6 +15,12 @@ profileListItem::profileListItem(QWidget *parent)
     , ui(new Ui::profileListItem)
 {
     ui->setupUi(this);
+    // The name takes the row's room up to its own maximum before the spacer
+    // gets any: the spacer's 40 px would shorten names that fit, and laid out
+    // by its size hint, a name once shortened (before the row had its width)
+    // would keep the width of its shortened text.
+    ui->horizontalSpacer_1->changeSize(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    ui->horizontalLayout_2->setStretch(0, 1);
     const ThemeColor t = DDataManager::instance()->m_themeColor;
     m_borderColor = t.MacroBorderColor;
     m_selectedBgColor = t.MacroListItemSelectedColor;

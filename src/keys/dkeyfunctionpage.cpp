@@ -11,6 +11,7 @@
 #include "store/safefile.h"
 #include "store/xmlinterface.h"
 #include "widgets/themecolorparse.h"
+#include "widgets/themestyles.h"
 
 DKeyFunctionPage::DKeyFunctionPage(KeyOperateType type, QWidget *parent)
     : QWidget(parent)
@@ -89,10 +90,10 @@ QString DKeyFunctionPage::comboStyleSheet()
                           "QComboBox QAbstractItemView::item{height:40px; padding-left:10px; outline:none;}"
                           "QComboBox::drop-down{background:transparent; width:20px; padding-right:3px;}"
                           "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
-                          "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);"
-                          " selection-background-color:rgb(255, 35, 76);}")
-        .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor, theme.TextCheckedColor,
-            theme.TextFont);
+                          "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}")
+               .arg(theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
+                   theme.TextCheckedColor, theme.TextFont)
+        + themeStyles::comboPopup(theme, theme.DeviceControlDefaultColor);
 }
 
 void DKeyFunctionPage::styleKeyCaption(QLabel *title, QLabel *caption)

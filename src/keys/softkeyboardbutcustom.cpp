@@ -1,6 +1,8 @@
 // One key of the on-screen keyboards.
 #include "softkeyboardbutcustom.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -154,23 +156,19 @@ QString twoLines(const QFontMetrics &metrics, const QString &caption, int room, 
     return bestWidth <= room ? best : QString();
 }
 
-// A word too wide for the room on its own, broken with a hyphen into two
-// lines that each fit: all its letters stay. The caption must be that one
-// word (a name like "Browser"), of a script that breaks words with a hyphen
-// (not Korean or Chinese); empty when it is not or no break fits.
-QString hyphenated(const QFontMetrics &metrics, const QString &caption, int room)
+// A single Korean or Chinese word too wide for the room even at the
+// smallest size, in two lines broken between two of its syllables or
+// characters: all its letters stay, and these scripts mark no break with a
+// hyphen ("브라|우저"). Empty for any other caption, or when no break fits.
+// A Latin word is never broken: "Bro-|wser" reads as two words.
+QString splitSingleWord(const QFontMetrics &metrics, const QString &caption, int room)
 {
-    if (caption.contains(QLatin1Char(' ')) || caption.contains(QLatin1Char('\n')))
+    if (caption.isEmpty() || !std::all_of(caption.cbegin(), caption.cend(), isHangulOrHan))
         return QString();
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, caption);
     QString best;
     int bestWidth = room + 1;
-    // At least two letters on each line, so that each part still reads.
-    for (int at = characters.toNextBoundary(); at > 0 && at < caption.size(); at = characters.toNextBoundary()) {
-        if (at < 2 || caption.size() - at < 2 || !caption.at(at - 1).isLetter() || !caption.at(at).isLetter()
-            || insideKoreanOrChineseWord(caption, at))
-            continue;
-        const QString first = caption.left(at) + QLatin1Char('-');
+    for (int at = 1; at < caption.size(); ++at) {
+        const QString first = caption.left(at);
         const QString second = caption.mid(at);
         const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
         if (width < bestWidth) {
@@ -179,6 +177,26 @@ QString hyphenated(const QFontMetrics &metrics, const QString &caption, int room
         }
     }
     return bestWidth <= room ? best : QString();
+}
+
+// The smallest point size at which the caption's letters stand as tall as
+// a Latin capital at the floor size: Korean and Chinese glyphs of some fonts
+// draw smaller than Latin ones of the same size, and a 7 px syllable does
+// not read. Never below the floor.
+int legiblePoints(const QFont &base, const QString &caption)
+{
+    QString letters;
+    for (const QChar c : caption)
+        if (isHangulOrHan(c))
+            letters += c;
+    if (letters.isEmpty())
+        return kFloorPoints;
+    const int latin = QFontMetrics(captionFont(base, kFloorPoints, kFloorStretch)).tightBoundingRect("H").height();
+    int points = kFloorPoints;
+    while (points < 7
+        && QFontMetrics(captionFont(base, points, kFloorStretch)).tightBoundingRect(letters).height() < latin)
+        ++points;
+    return points;
 }
 
 // Where nothing else fits: the start of the caption on the first line and
@@ -209,10 +227,11 @@ QString cutCaption(const QFontMetrics &metrics, const QString &caption, int room
     return first + QLatin1Char('\n') + ElidedText::shorten(metrics, rest, room, Qt::ElideLeft);
 }
 
-// How the caption is drawn in room x height: whole at 7 pt, at 6 pt, in two
-// lines, then in its short form the same ways, then all of that again in a
-// narrower font, never smaller than a user can read; then a single long word
-// in two lines at a hyphen. It is cut only when none of these fits.
+// How the caption is drawn in room x height: whole at 7 pt, at 6 pt (or the
+// size at which its Korean or Chinese letters read), in two lines, then in
+// its short form the same ways, then all of that again in a narrower font,
+// never smaller than a user can read; then a single Korean or Chinese word
+// in two lines. It is cut only when none of these fits.
 captionLook fitCaption(const QFont &base, const QString &caption, int room, int height)
 {
     QStringList texts { caption };
@@ -226,9 +245,10 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
         int stretch;
         bool twoLines;
     };
-    QVector<size> sizes { { 7, 100, false }, { kFloorPoints, 100, true } };
+    const int floorPoints = legiblePoints(base, caption);
+    QVector<size> sizes { { 7, 100, false }, { floorPoints, 100, true } };
     for (int stretch : kNarrowStretches)
-        sizes.append({ kFloorPoints, stretch, true });
+        sizes.append({ floorPoints, stretch, true });
     // A Chinese name split between its words only when no size shows it
     // on one line or broken at a blank or slash.
     for (bool chineseWordPairs : { false, true }) {
@@ -254,16 +274,21 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
             from = to;
         }
     }
-    const QFontMetrics small(captionFont(base, kFloorPoints, kFloorStretch));
+    const QFontMetrics small(captionFont(base, floorPoints, kFloorStretch));
     const bool twoLinesFit = 2 * small.lineSpacing() <= height;
     if (oneLine && twoLinesFit) {
         for (const QString &text : qAsConst(texts)) {
-            const QString lines = hyphenated(small, text, room);
+            const QString lines = splitSingleWord(small, text, room);
             if (!lines.isEmpty())
-                return { lines, kFloorPoints, kFloorStretch };
+                return { lines, floorPoints, kFloorStretch };
         }
     }
-    return { cutCaption(small, texts.last(), room, twoLinesFit), kFloorPoints, kFloorStretch };
+    // A single Latin word keeps its start on one line: its end on a second
+    // line would read as another word.
+    const QString last = texts.last();
+    if (!last.contains(QLatin1Char(' ')) && !last.contains(QLatin1Char('/')) && !last.contains(QLatin1Char('\n')))
+        return { ElidedText::shorten(small, last, room, Qt::ElideRight), floorPoints, kFloorStretch };
+    return { cutCaption(small, last, room, twoLinesFit), floorPoints, kFloorStretch };
 }
 
 // A button's text marks mnemonics with "&": a caption shows as written only with each one doubled.

@@ -138,10 +138,12 @@ DLcdScreenAbout::~DLcdScreenAbout()
 
 void DLcdScreenAbout::createSliders()
 {
-    const auto make = [](QFrame *frame) {
+    // The dialog's own dark colours, with the theme's accent as its buttons and progress have.
+    const QString accent = DDataManager::instance()->m_themeColor.AllThemeColor;
+    const auto make = [&accent](QFrame *frame) {
         auto *slider = new SliderToolArea(frame);
-        slider->setSliderStyle(175, 175, 175, QStringLiteral("255,49,53"), QStringLiteral("60,60,60"),
-            QStringLiteral("Microsoft YaHei"));
+        slider->setSliderStyle(
+            175, 175, 175, accent, QStringLiteral("60,60,60"), QStringLiteral("Microsoft YaHei"));
         slider->setFixedSize(165, 55);
         slider->setMaxNum(4);
         slider->setValue(3);

@@ -21,6 +21,11 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     new RenameKeys(
         ui->lineEdit_MacroName, [this] { on_pushButton_Save_clicked(); }, [this] { on_pushButton_Cancel_clicked(); });
+    // Said as soon as the name passes what the list holds, not only on Save.
+    connect(ui->lineEdit_MacroName, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!macroFiles::nameFits(text))
+            emit sigModifyMacroItemNameTooLong();
+    });
     const ThemeColor t = DDataManager::instance()->m_themeColor;
     m_borderColor = t.MacroBorderColor;
     m_selectedColor = t.MacroListItemSelectedColor;

@@ -14,6 +14,7 @@
 #include "widgets/guiresources.h"
 #include "widgets/seethrough.h"
 #include "widgets/themecolorparse.h"
+#include "widgets/themestyles.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -462,12 +463,12 @@ void DSettingsDia::applyControlStyles()
                 "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
                 "QComboBox::down-arrow:hover{image:url(:/images/publicIco/comboxDef.png);}"
                 "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}"
-                "QComboBox QAbstractItemView{background-color:rgb(%1); color:rgb(%3); border:1px solid rgb(%2);"
-                " outline:none; selection-background-color:rgb(255, 35, 76);}"
+                "QComboBox QAbstractItemView{border:1px solid rgb(%2);}"
                 "QComboBox QAbstractItemView::item{height:40px; padding-left:10px;}"
                 "QLabel{color:rgb(%4); font: bold 10pt \"%5\";}")
-            .arg(theme.SettingsControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
-                theme.TextCheckedColor, theme.TextFont));
+                .arg(theme.SettingsControlDefaultColor, theme.TextDefaultColor, theme.TextDefaultColor,
+                    theme.TextCheckedColor, theme.TextFont)
+            + themeStyles::comboPopup(theme, theme.SettingsControlDefaultColor));
     const QString checkStyle = QString("QCheckBox{color:rgb(%1); font: bold 10pt \"%3\";}"
                                        "QCheckBox:checked{color:rgb(%2);}"
                                        "QCheckBox::indicator{width:13px; height:13px;}"

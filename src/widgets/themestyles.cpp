@@ -2,6 +2,7 @@
 #include "themestyles.h"
 
 #include "app/themecolor.h"
+#include "widgets/themecolorparse.h"
 
 namespace themeStyles {
 
@@ -34,6 +35,20 @@ QString menuLabels(const ThemeColor &theme)
                    "QLabel:pressed{background-color: rgb(%5);}")
         .arg(theme.DeviceLeftAreaItemTextDefaultColor, theme.TextFont, theme.DeviceCenterBgColor,
             theme.DeviceLeftAreaItemHoverColor, theme.DeviceLeftAreaItemSelectedColor);
+}
+
+QString comboPopup(const ThemeColor &theme, const QString &background)
+{
+    const QString accent = theme.TextCheckedColor;
+    const QString text = themecolor::readableText(theme.TextDefaultColor, { background });
+    // Black or white, whichever stands out more from the accent.
+    const QColor fill = themecolor::opaque(accent);
+    const QString onAccent = themecolor::contrastRatio(Qt::white, fill) >= themecolor::contrastRatio(Qt::black, fill)
+        ? QStringLiteral("255,255,255")
+        : QStringLiteral("0,0,0");
+    return QString("QComboBox QAbstractItemView{background-color:rgb(%1); color:rgb(%2); outline:0px;"
+                   " selection-background-color:rgb(%3); selection-color:rgb(%4);}")
+        .arg(background, text, accent, onAccent);
 }
 
 QString levelSlider(const QString &topColor, const QString &bottomColor)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -17,9 +18,11 @@ Answerer &installed()
     return answerer;
 }
 
+// A folder that is not there would open its parent with the folder's name
+// typed in the file name field ("Desktop"): the dialogs start in one that is.
 QString startIn(const QString &folder)
 {
-    return folder.isEmpty() ? desktopFolder() : folder;
+    return QFileInfo(folder).isDir() ? folder : desktopFolder();
 }
 
 // The toolkit's box takes Escape and the window's close button for its No button; this one tells them apart,
@@ -77,7 +80,7 @@ Reply replyOf(const Answer &answer)
 QString desktopFolder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return desktop.isEmpty() ? QDir::homePath() : desktop;
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 QString openFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder)
@@ -89,8 +92,11 @@ QString openFile(QWidget *parent, const QString &title, const QString &filter, c
 
 QString saveFile(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
 {
-    // A bare name is offered inside the desktop folder.
-    const QString start = QDir::isAbsolutePath(suggested) ? suggested : QDir(desktopFolder()).filePath(suggested);
+    // A bare name, or one in a folder that is not there, is offered inside the desktop folder.
+    const QFileInfo given(suggested);
+    const QString start = QDir::isAbsolutePath(suggested) && given.absoluteDir().exists()
+        ? suggested
+        : QDir(desktopFolder()).filePath(given.fileName());
     if (installed())
         return installed()({ Kind::SaveFile, title, start, filter }).path;
     return QFileDialog::getSaveFileName(parent, title, start, filter);

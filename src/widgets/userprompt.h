@@ -10,8 +10,8 @@ class QWidget;
 
 // Pages ask through these functions instead of calling QFileDialog or QMessageBox themselves, so that tests can
 // answer. Without a test's answers the toolkit's modal dialogs are shown (they nest an event loop while open);
-// a dialog given no start folder starts in the user's desktop folder. Paths come back empty when the user
-// cancels. GUI thread only.
+// a dialog given no start folder, or one that does not exist, starts in the user's desktop folder. Paths come
+// back empty when the user cancels. GUI thread only.
 //
 // How a test answers: while a userPromptScript lives, no dialog is shown; every prompt is recorded in asked()
 // and takes the script's next queued answer of its sort (a path for the file and folder prompts, Yes/No or a
@@ -51,7 +51,8 @@ enum class Reply { Yes, No, Cancel };
 
 using Answerer = std::function<Answer(const Request &)>;
 
-// The user's desktop folder, where the dialogs start unless told otherwise.
+// The user's desktop folder, where the dialogs start unless told otherwise; the home folder when there is no
+// desktop folder.
 QString desktopFolder();
 
 // An existing file to read; empty when cancelled.
