@@ -34,6 +34,7 @@ private slots:
     void settingsAreReadAsText_data();
     void settingsAreReadAsText();
     void themeValuesAreReadAsText();
+    void settingsTooLargeToReadAreNotWritten();
     void missingOverrideThemeLeavesEmptyFields();
     void themeFonts();
     void getFontFollowsLocalFontSwitch();
@@ -293,6 +294,19 @@ void tst_DataManager::settingsAreReadAsText()
     QCOMPARE(check.value("CloseToTray/isCloseToTray").toBool(), false);
     QCOMPARE(check.value("Theme/selectThemeIndex").toInt(), 1);
     QCOMPARE(settingsFile::storedLanguageIndex(path), std::optional<int>(3));
+}
+
+// The readers take a settings file of at most 1 MB: a change that would
+// make it larger is refused, and the file keeps every setting.
+void tst_DataManager::settingsTooLargeToReadAreNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    QVERIFY(settingsFile::write(path, "Theme/selectThemeIndex", 1));
+    QString reason;
+    QVERIFY(!settingsFile::write(path, "Other/text", QString(settingsFile::kMaxBytes, QLatin1Char('a')), &reason));
+    QVERIFY2(reason.contains("larger than"), qPrintable(reason));
+    QCOMPARE(settingsFile::storedThemeIndex(path), std::optional<int>(1));
 }
 
 // The "Other" theme lies among the installed files: a serialized value in

@@ -52,6 +52,10 @@ bool settingsFile::write(const QString &path, const valueList &values, QString *
     QByteArray changed;
     if (!plainIni::withValues(bytes, values, &changed, &why))
         return refuse(path, why, reason);
+    // The readers refuse a larger file whole: every setting would be lost.
+    if (changed.size() > kMaxBytes)
+        return refuse(path, QStringLiteral("it would be larger than the %1 bytes the program reads").arg(kMaxBytes),
+            reason);
     // What the readers will make of the new text: every value set, every
     // other value as it was.
     QVariantMap expected = plainIni::parse(bytes, plainIni::rawBytes::Latin1);
