@@ -1,11 +1,15 @@
 // Tests of the data manager: folders, settings flags, themes, fonts, day log.
 #include "app/ddatamanager.h"
+#include "app/settingsfile.h"
 #include "store/storelog.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QRect>
+#include <QUrl>
 #include <QSettings>
 #include <QThread>
 #include <QtTest>
@@ -27,6 +31,10 @@ private slots:
     void themeValues();
     void themeIndexOutOfRangeLoadsBlack();
     void otherThemeFromOverrideFolder();
+    void settingsAreReadAsText_data();
+    void settingsAreReadAsText();
+    void themeValuesAreReadAsText();
+    void settingsTooLargeToReadAreNotWritten();
     void missingOverrideThemeLeavesEmptyFields();
     void themeFonts();
     void getFontFollowsLocalFontSwitch();
@@ -232,6 +240,94 @@ void tst_DataManager::otherThemeFromOverrideFolder()
     QCOMPARE(data.m_themeColor.MainWidgetBgColor, QString("4,5,6"));
     QCOMPARE(data.m_themeColor.TextFont, QString("Serif"));
     QCOMPARE(data.m_themeColor.AllBgColor, QString()); // missing key, empty field
+}
+
+void tst_DataManager::settingsAreReadAsText_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("read"); // invalid: read as missing
+    QImage picture(64, 64, QImage::Format_Mono);
+    picture.fill(0);
+    QTest::newRow("a picture") << QVariant(picture) << QVariant();
+    QTest::newRow("an address") << QVariant(QUrl("https://example.org/")) << QVariant();
+    QTest::newRow("a rectangle") << QVariant(QRect(1, 2, 3, 4)) << QVariant();
+    QTest::newRow("bytes") << QVariant(QByteArray("raw")) << QVariant(QString("raw"));
+    QTest::newRow("a text starting with @") << QVariant(QString("@Variant(x)")) << QVariant(QString("@Variant(x)"));
+    QTest::newRow("a quoted list") << QVariant(QString("a, b; c")) << QVariant(QString("a, b; c"));
+}
+
+// The settings file holds numbers, flags and texts. A value that QSettings
+// would decode into an object (a picture declaring any size is decoded on
+// the spot, at each of the start's reads) is never decoded: it reads as
+// missing, and a change of another setting keeps its line as it is.
+void tst_DataManager::settingsAreReadAsText()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("Theme/selectThemeIndex", 1);
+        settings.setValue("Stored/value", stored);
+        settings.setValue("CloseToTray/isCloseToTray", true);
+    }
+    const QVariantMap values = settingsFile::read(path);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        QVERIFY2(it.value().type() == QVariant::String, qPrintable(it.key()));
+    QCOMPARE(values.value("Stored/value"), read);
+    QCOMPARE(values.value("Theme/selectThemeIndex"), QVariant(QString("1")));
+    QCOMPARE(settingsFile::storedThemeIndex(path), std::optional<int>(1));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QByteArray storedLine = before.mid(before.indexOf("[Stored]"));
+    QVERIFY(settingsFile::write(path, { { "Language/selectLanguageIndex", 3 }, { "CloseToTray/isCloseToTray", false } }));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    QVERIFY(after.contains(storedLine.left(storedLine.indexOf('\n', storedLine.indexOf("value=")))));
+    // Written as QSettings writes, and read back by it.
+    const QSettings check(path, QSettings::IniFormat);
+    QCOMPARE(check.value("Language/selectLanguageIndex").toInt(), 3);
+    QCOMPARE(check.value("CloseToTray/isCloseToTray").toBool(), false);
+    QCOMPARE(check.value("Theme/selectThemeIndex").toInt(), 1);
+    QCOMPARE(settingsFile::storedLanguageIndex(path), std::optional<int>(3));
+}
+
+// The readers take a settings file of at most 1 MB: a change that would
+// make it larger is refused, and the file keeps every setting.
+void tst_DataManager::settingsTooLargeToReadAreNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZevrinConfig.ini");
+    QVERIFY(settingsFile::write(path, "Theme/selectThemeIndex", 1));
+    QString reason;
+    QVERIFY(!settingsFile::write(path, "Other/text", QString(settingsFile::kMaxBytes, QLatin1Char('a')), &reason));
+    QVERIFY2(reason.contains("larger than"), qPrintable(reason));
+    QCOMPARE(settingsFile::storedThemeIndex(path), std::optional<int>(1));
+}
+
+// The "Other" theme lies among the installed files: a serialized value in
+// it is not decoded either.
+void tst_DataManager::themeValuesAreReadAsText()
+{
+    ScopedDataHome home;
+    QTemporaryDir resources;
+    QDir().mkpath(resources.path() + "/configDir");
+    {
+        QSettings theme(resources.path() + "/configDir/OtherThemeConfig.ini", QSettings::IniFormat);
+        theme.setValue("ThemeColor/TextDefaultColor", "1.2.3");
+        theme.setValue("ThemeColor/TextFont", QUrl("Serif"));
+    }
+    qputenv("ZEVRIN_RESOURCES", QFile::encodeName(resources.path()));
+    DDataManager data;
+    data.m_userConfig = true;
+    data.loadTheme(4);
+    qputenv("ZEVRIN_RESOURCES", ZEVRIN_RESOURCES_BUILD_DIR);
+    QCOMPARE(data.m_themeColor.TextDefaultColor, QString("1,2,3"));
+    QCOMPARE(data.m_themeColor.TextFont, QString());
 }
 
 void tst_DataManager::missingOverrideThemeLeavesEmptyFields()

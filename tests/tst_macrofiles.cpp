@@ -217,6 +217,25 @@ void tst_macrofiles::importCheck_data()
                 + item("m1", "0", "key", "4", "up"))
                                                  << F::None << 2;
     QTest::newRow("no declaration") << macroOf(press).mid(head.indexOf("<Parameters")) << F::None << 2;
+    // TinyXML ends "<?x >" at its first ">" and parses what follows.
+    QTest::newRow("\"<?x >\" then 200,000 levels")
+        << macroOf("<?x >" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000)) << F::NotAMacro
+        << 0;
+    QTest::newRow("&#xD800; in a caption") << macroOf(
+        item("m1", "0", "key", "4", "down", "&#xD800;") + item("m1", "0", "key", "4", "up"))
+                                           << F::InvalidCharacter << 0;
+    QTest::newRow("&#x110000; in a mark") << macroOf(
+        item("&#x110000;", "0", "key", "4", "down") + item("m1", "0", "key", "4", "up"))
+                                          << F::InvalidCharacter << 0;
+    QByteArray latin1AfterBlank = " " + macroOf(
+        item("m1", "0", "key", "4", "down", "&#xE4;") + item("m1", "0", "key", "4", "up"));
+    latin1AfterBlank.replace("UTF-8", "ISO-8859-1");
+    QTest::newRow("&#xE4; under ISO-8859-1 declared after a blank") << latin1AfterBlank << F::NotUtf8 << 0;
+    QByteArray latin1AfterComment = "<!-- shared -->" + macroOf(
+        item("m1", "0", "key", "4", "down", "&#xE4;") + item("m1", "0", "key", "4", "up"));
+    latin1AfterComment.replace("UTF-8", "ISO-8859-1");
+    QTest::newRow("&#xE4; under ISO-8859-1 declared after a comment")
+        << latin1AfterComment << F::InvalidCharacter << 0;
 }
 
 void tst_macrofiles::importCheck()

@@ -101,6 +101,8 @@ private slots:
     void importFillsMissingLayer();
     void importRefused_data();
     void importRefused();
+    void importHoldsBoundMacrosToASlot_data();
+    void importHoldsBoundMacrosToASlot();
     void exportNameStaysInFolder();
     void deleteKeepsOne();
     void deleteSelectsFirstName();
@@ -469,6 +471,59 @@ void tst_OnboardOperations::importRefused_data()
     QTest::newRow("macro repeated 9999999 times") << macroLayer("2", "9999999", press) << badMacro;
     QTest::newRow("bound macro key/260") << macroLayer("1", "1", "type=\"key\" keyCode=\"260\"") << badMacro;
     QTest::newRow("bound macro monkey") << macroLayer("1", "1", "type=\"monkey\" keyCode=\"4\"") << badMacro;
+    // 162 KB that would be saved as 40 MB of indented text, past what the
+    // store reads back.
+    const QByteArray wide = QByteArray("<a>").repeated(250) + QByteArray("<b/>").repeated(40000)
+        + QByteArray("</a>").repeated(250);
+    QTest::newRow("250 levels and 40,000 elements, 40 MB once indented")
+        << layers("Parameters", "config", fine).replace("</config></Parameters>", wide + "</config></Parameters>")
+        << "Import profile failed: it would be larger than the 32 MB the program reads back";
+    // TinyXML ends "<?x >" at its first ">" and parses what follows.
+    QTest::newRow("\"<?x >\" then 200,000 levels") << layers("Parameters", "config", fine)
+            .replace("</config></Parameters>",
+                "<?x >" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000)
+                    + "</config></Parameters>")
+                                                    << "Import profile failed";
+    QTest::newRow("&#xD800; in a caption")
+        << layers("Parameters", "config", fine).replace("keyChar=\"B\"", "keyChar=\"&#xD800;\"")
+        << "Import profile failed: the file refers to a character that is not valid Unicode";
+}
+
+void tst_OnboardOperations::importHoldsBoundMacrosToASlot_data()
+{
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("62 events") << 62 << "Import profile successful";
+    QTest::newRow("63 events") << 63 << "Import profile failed: macro 1 has 63 events, more than an on-board slot holds (62)";
+}
+
+// A slot of the keyboard holds 62 events: a layer whose bound macro is
+// longer is refused at import, with the reason, rather than sent cut.
+void tst_OnboardOperations::importHoldsBoundMacrosToASlot()
+{
+    QFETCH(int, events);
+    QFETCH(QString, message);
+    const QByteArray press
+        = "<item mark=\"m\" delay=\"20\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/>";
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Parameters profileIndex=\"1\">"
+                               "<config index=\"1\" name=\"P\"><macro><item keyCode=\"5\" keyChar=\"B\" "
+                               "operateType=\"1\" repeatNum=\"1\" mode=\"1\" Value=\"1\"/></macro><bindMacro>"
+                               "<macro index=\"1\" name=\"M\">"
+        + press.repeated(events) + "</macro></bindMacro></config></Parameters>";
+    const QString file = m_desk.filePath("long.xml");
+    QVERIFY(writeFile(file, content));
+    const QList<QByteArray> before = allFiles();
+    userPromptScript prompts;
+    prompts.answerPath(file);
+    choose(0, "label_Import");
+    QCOMPARE(notice(), message);
+    if (message.startsWith("Import profile failed")) {
+        QCOMPARE(allFiles(), before);
+        return;
+    }
+    QList<macroEventInfo> read;
+    m_store->getBindMacroEvents(layer(0), "2", "1", read);
+    QCOMPARE(read.size(), events);
 }
 
 // A file that does not load, holds none of the layer configurations, or

@@ -37,8 +37,10 @@ QByteArray fileBytes(const QString &path)
 // The main window with an emulated keyboard, shown with its profile panel.
 struct Panel
 {
+    explicit Panel(const char *model = "BX427") : keyboard(emulator.layer.addModel(model)) { }
+
     EmulatorScope emulator;
-    std::shared_ptr<EmulatedDevice> keyboard = emulator.layer.addModel("BX427");
+    std::shared_ptr<EmulatedDevice> keyboard; // or the mouse the test chose
     DMainWidget window;
     DDevicePage *page = window.devicePage();
     xmlInterface *store = nullptr;
@@ -89,6 +91,8 @@ private slots:
     void importRefusesSpecialFiles();
     void importHoldsMacrosToTheMacroRules_data();
     void importHoldsMacrosToTheMacroRules();
+    void importHoldsBoundMacrosToTheDevice_data();
+    void importHoldsBoundMacrosToTheDevice();
 
 private:
     ScopedDataHome m_home;
@@ -153,6 +157,26 @@ void tst_ProfileImport::importRefusesHostileFiles_data()
         many += keyItem(1000 + i, "5", "0");
     QTest::newRow("40,000 key items") << profileFile(many)
                                       << "Import profile failed: the profile has more than 133 key items";
+    // 162 KB that the store would save as 40 MB of indented text, which it
+    // could not read back: every profile of the file would be lost.
+    const QByteArray nested = QByteArray("<a>").repeated(250) + QByteArray("<b/>").repeated(40000)
+        + QByteArray("</a>").repeated(250);
+    QTest::newRow("250 levels and 40,000 elements, 40 MB once indented")
+        << kProfileHead + "<config index=\"1\" name=\"Wide\">" + nested + "</config>\n</Parameters>\n"
+        << "Import profile failed: it would be larger than the 32 MB the program reads back";
+    // TinyXML ends "<?x >" at its first ">" and parses what follows.
+    QTest::newRow("\"<?x >\" then 200,000 levels")
+        << kProfileHead + "<config index=\"1\" name=\"Deep\"><?x >" + QByteArray("<a>").repeated(200000)
+            + QByteArray("</a>").repeated(200000) + "</config>\n</Parameters>\n"
+        << "Import profile failed";
+    const QString noCharacter = "Import profile failed: the file refers to a character that is not valid Unicode";
+    QTest::newRow("&#xD800; in a caption") << profileFile(keyItem(4, "0", "5", "&#xD800;")) << noCharacter;
+    QTest::newRow("&#x110000; in a name") << profileFile(keyItem(4, "0", "5"), "&#x110000;") << noCharacter;
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Parameters profileIndex=\"1\">\n";
+    QTest::newRow("&#xE4; under ISO-8859-1 declared after a blank")
+        << profileFile(keyItem(4, "0", "5", "&#xE4;"), "Shared", " " + latin1) << notUtf8;
+    QTest::newRow("&#xE4; under ISO-8859-1 declared after a comment")
+        << profileFile(keyItem(4, "0", "5", "&#xE4;"), "Shared", "<!-- shared -->" + latin1) << notUtf8;
 }
 
 // A file that would carry other than UTF-8 text, that is no profile file, or that holds more key items than a
@@ -397,6 +421,49 @@ void tst_ProfileImport::importHoldsMacrosToTheMacroRules()
     QList<macroEventInfo> events;
     panel.store->getBindMacroEvents(panel.cpath(), "2", "1", events);
     QCOMPARE(events.size(), 1);
+}
+
+void tst_ProfileImport::importHoldsBoundMacrosToTheDevice_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("mouse, 50 events") << QByteArray("BX410") << 50 << "Import profile successful";
+    QTest::newRow("mouse, 51 events")
+        << QByteArray("BX410") << 51 << "Import profile failed: macro 1 has 51 events, more than a mouse button holds (50)";
+    // A keyboard's macros are played by the program, up to the macro page's 64 events.
+    QTest::newRow("keyboard, 64 events") << QByteArray("BX427") << 64 << "Import profile successful";
+}
+
+// A mouse button holds 50 events: a profile whose bound macro is longer is
+// refused at import, with the reason, rather than accepted and then refused
+// by the mouse's upload.
+void tst_ProfileImport::importHoldsBoundMacrosToTheDevice()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(int, events);
+    QFETCH(QString, toast);
+    Panel panel(model.constData());
+    QVERIFY(panel.start());
+    QByteArray content = macroProfile("1", "1", "key", "4", "20", "down");
+    const QByteArray press = "<item mark=\"0123456789abcdef\" delay=\"20\" type=\"key\" keyCode=\"4\" "
+                             "codeName=\"E\" operateExplain=\"down\" />\n";
+    QVERIFY(content.contains(press));
+    content.replace(press, press.repeated(events));
+    const QString file = panel.folder.filePath("shared.xml");
+    QVERIFY(writeFile(file, content));
+    const QByteArray before = fileBytes(panel.path());
+    panel.prompts.answerPath(file);
+    panel.open();
+    panel.page->ui->pushButton_Import->click();
+    QCOMPARE(panel.toast(), toast);
+    if (toast != "Import profile successful") {
+        QCOMPARE(fileBytes(panel.path()), before);
+        return;
+    }
+    QList<macroEventInfo> read;
+    panel.store->getBindMacroEvents(panel.cpath(), "2", "1", read);
+    QCOMPARE(read.size(), events);
 }
 
 QTEST_MAIN(tst_ProfileImport)

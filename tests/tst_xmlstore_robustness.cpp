@@ -90,6 +90,8 @@ private slots:
     void longMultiByteCaptionsSurviveARoundTrip();
     void documentsThatCannotBeReadBackAreNotSaved_data();
     void documentsThatCannotBeReadBackAreNotSaved();
+    void documentsTheReaderWouldRefuseAreNotSaved_data();
+    void documentsTheReaderWouldRefuseAreNotSaved();
     void longPathsWork();
     void readersOnOtherThreadsSeeWholeFiles();
     void changesMadeOutsideTheStoreAreSeen();
@@ -159,6 +161,14 @@ void tst_XmlStoreRobustness::unusableFileIsNeverWritten_data()
     QTest::newRow("nested 100000 levels deep")
         << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">")
             + QByteArray("<config>").repeated(100000) + QByteArray("</config>").repeated(100000) + "</Parameters>\n";
+    // TinyXML ends a node that opens with "<?" or "<1" at the first ">",
+    // whatever follows: what comes after is parsed, and nests.
+    const QByteArray deep = QByteArray("<config>").repeated(200000) + QByteArray("</config>").repeated(200000);
+    QTest::newRow("\"<?x >\" then 200000 levels") << QByteArray("<?xml version=\"1.0\" ?>\n<?x >") + deep;
+    QTest::newRow("\"<?x >\" inside the root then 200000 levels")
+        << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\"><?x >") + deep + "</Parameters>\n";
+    QTest::newRow("a quote in an unknown node then 200000 levels")
+        << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\"><1 '>") + deep + "'</Parameters>\n";
     QTest::newRow("larger than 32 MB") << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\"><!--")
             + QByteArray(32 * 1024 * 1024, 'x') + "--></Parameters>\n";
 }
@@ -497,6 +507,51 @@ void tst_XmlStoreRobustness::documentsThatCannotBeReadBackAreNotSaved()
     store.getProfileInfo(path, "2", header);
     QCOMPARE(QByteArray(header.name), QByteArray("Second"));
     QVERIFY(store.setProfileInfo(path, "2", "Gr\xC3\xBC\xC3\x9F", "", ""));
+}
+
+void tst_XmlStoreRobustness::documentsTheReaderWouldRefuseAreNotSaved_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("siblings");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nested 300 levels") << 300 << 1 << "nest deeper than 256 levels";
+    QTest::newRow("250 levels and 40,000 elements, 40 MB once indented")
+        << 250 << 40000 << "larger than the 32 MB the program reads back";
+    QTest::newRow("250 levels and 100 elements") << 250 << 100 << QString();
+}
+
+// A save the store's reader would refuse at the next read (too large once
+// indented, nested too deep) would cost every profile of the file then: it
+// is refused whole now, the old file stays, and the reason is logged.
+void tst_XmlStoreRobustness::documentsTheReaderWouldRefuseAreNotSaved()
+{
+    QFETCH(int, levels);
+    QFETCH(int, siblings);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QByteArray path = copyFixture(dir, "index_vs_name.xml", "zevrinProFile.xml");
+    const QByteArray before = readBytes(QFile::decodeName(path));
+    auto doc = std::make_shared<TiXmlDocument>();
+    QVERIFY(xmlDocumentCache::load(path.constData(), *doc, nullptr, nullptr) == xmlLoadResult::Loaded);
+    TiXmlElement *inner = doc->RootElement();
+    for (int i = 0; i < levels; ++i)
+        inner = inner->LinkEndChild(new TiXmlElement("a"))->ToElement();
+    for (int i = 0; i < siblings; ++i)
+        inner->LinkEndChild(new TiXmlElement("b"));
+    const int linesBefore = storeLines().size();
+    const bool saved = xmlFileWriter::save(path.constData(), doc);
+    if (reason.isEmpty()) {
+        // Within the bounds: saved, and read back.
+        QVERIFY(saved);
+        xmlDocumentCache::instance().invalidate(path.constData());
+        TiXmlDocument read;
+        QVERIFY(xmlDocumentCache::load(path.constData(), read, nullptr, nullptr) == xmlLoadResult::Loaded);
+        return;
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readBytes(QFile::decodeName(path)), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY2(storeLines().mid(linesBefore).contains(reason), qPrintable(storeLines().right(300)));
 }
 
 void tst_XmlStoreRobustness::longPathsWork()

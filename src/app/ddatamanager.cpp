@@ -4,6 +4,7 @@
 #include "logcategories.h"
 #include "logcollectclass.h"
 #include "messagelog.h"
+#include "plainini.h"
 #include "resources.h"
 #include "settingsfile.h"
 #include "store/safefile.h"
@@ -17,10 +18,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMetaObject>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QThread>
 
 namespace {
@@ -118,7 +117,7 @@ int DDataManager::readStartSettings()
     else
         changes.append({ "ThemeBgImage/BgImageIsUsing", false });
 
-    const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
+    const QVariantMap defaults = plainIni::readFile(defaultConfigResource(), plainIni::rawBytes::Latin1);
     m_userConfig = defaults.value("MyselfConfig/userConfig", false).toBool();
 
     // The "Other" theme only exists with the user-configuration switch on.
@@ -138,7 +137,7 @@ int DDataManager::readStartSettings()
 
 void DDataManager::readVersion(const QVariantMap &settings, settingsFile::valueList &changes)
 {
-    const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
+    const QVariantMap defaults = plainIni::readFile(defaultConfigResource(), plainIni::rawBytes::Latin1);
     const QString current = defaults.value("AppVersion/Version", kDefaultVersion).toString();
 
     QString stored;
@@ -151,7 +150,7 @@ void DDataManager::readVersion(const QVariantMap &settings, settingsFile::valueL
 
 void DDataManager::readDefaultFlags()
 {
-    const QSettings defaults(defaultConfigResource(), QSettings::IniFormat);
+    const QVariantMap defaults = plainIni::readFile(defaultConfigResource(), plainIni::rawBytes::Latin1);
     m_isSynchronize = defaults.value("LightSynchronize/isSynchronize", false).toBool();
     m_currentAppIndexNum = defaults.value("AppIndexNum/CurrentAppIndexNum", 0).toInt();
     m_isSupportAnimation = defaults.value("SupportAnimation/isSupportAnimation", false).toBool();
@@ -173,8 +172,9 @@ void DDataManager::loadTheme(int themeIndex)
     if (!QFile::exists(path)) {
         writeLog(QString("Theme file %1 is missing; the theme has no colours").arg(path));
     } else {
-        QSettings file(path, QSettings::IniFormat);
-        file.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        // The "Other" theme lies among the installed files, which its
+        // user may edit: read as plain text like every INI file.
+        const QVariantMap file = plainIni::readFile(path, plainIni::rawBytes::Utf8);
         const int fontField = ThemeColor::fieldCount - 1;
         for (int i = 0; i < fontField; ++i) {
             QString value = file.value(QString("ThemeColor/") + ThemeColor::keys()[i]).toString();

@@ -6,11 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
+#include "plainini.h"
 #include "store/regularfile.h"
 #include "store/safefile.h"
 #include "store/storelog.h"
@@ -38,15 +37,6 @@ bool readWhole(const QString &path, QByteArray *bytes, QString *why)
     return true;
 }
 
-using valueMap = QMap<QString, QString>;
-
-valueMap valuesOf(const QSettings &settings)
-{
-    valueMap values;
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key).toString());
-    return values;
-}
 } // namespace
 
 bool settingsFile::write(const QString &path, const valueList &values, QString *reason)
@@ -57,36 +47,23 @@ bool settingsFile::write(const QString &path, const valueList &values, QString *
     if (!safeFile::makeFolder(QFileInfo(path).absolutePath(), &why) || !readWhole(path, &bytes, &why))
         return refuse(path, why, reason);
 
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return refuse(path, QStringLiteral("no temporary folder: %1").arg(scratch.errorString()), reason);
-    const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
-    if (!safeFile::write(draft, bytes, &why))
+    // The change is made on the text, line by line: nothing else of the file
+    // is read into a value, let alone rewritten.
+    QByteArray changed;
+    if (!plainIni::withValues(bytes, values, &changed, &why))
         return refuse(path, why, reason);
-    valueMap expected;
-    {
-        QSettings settings(draft, QSettings::IniFormat);
-        for (const auto &entry : values)
-            settings.setValue(entry.first, entry.second);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return refuse(path, QStringLiteral("the changed settings could not be written"), reason);
-        expected = valuesOf(settings);
-    }
-    if (!readWhole(draft, &bytes, &why))
-        return refuse(path, why, reason);
-
-    // Read back from a path no QSettings has seen, so that nothing cached
-    // stands in for what really reached the disk.
-    const QString check = scratch.filePath(QStringLiteral("check.ini"));
-    if (!safeFile::write(check, bytes, &why))
-        return refuse(path, why, reason);
-    {
-        const QSettings readBack(check, QSettings::IniFormat);
-        if (readBack.status() != QSettings::NoError || valuesOf(readBack) != expected)
-            return refuse(path, QStringLiteral("the changed settings did not read back"), reason);
-    }
-    if (!safeFile::write(path, bytes, &why))
+    // The readers refuse a larger file whole: every setting would be lost.
+    if (changed.size() > kMaxBytes)
+        return refuse(path, QStringLiteral("it would be larger than the %1 bytes the program reads").arg(kMaxBytes),
+            reason);
+    // What the readers will make of the new text: every value set, every
+    // other value as it was.
+    QVariantMap expected = plainIni::parse(bytes, plainIni::rawBytes::Latin1);
+    for (const auto &entry : values)
+        expected.insert(entry.first, entry.second.toString());
+    if (plainIni::parse(changed, plainIni::rawBytes::Latin1) != expected)
+        return refuse(path, QStringLiteral("the changed settings did not read back"), reason);
+    if (!safeFile::write(path, changed, &why))
         return refuse(path, why, reason);
     return true;
 }
@@ -116,8 +93,8 @@ QString settingsFile::setAsideIfNotAFile(const QString &path)
         .arg(path, why, aside);
 }
 
-// The bytes are read through one descriptor opened without waiting, then
-// parsed from a private copy that nothing else can replace.
+// The bytes are read through one descriptor opened without waiting, and
+// read as plain text (plainini.h).
 QVariantMap settingsFile::read(const QString &path, QString *why)
 {
     QByteArray bytes;
@@ -128,24 +105,7 @@ QVariantMap settingsFile::read(const QString &path, QString *why)
             *why = reason;
         return {};
     }
-    QVariantMap values;
-    if (bytes.isEmpty())
-        return values;
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("read.ini"));
-    QFile file(copy);
-    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        reason = QStringLiteral("no private copy: %1").arg(file.errorString());
-        storeLog(QStringLiteral("Settings file %1 was not read (%2); its defaults are used").arg(path, reason));
-        if (why)
-            *why = reason;
-        return values;
-    }
-    file.close();
-    const QSettings settings(copy, QSettings::IniFormat);
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
+    return plainIni::parse(bytes, plainIni::rawBytes::Latin1);
 }
 
 std::optional<int> settingsFile::readRangedInt(const QString &path, const QString &key, int low, int high)

@@ -13,18 +13,19 @@
 // a QSettings object on the file itself: Qt 5's QSettings saves through a
 // QSaveFile that, on a full disk, renames an empty file over the settings and
 // reports no error, so the next start would fall back to every default.
-// Here the change is made on a copy in a temporary folder, the copy is read
-// back from a file nothing has cached, and only a copy that holds every
-// value replaces the settings file, through safeFile. Readers keep using
-// QSettings.
+// And it is read here, as plain text (plainini.h): QSettings would turn a
+// value written as "@Variant(…)" into the object it serializes, a picture
+// of any size included. A change is made on the file's text, checked by
+// reading the new text back, and only a text that holds every value
+// replaces the settings file, through safeFile.
 //
 // GUI thread (the settings are the GUI's).
 namespace settingsFile {
 
 using valueList = QList<QPair<QString, QVariant>>;
 
-// Sets each "Group/key" to its value in the INI file at path (created, with
-// its folder, when missing). True when the file now holds them all; false, with the old file
+// Sets each "Group/key" to its value (a number, a flag or a text) in the INI
+// file at path (created, with its folder, when missing). True when the file now holds them all; false, with the old file
 // byte for byte as it was and the reason ("No space left on device",
 // "Permission denied", ...) in reason, when it does not.
 bool write(const QString &path, const valueList &values, QString *reason = nullptr);
@@ -42,8 +43,9 @@ constexpr qint64 kMaxBytes = 1024 * 1024;
 // when path is a regular file or missing.
 QString setAsideIfNotAFile(const QString &path);
 
-// The values of the INI file at path as QSettings reads them ("Group/key"
-// to value). Read without waiting: a file that is missing reads as no
+// The values of the INI file at path as text ("Group/key" to a QString, as
+// plainIni::parse reads them; a serialized object reads as a missing key).
+// Read without waiting: a file that is missing reads as no
 // values, and so does anything that is not a regular file of at most
 // kMaxBytes (a FIFO put in its place while the program runs, a device),
 // with the reason logged and in why. Every reader of the settings goes

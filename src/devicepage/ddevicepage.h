@@ -675,6 +675,11 @@ private:
     // the encoders as the check reads it; items gets them, in file order.
     static bool checkImportedKeys(
         const importSource &doc, const QByteArray &key, QString *error, QList<customKeyInfo> *items = nullptr);
+    // The bound macros of a profile or layer of the file, against what the device holds: an on-board slot
+    // 62 events, a mouse button 50 (as the on-board download and the mouse's upload measure them).
+    enum class macroHolder { MouseButton, OnboardSlot };
+    static bool checkImportedMacroLengths(
+        const importSource &doc, const QByteArray &key, macroHolder holder, QString *error);
     void orderKeyboardLayers(int ledType);
     int sendReport(hidReport report, const char *what);
     // The shown device's light-mode list of a zone (keyboard: 0 keys, 1 side

@@ -157,6 +157,11 @@ void DDevicePage::onProfileImport()
             showPageNotice(tr("Import profile failed: a macro of the profile is not valid"));
             return;
         }
+        if (hasLayer[layer] && !checkImportedMacroLengths(doc, key, macroHolder::OnboardSlot, &error)) {
+            qWarning().noquote() << "on-board import: refused" << file << "layer" << key;
+            showPageNotice(error);
+            return;
+        }
     }
     const int index = unusedOnboardConfigIndex();
     const QByteArray config = QByteArray::number(index);

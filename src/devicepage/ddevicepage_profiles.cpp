@@ -15,10 +15,12 @@
 #include "keys/dkeyfunctionpages.h"
 #include "keys/keyassignment.h"
 #include "keys/keyboardpage.h"
+#include "keys/mousekeyreport.h"
 #include "lighting/colorwheeltool.h"
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
+#include "onboard/onboarddownload.h"
 #include "store/filetransaction.h"
 #include "store/importsource.h"
 #include "store/recordtext.h"
@@ -667,6 +669,9 @@ bool DDevicePage::readImportFile(importSource &doc, const QString &file, QString
     case importSource::Fault::NotUtf8:
         *error = tr("Import profile failed: the file is not UTF-8 text");
         break;
+    case importSource::Fault::InvalidCharacter:
+        *error = tr("Import profile failed: the file refers to a character that is not valid Unicode");
+        break;
     case importSource::Fault::Unreadable:
     case importSource::Fault::NotXml:
         *error = tr("Import profile failed");
@@ -715,6 +720,33 @@ bool DDevicePage::checkImportedKeys(
     return true;
 }
 
+bool DDevicePage::checkImportedMacroLengths(
+    const importSource &doc, const QByteArray &key, macroHolder holder, QString *error)
+{
+    for (const importSource::boundMacro &macro : doc.boundMacros(key)) {
+        const int events = macro.events.size();
+        const bool fits = holder == macroHolder::MouseButton
+            ? mouseKeyReport::macroEventBytes(macro.events).size() <= mouseKeyReport::kMaxMacroEventBytes
+            : events <= onboardDownload::kMaxMacroEvents;
+        if (fits)
+            continue;
+        qWarning().noquote() << "import: refused - bound macro" << macro.index << "of" << key << "has" << events
+                             << "events, more than the device holds";
+        const QString index = QString::fromUtf8(macro.index);
+        *error = holder == macroHolder::MouseButton
+            ? tr("Import profile failed: macro %1 has %2 events, more than a mouse button holds (%3)")
+                  .arg(index)
+                  .arg(events)
+                  .arg(mouseKeyReport::kMaxMacroEventBytes / 4) // four bytes an event
+            : tr("Import profile failed: macro %1 has %2 events, more than an on-board slot holds (%3)")
+                  .arg(index)
+                  .arg(events)
+                  .arg(onboardDownload::kMaxMacroEvents);
+        return false;
+    }
+    return true;
+}
+
 // The chosen file is read once; the checks, the question and the copy all work on that reading, so a file
 // changed meanwhile cannot bring in what was not checked or shown. Checked: UTF-8 text, a profile file's root,
 // no more key items than a profile has keys, every item as its readers read it. Key items that start a program
@@ -756,6 +788,12 @@ void DDevicePage::on_pushButton_Import_clicked()
         showPageNotice(tr("Import profile failed: a macro of the profile is not valid"));
         return;
     }
+    // A mouse's buttons hold what its upload sends.
+    if (m_currentHidStructInfo.type == 1 && !checkImportedMacroLengths(doc, key, macroHolder::MouseButton, &error)) {
+        qWarning().noquote() << "profile import: refused" << file;
+        showPageNotice(error);
+        return;
+    }
     QStringList programs;
     QList<int> programItems;
     for (int i = 0; i < items.size(); ++i) {
@@ -781,10 +819,13 @@ void DDevicePage::on_pushButton_Import_clicked()
     }
     if (withoutPrograms)
         qCDebug(lcDevicePage).noquote() << "profile import: without the keys that start" << programs.join(QStringLiteral(", "));
+    // A save the store refuses (a profile that would grow past what the
+    // program reads back, once indented) says why.
+    const saveFailureWatch watch;
     const bool imported = m_xmlInterface->importFrom(
         m_profileXmlPath.constData(), doc, key, -1, withoutPrograms ? programItems : QList<int>());
     rebuildProfileList(1);
-    showPageNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
+    showPageNotice(imported ? tr("Import profile successful") : withSaveReason(tr("Import profile failed"), watch.reason()));
 }
 
 void DDevicePage::on_pushButton_Add_clicked()

@@ -107,6 +107,8 @@ void DMacroPage::on_pushButton_Import_clicked()
         qWarning() << "macro import: refused" << file << "-" << why;
         if (fault == macroFiles::importFault::NotUtf8)
             showNotice(tr("Import macro failed: the file is not UTF-8 text"));
+        else if (fault == macroFiles::importFault::InvalidCharacter)
+            showNotice(tr("Import macro failed: the file refers to a character that is not valid Unicode"));
         else if (fault == macroFiles::importFault::TooManyEvents)
             showNotice(tr("Import macro failed: the macro has more than %1 events").arg(macroFiles::kMaxImportEvents));
         else

@@ -1,8 +1,11 @@
 // Rules of the macro list and of macro files: numbering, names, import checks.
 #include "macrofiles.h"
 
+#include "store/fixedtext.h"
 #include "store/importtext.h"
 #include "store/macroevent.h"
+
+#include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +107,19 @@ importFault readImport(xmlInterface &store, const QString &path, QList<macroEven
         if (why)
             *why = fault;
         return importFault::NotAMacro;
+    }
+    // The texts as they will be saved: a character reference decodes to
+    // bytes that the macro file's writer refuses.
+    for (int i = 0; i < read.size(); ++i) {
+        const macroEventInfo &event = read.at(i);
+        for (const char *field : { event.mark, event.delay, event.type, event.keyCode, event.codeName,
+                 event.operateExplain }) {
+            if (!isValidUtf8(field, std::strlen(field))) {
+                if (why)
+                    *why = QStringLiteral("event %1 refers to a character that is no Unicode character").arg(i + 1);
+                return importFault::InvalidCharacter;
+            }
+        }
     }
     events = read;
     return importFault::None;

@@ -42,6 +42,10 @@ enum class importFault {
     NotUtf8, // the file is in another encoding or holds bytes that are no UTF-8
     TooManyEvents, // more than kMaxImportEvents
     NotAMacro, // not a macro file, or events that would not play as stored
+    // a character reference to no Unicode character ("&#xD800;", "&#x110000;"),
+    // or one read in the Latin-1 a declaration named: the macro file could
+    // not save it
+    InvalidCharacter,
 };
 
 // Reads the macro Import takes from a file (the one with the highest index)

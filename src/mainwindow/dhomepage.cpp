@@ -3,6 +3,7 @@
 #include "ui_dhomepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/plainini.h"
 #include "builtindefaults.h"
 #include "dhomedevicelistwidget.h"
 #include "qrcodeshowtool.h"
@@ -13,7 +14,6 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -70,7 +70,7 @@ void DHomePage::setPictures()
 
 void DHomePage::readDefaults()
 {
-    const QSettings defaults(builtindefaults::path(), QSettings::IniFormat);
+    const QVariantMap defaults = plainIni::readFile(builtindefaults::path(), plainIni::rawBytes::Latin1);
     m_webUrl = defaults.value("Web/WebUrl", m_webUrl).toString();
     m_jdUrl = defaults.value("Jd/JdUrl", m_jdUrl).toString();
     m_taoBaoUrl = defaults.value("TaoBao/TaoBaoUrl", m_taoBaoUrl).toString();

@@ -4,6 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/plainini.h"
 #include "app/settingsfile.h"
 #include "app/logcategories.h"
 #include "devicepage/ddevicepage.h"
@@ -33,8 +34,6 @@
 #include <QMenu>
 #include <QPropertyAnimation>
 #include <QScreen>
-#include <QSettings>
-#include <QTextCodec>
 #include <QTimer>
 
 namespace {
@@ -140,8 +139,7 @@ void DMainWidget::applyMinimumSizeAndCentre()
 
 void DMainWidget::readBuiltInDefaults()
 {
-    QSettings defaults(builtindefaults::path(), QSettings::IniFormat);
-    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    const QVariantMap defaults = plainIni::readFile(builtindefaults::path(), plainIni::rawBytes::Utf8);
     DDataManager *data = DDataManager::instance();
     data->m_useLocalFont = defaults.value("UseLocalFont/useFontStatus", false).toBool();
     m_title = defaults.value("CompanyName/ComName", m_title).toString();

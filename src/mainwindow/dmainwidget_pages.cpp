@@ -4,6 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "app/ddatamanager.h"
+#include "app/plainini.h"
 #include "app/logcategories.h"
 #include "devicepage/ddevicepage.h"
 #include "macro/dmacropage.h"
@@ -15,8 +16,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QPropertyAnimation>
-#include <QSettings>
-#include <QTextCodec>
 
 void DMainWidget::onCurIndexChanged(int selIndex)
 {
@@ -113,8 +112,7 @@ void DMainWidget::changAppTheme(int themeIndex)
     DDataManager *data = DDataManager::instance();
     const ThemeColor theme = data->m_themeColor;
     seeThrough::apply(this, themecolor::opaque(theme.MainWidgetBorderColor));
-    QSettings defaults(builtindefaults::path(), QSettings::IniFormat);
-    defaults.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    const QVariantMap defaults = plainIni::readFile(builtindefaults::path(), plainIni::rawBytes::Utf8);
     data->m_useLocalFont = defaults.value("UseLocalFont/useFontStatus", false).toBool();
 
     QFont titleFont = data->getFont(0);

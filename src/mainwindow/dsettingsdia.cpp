@@ -3,6 +3,7 @@
 #include "ui_dsettingsdia.h"
 
 #include "app/ddatamanager.h"
+#include "app/plainini.h"
 #include "app/logcategories.h"
 #include "app/qtlinguist.h"
 #include "app/settingsfile.h"
@@ -23,7 +24,6 @@
 #include <QDesktopServices>
 #include <QListView>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -379,8 +379,7 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 
 void DSettingsDia::loadAboutInfo()
 {
-    QSettings defaults(builtindefaults::path(), QSettings::IniFormat);
-    defaults.setIniCodec("UTF-8");
+    const QVariantMap defaults = plainIni::readFile(builtindefaults::path(), plainIni::rawBytes::Utf8);
     ui->label_AppVersion->setText(defaults.value("AppVersion/Version", "V_1.00.00").toString());
     const QString name = defaults.value("CompanyName/ComName", "CompanyName").toString();
     ui->label_AppName->setText(name);

@@ -2,6 +2,7 @@
 #include "importsource.h"
 
 
+#include "fixedtext.h"
 #include "importtext.h"
 #include "regularfile.h"
 #include "xmlhelpers.h"
@@ -11,6 +12,53 @@ using namespace xmlstore;
 namespace {
 // Beyond this the store refuses any file as too large.
 constexpr qint64 kMaxImportBytes = 32 * 1024 * 1024;
+
+// Whether TinyXML read the text in another encoding than UTF-8: its first
+// declaration names one, and no byte-order mark says UTF-8 (the rule of
+// TiXmlDocument::Parse, which takes any name starting "UTF-8" or "UTF8").
+bool readInOtherEncoding(const TiXmlDocument &doc, const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
+    for (const TiXmlNode *node = doc.FirstChild(); node; node = node->NextSibling()) {
+        if (const TiXmlDeclaration *declaration = node->ToDeclaration()) {
+            const QByteArray named = QByteArray(declaration->Encoding()).toUpper();
+            return !named.isEmpty() && !named.startsWith("UTF-8") && !named.startsWith("UTF8");
+        }
+    }
+    return false;
+}
+
+bool isUtf8(const std::string &text)
+{
+    return isValidUtf8(text.data(), text.size());
+}
+
+// The element whose name, attributes or text hold bytes that are no UTF-8
+// once read (a character reference such as "&#xD800;" or "&#x110000;"
+// becomes such bytes), or null. The document is what the store copies and
+// saves, whose writer refuses such bytes. Walked in a loop: no recursion.
+const TiXmlNode *firstInvalidText(const TiXmlDocument &doc)
+{
+    const TiXmlNode *node = doc.FirstChild();
+    while (node) {
+        bool valid = isUtf8(node->ValueStr());
+        if (const TiXmlElement *element = node->ToElement()) {
+            for (const TiXmlAttribute *a = element->FirstAttribute(); a && valid; a = a->Next())
+                valid = isUtf8(a->NameTStr()) && isUtf8(a->ValueStr());
+        }
+        if (!valid)
+            return node->ToElement() ? node : node->Parent();
+        if (node->FirstChild()) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node && !node->NextSibling())
+            node = node->Parent();
+        node = node ? node->NextSibling() : nullptr;
+    }
+    return nullptr;
+}
 
 template <typename Visit> void forEachKeyItem(const TiXmlElement *profile, Visit visit)
 {
@@ -50,6 +98,19 @@ importSource::Fault importSource::loadBytes(const QByteArray &bytes, QString *wh
     auto doc = std::make_shared<TiXmlDocument>();
     if (xmlDocumentCache::parseBytes(bytes, *doc, why) != xmlLoadResult::Loaded)
         return Fault::NotXml;
+    // What TinyXML made of the text is checked, not the text: a declaration
+    // after white space or a comment still sets the encoding it is read in.
+    if (readInOtherEncoding(*doc, bytes)) {
+        if (why)
+            *why = QStringLiteral("it is read in the encoding its declaration names, not UTF-8");
+        return Fault::NotUtf8;
+    }
+    if (const TiXmlNode *invalid = firstInvalidText(*doc)) {
+        if (why)
+            *why = QStringLiteral("<%1> refers to a character that is no Unicode character")
+                       .arg(QString::fromUtf8(invalid->Value()));
+        return Fault::InvalidCharacter;
+    }
     m_doc = std::move(doc);
     return Fault::None;
 }

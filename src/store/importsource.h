@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "macrorecords.h"
 #include "profilerecords.h"
 #include "xmlinterface.h"
 
@@ -28,6 +29,16 @@ public:
         Unreadable, // cannot be opened or read, or too large
         NotUtf8, // another encoding, or bytes that are no UTF-8
         NotXml, // does not parse, or holds no element
+        // a character reference to no Unicode character (a surrogate, beyond
+        // U+10FFFF): the store could never save it
+        InvalidCharacter,
+    };
+
+    // A bound macro of a profile, as the player and the encoders read it.
+    struct boundMacro
+    {
+        QByteArray index;
+        QList<macroEventInfo> events;
     };
 
     // Reads path (readImportBytes) and parses it; why says what is wrong in a
@@ -53,6 +64,10 @@ public:
     // mode or repeat count, or a bound macro's events, as store/macroevent.h
     // reads them), or an empty text when they would.
     QString macroFault(const QByteArray &profileIndex) const;
+    // Every bound macro of the profile (in all of its bindMacro elements), for
+    // the checks of what a device takes. Call after macroFault found none:
+    // each macro then holds at most macroEvents::kMaxEvents events.
+    QList<boundMacro> boundMacros(const QByteArray &profileIndex) const;
 
 private:
     std::shared_ptr<const TiXmlDocument> m_doc;

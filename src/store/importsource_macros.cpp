@@ -77,3 +77,21 @@ QString importSource::macroFault(const QByteArray &profileIndex) const
 {
     return profileMacroFault(element(profileIndex));
 }
+
+QList<importSource::boundMacro> importSource::boundMacros(const QByteArray &profileIndex) const
+{
+    QList<boundMacro> macros;
+    const TiXmlElement *profile = element(profileIndex);
+    if (!profile)
+        return macros;
+    for (const TiXmlElement *bound = profile->FirstChildElement("bindMacro"); bound;
+         bound = bound->NextSiblingElement("bindMacro")) {
+        for (const TiXmlElement *macro = bound->FirstChildElement(); macro; macro = macro->NextSiblingElement()) {
+            boundMacro read;
+            read.index = QByteArray(orEmpty(macro->Attribute("index")));
+            appendEvents(macro, read.events);
+            macros.append(read);
+        }
+    }
+    return macros;
+}

@@ -4,6 +4,8 @@
 #include "fixedtext.h"
 #include "regularfile.h"
 
+#include <cctype>
+
 #include <QByteArray>
 #include <QRegularExpression>
 
@@ -14,15 +16,20 @@ namespace {
 constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
 // The encoding the XML declaration names, or an empty text when it names none.
+// The XML parser takes a declaration after white space, and "<?XML" as
+// "<?xml".
 QByteArray declaredEncoding(const QByteArray &text)
 {
-    if (!text.startsWith("<?xml"))
+    int start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text.at(start))))
+        ++start;
+    if (text.mid(start, 5).toLower() != "<?xml")
         return QByteArray();
-    const int end = text.indexOf("?>");
+    const int end = text.indexOf("?>", start);
     if (end < 0)
         return QByteArray();
     static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.left(end)));
+    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(text.mid(start, end - start)));
     return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
 }
 } // namespace

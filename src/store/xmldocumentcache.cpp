@@ -29,6 +29,7 @@
 #include "regularfile.h"
 #include "storelog.h"
 #include "unreadablefiles.h"
+#include "xmlreadlimits.h"
 
 namespace {
 std::atomic<uint64_t> g_parses { 0 };
@@ -40,94 +41,33 @@ int64_t nanoseconds(const struct timespec &time)
     return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// TinyXML parses nested elements by recursion: a file nested some ten
-// thousand levels deep overflows the stack. Real files nest a handful of
-// levels and stay well below a few megabytes, so files past these bounds are
-// refused before TinyXML sees them.
-constexpr int kMaxXmlDepth = 256;
-constexpr int64_t kMaxXmlFileBytes = 32 * 1024 * 1024;
+// Files past these bounds are refused before TinyXML sees them (see
+// xmlreadlimits.h); the writer holds what it writes to the same bounds.
+constexpr int kMaxXmlDepth = xmlReadLimits::kMaxDepth;
+constexpr int64_t kMaxXmlFileBytes = xmlReadLimits::kMaxFileBytes;
 
-bool startsWith(const std::string &text, std::size_t at, const char *prefix)
-{
-    return text.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
-}
-
-// Where the construct that starts at `at` ends (the index after it), or
-// npos when the file ends first.
-std::size_t skipPast(const std::string &text, std::size_t at, const char *end)
-{
-    const std::size_t found = text.find(end, at);
-    return found == std::string::npos ? found : found + std::char_traits<char>::length(end);
-}
-
-// The deepest element nesting of an XML text, counted without parsing: a
-// start tag goes one level down unless it closes itself, an end tag one up;
-// comments, CDATA, declarations and quoted attribute values are skipped.
-// Stops counting once limit is passed.
-int elementDepth(const std::string &text, int limit)
-{
-    int depth = 0;
-    int deepest = 0;
-    std::size_t i = 0;
-    while (i < text.size() && deepest <= limit) {
-        i = text.find('<', i);
-        if (i == std::string::npos)
-            break;
-        if (startsWith(text, i, "<!--")) {
-            i = skipPast(text, i + 4, "-->");
-        } else if (startsWith(text, i, "<![CDATA[")) {
-            i = skipPast(text, i + 9, "]]>");
-        } else if (startsWith(text, i, "<?")) {
-            i = skipPast(text, i + 2, "?>");
-        } else if (startsWith(text, i, "<!")) {
-            i = skipPast(text, i + 2, ">");
-        } else if (startsWith(text, i, "</")) {
-            depth = std::max(0, depth - 1);
-            i = skipPast(text, i + 2, ">");
-        } else {
-            char quote = 0;
-            char previous = 0;
-            std::size_t j = i + 1;
-            for (; j < text.size(); ++j) {
-                const char c = text[j];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
-                }
-                previous = c;
-            }
-            if (previous != '/')
-                deepest = std::max(deepest, ++depth);
-            i = j < text.size() ? j + 1 : std::string::npos;
-        }
-    }
-    return deepest;
-}
-
-// Reads the whole file and checks its size and nesting; false with the
-// reason when TinyXML must not be given it.
-bool hasParsableShape(FILE *file, int64_t size, QString *error)
+// Reads the whole file into text as TinyXML's LoadFile would have it, and
+// checks its size, bytes and nesting; false with the reason when TinyXML
+// must not be given it. The text is read once: what is checked is what is
+// parsed.
+bool readParsableText(FILE *file, int64_t size, std::string *text, QString *error)
 {
     if (size > kMaxXmlFileBytes) {
         if (error)
             *error = QStringLiteral("it is larger than %1 MB").arg(kMaxXmlFileBytes / (1024 * 1024));
         return false;
     }
-    std::string text(static_cast<std::size_t>(std::max<int64_t>(size, 0)), '\0');
-    text.resize(std::fread(&text[0], 1, text.size(), file));
-    std::rewind(file);
+    std::string bytes(static_cast<std::size_t>(std::max<int64_t>(size, 0)), '\0');
+    bytes.resize(std::fread(&bytes[0], 1, bytes.size(), file));
     // TinyXML does not check the bytes: a lone lead byte before a quote
     // swallows the quote and the rest of the file reads as something else.
-    if (!isValidUtf8(text.data(), text.size())) {
+    if (!isValidUtf8(bytes.data(), bytes.size())) {
         if (error)
             *error = QStringLiteral("it is not valid UTF-8");
         return false;
     }
-    if (elementDepth(text, kMaxXmlDepth) > kMaxXmlDepth) {
+    *text = xmlReadLimits::loadFileText(bytes);
+    if (xmlReadLimits::nestingDepth(*text, kMaxXmlDepth) > kMaxXmlDepth) {
         if (error)
             *error = QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxXmlDepth);
         return false;
@@ -152,17 +92,21 @@ xmlFileStamp stampOf(const struct stat &info)
 }
 
 // Parses the size bytes of file (a store file or bytes read before) into
-// doc, after the shape check; closes file.
-xmlLoadResult parseStream(FILE *file, int64_t size, TiXmlDocument &doc, QString *error)
+// doc, after the shape check; closes file. countParse counts it in
+// parseCount (files of the store are counted; bytes are not).
+xmlLoadResult parseStream(FILE *file, int64_t size, TiXmlDocument &doc, QString *error, bool countParse)
 {
-    if (!hasParsableShape(file, size, error)) {
-        std::fclose(file);
-        return xmlLoadResult::Unusable;
-    }
-    g_parses.fetch_add(1, std::memory_order_relaxed);
-    const bool parsed = doc.LoadFile(file);
+    std::string text;
+    const bool parsable = readParsableText(file, size, &text, error);
     std::fclose(file);
-    if (!parsed) {
+    if (!parsable)
+        return xmlLoadResult::Unusable;
+    if (countParse)
+        g_parses.fetch_add(1, std::memory_order_relaxed);
+    // As LoadFile parses what it read (an empty text is an error there too).
+    doc.Clear();
+    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (doc.Error()) {
         if (error)
             *error = QStringLiteral("line %1: %2").arg(doc.ErrorRow()).arg(QString::fromUtf8(doc.ErrorDesc()));
         return xmlLoadResult::Unusable;
@@ -217,7 +161,7 @@ xmlLoadResult xmlDocumentCache::parse(const char *path, TiXmlDocument &doc, xmlF
         std::fclose(file);
         return xmlLoadResult::Unusable;
     }
-    return parseStream(file, static_cast<int64_t>(info.st_size), doc, error);
+    return parseStream(file, static_cast<int64_t>(info.st_size), doc, error, true);
 }
 
 xmlLoadResult xmlDocumentCache::parseBytes(const QByteArray &bytes, TiXmlDocument &doc, QString *error)
@@ -231,7 +175,7 @@ xmlLoadResult xmlDocumentCache::parseBytes(const QByteArray &bytes, TiXmlDocumen
             *error = text.isEmpty() ? QStringLiteral("it is empty") : qt_error_string(errno);
         return xmlLoadResult::Unusable;
     }
-    return parseStream(file, text.size(), doc, error);
+    return parseStream(file, text.size(), doc, error, false);
 }
 
 std::shared_ptr<const TiXmlDocument> xmlDocumentCache::snapshot(const char *path)
