@@ -451,6 +451,10 @@ void tst_LcdImageFiles::pictureBoundedByItsDecoding_data()
         << gifExpandingCodes(700000) << "codes.gif" << tooLarge << QSize();
     QTest::newRow("XPM 16 x 16 of 1,000,000 colours (18 MB)")
         << xpmOfColours(16, 16, 1000000) << "colours.xpm" << tooLarge << QSize();
+    // Priced as if Huffman-coded; what it costs depends on the machine, and
+    // either outcome is within the bounds (-1).
+    QTest::newRow("arithmetic-coded JPEG 5600 x 5600 (1 MB)")
+        << arithmeticJpeg(5600, 5600, 1 << 20) << "arithmetic.jpg" << -1 << QSize(2048, 2048);
     // Refused by its header, after 101 of its scans.
     QTest::newRow("JPEG of 255 components and 5000 scan headers")
         << jpegOfScanHeaders(255, 5000) << "scans.jpg" << tooLarge << QSize();
@@ -470,15 +474,16 @@ void tst_LcdImageFiles::pictureBoundedByItsDecoding()
     QFETCH(QString, name);
     QFETCH(int, check);
     QFETCH(QSize, size);
-    QImage picture(size.isValid() ? size : QSize(1, 1), QImage::Format_RGB32);
+    // The PNG and the BMP are made here, of known pixels.
+    QImage picture(bytes.isEmpty() ? size : QSize(1, 1), QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(40 * x, 80 * y, 255 - 50 * x));
-    if (name == "topdown.bmp")
-        bytes = topDownBmp(picture);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    if (bytes.isEmpty())
+    if (name.endsWith(".bmp"))
+        QVERIFY(writeFile(path, topDownBmp(picture)));
+    else if (bytes.isEmpty())
         QVERIFY(picture.save(path, "PNG"));
     else
         QVERIFY(writeFile(path, bytes));
@@ -495,14 +500,18 @@ void tst_LcdImageFiles::pictureBoundedByItsDecoding()
     QVERIFY(load.isRunning());
     QVERIFY(waitFor(load));
     QCOMPARE(calls, 1);
-    QCOMPARE(int(got), check);
     QCOMPARE(LcdPictureLoad::running(), 0);
+    if (check < 0 && got == LcdPictureCheck::Fits)
+        check = int(got);
+    if (check < 0)
+        check = int(LcdPictureCheck::TooLarge);
+    QCOMPARE(int(got), check);
     if (check != int(LcdPictureCheck::Fits)) {
         QVERIFY(image.isNull());
         return;
     }
     QCOMPARE(image.size(), size);
-    if (!name.endsWith(".xpm"))
+    if (name.endsWith(".png") || name.endsWith(".bmp"))
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32), picture);
 }
 

@@ -27,12 +27,17 @@ class QTimer;
 // kLcdFramePixelBudget, at 4 bytes a pixel.
 struct LcdDecodeLimits
 {
-    int cpuMs = 1000;
+    // The header check lets through what it estimates at up to a second,
+    // and a busy machine stretches processor time as well: half as much
+    // again, and what needs more (an RGBA PNG of 5700 x 5700 takes two) is
+    // refused.
+    int cpuMs = 1500;
+    // Twice what the header check lets a picture hold.
     qint64 memoryBytes = 2 * kLcdMaxPictureBytes;
     // Beyond the processor time: a worker kept off the processor by a busy
-    // machine still ends its second of work; one that waits for something
-    // else is stopped.
-    int wallMs = 3000;
+    // machine still ends its work; one that waits for something else is
+    // stopped.
+    int wallMs = 4000;
 };
 
 // The sanitizers slow the worker's own code and every allocation it makes

@@ -11,6 +11,7 @@
 #include <new>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMutex>
+#include <QThreadPool>
 
 namespace {
 QMutex g_writing; // a Qt thread may log while the main thread writes a record
@@ -84,6 +86,8 @@ qint64 processCpuMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+constexpr uint kPoolThreadStack = 1024 * 1024;
+
 extern "C" void overTime(int)
 {
     _exit(lcdWorker::OverTime);
@@ -139,6 +143,11 @@ bool limitMemory(qint64 memoryBytes)
 
 bool limitSelf(int cpuMs, qint64 memoryBytes)
 {
+    // Qt scales and converts large pictures on the threads of its global
+    // pool, and its caller waits for them: each must fit in the address
+    // space left, so they share the main heap and keep a small stack.
+    mallopt(M_ARENA_MAX, 1);
+    QThreadPool::globalInstance()->setStackSize(kPoolThreadStack);
     // Dies with the program, whatever ends it; a parent gone already is no one to work for.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() == 1)
         return false;
