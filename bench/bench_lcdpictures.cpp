@@ -251,7 +251,7 @@ struct WorkerWatch
             if (load && load->isRunning())
                 peakKb = qMax(peakKb, statusKb("VmHWM:", QString::number(load->processId())));
         });
-        timer.start(5);
+        timer.start(25);
     }
     QTimer timer;
     qint64 peakKb = -1;

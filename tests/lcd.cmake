@@ -22,6 +22,9 @@ set_target_properties(zevrin_lcdquitprobe PROPERTIES RUNTIME_OUTPUT_DIRECTORY "$
 target_link_libraries(zevrin_lcdquitprobe PRIVATE zevrin_gui zevrin_emulator)
 target_compile_definitions(zevrin_lcdquitprobe PRIVATE ZEVRIN_PICTURE_WORKER="$<TARGET_FILE:zevrin_picture_worker>")
 add_dependencies(tst_lcddialog zevrin_lcdquitprobe)
+# Every picture it opens starts a picture worker, and a sanitized one takes
+# a good part of a second to start on a busy machine.
+set_tests_properties(tst_lcddialog PROPERTIES TIMEOUT 600)
 target_compile_definitions(tst_lcddialog PRIVATE ZEVRIN_PICTURE_WORKER="$<TARGET_FILE:zevrin_picture_worker>"
     ZEVRIN_LCD_QUIT_PROBE="$<TARGET_FILE:zevrin_lcdquitprobe>")
 # The LCD firmware upgrade through a device link, and the program's

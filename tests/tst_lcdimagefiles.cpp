@@ -62,6 +62,7 @@ private slots:
     void gifBoundedByItsDecoding_data();
     void gifBoundedByItsDecoding();
     void cancelledWorkerIsGone();
+    void pictureBeyondTheMemoryBound();
     void initTestCase();
 
 private:
@@ -598,11 +599,36 @@ void tst_LcdImageFiles::cancelledWorkerIsGone()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + "/.incoming"), 60000);
     load.cancel();
     QVERIFY(!load.isRunning());
-    QCOMPARE(LcdPictureLoad::running(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(LcdPictureLoad::running(), 0, 60000);
+    QVERIFY(!processAlive(pid));
     QCoreApplication::processEvents();
     QCOMPARE(calls, 0);
     QCOMPARE(entriesOf(folder), QStringList());
+}
+
+// A picture whose decoding needs more memory than the worker is given is
+// refused as too large, not as unreadable.
+void tst_LcdImageFiles::pictureBeyondTheMemoryBound()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("a build with the sanitizer bounds the worker's time only");
+#endif
+    LcdDecodeLimits tight = LcdPictureLoad::limits();
+    const LcdDecodeLimits before = tight;
+    tight.memoryBytes = 4 * 1024 * 1024;
+    LcdPictureLoad::setLimits(tight);
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(qRgb(30, 120, 200));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.bmp");
+    QVERIFY(writeFile(path, topDownBmp(picture)));
+    LcdPictureLoad load;
+    LcdPictureCheck got = LcdPictureCheck::Fits;
+    connect(&load, &LcdPictureLoad::pictureRead, this, [&got](const QImage &, LcdPictureCheck result) { got = result; });
+    load.startPicture(path);
+    LcdPictureLoad::setLimits(before);
+    QVERIFY(waitFor(load));
+    QCOMPARE(int(got), int(LcdPictureCheck::TooLarge));
 }
 
 QTEST_GUILESS_MAIN(tst_LcdImageFiles)

@@ -271,23 +271,34 @@ void LcdPictureLoad::finished(int exitCode, int exitStatus)
         emit gifRead(split, QStringList(), QList<QImage>());
 }
 
-// The worker is gone (or as good as gone): its process object goes, and so
-// does whatever it left in the frame folder.
+// The worker has ended: its process object goes, and so does whatever it
+// left in the frame folder.
 void LcdPictureLoad::endWorker()
+{
+    releaseWorker()->deleteLater();
+    --g_running;
+    clearFrames(m_folder);
+}
+
+// The load lets go of its worker: what came from it, its deadline, its signals.
+QProcess *LcdPictureLoad::releaseWorker()
 {
     QProcess *process = m_process;
     m_process = nullptr;
     process->disconnect(this);
-    process->deleteLater();
     delete m_deadline;
     m_deadline = nullptr;
     m_images.clear();
     m_paths.clear();
-    --g_running;
-    if (!m_folder.isEmpty() && process->state() == QProcess::NotRunning) {
-        clearFolderFiles(m_folder);
-        removeGifStaging(m_folder);
-    }
+    return process;
+}
+
+void LcdPictureLoad::clearFrames(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    clearFolderFiles(folder);
+    removeGifStaging(folder);
 }
 
 // The deadline or a worker out of order: it is killed, and its end is told.
@@ -308,6 +319,18 @@ void LcdPictureLoad::cancel()
         return;
     m_process->disconnect(this);
     m_process->kill();
-    m_process->waitForFinished(kKilledWaitMs);
-    endWorker();
+    if (m_process->waitForFinished(kKilledWaitMs)) {
+        endWorker();
+        return;
+    }
+    // Still dying (a large one takes a while to be torn down): the
+    // application keeps it until it has gone, then its frame files go.
+    QProcess *process = releaseWorker();
+    process->setParent(QCoreApplication::instance());
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+        [process, folder = m_folder] {
+            --g_running;
+            clearFrames(folder);
+            process->deleteLater();
+        });
 }

@@ -19,7 +19,8 @@ class QTimer;
 // address space beyond what it holds once started, and is killed when it
 // has not finished after wallMs, when the dialog no longer wants the
 // result, or with the program (it dies with its parent). A worker stopped
-// by any of these gives TooLarge (FramesTooLarge for a GIF); one that fails
+// by any of these, or whose picture's pixels do not fit in its memory,
+// gives TooLarge (FramesTooLarge for a GIF); one that fails
 // in any other way (a crash, no worker installed) gives Unreadable. The
 // header check (LcdPictureFile, splitGifFrames) runs first in the worker as
 // a fast refusal, within the same bounds. What the worker hands back is
@@ -32,7 +33,8 @@ struct LcdDecodeLimits
     // again, and what needs more (an RGBA PNG of 5700 x 5700 takes two) is
     // refused.
     int cpuMs = 1500;
-    // Twice what the header check lets a picture hold.
+    // Twice what the header check lets a picture hold (not in a build with
+    // the sanitizer, whose heap is out of the limit's reach).
     qint64 memoryBytes = 2 * kLcdMaxPictureBytes;
     // Beyond the processor time: a worker kept off the processor by a busy
     // machine still ends its work; one that waits for something else is
@@ -66,7 +68,9 @@ public:
     // then gifRead. Whatever the outcome, folder is left without frame files.
     void startGif(const QString &path, const QString &folder);
     // Kills the worker, if one runs; nothing more is signalled for its load,
-    // and a GIF's frame files it left are removed.
+    // and a GIF's frame files it left are removed once it has gone (at
+    // once, or when the kernel has torn it down: running() counts it until
+    // then).
     void cancel();
     bool isRunning() const { return m_process != nullptr; }
     // The worker's process id while it runs, else 0.
@@ -99,6 +103,8 @@ private:
     bool takeRecord(quint32 type, const QByteArray &payload);
     void finished(int exitCode, int exitStatus);
     void endWorker();
+    QProcess *releaseWorker();
+    static void clearFrames(const QString &folder);
     void kill(Stop why);
 
     QProcess *m_process = nullptr;

@@ -131,6 +131,13 @@ bool limitTime(int cpuMs)
 // fails instead.
 bool limitMemory(qint64 memoryBytes)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer reserves its heap at start and keeps freed memory in
+    // quarantine: a limit would end the worker on what it freed, not on
+    // what it holds. Such a build bounds the time only.
+    Q_UNUSED(memoryBytes)
+    return true;
+#endif
     QImageReader::supportedImageFormats();
     const qint64 heldKb = statusKb("VmSize:");
     if (heldKb < 0)
@@ -177,12 +184,28 @@ bool sendResult(int code)
     return writeRecord(lcdWorker::Result, payload);
 }
 
+// Whether the pixels of a picture of size can be had within the bound.
+bool pixelsFit(const QSize &size)
+{
+    void *pixels = malloc(size_t(qMax(0, size.width())) * size_t(qMax(0, size.height())) * 4);
+    free(pixels);
+    return pixels != nullptr;
+}
+
 int readPicture(const QString &path)
 {
-    LcdPictureCheck check = LcdPictureCheck::Unreadable;
-    const QImage image = decodeLcdPicture(path, 1, &check);
-    if (image.isNull() && g_outOfMemory)
-        return lcdWorker::OverMemory;
+    LcdPictureFile file(path);
+    LcdPictureCheck check = file.check();
+    QImage image = file.read();
+    if (!image.isNull())
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A decoder that cannot allocate the picture fails as if it could not
+    // read it; a picture whose pixels do not fit in the bound is too large.
+    if (image.isNull() && check == LcdPictureCheck::Fits) {
+        if (g_outOfMemory || !pixelsFit(file.size()))
+            return lcdWorker::OverMemory;
+        check = LcdPictureCheck::Unreadable;
+    }
     if (!image.isNull() && !sendImage(image))
         return EXIT_FAILURE;
     return sendResult(int(check)) ? EXIT_SUCCESS : EXIT_FAILURE;
