@@ -12,8 +12,14 @@
 // with 1 GB and with 8 GB of zeros, an icon of 256 entries sharing one PNG
 // of 5 million empty chunks (60 MB), an icon entry declaring 1 GB around a
 // 1 x 1 PNG, a PNG declaring 0x7FFFFFFF x 0x7FFFFFFF, and a GIF of 101
-// ordinary 1080p frames. Target: each opened or refused within about a
-// second, under 256 MB above idle. For scale, the same of the costliest
+// ordinary 1080p frames; and files whose cost no header shows, decoded in
+// the picture worker: a 1 x 1 GIF whose LZW codes keep expanding (1 MB and
+// 8 MB), a JPEG of 255 components and 120,000 scan headers (62 MB), XPMs of
+// 16 x 16 with 1,000,000 colours (18 MB) and 2700 x 2700 with 100,000
+// colours, an arithmetic-coded JPEG of 5600 x 5600 (13.5 MB), a
+// progressive CMYK JPEG of 3200 x 3200, an RGBA PNG of 5700 x 5700 and a
+// top-down BMP of 1920 x 1080. Target: each opened or refused within about a
+// second of the worker's processor time, under 256 MB above idle. For scale, the same of the costliest
 // pictures accepted (8000 x 4000 in 8-bit colour, a progressive CMYK JPEG
 // of 2048 x 2048) and of an ordinary 1080p GIF of 10 frames, with the disk
 // its frame files take while it is split and what is left of them once it
@@ -23,25 +29,35 @@
 //   refused             1 when the dialog showed its "too large" message, 2
 //                       when it showed "Unsupported picture"
 //   open_ms             from the button to the picture shown or refused (the
-//                       file is read on the loader thread)
-//   open_cpu_ms         the CPU time of all the process's threads meanwhile
+//                       file is read in the picture worker)
+//   open_cpu_ms         the CPU time of all the program's threads meanwhile
+//   worker_cpu_ms       the CPU time of the picture worker (all of it, its
+//                       start included)
+//   worker_peak_mb      the worker's resident peak: what it reported at its
+//                       end, or for a worker stopped by its bounds the last
+//                       seen while it ran
 //   frame_files_mb      all frame files of one split, the most they hold on disk
 //   left_on_disk_bytes  what is left in the frame folder once the GIF is open
 #include <benchmark/benchmark.h>
 
 #include <ctime>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "lcd/dlcdscreenabout.h"
 #include "lcd/lcdimagefiles.h"
+#include "lcd/lcdpictureload.h"
 #include "lcdpicturefixtures.h"
 #include "widgets/cbnotice.h"
 #include "widgets/userprompt.h"
@@ -49,9 +65,9 @@
 namespace {
 QTemporaryDir *g_files = nullptr;
 
-qint64 statusKb(const char *field)
+qint64 statusKb(const char *field, const QString &process = QStringLiteral("self"))
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
@@ -73,6 +89,15 @@ double processCpuMs()
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// The CPU time of the program's children that have ended: its picture workers.
+double childrenCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 qint64 folderBytes(const QString &folder)
@@ -123,6 +148,15 @@ enum File {
     PngEndless,
     JpegCmyk2048,
     Gif1080p10,
+    GifCodes1M,
+    GifCodes8M,
+    JpegScanHeaders,
+    Xpm16Colours,
+    Xpm2700Colours,
+    JpegArithmetic,
+    JpegCmyk3200,
+    PngRgba5700,
+    BmpTopDown,
 };
 
 QString fileFor(int file)
@@ -171,19 +205,57 @@ QString fileFor(int file)
         return fixture("cmyk-2048-18.jpg", [] { return progressiveJpegOf(2048, 2048, 4, 18); });
     case Gif1080p10:
         return fixture("ordinary-1080p-10.gif", [] { return ordinaryGif(1920, 1080, 10); });
+    case GifCodes1M:
+        return fixture("codes-1m.gif", [] { return gifExpandingCodes(700000); });
+    case GifCodes8M:
+        return fixture("codes-8m.gif", [] { return gifExpandingCodes(5600000); });
+    case JpegScanHeaders:
+        return fixture("scan-headers.jpg", [] { return jpegOfScanHeaders(255, 120000); });
+    case Xpm16Colours:
+        return fixture("colours-1m.xpm", [] { return xpmOfColours(16, 16, 1000000); });
+    case Xpm2700Colours:
+        return fixture("colours-2700.xpm", [] { return xpmOfColours(2700, 2700, 100000); });
+    case JpegArithmetic:
+        return fixture("arithmetic-5600.jpg", [] { return arithmeticJpeg(5600, 5600, 13500000); });
+    case JpegCmyk3200:
+        return fixture("cmyk-3200-18.jpg", [] { return progressiveJpegOf(3200, 3200, 4, 18); });
+    case PngRgba5700:
+        return fixture("rgba-5700.png", [] { return blankPng(5700, 5700, 6, 8); });
+    case BmpTopDown:
+        return fixture("top-down-1080p.bmp", [] {
+            QImage picture(1920, 1080, QImage::Format_RGB32);
+            picture.fill(qRgb(30, 120, 200));
+            return topDownBmp(picture);
+        });
     default:
         return fixture("ordinary-1080p.gif", [] { return ordinaryGif(1920, 1080, 101); });
     }
 }
 
-// The dialog once its start-up is over (no keyboard: the inquiry fails at once).
+// The dialog once its start-up is over (no keyboard: the inquiry fails at
+// once, inside the slot that says the start-up is over).
 void settle(DLcdScreenAbout &dialog)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 400 || dialog.isBusy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop started;
+    QObject::connect(&dialog, &DLcdScreenAbout::sigInitUiIsOver_LCD, &started, &QEventLoop::quit, Qt::QueuedConnection);
+    started.exec();
 }
+
+// The picture worker's resident peak, seen while it runs.
+struct WorkerWatch
+{
+    explicit WorkerWatch(DLcdScreenAbout &dialog)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, &dialog] {
+            const LcdPictureLoad *load = dialog.findChild<LcdPictureLoad *>();
+            if (load && load->isRunning())
+                peakKb = qMax(peakKb, statusKb("VmHWM:", QString::number(load->processId())));
+        });
+        timer.start(25);
+    }
+    QTimer timer;
+    qint64 peakKb = -1;
+};
 
 // Opens the file through the dialog's button, as a user picks it.
 void openInDialog(benchmark::State &state, bool gif)
@@ -194,7 +266,7 @@ void openInDialog(benchmark::State &state, bool gif)
         state.SkipWithError("the file could not be made");
         return;
     }
-    double peak = 0, idle = 0, refused = 0, left = 0, wall = 0, cpu = 0;
+    double peak = 0, idle = 0, refused = 0, left = 0, wall = 0, cpu = 0, workerCpu = 0, workerPeak = 0;
     for (auto _ : state) {
         auto *dialog = new DLcdScreenAbout;
         dialog->m_notice->setHoldTime(60000);
@@ -208,15 +280,23 @@ void openInDialog(benchmark::State &state, bool gif)
             break;
         }
         const qint64 idleKb = statusKb("VmRSS:");
+        QEventLoop loaded;
+        QObject::connect(dialog, &DLcdScreenAbout::sigLoadFinished, &loaded, &QEventLoop::quit);
+        WorkerWatch watch(*dialog);
         QElapsedTimer clock;
         clock.start();
         const double cpuBefore = processCpuMs();
+        const double workerCpuBefore = childrenCpuMs();
         QMetaObject::invokeMethod(
             dialog, gif ? "on_pushButton_OpenGif_clicked" : "on_pushButton_OpenPicture_clicked", Qt::DirectConnection);
-        while (dialog->isLoading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (dialog->isLoading())
+            loaded.exec();
         wall = double(clock.elapsed());
         cpu = processCpuMs() - cpuBefore;
+        const LcdPictureLoad *load = dialog->findChild<LcdPictureLoad *>();
+        // The worker is reaped before its end is told.
+        workerCpu = childrenCpuMs() - workerCpuBefore;
+        workerPeak = double(load && load->workerPeakKb() > 0 ? load->workerPeakKb() : watch.peakKb) / 1024.0;
         peak = double(statusKb("VmHWM:") - idleKb) / 1024.0;
         idle = double(idleKb) / 1024.0;
         const QString notice = dialog->m_notice->text();
@@ -232,6 +312,8 @@ void openInDialog(benchmark::State &state, bool gif)
     state.counters["refused"] = refused;
     state.counters["open_ms"] = wall;
     state.counters["open_cpu_ms"] = cpu;
+    state.counters["worker_cpu_ms"] = workerCpu;
+    state.counters["worker_peak_mb"] = workerPeak;
     if (gif)
         state.counters["left_on_disk_bytes"] = left;
 }
@@ -259,6 +341,15 @@ BENCHMARK(BM_OpenPicture)
     ->Arg(IcoDeclares1G)
     ->Arg(PngEndless)
     ->Arg(JpegCmyk2048)
+    ->Arg(GifCodes1M)
+    ->Arg(GifCodes8M)
+    ->Arg(JpegScanHeaders)
+    ->Arg(Xpm16Colours)
+    ->Arg(Xpm2700Colours)
+    ->Arg(JpegArithmetic)
+    ->Arg(JpegCmyk3200)
+    ->Arg(PngRgba5700)
+    ->Arg(BmpTopDown)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -272,6 +363,7 @@ BENCHMARK(BM_OpenGif)
     ->Arg(Gif16000)
     ->Arg(Gif1080p)
     ->Arg(Gif1080p10)
+    ->Arg(GifCodes1M)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -311,6 +403,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    LcdPictureLoad::setWorkerPath(QStringLiteral(ZEVRIN_PICTURE_WORKER));
     QLoggingCategory::setFilterRules(QStringLiteral("zevrin.*.warning=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

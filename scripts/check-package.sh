@@ -27,6 +27,15 @@ VERSION=$(dpkg-deb -f "$DEB" Version)
 SAID=$("$ROOT/bin/zevrin" --version)
 [ "$SAID" = "zevrin $VERSION" ] || { echo "zevrin --version says \"$SAID\", the package $VERSION"; exit 1; }
 
+# The worker that decodes a user's pictures is installed where the program
+# looks for it (libexec/zevrin beside bin), and runs from the tree: it finds
+# its libraries and Qt's image readers, and decodes the program's icon.
+WORKER="$ROOT/libexec/zevrin/zevrin-picture-worker"
+test -x "$WORKER" || { echo "The package has no picture worker at $WORKER"; exit 1; }
+ICON=$(find "$ROOT/share/icons" -name zevrin.png | head -n 1)
+"$WORKER" 1000 268435456 picture "$ICON" >"$WORK/decoded" || { echo "The installed picture worker failed"; exit 1; }
+test -s "$WORK/decoded" || { echo "The installed picture worker decoded nothing"; exit 1; }
+
 # The installed program, from the tree alone: Chinese chosen in its settings,
 # emulated devices, its own per-user folders. It must find its translations
 # (a missing one is a warning on the terminal) and come up far enough to open

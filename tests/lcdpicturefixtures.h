@@ -573,4 +573,182 @@ inline QByteArray ordinaryGif(int width, int height, int frames)
     gif.append(char(0x3b));
     return gif;
 }
+// A GIF of one 1 x 1 frame whose LZW codes keep expanding: the code table is
+// filled with ever longer runs of colour 0 (each code the one being made),
+// then its last code, a run of about 4000 pixels, comes repeats times in
+// 12 bits. Qt's reader expands every one of them, long after the frame's one
+// pixel: about 1.5 bytes of file a run.
+inline QByteArray gifExpandingCodes(int repeats)
+{
+    QByteArray gif("GIF89a");
+    appendLittleEndian16(gif, 1);
+    appendLittleEndian16(gif, 1);
+    gif.append(char(0x81)); // a global table of four colours
+    gif.append(QByteArray(2, '\0'));
+    gif.append(QByteArray("\0\0\0\xff\xff\xff\x10\x20\x30\x40\x50\x60", 12));
+    gif.append(char(0x2c));
+    appendLittleEndian16(gif, 0);
+    appendLittleEndian16(gif, 0);
+    appendLittleEndian16(gif, 1);
+    appendLittleEndian16(gif, 1);
+    gif.append('\0');
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    int width = 3; // codes of a 2-bit minimum code size start at 3 bits
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += width; count >= 8; count -= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+        }
+    };
+    put(4); // clear
+    put(0);
+    // As the reader grows its table and its code width.
+    for (int next = 6, limit = 8; next < 4096;) {
+        put(next);
+        if (++next >= limit && limit < 4096) {
+            limit *= 2;
+            ++width;
+        }
+    }
+    for (int i = 0; i < repeats; ++i)
+        put(4095);
+    put(5); // end
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    gif.append(char(2));
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif.append(char(block.size()));
+        gif += block;
+    }
+    gif.append('\0');
+    gif.append(char(0x3b));
+    return gif;
+}
+
+// A JPEG whose frame declares components components (up to 255) of
+// width x height, followed by scans scan headers that each name every
+// component, and nothing else: about 2 x components bytes a header. A check
+// that walks each header's components against the frame's is quadratic in
+// them.
+inline QByteArray jpegOfScanHeaders(int components, int scans, int width = 64, int height = 64)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    appendJpegSegment(jpeg, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame(1, char(8));
+    for (const int side : { height, width }) {
+        frame.append(char(side >> 8));
+        frame.append(char(side & 0xFF));
+    }
+    frame.append(char(components));
+    for (int c = 0; c < components; ++c)
+        frame += QByteArray(1, char(c)) + QByteArray("\x11\0", 2);
+    appendJpegSegment(jpeg, 0xC2, frame);
+    QByteArray scan(1, char(components));
+    for (int c = 0; c < components; ++c)
+        scan += QByteArray(1, char(c)) + QByteArray(1, '\0');
+    scan += QByteArray(3, '\0');
+    for (int i = 0; i < scans; ++i)
+        appendJpegSegment(jpeg, 0xDA, scan);
+    jpeg += QByteArray("\xFF\xD9", 2);
+    return jpeg;
+}
+
+// An XPM of width x height pixels declaring colours colours, each on a line
+// of its own: Qt's reader parses every colour, however few pixels there are.
+inline QByteArray xpmOfColours(int width, int height, int colours)
+{
+    int perPixel = 1;
+    for (qint64 codes = 90; codes < colours; codes *= 90)
+        ++perPixel;
+    // Each colour's code: perPixel characters from '#' on, '"' and '\\' left out.
+    const auto code = [perPixel](int index) {
+        QByteArray out;
+        for (int k = 0; k < perPixel; ++k, index /= 90) {
+            char c = char('#' + index % 90);
+            if (c >= '\\')
+                ++c;
+            out.append(c);
+        }
+        return out;
+    };
+    QByteArray xpm("/* XPM */\nstatic const char *picture[] = {\n\"");
+    xpm += QByteArray::number(width) + ' ' + QByteArray::number(height) + ' ' + QByteArray::number(colours) + ' '
+        + QByteArray::number(perPixel) + "\",\n";
+    xpm.reserve(colours * (perPixel + 16) + height * (width * perPixel + 4));
+    for (int i = 0; i < colours; ++i)
+        xpm += '"' + code(i) + " c #" + QByteArray::number(0x100000 + (i & 0xEFFFFF), 16) + "\",\n";
+    QByteArray row(1, '"');
+    for (int x = 0; x < width; ++x)
+        row += code(x % colours);
+    row += "\",\n";
+    for (int y = 0; y < height; ++y)
+        xpm += row;
+    return xpm + "};\n";
+}
+
+// A sequential arithmetic-coded JPEG (SOF9) of width x height in three
+// components: its headers, then codedBytes of noise as coded data. A check
+// that prices it as a Huffman-coded JPEG underrates it.
+inline QByteArray arithmeticJpeg(int width, int height, int codedBytes)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    appendJpegSegment(jpeg, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame(1, char(8));
+    for (const int side : { height, width }) {
+        frame.append(char(side >> 8));
+        frame.append(char(side & 0xFF));
+    }
+    frame.append(char(3));
+    for (int c = 0; c < 3; ++c)
+        frame += QByteArray(1, char(c + 1)) + QByteArray("\x11\0", 2);
+    appendJpegSegment(jpeg, 0xC9, frame);
+    QByteArray scan(1, char(3));
+    for (int c = 0; c < 3; ++c)
+        scan += QByteArray(1, char(c + 1)) + QByteArray(1, '\0');
+    scan += QByteArray("\x00\x3f\x00", 3);
+    appendJpegSegment(jpeg, 0xDA, scan);
+    quint32 noise = 12345;
+    for (int i = 0; i < codedBytes; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        const char byte = char(noise >> 23);
+        jpeg.append(byte == char(0xFF) ? char(0x7F) : byte); // no marker inside
+    }
+    jpeg += QByteArray("\xFF\xD9", 2);
+    return jpeg;
+}
+
+// A 24-bit BMP stored top down (its header's height negative): row y of
+// picture first.
+inline QByteArray topDownBmp(const QImage &picture)
+{
+    const int rowBytes = (picture.width() * 3 + 3) / 4 * 4;
+    QByteArray pixels;
+    for (int y = 0; y < picture.height(); ++y) {
+        QByteArray row;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            row.append(char(qBlue(pixel)));
+            row.append(char(qGreen(pixel)));
+            row.append(char(qRed(pixel)));
+        }
+        pixels += row.leftJustified(rowBytes, '\0');
+    }
+    QByteArray bmp("BM");
+    appendLittleEndian32(bmp, quint32(14 + 40 + pixels.size()));
+    appendLittleEndian32(bmp, 0);
+    appendLittleEndian32(bmp, 14 + 40);
+    appendLittleEndian32(bmp, 40);
+    appendLittleEndian32(bmp, quint32(picture.width()));
+    appendLittleEndian32(bmp, quint32(-picture.height()));
+    appendLittleEndian16(bmp, 1);
+    appendLittleEndian16(bmp, 24);
+    appendLittleEndian32(bmp, 0); // no compression
+    appendLittleEndian32(bmp, quint32(pixels.size()));
+    bmp += QByteArray(16, '\0');
+    return bmp + pixels;
+}
 } // namespace lcdfixtures

@@ -9,6 +9,7 @@
 #include "lcd/dgifframelistitem.h"
 #include "lcd/dlcdscreenabout.h"
 #include "lcd/lcdpackets.h"
+#include "lcd/lcdpictureload.h"
 #include "lcd/widgetimageoperate.h"
 #include "lcdpicturefixtures.h"
 #include "lighting/basiccolorarea.h"
@@ -79,6 +80,17 @@ QStringList entriesOf(const QString &folder)
 QByteArray screenStream(const QPixmap &crop, int width, int height)
 {
     return lcdPixelStream(crop.toImage().scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// The process is still there (a zombie is gone).
+bool processAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && line.size() > end + 2 && line[end + 2] != 'Z';
 }
 
 // An emulated BX326 opened by its device link, and a dialog wired to the link
@@ -164,6 +176,7 @@ private slots:
     void pictureReadOffTheGuiThread();
     void closedWhileReading_data();
     void closedWhileReading();
+    void quitDuringSlowLoad();
 
 private:
     ScopedDataHome m_home;
@@ -175,6 +188,7 @@ void tst_LcdDialog::initTestCase()
     QCoreApplication::setApplicationName("Zevrin");
     quietHidLog();
     DDataManager::instance();
+    LcdPictureLoad::setWorkerPath(QStringLiteral(ZEVRIN_PICTURE_WORKER));
 }
 
 void tst_LcdDialog::settingsGoOut_data()
@@ -710,6 +724,28 @@ void tst_LcdDialog::closedWhileReading()
     QTRY_COMPARE_WITH_TIMEOUT(DLcdScreenAbout::loadsRunning(), 0, 30000);
     QCoreApplication::processEvents(); // what the loader delivered last goes to no one
     QCOMPARE(entriesOf(frames), QStringList());
+}
+
+// A quit while a picture is decoded ends the program without waiting for
+// the load (here one given minutes), and the worker goes with it.
+void tst_LcdDialog::quitDuringSlowLoad()
+{
+    QTemporaryDir data;
+    QTemporaryDir temp;
+    const QString picture = temp.filePath("codes.gif");
+    QVERIFY(lcdfixtures::writeFile(picture, lcdfixtures::gifExpandingCodes(3000000)));
+    QProcess probe;
+    probe.setProcessEnvironment(testsupport::programEnvironment(data.path(), temp.path()));
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(ZEVRIN_LCD_QUIT_PROBE), { picture });
+    QByteArray output;
+    const QByteArray loading("probe: loading in ");
+    QTRY_VERIFY_WITH_TIMEOUT((output += probe.readAll()).contains(loading), 60000);
+    const qint64 worker = output.mid(output.indexOf(loading) + loading.size()).split('\n').first().toLongLong();
+    QVERIFY(worker > 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(probe.state() == QProcess::NotRunning, (output += probe.readAll()).constData(), 30000);
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, output.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(worker), 30000);
 }
 
 // The keyboard leaves while a picture goes out: the transfer stops, nothing

@@ -1,6 +1,6 @@
 // The LCD dialog's picture files without widgets: pictures measured by their
-// headers before anything is decoded, and GIFs split into scaled, compressed
-// frame files.
+// headers before anything is decoded, GIFs split into scaled, compressed
+// frame files, and both decoded in a worker bounded by what it does.
 #include <atomic>
 #include <thread>
 
@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "lcd/lcdimagefiles.h"
+#include "lcd/lcdpictureload.h"
 #include "lcdpicturefixtures.h"
 
 using namespace lcdfixtures;
@@ -56,10 +57,22 @@ private slots:
     void interruptedSplitRemoved();
     void pngWithoutTextsKeepsItsPixels_data();
     void pngWithoutTextsKeepsItsPixels();
+    void pictureBoundedByItsDecoding_data();
+    void pictureBoundedByItsDecoding();
+    void gifBoundedByItsDecoding_data();
+    void gifBoundedByItsDecoding();
+    void cancelledWorkerIsGone();
+    void pictureBeyondTheMemoryBound();
+    void initTestCase();
 
 private:
     QTemporaryDir m_dir;
 };
+
+void tst_LcdImageFiles::initTestCase()
+{
+    LcdPictureLoad::setWorkerPath(QStringLiteral(ZEVRIN_PICTURE_WORKER));
+}
 
 void tst_LcdImageFiles::picturesMeasuredByTheirHeader_data()
 {
@@ -404,6 +417,218 @@ void tst_LcdImageFiles::pngWithoutTextsKeepsItsPixels()
     const QImage read = file.read();
     QVERIFY(read.textKeys().isEmpty());
     QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+namespace {
+// Waits for a load's end; false when none came within a generous bound.
+template <typename Load>
+bool waitFor(Load &load)
+{
+    return QTest::qWaitFor([&load] { return !load.isRunning(); }, 120000);
+}
+
+// The worker's process still there (a zombie is gone).
+bool processAlive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && line.size() > end + 2 && line[end + 2] != 'Z';
+}
+} // namespace
+
+void tst_LcdImageFiles::pictureBoundedByItsDecoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QSize>("size");
+    const int tooLarge = int(LcdPictureCheck::TooLarge);
+    const int fits = int(LcdPictureCheck::Fits);
+    // Each passes a look at its header; the decoder's own work is what stops it.
+    QTest::newRow("GIF 1 x 1 whose LZW codes keep expanding (1 MB)")
+        << gifExpandingCodes(700000) << "codes.gif" << tooLarge << QSize();
+    QTest::newRow("XPM 16 x 16 of 1,000,000 colours (18 MB)")
+        << xpmOfColours(16, 16, 1000000) << "colours.xpm" << tooLarge << QSize();
+    // Priced as if Huffman-coded; what it costs depends on the machine, and
+    // either outcome is within the bounds (-1).
+    QTest::newRow("arithmetic-coded JPEG 5600 x 5600 (1 MB)")
+        << arithmeticJpeg(5600, 5600, 1 << 20) << "arithmetic.jpg" << -1 << QSize(2048, 2048);
+    // Refused by its header, after 101 of its scans.
+    QTest::newRow("JPEG of 255 components and 5000 scan headers")
+        << jpegOfScanHeaders(255, 5000) << "scans.jpg" << tooLarge << QSize();
+    QTest::newRow("top-down BMP") << QByteArray() << "topdown.bmp" << fits << QSize(5, 3);
+    QTest::newRow("XPM 16 x 16 of 4 colours") << xpmOfColours(16, 16, 4) << "small.xpm" << fits << QSize(16, 16);
+    QTest::newRow("PNG 300 x 180") << QByteArray() << "plain.png" << fits << QSize(300, 180);
+    QTest::newRow("not a picture") << QByteArray("not a picture") << "text.png" << int(LcdPictureCheck::Unreadable)
+                                   << QSize();
+}
+
+// A picture is opened or refused by what its decoder does in the worker,
+// not by what its header says; a top-down BMP, which Qt reads, is taken the
+// right way up.
+void tst_LcdImageFiles::pictureBoundedByItsDecoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(int, check);
+    QFETCH(QSize, size);
+    // The PNG and the BMP are made here, of known pixels.
+    QImage picture(bytes.isEmpty() ? size : QSize(1, 1), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 80 * y, 255 - 50 * x));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name.endsWith(".bmp"))
+        QVERIFY(writeFile(path, topDownBmp(picture)));
+    else if (bytes.isEmpty())
+        QVERIFY(picture.save(path, "PNG"));
+    else
+        QVERIFY(writeFile(path, bytes));
+    LcdPictureLoad load;
+    int calls = 0;
+    QImage image;
+    LcdPictureCheck got = LcdPictureCheck::Fits;
+    connect(&load, &LcdPictureLoad::pictureRead, this, [&](const QImage &read, LcdPictureCheck result) {
+        ++calls;
+        image = read;
+        got = result;
+    });
+    load.startPicture(path);
+    QVERIFY(load.isRunning());
+    QVERIFY(waitFor(load));
+    QCOMPARE(calls, 1);
+    QCOMPARE(LcdPictureLoad::running(), 0);
+    if (check < 0 && got == LcdPictureCheck::Fits)
+        check = int(got);
+    if (check < 0)
+        check = int(LcdPictureCheck::TooLarge);
+    QCOMPARE(int(got), check);
+    if (check != int(LcdPictureCheck::Fits)) {
+        QVERIFY(image.isNull());
+        return;
+    }
+    QCOMPARE(image.size(), size);
+    if (name.endsWith(".png") || name.endsWith(".bmp"))
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void tst_LcdImageFiles::gifBoundedByItsDecoding_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<int>("split");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("1 x 1 whose LZW codes keep expanding")
+        << gifExpandingCodes(700000) << int(LcdGifSplit::FramesTooLarge) << 0;
+    QTest::newRow("3 frames of 40 x 24") << readFile(kData + "frames3.gif") << int(LcdGifSplit::Done) << 3;
+    QTest::newRow("not a GIF") << QByteArray("not a picture") << int(LcdGifSplit::Unreadable) << 0;
+}
+
+// A GIF's frames are split and read back in the worker, within its bounds;
+// whatever the outcome, no frame file stays in the folder, and the frames
+// come back in order with their paths.
+void tst_LcdImageFiles::gifBoundedByItsDecoding()
+{
+    QFETCH(QByteArray, gif);
+    QFETCH(int, split);
+    QFETCH(int, frames);
+    QTemporaryDir dir;
+    const QString gifPath = dir.filePath("animation.gif");
+    QVERIFY(writeFile(gifPath, gif));
+    const QString folder = dir.filePath("frames");
+    QVERIFY(QDir().mkpath(folder));
+    LcdPictureLoad load;
+    QList<int> progress;
+    int calls = 0;
+    LcdGifSplit got = LcdGifSplit::Cancelled;
+    QStringList paths;
+    QList<QImage> images;
+    connect(&load, &LcdPictureLoad::frameRead, this, [&](int done, int) { progress << done; });
+    connect(&load, &LcdPictureLoad::gifRead, this,
+        [&](LcdGifSplit result, const QStringList &framePaths, const QList<QImage> &frameImages) {
+            ++calls;
+            got = result;
+            paths = framePaths;
+            images = frameImages;
+        });
+    load.startGif(gifPath, folder);
+    QVERIFY(waitFor(load));
+    QCOMPARE(calls, 1);
+    QCOMPARE(int(got), split);
+    QCOMPARE(paths.size(), frames);
+    QCOMPARE(images.size(), frames);
+    QCOMPARE(entriesOf(folder), QStringList());
+    if (frames == 0)
+        return;
+    QList<int> each;
+    for (int i = 1; i <= frames; ++i)
+        each << i;
+    QCOMPARE(progress, each);
+    QImageReader reader(gifPath);
+    for (int i = 0; i < frames; ++i) {
+        QCOMPARE(QFileInfo(paths.at(i)).fileName(), QString("%1.png").arg(i));
+        QCOMPARE(images.at(i).convertToFormat(QImage::Format_RGB32), reader.read().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// A load no longer wanted ends its worker at once, signals nothing more,
+// and leaves no frame file; the worker's process is gone.
+void tst_LcdImageFiles::cancelledWorkerIsGone()
+{
+    LcdDecodeLimits slow;
+    slow.cpuMs = 600000;
+    slow.wallMs = 600000;
+    const LcdDecodeLimits before = LcdPictureLoad::limits();
+    LcdPictureLoad::setLimits(slow);
+    QTemporaryDir dir;
+    const QString gifPath = dir.filePath("codes.gif");
+    QVERIFY(writeFile(gifPath, gifExpandingCodes(700000)));
+    const QString folder = dir.filePath("frames");
+    QVERIFY(QDir().mkpath(folder));
+    LcdPictureLoad load;
+    int calls = 0;
+    connect(&load, &LcdPictureLoad::gifRead, this, [&calls] { ++calls; });
+    load.startGif(gifPath, folder);
+    LcdPictureLoad::setLimits(before);
+    const qint64 pid = load.processId();
+    QVERIFY(pid > 0);
+    // Working: the frame count is known before the frame is decoded.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + "/.incoming"), 60000);
+    load.cancel();
+    QVERIFY(!load.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(LcdPictureLoad::running(), 0, 60000);
+    QVERIFY(!processAlive(pid));
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+    QCOMPARE(entriesOf(folder), QStringList());
+}
+
+// A picture whose decoding needs more memory than the worker is given is
+// refused as too large, not as unreadable.
+void tst_LcdImageFiles::pictureBeyondTheMemoryBound()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("a build with the sanitizer bounds the worker's time only");
+#endif
+    LcdDecodeLimits tight = LcdPictureLoad::limits();
+    const LcdDecodeLimits before = tight;
+    tight.memoryBytes = 4 * 1024 * 1024;
+    LcdPictureLoad::setLimits(tight);
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(qRgb(30, 120, 200));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.bmp");
+    QVERIFY(writeFile(path, topDownBmp(picture)));
+    LcdPictureLoad load;
+    LcdPictureCheck got = LcdPictureCheck::Fits;
+    connect(&load, &LcdPictureLoad::pictureRead, this, [&got](const QImage &, LcdPictureCheck result) { got = result; });
+    load.startPicture(path);
+    LcdPictureLoad::setLimits(before);
+    QVERIFY(waitFor(load));
+    QCOMPARE(int(got), int(LcdPictureCheck::TooLarge));
 }
 
 QTEST_GUILESS_MAIN(tst_LcdImageFiles)

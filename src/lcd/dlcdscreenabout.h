@@ -2,7 +2,6 @@
 // and the cropping and download of a picture or GIF to it.
 #pragma once
 
-#include <atomic>
 #include <memory>
 
 #include <QDialog>
@@ -16,6 +15,7 @@
 #include "lcd/lcdacksender.h"
 #include "lcd/lcdfirmwareupgrade.h"
 #include "lcd/lcdimagefiles.h"
+#include "lcd/lcdpictureload.h"
 
 class CbNotice;
 class QButtonGroup;
@@ -74,11 +74,11 @@ struct DLcdScreenAboutForm
 // once that slot has returned. The channel is held weakly: once it is gone
 // nothing more is sent. GUI thread only.
 //
-// A picture or GIF the user picked is read on a loader thread (one at a
-// time for every dialog), so the window stays responsive: meanwhile the open
-// and download buttons are refused, and the result comes back queued. A
-// close meanwhile drops the load: the dialog closes at once and what the
-// loader still finds is thrown away, its frame files removed by the loader.
+// A picture or GIF the user picked is read in a worker process bounded in
+// work, memory and time (LcdPictureLoad), so the window stays responsive:
+// meanwhile the open and download buttons are refused, and the result comes
+// back as a signal. A close meanwhile kills the worker: the dialog closes at
+// once, and the frame files the worker left are removed.
 class DLcdScreenAbout : public QDialog
 {
     Q_OBJECT
@@ -98,10 +98,9 @@ public:
     LcdFirmwareUpgrade *firmwareUpgrade() { return &m_firmwareUpgrade; }
     // A download or the start-up inquiry is running.
     bool isBusy() const { return m_busy > 0; }
-    // A picture or GIF is being read on the loader thread.
-    bool isLoading() const { return m_loadCancel != nullptr; }
-    // Loads still running on the loader thread, of every dialog (a closed
-    // dialog's included, until they end).
+    // A picture or GIF is being read by the picture worker.
+    bool isLoading() const { return m_loading; }
+    // Picture workers still alive, of every dialog.
     static int loadsRunning();
 
     DLcdScreenAboutForm *ui = nullptr;
@@ -136,7 +135,7 @@ signals:
     void sigInitUiIsOver_LCD();
     // The LCD firmware upgrade was asked for (its button, or Yes at start-up).
     void sigLcdFirmwareUpgradeRequested();
-    // A picture or GIF read on the loader thread was taken or refused.
+    // A picture or GIF read by the picture worker was taken or refused.
     void sigLoadFinished();
 
 public slots:
@@ -202,12 +201,12 @@ private:
     bool downloadImageFile(const QImage &image, int target, int frameCount, int frameIndex);
     void updateDownloadProgress(int sent, int total, int frameCount, int frameIndex);
     void clearFrameTiles();
-    std::shared_ptr<std::atomic<bool>> beginLoad();
+    void beginLoad(const QString &file);
     void endLoad();
     void cancelLoad();
-    void pictureRead(const QString &file, const QImage &image, LcdPictureCheck check);
+    void pictureRead(const QImage &image, LcdPictureCheck check);
     void gifFrameRead(int done, int count);
-    void gifRead(const QString &file, LcdGifSplit split, const QStringList &paths, const QList<QImage> &frames);
+    void gifRead(LcdGifSplit split, const QStringList &paths, const QList<QImage> &frames);
 
     LcdAckSender m_sender;
     LcdFirmwareUpgrade m_firmwareUpgrade;
@@ -216,8 +215,9 @@ private:
     int m_busy = 0;
     bool m_closePending = false;
     bool m_closed = false;
-    // Set while a load runs; its flag tells the loader the result is no longer wanted.
-    std::shared_ptr<std::atomic<bool>> m_loadCancel;
+    LcdPictureLoad *m_load = nullptr;
+    bool m_loading = false;
+    QString m_loadingFile; // the file being read, for the log
     QWidget *m_shownBeforeGif = nullptr; // what a refused GIF goes back to
     int m_lastFrameBeforeGif = 0;
 };

@@ -16,77 +16,52 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMutex>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QThreadPool>
 
 namespace {
 Q_LOGGING_CATEGORY(lcLcdDownload, "zevrin.lcd.download", QtInfoMsg)
-
-std::atomic<int> g_loadsRunning { 0 };
-
-// Runs a load on a thread of the global pool, one at a time for every
-// dialog: a GIF's frames go through the one frame folder, and a load that a
-// closed dialog left running ends before the next begins. The global pool
-// is waited for when the application ends.
-void runLoad(const std::function<void()> &load)
-{
-    static QMutex oneAtATime;
-    ++g_loadsRunning;
-    QThreadPool::globalInstance()->start([load] {
-        {
-            QMutexLocker locker(&oneAtATime);
-            load();
-        }
-        --g_loadsRunning;
-    });
-}
-
-// Hands a loader's result to the GUI thread. The application object
-// outlives every dialog; a dialog gone meanwhile is seen by the QPointer the
-// result carries.
-void deliver(const std::function<void()> &result)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), result, Qt::QueuedConnection);
-}
 } // namespace
 
 int DLcdScreenAbout::loadsRunning()
 {
-    return g_loadsRunning;
+    return LcdPictureLoad::running();
 }
 
 // The buttons that start something wait for the load; the cursor says why.
-std::shared_ptr<std::atomic<bool>> DLcdScreenAbout::beginLoad()
+void DLcdScreenAbout::beginLoad(const QString &file)
 {
-    m_loadCancel = std::make_shared<std::atomic<bool>>(false);
+    if (!m_load) {
+        m_load = new LcdPictureLoad(this);
+        connect(m_load, &LcdPictureLoad::pictureRead, this, &DLcdScreenAbout::pictureRead);
+        connect(m_load, &LcdPictureLoad::frameRead, this, &DLcdScreenAbout::gifFrameRead);
+        connect(m_load, &LcdPictureLoad::gifRead, this, &DLcdScreenAbout::gifRead);
+    }
+    m_loading = true;
+    m_loadingFile = file;
     for (QPushButton *button : { ui->pushButton_OpenPicture, ui->pushButton_OpenGif, ui->pushButton_DownloadImage })
         button->setEnabled(false);
     setCursor(Qt::BusyCursor);
-    return m_loadCancel;
 }
 
 void DLcdScreenAbout::endLoad()
 {
-    m_loadCancel.reset();
+    m_loading = false;
     for (QPushButton *button : { ui->pushButton_OpenPicture, ui->pushButton_OpenGif, ui->pushButton_DownloadImage })
         button->setEnabled(true);
     unsetCursor();
     emit sigLoadFinished();
 }
 
-// The load's result is no longer wanted: the loader stops at its next frame
-// and whatever it still delivers is dropped.
+// The load's result is no longer wanted: its worker is killed, and nothing
+// more comes of it.
 void DLcdScreenAbout::cancelLoad()
 {
-    if (!m_loadCancel)
-        return;
-    *m_loadCancel = true;
-    m_loadCancel.reset();
+    if (m_load)
+        m_load->cancel();
+    m_loading = false;
 }
 
 void DLcdScreenAbout::showTargets(bool picture)
@@ -132,25 +107,17 @@ void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
             return;
     }
     // The file is measured before any of it is decoded (Qt 5 decodes most
-    // pictures whole before it can scale them), then decoded on the loader
-    // thread; a file refused changes nothing.
-    const auto cancel = beginLoad();
-    const QPointer<DLcdScreenAbout> self(this);
-    runLoad([self, file, cancel] {
-        LcdPictureCheck check = LcdPictureCheck::Unreadable;
-        const QImage image = WidgetImageOperate::decode(file, 1, &check);
-        deliver([self, file, image, check, cancel] {
-            if (self && !*cancel)
-                self->pictureRead(file, image, check);
-        });
-    });
+    // pictures whole before it can scale them), then decoded, both by the
+    // picture worker; a file refused changes nothing.
+    beginLoad(file);
+    m_load->startPicture(file);
 }
 
 // The editor delivers the new crop at once.
-void DLcdScreenAbout::pictureRead(const QString &file, const QImage &image, LcdPictureCheck check)
+void DLcdScreenAbout::pictureRead(const QImage &image, LcdPictureCheck check)
 {
     endLoad();
-    if (!m_imageOperate->setDecodedImage(file, image)) {
+    if (!m_imageOperate->setDecodedImage(m_loadingFile, image)) {
         showToast(check == LcdPictureCheck::TooLarge ? tr("Picture is too large, please reselect")
                                                      : tr("Unsupported picture"));
         return;
@@ -178,29 +145,8 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
     }
     m_shownBeforeGif = ui->stackedWidget->currentWidget();
     m_lastFrameBeforeGif = m_gifLastFrame;
-    const auto cancel = beginLoad();
-    const QPointer<DLcdScreenAbout> self(this);
-    const QString folder = m_gifTempDir;
-    runLoad([self, file, folder, cancel] {
-        QStringList paths;
-        const auto progress = [self, cancel](int done, int count) {
-            deliver([self, cancel, done, count] {
-                if (self && !*cancel)
-                    self->gifFrameRead(done, count);
-            });
-        };
-        const LcdGifSplit split = splitGifFrames(file, folder, &paths, progress, cancel.get());
-        QList<QImage> frames;
-        for (int i = 0; split == LcdGifSplit::Done && i < paths.size() && !*cancel; ++i)
-            frames << WidgetImageOperate::decode(paths.at(i), paths.size());
-        // The editor keeps every frame in memory once they are read; the
-        // frame files are of no more use, whatever the outcome.
-        clearFolderFiles(folder);
-        deliver([self, cancel, file, split, paths, frames] {
-            if (self && !*cancel)
-                self->gifRead(file, split, paths, frames);
-        });
-    });
+    beginLoad(file);
+    m_load->startGif(file, m_gifTempDir);
 }
 
 void DLcdScreenAbout::gifFrameRead(int done, int count)
@@ -212,9 +158,9 @@ void DLcdScreenAbout::gifFrameRead(int done, int count)
     onGitFrameChanged(done - 1);
 }
 
-void DLcdScreenAbout::gifRead(
-    const QString &file, LcdGifSplit split, const QStringList &paths, const QList<QImage> &frames)
+void DLcdScreenAbout::gifRead(LcdGifSplit split, const QStringList &paths, const QList<QImage> &frames)
 {
+    const QString file = m_loadingFile;
     endLoad();
     const bool loaded = split == LcdGifSplit::Done && m_imageOperate->setDecodedGifFrames(paths, frames);
     // A refused GIF leaves the picture or GIF loaded before as it was.

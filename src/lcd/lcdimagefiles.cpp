@@ -509,8 +509,12 @@ JpegLayout jpegLayout(const QByteArray &bytes)
             break;
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             readJpegFrame(bytes, pos, length, marker, &jpeg);
-        if (marker == 0xDA)
+        if (marker == 0xDA) {
             readJpegScan(bytes, pos, length, &jpeg);
+            // Refused anyway: the walk ends with the first scan beyond the limit.
+            if (jpeg.scans > kMaxJpegScans)
+                break;
+        }
         pos += 2 + length;
         if (marker != 0xDA)
             continue;
@@ -813,6 +817,10 @@ LcdPictureCheck LcdPictureFile::measureDecoded()
 {
     m_reader->setAutoDetectImageFormat(false);
     m_size = m_reader->size();
+    // A BMP stored top down declares a negative height, which Qt's reader
+    // reads as its magnitude.
+    if (m_format == "bmp" && m_size.height() < 0 && m_size.height() > INT_MIN)
+        m_size.setHeight(-m_size.height());
     if (!m_size.isValid() || m_size.isEmpty()) {
         qCWarning(lcLcdFiles) << "no picture size in" << m_path << m_reader->errorString();
         return LcdPictureCheck::Unreadable;
@@ -849,6 +857,20 @@ QImage LcdPictureFile::read(int count)
 LcdPictureCheck checkPictureFile(const QString &path)
 {
     return LcdPictureFile(path).check();
+}
+
+QImage decodeLcdPicture(const QString &path, int count, LcdPictureCheck *check)
+{
+    LcdPictureFile file(path);
+    if (check)
+        *check = file.check();
+    QImage image = file.read(count);
+    if (image.isNull()) {
+        if (check && *check == LcdPictureCheck::Fits)
+            *check = LcdPictureCheck::Unreadable;
+        return image;
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QSize lcdKeptSize(const QSize &size, int count)

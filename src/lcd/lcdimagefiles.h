@@ -114,6 +114,13 @@ private:
 // What LcdPictureFile(path).check() says.
 LcdPictureCheck checkPictureFile(const QString &path);
 
+// Measures and decodes a file as the crop editor keeps it: scaled down to
+// lcdKeptSize for count pictures, in QImage::Format_ARGB32_Premultiplied;
+// null when the file is refused or does not read, check then saying which.
+// Only the program's own pictures are decoded in the program: a user's go
+// through LcdPictureLoad, whose worker calls this. Any thread.
+QImage decodeLcdPicture(const QString &path, int count, LcdPictureCheck *check = nullptr);
+
 // The size a picture of size is kept at when count pictures share the frame
 // budget: within kLcdMaxSourceSide a side and the budget's share, the aspect
 // ratio kept, never enlarged. A kept size gives itself again.

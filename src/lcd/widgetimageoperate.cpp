@@ -59,16 +59,7 @@ void WidgetImageOperate::setCropRatio(float ratio)
 
 QImage WidgetImageOperate::decode(const QString &path, int count, LcdPictureCheck *check)
 {
-    LcdPictureFile file(path);
-    if (check)
-        *check = file.check();
-    QImage image = file.read(count);
-    if (image.isNull()) {
-        if (check && *check == LcdPictureCheck::Fits)
-            *check = LcdPictureCheck::Unreadable;
-        return image;
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return decodeLcdPicture(path, count, check);
 }
 
 bool WidgetImageOperate::setImage(const QString &path, LcdPictureCheck *check)
