@@ -1,7 +1,10 @@
 // Applying a keyboard profile on the device page: the realistic profile
 // (8 profiles x 100 key items, 20 bound macros; the last profile applied),
 // from the call to the side light's report 0x08 being queued on the channel
-// of an emulated keyboard. Target: under 50 ms.
+// of an emulated keyboard; and a press of the keyboard's own profile key,
+// settled. Target: under 50 ms each.
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -13,11 +16,15 @@
 #include <QTemporaryDir>
 
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "benchprofile.h"
 #include "devicepage/ddevicepage.h"
 #include "emulator/emulatedhidlayer.h"
+#include "hid/ddevicekeyboardlink.h"
 #include "hid/hidtimings.h"
 #include "store/fixedtext.h"
+#include "store/safefile.h"
+#include "store/xmldocumentcache.h"
 #include "store/xmlinterface.h"
 
 namespace {
@@ -49,15 +56,18 @@ struct Rig
         const QString path = QFile::decodeName(page->m_profileXmlPath);
         QFile::remove(path);
         ok = !page->m_profileXmlPath.isEmpty() && QFile::copy(QFile::decodeName(benchprofile::profilePath()), path);
-        const QByteArray last = QByteArray::number(benchprofile::kProfiles);
-        for (int zone : { 0, 1 }) {
-            colorInfoData light;
-            light.ledKeyboardOrSide = zone;
-            light.ledType = 2;
-            light.ledBrightness = 3;
-            light.ledModeR = 255;
-            ok = ok && store.addLightInfo(page->m_profileXmlPath.constData(), last.constData(), light)
-                && store.setLightUsingIndex(page->m_profileXmlPath.constData(), last.constData(), zone, 2);
+        // The last two profiles (a profile switch goes between them).
+        for (int profile : { benchprofile::kProfiles - 1, benchprofile::kProfiles }) {
+            const QByteArray index = QByteArray::number(profile);
+            for (int zone : { 0, 1 }) {
+                colorInfoData light;
+                light.ledKeyboardOrSide = zone;
+                light.ledType = 2;
+                light.ledBrightness = 3;
+                light.ledModeR = 255;
+                ok = ok && store.addLightInfo(page->m_profileXmlPath.constData(), index.constData(), light)
+                    && store.setLightUsingIndex(page->m_profileXmlPath.constData(), index.constData(), zone, 2);
+            }
         }
     }
     ~Rig()
@@ -93,6 +103,58 @@ void BM_ApplyKeyboardProfile(benchmark::State &state)
     state.counters["sideReports"] = rig.device->receivedReports(0x08).size() - before;
 }
 BENCHMARK(BM_ApplyKeyboardProfile)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+std::atomic<int> g_saves { 0 };
+bool countSave(const QString &, QString *)
+{
+    ++g_saves;
+    return true;
+}
+
+// A press of the shown keyboard's own profile key, as the page applies it
+// once the presses settle: the file's profileIndex stored, the link and the
+// page on the new profile, its light and keys sent. The GUI thread's time
+// from the settled switch to its return, alternating between the last two
+// profiles of the realistic file (1 MB). range(0) 1: the file's document
+// was let go as idle before each press (a press after a pause of more than
+// 3 s). Also the saves and parses one switch costs. Target: under 50 ms.
+void BM_ProfileSwitchKey(benchmark::State &state)
+{
+    Rig rig;
+    if (!rig.ok) {
+        state.SkipWithError("the profile file could not be set up");
+        return;
+    }
+    const bool idle = state.range(0) != 0;
+    DDeviceKeyboardLink *link = rig.page->m_currentKeyboardLink;
+    rig.page->applyProfile(benchprofile::kProfiles);
+    int target = benchprofile::kProfiles - 1;
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    const auto lifetime = cache.idleLifetime();
+    safeFile::setCommitHookForTests(&countSave);
+    g_saves = 0;
+    const uint64_t parses = xmlDocumentCache::parseCount();
+    for (auto _ : state) {
+        if (idle) {
+            state.PauseTiming();
+            cache.setIdleLifetime(std::chrono::milliseconds(0));
+            cache.dropIdleDocuments();
+            cache.setIdleLifetime(lifetime);
+            state.ResumeTiming();
+        }
+        emit link->sigCustomEventChangProfile(target);
+        rig.page->m_profileSwitchSave->flush();
+        target = target == benchprofile::kProfiles ? benchprofile::kProfiles - 1 : benchprofile::kProfiles;
+    }
+    safeFile::setCommitHookForTests(nullptr);
+    const double switches = double(state.iterations());
+    state.counters["saves_per_switch"] = g_saves / switches;
+    state.counters["parses_per_switch"] = double(xmlDocumentCache::parseCount() - parses) / switches;
+    const int last = target == benchprofile::kProfiles ? benchprofile::kProfiles - 1 : benchprofile::kProfiles;
+    if (rig.page->m_currentProfileIndex != last || rig.store.getProfileIndex(rig.page->m_profileXmlPath) != last)
+        state.SkipWithError("the switch did not reach the page and the file");
+}
+BENCHMARK(BM_ProfileSwitchKey)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

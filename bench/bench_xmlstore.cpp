@@ -185,6 +185,45 @@ void BM_SaveKeyItemDeleteThenAdd(benchmark::State &state)
 }
 BENCHMARK(BM_SaveKeyItemDeleteThenAdd)->Unit(benchmark::kMillisecond);
 
+#ifdef STORE_HAS_KEY_INDEX
+// A profile switch as the store writes it: the root's profileIndex of the
+// realistic file (1 MB), alternating between 7 and 8. range(0) 1: the file's
+// document was let go as idle before each switch, so the file is read and
+// parsed once; 0: the document read last is still kept. A key read follows
+// each switch, as the key thread's next key does.
+void BM_SetProfileIndex(benchmark::State &state)
+{
+    xmlInterface store;
+    const QByteArray &path = profilePath();
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    const auto lifetime = cache.idleLifetime();
+    const bool idle = state.range(0) != 0;
+    int index = 7;
+    customKeyInfo key;
+    store.getCustomKeyInfo(path.constData(), "8", "103", key);
+    store.getProfileIndex(path.constData());
+    const uint64_t parses = xmlDocumentCache::parseCount();
+    const uint64_t indexes = xmlDocumentCache::keyIndexBuildCount();
+    for (auto _ : state) {
+        if (idle) {
+            state.PauseTiming();
+            cache.setIdleLifetime(std::chrono::milliseconds(0));
+            cache.dropIdleDocuments();
+            cache.setIdleLifetime(lifetime);
+            state.ResumeTiming();
+        }
+        if (!store.setProfileIndex(path.constData(), index))
+            state.SkipWithError("save failed");
+        store.getCustomKeyInfo(path.constData(), "8", "103", key);
+        index = index == 7 ? 8 : 7;
+    }
+    state.counters["parses_per_switch"] = double(xmlDocumentCache::parseCount() - parses) / double(state.iterations());
+    state.counters["key_indexes_per_switch"]
+        = double(xmlDocumentCache::keyIndexBuildCount() - indexes) / double(state.iterations());
+}
+BENCHMARK(BM_SetProfileIndex)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond);
+#endif
+
 double heapInUse()
 {
     malloc_trim(0);

@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -22,11 +24,13 @@
 #include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/ddevicepage.h"
+#include "emulator/emulatedcommands.h"
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/mainhidinterface.h"
 #include "hid/playmacrothread.h"
 #include "hidtestsupport.h"
 #include "lighting/lightdealmain.h"
+#include "mouse/ddpiconfiglistitem.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
 #include "store/recordtext.h"
@@ -204,6 +208,9 @@ private slots:
     void dpiKeyFloodSavesOnce();
     void dpiKeySteps_data();
     void dpiKeySteps();
+    void dpiLevelPickedAfterKeyPresses();
+    void departedDeviceKeepsWhatItAskedFor_data();
+    void departedDeviceKeepsWhatItAskedFor();
     void sniperKey();
     void relays();
 
@@ -1095,6 +1102,99 @@ void tst_DeviceChanges::dpiKeySteps()
 
 // While a button with the sniper function is held the mouse is told to use
 // the sixth level; the release names the level in use again, which stays.
+// A level the user picks in the DPI view while the mouse's DPI key presses
+// still settle replaces them: it is what the mouse is sent last and what the
+// profile keeps.
+void tst_DeviceChanges::dpiLevelPickedAfterKeyPresses()
+{
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(mouse));
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 3);
+    emit link->sigMouseTriggeredDPIkey();
+    emit link->sigMouseTriggeredDPIkey();
+    QVERIFY(page.m_dpiKeySave->isPending());
+
+    const QList<DDpiConfigListItem *> rows = page.m_mouseConfigView->rows();
+    const auto first = std::find_if(
+        rows.cbegin(), rows.cend(), [](const DDpiConfigListItem *row) { return row->level().index == 1; });
+    QVERIFY(first != rows.cend());
+    auto *choice = (*first)->findChild<QRadioButton *>("radioButton_hasSet");
+    QVERIFY(choice && choice->isEnabled());
+    choice->click();
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 1);
+    QTRY_VERIFY(!page.m_dpiKeySave->isPending());
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 1);
+    QCOMPARE(mouse->receivedReports(0x41).last().at(6), char(0)); // level 1, counted from 0
+}
+
+void tst_DeviceChanges::departedDeviceKeepsWhatItAskedFor_data()
+{
+    QTest::addColumn<bool>("unplugged"); // else the page closes (no quit first)
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("light"); // a light the keyboard reported waits; else a profile switch
+    QTest::newRow("shown keyboard unplugged, switch waiting") << true << true << false;
+    QTest::newRow("other keyboard unplugged, switch waiting") << true << false << false;
+    QTest::newRow("page closed, switch waiting") << false << true << false;
+    QTest::newRow("page closed, light waiting") << false << true << true;
+}
+
+// What a keyboard asked for with its own keys (a profile switch, a light)
+// and the page still waits to store when the keyboard goes, or the page
+// with it, is stored in the keyboard's file first.
+void tst_DeviceChanges::departedDeviceKeepsWhatItAskedFor()
+{
+    QFETCH(bool, unplugged);
+    QFETCH(bool, shown);
+    QFETCH(bool, light);
+    const Device first = m_emulator->layer.addModel("BX427");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    const Device keyboard = shown ? first : second;
+    DDeviceKeyboardLink *link = m_page->m_keyboardLinkMap.value(pathOf(keyboard));
+    const QByteArray file = link->m_profileXmlPath;
+    if (shown)
+        QVERIFY(m_store.createProfile(file, "2", "Profile2", "", "", 0));
+    else
+        QVERIFY(makeProfileFile(file));
+
+    if (light) {
+        link->saveLightConfig(0); // the page keeps the keyboard's own light from now on
+        QByteArray values(12, 0); // effect 9, brightness 1, speed 2, red
+        values[0] = 9;
+        values[1] = 1;
+        values[2] = 2;
+        values[3] = char(0xff);
+        reportLightChange(*keyboard, 0x07, values);
+        QTRY_VERIFY(link->hasPendingSaves());
+    } else {
+        emit link->sigCustomEventChangProfile(2);
+        QVERIFY(!m_page->m_pendingProfileSwitches.isEmpty());
+    }
+
+    if (unplugged) {
+        m_emulator->layer.unplug(keyboard);
+        relist({ shown ? second : first }, false);
+        QVERIFY(!m_page->m_keyboardLinkMap.contains(pathOf(keyboard)));
+    } else {
+        m_page.reset();
+    }
+    if (light) {
+        QCOMPARE(m_store.getLightUsingIndex(file, "1", 0), 9);
+        colorInfoData stored;
+        QVERIFY(m_store.getLightInfo(file, "1", 0, 9, stored));
+        QCOMPARE(stored.ledBrightness, 1);
+    } else {
+        QCOMPARE(m_store.getProfileIndex(file), 2);
+    }
+    if (m_page) // nothing waits any more
+        QTRY_VERIFY(!m_page->m_profileSwitchSave->isPending());
+    QCOMPARE(m_store.getProfileIndex(file), light ? 1 : 2);
+}
+
 void tst_DeviceChanges::sniperKey()
 {
     const Device mouse = m_emulator->layer.addModel("BX410");

@@ -303,6 +303,8 @@ private slots:
     void reportedLightChange();
     void lightReportFloodSavesOnce_data();
     void lightReportFloodSavesOnce();
+    void userLightLandsAfterTheReportedOne_data();
+    void userLightLandsAfterTheReportedOne();
     void keyCountOfTheModel_data();
     void keyCountOfTheModel();
     void thirdListInUseTakesSlotOne();
@@ -740,6 +742,74 @@ void tst_DevicePageLight::lightReportFloodSavesOnce()
     QCOMPARE(watch.saves(), same ? perSave : 2 * perSave);
     QCOMPARE(storedNow().ledType, same ? 2 : 3);
     QCOMPARE(storedNow().ledBrightness, same ? 1 : 4);
+}
+
+void tst_DevicePageLight::userLightLandsAfterTheReportedOne_data()
+{
+    QTest::addColumn<int>("zone"); // 0 keys (report 0x07), 1 side light (0x08)
+    QTest::addColumn<bool>("lightSwitch"); // the user presses the light switch; else OK on an effect
+    QTest::addColumn<int>("userEffect"); // the effect OK stores
+    QTest::newRow("light switch") << 0 << true << -1;
+    QTest::newRow("keys' effect") << 0 << false << 0;
+    QTest::newRow("side light's effect") << 1 << false << 4;
+}
+
+// The keyboard reports a light of its own and, before that report's save
+// settles, the user stores a light of the same zone: the user's is the
+// newer state and what the keyboard was sent last, so it is what the
+// profile holds once everything settled, not the keyboard's older light.
+void tst_DevicePageLight::userLightLandsAfterTheReportedOne()
+{
+    QFETCH(int, zone);
+    QFETCH(bool, lightSwitch);
+    QFETCH(int, userEffect);
+    LightTab tab("BX345"); // a keyboard with side light
+    QVERIFY(tab.start(true));
+    DDevicePage *page = tab.page;
+    DDeviceKeyboardLink *link = page->m_currentKeyboardLink;
+    page->m_hidDeviceType = 3; // a keyboard that reports its own light changes
+    if (!link->m_lightConfigSaved)
+        link->saveLightConfig(0);
+    QTRY_VERIFY(!link->hasPendingSaves());
+    if (zone == 1) {
+        page->ui->pushButton_SideLed->click();
+        QCOMPARE(page->ui->stackedWidget->currentWidget(), page->ui->page_SideLed);
+    }
+    const unsigned char command = zone == 0 ? 0x07 : 0x08;
+    const int reportedEffect = zone == 0 ? 9 : 2;
+    QByteArray values(12, 0); // effect, brightness, speed, red ... on (0)
+    values[0] = char(reportedEffect);
+    values[1] = 1;
+    values[2] = 2;
+    values[3] = char(0xff);
+    reportLightChange(*tab.device, command, values);
+    QTRY_VERIFY(link->hasPendingSaves());
+
+    if (lightSwitch) {
+        page->ui->pushButton_LightOnOff->click();
+        QCOMPARE(page->m_notice->text(), QString("Close light successful"));
+    } else {
+        if (zone == 0)
+            page->onCurIndexChanged_Led(userEffect);
+        else
+            page->onCurIndexChanged_SideLed(userEffect);
+        page->m_colorWheelTool->saveCurrentLightMode();
+    }
+    QTRY_VERIFY(!link->hasPendingSaves());
+    QVERIFY(tab.flush(1));
+
+    // What the keyboard got last for the zone is what the profile holds in use.
+    const QByteArray sent = tab.device->receivedReports(command).last();
+    const QByteArray path = page->m_profileXmlPath;
+    const int inUse = page->m_xmlInterface->getLightUsingIndex(path.constData(), "1", zone);
+    QCOMPARE(inUse, int(static_cast<unsigned char>(sent.at(6))));
+    if (lightSwitch) {
+        QCOMPARE(sent.at(17), char(1)); // off
+        QCOMPARE(tab.storedLight(zone, inUse).ledOpenOrClose, 1);
+        QCOMPARE(page->m_xmlInterface->getLightOpenOrClose(path.constData(), "1"), 1);
+    } else {
+        QVERIFY(inUse != reportedEffect);
+    }
 }
 
 void tst_DevicePageLight::keyCountOfTheModel_data()

@@ -1,6 +1,7 @@
 // Tests of the device page's profile panel against emulated devices: the rows, choosing a profile, the row
 // menu, and adding, importing, exporting, deleting, renaming and resetting profiles.
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicepage.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/profilelistitem.h"
@@ -232,6 +233,7 @@ private slots:
     void nameLimitSaidWhileTyping_data();
     void nameLimitSaidWhileTyping();
     void okAfterDeviceKeySwitch();
+    void pickAfterDeviceKeySwitch();
     void nameIsOneLine_data();
     void nameIsOneLine();
     void cancelLeavesProfileAsStored_data();
@@ -665,6 +667,26 @@ void tst_ProfilePanel::okAfterDeviceKeySwitch()
     panel.page->ui->pushButton_OK->click();
     QCOMPARE(panel.name("1"), QString("One"));
     QCOMPARE(panel.name("2"), QString("Renamed"));
+}
+
+// A profile the user picks while the keyboard's profile key presses still
+// settle is the newer choice: those presses are not applied over it.
+void tst_ProfilePanel::pickAfterDeviceKeySwitch()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" }, { "3", "Three" } }, 1));
+    panel.open();
+    DDeviceKeyboardLink *link = panel.page->m_currentKeyboardLink;
+    emit link->sigCustomEventChangProfile(2);
+    QVERIFY(!panel.page->m_pendingProfileSwitches.isEmpty());
+    QTest::mousePress(panel.row("3"), Qt::LeftButton);
+    QCOMPARE(panel.page->m_currentProfileIndex, 3);
+    QTRY_VERIFY(!panel.page->m_profileSwitchSave->isPending());
+    QCOMPARE(panel.store->getProfileIndex(panel.cpath()), 3);
+    QCOMPARE(panel.page->m_currentProfileIndex, 3);
+    QCOMPARE(link->m_profileIndex, 3);
+    QCOMPARE(panel.page->m_currentProfileName, QString("Three"));
 }
 
 void tst_ProfilePanel::nameIsOneLine_data()

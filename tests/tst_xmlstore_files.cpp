@@ -1,6 +1,7 @@
 // What every file of the store shares: creation, profileIndex, the
 // (index, name) list, lookup by index, copies between files, and the profile
 // file's layout and header.
+#include "store/xmldocumentcache.h"
 #include "store/xmlinterface.h"
 #include "storetestsupport.h"
 #include "testsupport.h"
@@ -41,6 +42,8 @@ private slots:
     void createXmlFileReplacesExistingFile();
     void profileIndex_data();
     void profileIndex();
+    void profileSwitchChangesOnlyItsValue_data();
+    void profileSwitchChangesOnlyItsValue();
     void listSortsByNumberAndSkipsDuplicates();
     void listOfMissingFileIsEmpty();
     void lookupIsByIndexOnly_data();
@@ -144,6 +147,82 @@ void tst_XmlStoreFiles::profileIndex()
     QCOMPARE(store.setProfileIndex(path, 7), setSaves);
     QCOMPARE(store.getProfileIndex(path), setSaves ? 7 : 1);
     QCOMPARE(QFile::exists(dir.filePath("profile.xml")), !content.isEmpty());
+}
+
+void tst_XmlStoreFiles::profileSwitchChangesOnlyItsValue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read"); // read (and so kept) before the switch
+    QTest::addColumn<QByteArray>("outside"); // written by another program after the read; empty: none
+    QTest::addColumn<bool>("failing"); // the disk refuses the save
+    QTest::addColumn<QByteArray>("expected"); // the file after switching to 12
+    QTest::addColumn<QByteArray>("value"); // the key item's Value read after it; empty: no item
+    const QByteArray layout = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"%1\">\n"
+                              "    <config index=\"1\" name=\"A\" proFileAppName=\"\" proFileAppIco=\"\">\n"
+                              "        <macro>\n"
+                              "            <item keyCode=\"30\" keyChar=\"K\" operateType=\"0\" repeatNum=\"1\" "
+                              "mode=\"1\" Value=\"%2\" />\n"
+                              "        </macro>\n    </config>\n</Parameters>\n";
+    const auto file = [&layout](int index, const char *value) {
+        return QByteArray(layout).replace("%1", QByteArray::number(index)).replace("%2", value);
+    };
+    QTest::newRow("kept document") << file(1, "4") << true << QByteArray() << false << file(12, "4")
+                                   << QByteArray("4");
+    QTest::newRow("not read before") << file(1, "4") << false << QByteArray() << false << file(12, "4")
+                                     << QByteArray("4");
+    QTest::newRow("changed by another program after the read")
+        << file(1, "4") << true << file(2, "55") << false << file(12, "55") << QByteArray("55");
+    QTest::newRow("written elsewhere: mark, comment, quotes")
+        << QByteArray("\xEF\xBB\xBF<!-- made by hand -->\n<Parameters tag=\"a>b\"  profileIndex = '3'><config "
+                      "index=\"1\"/></Parameters>")
+        << true << QByteArray() << false
+        << QByteArray("\xEF\xBB\xBF<!-- made by hand -->\n<Parameters tag=\"a>b\"  profileIndex = '12'><config "
+                      "index=\"1\"/></Parameters>")
+        << QByteArray();
+    QTest::newRow("value written as a reference") << QByteArray("<Parameters profileIndex=\"&#51;\" />") << true
+                                                  << QByteArray() << false
+                                                  << QByteArray("<Parameters profileIndex=\"12\" />\n")
+                                                  << QByteArray();
+    QTest::newRow("save refused") << file(1, "4") << true << QByteArray() << true << file(1, "4") << QByteArray("4");
+}
+
+// A profile switch changes the one value in the file and leaves every other
+// byte as it was; a document the store keeps is not parsed again and the
+// key index stays; what another program wrote meanwhile is what is changed.
+void tst_XmlStoreFiles::profileSwitchChangesOnlyItsValue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    QFETCH(QByteArray, outside);
+    QFETCH(bool, failing);
+    QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, value);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("profile.xml");
+    const QByteArray path = QFile::encodeName(file);
+    QVERIFY(writeBytes(file, content));
+    xmlInterface store;
+    if (read) {
+        customKeyInfo key;
+        store.getCustomKeyInfo(path, "1", "30", key);
+        QVERIFY(store.getProfileIndex(path) != 12);
+    }
+    if (!outside.isEmpty())
+        QVERIFY(writeBytes(file, outside)); // in place, a byte longer
+    const bool kept = read && outside.isEmpty() && !content.contains('&') && !failing;
+    const uint64_t parses = xmlDocumentCache::parseCount();
+    const uint64_t indexes = xmlDocumentCache::keyIndexBuildCount();
+    SaveWatch watch(failing);
+    QCOMPARE(store.setProfileIndex(path, 12), !failing);
+    QCOMPARE(readBytes(file), expected);
+    QCOMPARE(store.getProfileIndex(path), failing ? 1 : 12);
+    if (kept) {
+        QCOMPARE(xmlDocumentCache::parseCount(), parses);
+        QCOMPARE(xmlDocumentCache::keyIndexBuildCount(), indexes);
+    }
+    customKeyInfo key;
+    store.getCustomKeyInfo(path, "1", "30", key);
+    QCOMPARE(QByteArray(key.Value), value);
 }
 
 void tst_XmlStoreFiles::listSortsByNumberAndSkipsDuplicates()

@@ -100,8 +100,9 @@ void tst_XmlStoreKeyIndex::keyReadsDuringSavesSeeOldOrNew()
     stop = true;
     keyThread.join();
     QCOMPARE(torn.load(), 0);
-    // Each save parses the file it changes once; the readers parsed nothing.
-    QCOMPARE(xmlDocumentCache::parseCount() - parsesBefore, uint64_t(kSaves));
+    // Each save copies the document the store keeps of the file it changes
+    // (the one it wrote before), and the readers parse nothing.
+    QCOMPARE(xmlDocumentCache::parseCount() - parsesBefore, uint64_t(0));
 }
 
 // The index of a file is ready before its first key, and each save hands
@@ -118,7 +119,7 @@ void tst_XmlStoreKeyIndex::firstKeyAfterSaveNeedsNoParse()
     QCOMPARE(valueOf(store, path, "2", "10"), QByteArray("6"));
 
     QVERIFY(store.replaceCustomKeyInfo(path, "2", "10", "K", "0", "1", "1", "77"));
-    QCOMPARE(xmlDocumentCache::parseCount(), prepared + 1); // the save's own read of the file
+    QCOMPARE(xmlDocumentCache::parseCount(), prepared); // the save copies the document kept since
     xmlDocumentCache::instance().setIdleLifetime(std::chrono::milliseconds(0));
     xmlDocumentCache::instance().dropIdleDocuments();
     xmlDocumentCache::instance().setIdleLifetime(std::chrono::seconds(60));
@@ -131,7 +132,7 @@ void tst_XmlStoreKeyIndex::firstKeyAfterSaveNeedsNoParse()
     char f1[8] = {}, f2[8] = {}, f3[8] = {}, f4[8] = {};
     store.getSettingFeatures(path, "2", f1, f2, f3, f4);
     QCOMPARE(QByteArray(f4), QByteArray("1"));
-    QCOMPARE(xmlDocumentCache::parseCount(), prepared + 1);
+    QCOMPARE(xmlDocumentCache::parseCount(), prepared);
 }
 
 void tst_XmlStoreKeyIndex::keyReadsSeeChangesByOtherPrograms()

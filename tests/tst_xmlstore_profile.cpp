@@ -51,6 +51,7 @@ private slots:
     void customLightSchemes();
     void usingCustomLightIndex();
     void customLightKeysReplacedInOneSave();
+    void customLightSchemesInOneSave();
     void attributeOrderDoesNotMatter();
 
 private:
@@ -699,6 +700,47 @@ void tst_XmlStoreProfile::customLightKeysReplacedInOneSave()
     QCOMPARE(keys.size(), 3);
     QCOMPARE(QByteArray(keys[0].keyCode), QByteArray("26"));
     QCOMPARE(keys[2].colorR, 50);
+}
+
+// A new profile's schemes and keys go in one save, and the file reads
+// byte for byte as after the calls one scheme and one key at a time.
+void tst_XmlStoreProfile::customLightSchemesInOneSave()
+{
+    QTemporaryDir dir;
+    const QByteArray oneByOne = pathIn(dir, "oneByOne.xml");
+    QVERIFY(QFile::copy(QFile::decodeName(m_path), QFile::decodeName(oneByOne)));
+    customLightKeyInfo marked = lightKey("4", 3, 2, 20);
+    copyFixedText(marked.codeName, "<A & \"B\">");
+    QVERIFY(m_store.addCustomLight(oneByOne, "1", "0", "Alphabets", "Using", 0));
+    QVERIFY(m_store.addCustomLightKey(oneByOne, "1", "0", lightKey("41", 0, 0, 10)));
+    QVERIFY(m_store.addCustomLightKey(oneByOne, "1", "0", marked));
+    QVERIFY(m_store.addCustomLight(oneByOne, "1", "1", "WASD+Arrows", "Using", 1));
+    QVERIFY(m_store.addCustomLightKey(oneByOne, "1", "1", lightKey("26", 2, 2, 30)));
+    QVERIFY(m_store.addCustomLight(oneByOne, "1", "2", "Custom 3", "UnUsing", -1));
+
+    const auto scheme = [](const char *index, const char *name, const char *isUsing, int flag,
+                            const QList<customLightKeyInfo> &keys) {
+        xmlInterface::customLightScheme added;
+        copyFixedText(added.info.index, index);
+        copyFixedText(added.info.name, name);
+        copyFixedText(added.info.isUsing, isUsing);
+        added.info.usingFlagIndex = flag;
+        added.keys = keys;
+        return added;
+    };
+    const QList<xmlInterface::customLightScheme> schemes { scheme("0", "Alphabets", "Using", 0,
+                                                               { lightKey("41", 0, 0, 10), marked }),
+        scheme("1", "WASD+Arrows", "Using", 1, { lightKey("26", 2, 2, 30) }), scheme("2", "Custom 3", "UnUsing", -1, {}) };
+    SaveWatch watch;
+    QVERIFY(m_store.addCustomLightSchemes(m_path, "1", schemes));
+    QCOMPARE(watch.saves(), 1);
+    QCOMPARE(readBytes(QFile::decodeName(m_path)), readBytes(QFile::decodeName(oneByOne)));
+
+    const QByteArray before = readBytes(QFile::decodeName(m_path));
+    QVERIFY(!m_store.addCustomLightSchemes(m_path, "9", schemes)); // no such profile
+    watch.setFailing(true);
+    QVERIFY(!m_store.addCustomLightSchemes(m_path, "1", schemes));
+    QCOMPARE(readBytes(QFile::decodeName(m_path)), before);
 }
 
 void tst_XmlStoreProfile::usingCustomLightIndex()

@@ -75,6 +75,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     fillDpiTable();
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &DDevicePage::onMouseDpiInfoSet);
+    // A level set in the view is sent to the mouse and replaces whatever
+    // its DPI key did before; the presses still waiting are dropped.
+    connect(m_mouseConfigView, &DmouseConfigView::sigAboutToStoreDpiLevel, this, [this] {
+        if (m_dpiKeySave)
+            m_dpiKeySave->cancel();
+        m_dpiKeySteps = 0;
+        m_dpiKeyLink = nullptr;
+    });
     connect(m_mouseConfigView, &DmouseConfigView::sigSaveFailed, this, &DDevicePage::showSaveFailed);
     ui->page_MouseDpiConfig->layout()->addWidget(m_mouseConfigView);
     m_mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
@@ -171,6 +179,8 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    for (DDeviceKeyboardLink *link : qAsConst(m_keyboardLinkMap))
+        storePendingOf(link);
     m_lightDealMain->stopAllLightThread();
     m_lightDealMain->m_hidInterFace = nullptr; // the links take their channels with them
     qDeleteAll(m_keyboardLinkMap);
@@ -342,6 +352,13 @@ void DDevicePage::connectColorWheelTool()
     connect(tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(tool, &ColorWheelTool::sigSaveFailed, this, &DDevicePage::showSaveFailed);
     connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    // The keyboard's own light change waiting for its save is older than
+    // what the user stores now: it is saved first, without reloading the
+    // panel that holds the user's values.
+    connect(tool, &ColorWheelTool::sigAboutToStoreLight, this, [this](int zone) {
+        if (m_currentKeyboardLink)
+            m_currentKeyboardLink->settleReportedLight(zone, false);
+    });
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this, &DDevicePage::onSelectMouseAroundLightType);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseScroll, this, &DDevicePage::onSelectMouseScrollLightType);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseLogo, this, &DDevicePage::onSelectMouseLogoLightType);

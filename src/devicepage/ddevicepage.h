@@ -615,6 +615,15 @@ private:
     void onProfileSwitchesSettled();
     // Applies the switches still waiting (at quit, before the links close).
     void applyPendingProfileSwitches();
+    // Forgets the link's switch still waiting: a newer choice of the
+    // profile replaces it.
+    void dropProfileSwitchOf(const DDeviceKeyboardLink *link);
+    // Stores everything still waiting for a device that goes: its profile
+    // switch (in its file only), its DPI key presses, its reported light.
+    void storePendingOf(DDeviceKeyboardLink *link);
+    // The device's file and link take the profile, when the file has it.
+    void storeLinkProfile(DDeviceKeyboardLink *link, int profileIndex);
+    bool hasProfile(const QByteArray &path, int profileIndex) const;
     void onDpiKeysSettled();
     void showHomePageDevice(const QString &hidPath, int connectFrom);
     void switchDeviceView(hidStructInfo info);
@@ -641,7 +650,7 @@ private:
 public:
     void addKeyboardLightDefaultConfig(int profileIndex);
     void addKeyboardCustomLightDefaultConfig(int profileIndex);
-    void addCustomLightDefaultKeys(int profileIndex, int listIndex);
+    void addCustomLightDefaultKeys(QList<customLightKeyInfo> &keys, int listIndex);
     void addMouseDefaultConfig(int profileIndex);
     void loadKeyboardProfile(int profileIndex);
     void loadMouseProfile(int profileIndex);

@@ -342,7 +342,7 @@ void DDevicePage::dropLink(const QString &hidPath)
     DDeviceKeyboardLink *link = m_keyboardLinkMap.take(hidPath);
     if (!link)
         return;
-    link->flushPendingSaves(); // the last light the device reported
+    storePendingOf(link);
     if (link == m_currentKeyboardLink) {
         m_currentKeyboardLink = nullptr;
         m_mainHidInterFace = nullptr;

@@ -415,6 +415,11 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
     if (!hasLoadedProfile())
         return;
+    // A light the keyboard reported and whose save still waits is older
+    // than this press: saved first (and shown), so the switch acts on it and
+    // its save cannot land over the switch later.
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->settleReportedLight(0, true);
     const char *path = m_profileXmlPath.constData();
     const QByteArray profile = profileIndexText();
     const int usingIndex = m_xmlInterface->getLightUsingIndex(path, profile.constData(), 0);

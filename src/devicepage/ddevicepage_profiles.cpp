@@ -6,6 +6,7 @@
 
 #include "app/ddatamanager.h"
 #include "app/logcategories.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "devicepage/keyboardimagepage.h"
@@ -22,6 +23,7 @@
 #include "mouse/mouselightdealmain.h"
 #include "onboard/onboarddownload.h"
 #include "store/filetransaction.h"
+#include "store/fixedtext.h"
 #include "store/importsource.h"
 #include "store/recordtext.h"
 #include "store/xmlinterface.h"
@@ -218,24 +220,31 @@ void DDevicePage::addKeyboardLightDefaultConfig(int profileIndex)
     }
 }
 
+// The five schemes and the keys of the first two, in one save.
 void DDevicePage::addKeyboardCustomLightDefaultConfig(int profileIndex)
 {
     const QByteArray index = QByteArray::number(profileIndex);
-    const char *path = m_profileXmlPath.constData();
-    m_xmlInterface->addCustomLight(path, index.constData(), "0", "Alphabets", "Using", 0);
-    addCustomLightDefaultKeys(profileIndex, 0);
-    m_xmlInterface->addCustomLight(path, index.constData(), "1", "WASD+Arrows", "Using", 1);
-    addCustomLightDefaultKeys(profileIndex, 1);
-    for (int list = 2; list < 5; ++list) {
-        const QByteArray name = QString("Custom %1").arg(list + 1).toUtf8();
-        m_xmlInterface->addCustomLight(
-            path, index.constData(), QByteArray::number(list).constData(), name.constData(), "UnUsing", -1);
-    }
+    QList<xmlInterface::customLightScheme> schemes;
+    const auto add = [&schemes](int list, const QString &name, const char *isUsing, int usingFlagIndex) {
+        xmlInterface::customLightScheme scheme;
+        copyFixedText(scheme.info.index, QByteArray::number(list).constData());
+        copyFixedText(scheme.info.name, name.toUtf8().constData());
+        copyFixedText(scheme.info.isUsing, isUsing);
+        scheme.info.usingFlagIndex = usingFlagIndex;
+        schemes.append(scheme);
+    };
+    add(0, QStringLiteral("Alphabets"), "Using", 0);
+    add(1, QStringLiteral("WASD+Arrows"), "Using", 1);
+    for (int list = 2; list < 5; ++list)
+        add(list, QString("Custom %1").arg(list + 1), "UnUsing", -1);
+    addCustomLightDefaultKeys(schemes[0].keys, 0);
+    addCustomLightDefaultKeys(schemes[1].keys, 1);
+    m_xmlInterface->addCustomLightSchemes(m_profileXmlPath.constData(), index.constData(), schemes);
 }
 
 // The store reads real files only, so the built-in key file is copied out
 // first; without the copy the lists stay without keys.
-void DDevicePage::addCustomLightDefaultKeys(int profileIndex, int listIndex)
+void DDevicePage::addCustomLightDefaultKeys(QList<customLightKeyInfo> &keys, int listIndex)
 {
     // The keys suit the board of the profile's own device.
     const QString model = QString::fromLocal8Bit(m_currentHidStructInfo.hidName);
@@ -247,12 +256,8 @@ void DDevicePage::addCustomLightDefaultKeys(int profileIndex, int listIndex)
     const QString copy = folder.path() + "/" + fileName;
     if (!QFile::copy(":/images/configDir/" + fileName, copy))
         return;
-    QList<customLightKeyInfo> keys;
     const QByteArray list = QByteArray::number(listIndex);
     m_xmlInterface->getDefaultCustomLightKeys(copy.toLocal8Bit().constData(), list.constData(), keys);
-    const QByteArray index = QByteArray::number(profileIndex);
-    for (const customLightKeyInfo &key : qAsConst(keys))
-        m_xmlInterface->addCustomLightKey(m_profileXmlPath.constData(), index.constData(), list.constData(), key);
 }
 
 void DDevicePage::addMouseDefaultConfig(int profileIndex)
@@ -543,6 +548,11 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
 
 void DDevicePage::applyProfile(int profileIndex, profileListItem *row)
 {
+    // This choice is newer than a switch key's press still waiting for the
+    // presses to settle, which must not land over it; DPI key presses go
+    // into the profile they were pressed in.
+    dropProfileSwitchOf(m_currentKeyboardLink);
+    m_dpiKeySave->flush();
     const char *path = m_profileXmlPath.constData();
     const QByteArray index = row ? row->m_profileIndex.toLatin1() : QByteArray::number(profileIndex);
     proFileInfo header;
@@ -947,6 +957,11 @@ bool DDevicePage::resetCurrentProfileInStore(int deviceKind, const std::function
     // The question ran its own event loop: the device shown may have changed meanwhile.
     if (m_profileXmlPath != path)
         return false;
+    // What the device reported and still waits to be saved is older than
+    // the reset: saved first, so that it cannot land over the defaults.
+    m_dpiKeySave->flush();
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->flushPendingSaves();
     qCDebug(lcDevicePage) << "--------------------------- Reset Profile ----------------------------";
     // Begun after the question: what its event loop saved is not part of it.
     fileTransaction change;

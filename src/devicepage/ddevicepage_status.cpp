@@ -100,6 +100,35 @@ void DDevicePage::applyPendingProfileSwitches()
     m_profileSwitchSave->flush();
 }
 
+void DDevicePage::dropProfileSwitchOf(const DDeviceKeyboardLink *link)
+{
+    m_pendingProfileSwitches.erase(std::remove_if(m_pendingProfileSwitches.begin(), m_pendingProfileSwitches.end(),
+                                       [link](const pendingProfileSwitch &pending) { return pending.link == link; }),
+        m_pendingProfileSwitches.end());
+    if (m_pendingProfileSwitches.isEmpty())
+        m_profileSwitchSave->cancel();
+}
+
+// The device goes (unplugged, its receiver lost it, the page closes): what
+// its keys and replies asked for last is stored in its file now, as the
+// settling would have, and the page is not made to follow a device that
+// is no longer there.
+void DDevicePage::storePendingOf(DDeviceKeyboardLink *link)
+{
+    if (!link)
+        return;
+    if (m_dpiKeyLink == link)
+        m_dpiKeySave->flush();
+    const auto waiting = std::find_if(m_pendingProfileSwitches.begin(), m_pendingProfileSwitches.end(),
+        [link](const pendingProfileSwitch &pending) { return pending.link == link; });
+    if (waiting != m_pendingProfileSwitches.end()) {
+        const int profileIndex = waiting->profileIndex;
+        dropProfileSwitchOf(link);
+        storeLinkProfile(link, profileIndex);
+    }
+    link->flushPendingSaves(); // the last light the device reported
+}
+
 // A number the file has no profile for is ignored: storing it would leave
 // the device on a profile that does not exist.
 void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
@@ -107,10 +136,7 @@ void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
     if (!m_xmlInterface || link->m_profileXmlPath.isEmpty())
         return;
     const char *path = link->m_profileXmlPath.constData();
-    const QByteArray index = QByteArray::number(profileIndex);
-    indexNameList profiles;
-    m_xmlInterface->getProfileList(path, profiles);
-    if (std::none_of(profiles.cbegin(), profiles.cend(), [&](const auto &profile) { return profile.first == index; })) {
+    if (!hasProfile(link->m_profileXmlPath, profileIndex)) {
         qWarning() << "Profile switch key: no profile" << profileIndex << "in" << path;
         return;
     }
@@ -125,10 +151,27 @@ void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
         applyProfile(profileIndex);
         return;
     }
+    storeLinkProfile(link, profileIndex);
+}
+
+// The device's file and link take the profile; the page stays as it is.
+void DDevicePage::storeLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
+{
+    if (!m_xmlInterface || link->m_profileXmlPath.isEmpty() || !hasProfile(link->m_profileXmlPath, profileIndex))
+        return;
     const saveFailureWatch watch;
-    if (!m_xmlInterface->setProfileIndex(path, profileIndex) && watch.failed())
+    if (m_xmlInterface->getProfileIndex(link->m_profileXmlPath.constData()) != profileIndex
+        && !m_xmlInterface->setProfileIndex(link->m_profileXmlPath.constData(), profileIndex) && watch.failed())
         showSaveFailed(watch.reason());
     link->setProfileIndex(profileIndex);
+}
+
+bool DDevicePage::hasProfile(const QByteArray &path, int profileIndex) const
+{
+    const QByteArray index = QByteArray::number(profileIndex);
+    indexNameList profiles;
+    m_xmlInterface->getProfileList(path.constData(), profiles);
+    return std::any_of(profiles.cbegin(), profiles.cend(), [&](const auto &profile) { return profile.first == index; });
 }
 
 // Only the shown mouse's DPI key moves the DPI view's level: the view holds
@@ -246,6 +289,9 @@ void DDevicePage::receiverLostKeyboard(const QString &hidPath, hidStructInfo rec
     DDeviceKeyboardLink *link = m_keyboardLinkMap.value(hidPath);
     if (!item || item->isHidden() || !link)
         return;
+    // The keyboard that went keeps what it asked for last; the receiver
+    // may bring another keyboard, with another file, back.
+    storePendingOf(link);
     link->m_hidStructInfo = record;
     if (link->m_hidInterFace)
         link->m_hidInterFace->m_isAppMode = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 #include <QClipboard>
 #include <QDateTime>
@@ -404,7 +405,7 @@ void DDeviceKeyboardLink::saveLightConfig(int ledKeyboardOrSide)
         qCWarning(lcHid) << "USB serial port [Save Led] Failed ... ledType:" << color.ledType;
         return;
     }
-    if (announce)
+    if (announce && m_announceLightSaves)
         emit sigLightConfigHaveChanged_HidSend(ledKeyboardOrSide, color.ledType);
 }
 
@@ -412,6 +413,15 @@ void DDeviceKeyboardLink::flushPendingSaves()
 {
     for (SettledSave *save : m_lightSaves)
         save->flush();
+}
+
+void DDeviceKeyboardLink::settleReportedLight(int zone, bool announce)
+{
+    if (zone != 0 && zone != 1)
+        return;
+    const bool announcing = std::exchange(m_announceLightSaves, announce);
+    m_lightSaves[zone]->flush();
+    m_announceLightSaves = announcing;
 }
 
 bool DDeviceKeyboardLink::hasPendingSaves() const

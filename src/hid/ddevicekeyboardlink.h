@@ -103,6 +103,13 @@ public:
     // Saves at once a reported light whose save waits for the reports to
     // settle; the settling ends too when the profile index or file changes.
     void flushPendingSaves();
+    // The user is about to store a light of that zone (0 keys, 1 side
+    // light): a light the device reported before, still waiting for its
+    // save, is older than the user's and is saved now, so that the user's
+    // store lands after it and not under it. announce false keeps the page
+    // from being told (a panel about to store what the user set must not be
+    // reloaded from the device's light first).
+    void settleReportedLight(int zone, bool announce);
     bool hasPendingSaves() const;
     // The program quits: what waits is saved once, and the reports still
     // queued for the link are dropped unread.
@@ -239,6 +246,7 @@ private:
     mutable int m_replyWarnings = 0;
 
     SettledSave *m_lightSaves[2] = {}; // keys, side light; children of the link
+    bool m_announceLightSaves = true; // false while settleReportedLight stores quietly
     bool m_repliesStopped = false; // stopReplies() was called
     bool m_serialReplied = false; // the first serial reply started the light queries
     bool m_serialWriteSent = false; // a serial was written; never twice per link

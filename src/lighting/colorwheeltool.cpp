@@ -412,6 +412,7 @@ void ColorWheelTool::applyLightConfigChange(int code)
     if (m_deviceType == kKeyboard && m_ledSelMode == kSideZone && !m_isSideLightSelected)
         return;
 
+    emit sigAboutToStoreLight(m_ledSelMode);
     m_ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = workingRecord();
     emit sigLightConfigHaveChanged(code, m_ledSelMode);
@@ -465,6 +466,7 @@ void ColorWheelTool::setWorkingValues(const colorInfoData &record)
 
 void ColorWheelTool::storeLightConfig()
 {
+    emit sigAboutToStoreLight(m_ledSelMode);
     m_ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = workingRecord();
     if (canStoreZone())

@@ -80,6 +80,9 @@ signals:
     void sigSelectSideLightType(int selLedType);
     void sigLightOpenOrCloseType(int ledOpenOrClose);
     void sigSetLightEffectSuccessful();
+    // Emitted right before the panel stores a light of that zone for the
+    // user: the page settles what the device reported for the zone first.
+    void sigAboutToStoreLight(int zone);
     void sigLightCancelSettings(int ledSelMode);
     void sigSendKeyboardAndSideLightSpeedAndBrightness(
         int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);

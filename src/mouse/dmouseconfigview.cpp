@@ -213,6 +213,7 @@ void DmouseConfigView::onDpiConfigSetToMouse()
     auto *sender = qobject_cast<DDpiConfigListItem *>(this->sender());
     if (!sender || !hasProfile())
         return;
+    emit sigAboutToStoreDpiLevel();
     const int level = sender->level().index;
     // The level in use is stored only when it changes: every load announces it again.
     const int stored = m_xmlInterface->getDpiUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData());

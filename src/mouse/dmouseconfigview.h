@@ -58,6 +58,9 @@ public:
 
 signals:
     void sigDpiConfigChanged();
+    // Emitted right before a level is stored as the one in use: the page
+    // drops the mouse's DPI key presses still waiting, which this replaces.
+    void sigAboutToStoreDpiLevel();
     void sigSaveFailed(const QString &reason);
 
 private slots:

@@ -470,6 +470,110 @@ void xmlDocumentCache::adopt(
         scheduleDrop();
 }
 
+void xmlDocumentCache::adoptKeepingKeys(const char *path, std::shared_ptr<const TiXmlDocument> doc,
+    const xmlFileStamp &before, const xmlFileStamp &after)
+{
+    if (!path || !doc)
+        return;
+    std::vector<Entry> released; // the replaced document is freed after the lock is released
+    {
+        std::lock_guard<inheritingMutex> lock(m_mutex);
+        auto key = std::find_if(
+            m_keyEntries.begin(), m_keyEntries.end(), [path](const KeyEntry &e) { return e.path == path; });
+        const bool keysOfBefore = key != m_keyEntries.end() && key->index && key->stamp == before;
+        if (key == m_keyEntries.end() || keysOfBefore) {
+            if (keysOfBefore) {
+                key->stamp = after;
+                key->saving = false;
+                key->version = ++m_keyVersions; // a build of the old file still running must not come back in
+            }
+            ++m_generation;
+            keep(Entry { path, after, std::move(doc), clock::now() }, released);
+            doc = nullptr;
+        }
+    }
+    // The index is of another version (another program changed the file
+    // before): built from the document, as after any save.
+    if (doc)
+        adopt(path, std::move(doc), after);
+    else
+        scheduleDrop();
+}
+
+std::shared_ptr<const TiXmlDocument> xmlDocumentCache::heldDocument(const char *path, const xmlFileStamp &stamp)
+{
+    if (!path)
+        return nullptr;
+    std::lock_guard<inheritingMutex> lock(m_mutex);
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
+    if (it == m_entries.end() || it->stamp != stamp || !it->doc)
+        return nullptr;
+    it->lastRead = clock::now();
+    return it->doc;
+}
+
+xmlLoadResult xmlDocumentCache::editableCopy(const char *path, std::shared_ptr<TiXmlDocument> *doc, QString *error)
+{
+    xmlFileStamp now;
+    if (stampOfPath(path, &now)) {
+        if (const std::shared_ptr<const TiXmlDocument> held = heldDocument(path, now)) {
+            // Copying the nodes costs a fraction of parsing their text.
+            const TiXmlNode &original = *held;
+            doc->reset(static_cast<TiXmlDocument *>(original.Clone()));
+            if (*doc)
+                return xmlLoadResult::Loaded;
+        }
+    }
+    auto loaded = std::make_shared<TiXmlDocument>();
+    const xmlLoadResult result = load(path, *loaded, nullptr, error);
+    if (result == xmlLoadResult::Loaded)
+        *doc = std::move(loaded);
+    return result;
+}
+
+xmlLoadResult xmlDocumentCache::readBytes(const char *path, QByteArray *bytes, xmlFileStamp *stamp, QString *error)
+{
+    if (!path || !*path)
+        return xmlLoadResult::Missing;
+    regularFile::Refusal refusal = regularFile::Refusal::None;
+    const int fd = regularFile::open(path, kMaxXmlFileBytes, &refusal, error);
+    if (fd < 0)
+        return refusal == regularFile::Refusal::Missing ? xmlLoadResult::Missing : xmlLoadResult::Unusable;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || info.st_size > kMaxXmlFileBytes) {
+        if (error)
+            *error = qt_error_string(errno);
+        ::close(fd);
+        return xmlLoadResult::Unusable;
+    }
+    *stamp = stampOf(info);
+    bytes->resize(int(info.st_size));
+    qint64 done = 0;
+    while (done < bytes->size()) {
+        const ssize_t got = ::read(fd, bytes->data() + done, std::size_t(bytes->size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    // Cut short or grown while read: another hand is writing it.
+    char more = 0;
+    const bool whole = done == bytes->size() && ::read(fd, &more, 1) == 0;
+    ::close(fd);
+    if (!whole) {
+        if (error)
+            *error = QStringLiteral("it changed while it was read");
+        return xmlLoadResult::Unusable;
+    }
+    return xmlLoadResult::Loaded;
+}
+
+int64_t xmlDocumentCache::maxFileBytes()
+{
+    return kMaxXmlFileBytes;
+}
+
 bool xmlDocumentCache::stampOfPath(const char *path, xmlFileStamp *stamp)
 {
     struct stat info;

@@ -104,6 +104,25 @@ public:
     // swapped in. keepDocument false hands over the key index only.
     void adopt(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &stamp,
         bool keepDocument = true);
+    // After the store replaced the file by a version that differs from the
+    // one of stamp before only where the key index does not look (the root's
+    // profileIndex): doc becomes the snapshot of after, and a key index of
+    // before stays, now for after, without being built again.
+    void adoptKeepingKeys(const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &before,
+        const xmlFileStamp &after);
+    // The document kept for path when it is the version of that stamp; null
+    // otherwise.
+    std::shared_ptr<const TiXmlDocument> heldDocument(const char *path, const xmlFileStamp &stamp);
+    // A private document of the file as it is now, for a writer to change:
+    // a copy of the one kept for the file's version when there is one (no
+    // parse), else the file loaded as load() does.
+    xmlLoadResult editableCopy(const char *path, std::shared_ptr<TiXmlDocument> *doc, QString *error);
+    // The file's bytes and the stamp of the very file read, by the rules
+    // load() opens a file with (a regular file within the size bound);
+    // Unusable for anything else. Nothing is parsed or reported.
+    static xmlLoadResult readBytes(const char *path, QByteArray *bytes, xmlFileStamp *stamp, QString *error);
+    // The largest file the store reads; it never writes a larger one.
+    static int64_t maxFileBytes();
     // The stamp of the file at path now; false when it cannot be examined.
     static bool stampOfPath(const char *path, xmlFileStamp *stamp);
     // Files parsed so far in this process (tests and benchmarks count them).

@@ -135,15 +135,15 @@ TiXmlElement *startNewDocument(TiXmlDocument &doc);
 // Puts a writer's refusal to touch an unusable file into the day log.
 void logRefusal(const char *path, const char *operation, const QString &reason);
 
-// Loads a private copy of the file, hands its root to change and saves the
-// copy when change reports that it changed something. Nothing is written for
-// a missing or unusable file (the latter is logged), nor when change returns
-// false. GUI thread.
+// Takes a private copy of the file (of the document kept for it, or parsed),
+// hands its root to change and saves the copy when change reports that it
+// changed something. Nothing is written for a missing or unusable file (the
+// latter is logged), nor when change returns false. GUI thread.
 template <typename Change> bool editFile(const char *path, const char *operation, Change change)
 {
-    auto doc = std::make_shared<TiXmlDocument>();
+    std::shared_ptr<TiXmlDocument> doc;
     QString error;
-    switch (xmlDocumentCache::load(path, *doc, nullptr, &error)) {
+    switch (xmlDocumentCache::instance().editableCopy(path, &doc, &error)) {
     case xmlLoadResult::Missing:
         return false;
     case xmlLoadResult::Unusable:

@@ -3,10 +3,14 @@
 #include "xmlinterface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 
+#include <QFile>
+
 #include "importsource.h"
+#include "safefile.h"
 #include "xmlhelpers.h"
 
 using namespace xmlstore;
@@ -120,8 +124,155 @@ int xmlInterface::getProfileIndex(const char *path)
     return readFile(path, [](const TiXmlElement *root) { return intAttributeOr(root, "profileIndex", 1); });
 }
 
+namespace {
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Where the value of the root element's attribute `name` stands in a file's
+// text: the text walked as TinyXML walks the start of a document (a
+// byte-order mark, blanks, a declaration or other `<?`/`<!` node up to its
+// first `>`, comments), then the first element's start tag, whose name must
+// be rootName. False when anything else comes first or the value is not in
+// quotes; the caller compares the value with the parsed one besides.
+bool rootAttributeValue(const QByteArray &text, const char *rootName, const char *name, int *begin, int *end)
+{
+    int at = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const int size = text.size();
+    for (;;) {
+        while (at < size && isBlank(text[at]))
+            ++at;
+        if (at >= size || text[at] != '<')
+            return false;
+        if (text.mid(at, 4) == "<!--") {
+            const int close = text.indexOf("-->", at + 4);
+            if (close < 0)
+                return false;
+            at = close + 3;
+        } else if (text.mid(at, 2) == "<?" || text.mid(at, 2) == "<!") {
+            const int close = text.indexOf('>', at + 2);
+            if (close < 0)
+                return false;
+            at = close + 1;
+        } else {
+            break;
+        }
+    }
+    ++at;
+    const int nameStart = at;
+    while (at < size && !isBlank(text[at]) && text[at] != '/' && text[at] != '>')
+        ++at;
+    if (text.mid(nameStart, at - nameStart) != rootName)
+        return false;
+    for (;;) {
+        while (at < size && isBlank(text[at]))
+            ++at;
+        if (at >= size || text[at] == '>' || text[at] == '/')
+            return false;
+        const int attributeStart = at;
+        while (at < size && !isBlank(text[at]) && text[at] != '=' && text[at] != '>' && text[at] != '/')
+            ++at;
+        const QByteArray attribute = text.mid(attributeStart, at - attributeStart);
+        while (at < size && isBlank(text[at]))
+            ++at;
+        if (at >= size || text[at] != '=')
+            return false;
+        ++at;
+        while (at < size && isBlank(text[at]))
+            ++at;
+        if (at >= size || (text[at] != '"' && text[at] != '\''))
+            return false;
+        const char quote = text[at++];
+        const int close = text.indexOf(quote, at);
+        if (close < 0)
+            return false;
+        if (attribute == name) {
+            *begin = at;
+            *end = close;
+            return true;
+        }
+        at = close + 1;
+    }
+}
+
+enum class patchResult { Written, Failed, NotPatched };
+
+// Sets a number attribute of the root by changing its value in the file's
+// bytes, nothing else: a profile switch of a large profile neither parses
+// the file again when its document is kept, nor prints and checks the whole
+// document, and the rest of the file stays byte for byte as it was. The
+// kept document follows, and the key index (which does not read the root)
+// stays. NotPatched when the value cannot be found exactly (no such
+// attribute yet, an entity in it, a file the store cannot read): the caller
+// then edits the document as any writer does.
+patchResult patchRootAttribute(const char *path, const char *name, int value)
+{
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    QByteArray bytes;
+    xmlFileStamp before;
+    QString error;
+    switch (xmlDocumentCache::readBytes(path, &bytes, &before, &error)) {
+    case xmlLoadResult::Missing:
+        return patchResult::Failed;
+    case xmlLoadResult::Unusable:
+        return patchResult::NotPatched;
+    case xmlLoadResult::Loaded:
+        break;
+    }
+    // The document of these very bytes: the one kept for them, or parsed.
+    const std::shared_ptr<const TiXmlDocument> held = cache.heldDocument(path, before);
+    std::shared_ptr<TiXmlDocument> changed;
+    if (!held) {
+        changed = std::make_shared<TiXmlDocument>();
+        if (xmlDocumentCache::parseBytes(bytes, *changed, &error) != xmlLoadResult::Loaded)
+            return patchResult::NotPatched;
+    }
+    const TiXmlElement *root = (held ? *held : *changed).RootElement();
+    const char *current = root ? root->Attribute(name) : nullptr;
+    int begin = 0;
+    int end = 0;
+    if (!current || !rootAttributeValue(bytes, root->Value(), name, &begin, &end)
+        || bytes.mid(begin, end - begin) != current || std::strchr(current, '&'))
+        return patchResult::NotPatched;
+    const QByteArray text = QByteArray::number(value);
+    if (text == current)
+        return patchResult::Written; // the file holds it so already
+    QByteArray patched = bytes;
+    patched.replace(begin, end - begin, text);
+    if (patched.size() > xmlDocumentCache::maxFileBytes())
+        return patchResult::NotPatched;
+    if (held) {
+        const TiXmlNode &original = *held;
+        changed.reset(static_cast<TiXmlDocument *>(original.Clone()));
+        if (!changed || !changed->RootElement())
+            return patchResult::NotPatched;
+    }
+    changed->RootElement()->SetAttribute(name, value);
+    if (!safeFile::write(QFile::decodeName(path), patched.constData(), patched.size(), nullptr,
+            [path] { xmlDocumentCache::instance().beginSave(path); })) {
+        cache.invalidate(path);
+        return patchResult::Failed;
+    }
+    xmlFileStamp after;
+    if (xmlDocumentCache::stampOfPath(path, &after))
+        cache.adoptKeepingKeys(path, std::move(changed), before, after);
+    else
+        cache.invalidate(path);
+    return patchResult::Written;
+}
+} // namespace
+
 bool xmlInterface::setProfileIndex(const char *path, int value)
 {
+    switch (patchRootAttribute(path, "profileIndex", value)) {
+    case patchResult::Written:
+        return true;
+    case patchResult::Failed:
+        return false;
+    case patchResult::NotPatched:
+        break;
+    }
     return editFile(path, "setProfileIndex", [value](TiXmlElement *root) {
         root->SetAttribute("profileIndex", value);
         return true;

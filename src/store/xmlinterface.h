@@ -220,6 +220,14 @@ public:
     void getCustomLightList(const char *path, const char *profileIndex, QList<customLightInfo> &list);
     bool addCustomLightKey(
         const char *path, const char *profileIndex, const char *schemeIndex, const customLightKeyInfo &info);
+    // Appends the schemes, each followed by its keys, in one save: the file
+    // reads as after addCustomLight and addCustomLightKey per scheme and key.
+    struct customLightScheme
+    {
+        customLightInfo info;
+        QList<customLightKeyInfo> keys;
+    };
+    bool addCustomLightSchemes(const char *path, const char *profileIndex, const QList<customLightScheme> &schemes);
     void getCustomLightKeys(
         const char *path, const char *profileIndex, const char *schemeIndex, QList<customLightKeyInfo> &list);
     // The keys of the first scheme whose usingFlagIndex text is usingFlag.

@@ -104,6 +104,19 @@ bool xmlInterface::deleteCustomColor(const char *path, const char *profileIndex,
     });
 }
 
+namespace {
+void appendScheme(
+    TiXmlElement *schemes, const char *index, const char *name, const char *isUsing, int usingFlagIndex)
+{
+    auto *led = new TiXmlElement("customLed");
+    led->SetAttribute("index", orEmpty(index));
+    led->SetAttribute("name", orEmpty(name));
+    led->SetAttribute("isUsing", orEmpty(isUsing));
+    led->SetAttribute("usingFlagIndex", usingFlagIndex);
+    schemes->LinkEndChild(led);
+}
+} // namespace
+
 bool xmlInterface::addCustomLight(const char *path, const char *profileIndex, const char *index, const char *name,
     const char *isUsing, int usingFlagIndex)
 {
@@ -111,12 +124,31 @@ bool xmlInterface::addCustomLight(const char *path, const char *profileIndex, co
         TiXmlElement *schemes = profileChild(root, profileIndex, "customLight");
         if (!schemes)
             return false;
-        auto *led = new TiXmlElement("customLed");
-        led->SetAttribute("index", orEmpty(index));
-        led->SetAttribute("name", orEmpty(name));
-        led->SetAttribute("isUsing", orEmpty(isUsing));
-        led->SetAttribute("usingFlagIndex", usingFlagIndex);
-        schemes->LinkEndChild(led);
+        appendScheme(schemes, index, name, isUsing, usingFlagIndex);
+        return true;
+    });
+}
+
+// A new profile's schemes and their keys, some fifty items, in one save
+// instead of one per scheme and per key.
+bool xmlInterface::addCustomLightSchemes(
+    const char *path, const char *profileIndex, const QList<customLightScheme> &schemes)
+{
+    return editFile(path, "addCustomLightSchemes", [&](TiXmlElement *root) {
+        TiXmlElement *parent = profileChild(root, profileIndex, "customLight");
+        if (!parent)
+            return false;
+        for (const customLightScheme &added : schemes) {
+            const std::string index = fieldText(added.info.index);
+            appendScheme(parent, index.c_str(), fieldText(added.info.name).c_str(),
+                fieldText(added.info.isUsing).c_str(), added.info.usingFlagIndex);
+            // Keys go to the first scheme of that index, as addCustomLightKey puts them.
+            TiXmlElement *target = findByIndex(parent, index.c_str());
+            for (const customLightKeyInfo &key : added.keys) {
+                if (target)
+                    appendLightKeyItem(target, key);
+            }
+        }
         return true;
     });
 }
