@@ -654,11 +654,13 @@ void tst_DevicePageTheme::languageOnboardButtons()
              static_cast<QWidget *>(page.ui->toolButton_SideLightAbout),
              static_cast<QWidget *>(page.ui->toolButton_KeyConfigFunction) })
         QVERIFY(button->isHidden());
+    // On-board mode with no keyboard shown: nothing to pick key events for
+    // (a keyboard that has them is shown in the device-road language test).
     page.m_selModeIndex = 1;
     page.updataAllUI();
-    QVERIFY(!page.ui->toolButton_KBLightAbout->isHidden());
-    QVERIFY(!page.ui->toolButton_KeyConfigFunction->isHidden());
-    QVERIFY(page.ui->toolButton_SideLightAbout->isHidden()); // no keyboard's side list
+    QVERIFY(page.ui->toolButton_KBLightAbout->isHidden());
+    QVERIFY(page.ui->toolButton_KeyConfigFunction->isHidden());
+    QVERIFY(page.ui->toolButton_SideLightAbout->isHidden());
 }
 
 void tst_DevicePageTheme::languageKeepsKeyboardKeyList()
