@@ -42,6 +42,11 @@ constexpr int kMaxJournals = 32;
 // be links to another disk): bounded in count and depth.
 constexpr int kMaxFolders = 4096;
 constexpr int kMaxDepth = 4;
+// Journals left for a later start are still read, up to so many and so many
+// bytes, only to hold the files they name; where more wait, every save is
+// held until a later start has read them.
+constexpr int kMaxWaitingHeld = 256;
+constexpr qint64 kMaxWaitingBytes = 32 * 1024 * 1024;
 // Undo links looked at per start.
 constexpr int kMaxUndoLinks = 4096;
 // Lines of detail per journal before its summary.
@@ -64,6 +69,7 @@ std::atomic<unsigned> g_journalCounter { 0 };
 // Files that interrupted operations name and that could not be put back.
 QMutex g_heldLock;
 QSet<QString> g_held;
+bool g_holdAll = false; // journals wait that no start has read yet
 
 QString freshRunName()
 {
@@ -431,7 +437,15 @@ Finished finishJournal(const QSet<QString> &folders, const QString &journal, con
     QByteArray text;
     QString why;
     std::vector<transactionJournal::Entry> entries;
-    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why) || !parse(text, &entries, &why)) {
+    const bool readWhole = regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why);
+    if (readWhole && text.isEmpty()) {
+        // Killed between making its journal and writing the first line: it
+        // changed nothing yet. Left, it would count against every later
+        // start's journals for good.
+        transactionJournal::remove(journal);
+        return Finished::Done;
+    }
+    if (!readWhole || !parse(text, &entries, &why)) {
         storeLog(QStringLiteral("%1 is not the journal of an operation (%2); it is left alone").arg(journal, why));
         return Finished::NotAJournal;
     }
@@ -472,6 +486,27 @@ Finished finishJournal(const QSet<QString> &folders, const QString &journal, con
     }
     transactionJournal::remove(journal);
     return Finished::Done;
+}
+
+// A journal left for a later start: until that start undoes it, no save may
+// replace a file it names, or the undo would then land over that save. Read
+// only for its names, within a budget; false where the budget is spent.
+bool holdWaiting(const QString &journal, qint64 *budget, QSet<QString> *held)
+{
+    struct stat info {};
+    if (!lstatOf(journal, &info) || info.st_size > *budget)
+        return false;
+    QByteArray text;
+    QString why;
+    std::vector<transactionJournal::Entry> entries;
+    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why))
+        return false;
+    *budget -= text.size();
+    if (!parse(text, &entries, &why))
+        return true; // not a journal: no start acts on it
+    for (const transactionJournal::Entry &entry : entries)
+        held->insert(entry.path);
+    return true;
 }
 
 // A save a kill cut short between keeping the old version and writing the
@@ -678,9 +713,11 @@ void transactionJournal::remove(const QString &journalPath)
 int transactionJournal::recover(const QString &folder, QStringList *unfinished)
 {
     QSet<QString> held;
-    const auto hold = [&held] {
+    bool holdAll = false;
+    const auto hold = [&held, &holdAll] {
         const QMutexLocker lock(&g_heldLock);
         g_held = held;
+        g_holdAll = holdAll;
     };
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty() || root == QLatin1String("/") || !QFileInfo(root).isDir()) {
@@ -696,6 +733,8 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     int undone = 0;
     int read = 0;
     int waiting = 0;
+    int waitingHeld = 0;
+    qint64 waitingBudget = kMaxWaitingBytes;
     // A temporary copy first: the journal it was to replace (if any) says
     // what was changed.
     for (const bool temporaries : { true, false }) {
@@ -717,6 +756,11 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
             if (read == kMaxJournals) {
                 ++waiting;
                 runsWithJournal.insert(run);
+                // A committed one puts nothing back: its files stand as
+                // they are. Any other holds what it names.
+                if (!committed && !holdAll
+                    && (waitingHeld++ == kMaxWaitingHeld || !holdWaiting(journal, &waitingBudget, &held)))
+                    holdAll = true;
                 continue;
             }
             ++read;
@@ -738,7 +782,9 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
         }
     }
     if (waiting)
-        storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start").arg(waiting));
+        storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start%2")
+                     .arg(waiting)
+                     .arg(holdAll ? QStringLiteral("; nothing is saved until they are read") : QString()));
     removeRedundantLinks(folders, &runs, runsWithJournal);
     removeEndedRunLocks(root, names);
     hold();
@@ -749,6 +795,11 @@ bool transactionJournal::mayReplace(const QString &path, QString *reason)
 {
     {
         const QMutexLocker lock(&g_heldLock);
+        if (g_holdAll) {
+            *reason = QCoreApplication::translate("transactionJournal",
+                "interrupted operations wait to be undone at the next start; nothing is saved until then");
+            return false;
+        }
         if (g_held.isEmpty())
             return true;
     }
@@ -759,4 +810,10 @@ bool transactionJournal::mayReplace(const QString &path, QString *reason)
     *reason = QCoreApplication::translate("transactionJournal",
         "an interrupted operation on this file could not be undone; it is not saved over until that is done");
     return false;
+}
+
+void transactionJournal::hold(const QString &path)
+{
+    const QMutexLocker lock(&g_heldLock);
+    g_held.insert(path);
 }

@@ -103,7 +103,9 @@ void remove(const QString &journalPath);
 // start, is listed in unfinished, and until a later recover() finishes it no
 // save replaces a file it names (see mayReplace). At most a bounded number of
 // journals, and of entries in each, is read per call; what they refuse is
-// logged as one line per journal. Only the instance that holds the
+// logged as one line per journal. A journal left for a later start holds
+// the files it names all the same (or, where more are left than can be
+// read for that, every file). Only the instance that holds the
 // single-instance guard may call it, before it saves anything. Returns the
 // number of operations undone.
 int recover(const QString &folder, QStringList *unfinished = nullptr);
@@ -112,5 +114,9 @@ int recover(const QString &folder, QStringList *unfinished = nullptr);
 // that the last recover() could not undo: saving over it would mix what the
 // operation left with what is saved now.
 bool mayReplace(const QString &path, QString *reason);
+
+// Holds path (canonical) from now on as mayReplace does: a rollback of this
+// run could not put it back, and its journal is left for the next start.
+void hold(const QString &path);
 
 } // namespace transactionJournal
