@@ -229,6 +229,7 @@ private slots:
     void journalsLeftForLaterHoldTheirFiles_data();
     void journalsLeftForLaterHoldTheirFiles();
     void rollbackThatCannotPutBackKeepsItsJournal();
+    void killedSaveThroughAFileLinkIsUndone();
 };
 
 void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart_data()
@@ -990,6 +991,45 @@ void tst_TransactionRecovery::rollbackThatCannotPutBackKeepsItsJournal()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(contentsOf(root), before);
+}
+
+// A profile file that is a link to a file of the user's elsewhere (kept with
+// other settings, say) is saved there. A kill half-way through an operation
+// that saved it must be undone at the next start like any other, not left
+// for good with the file never saved again.
+void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    const QString elsewhere = dir.path() + "/dotfiles";
+    QVERIFY(QDir().mkpath(root + "/BX427/serial") && QDir().mkpath(elsewhere));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/BX427/serial/zevrinProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(elsewhere + "/profile.xml", "old b\n"));
+    QVERIFY(QFile::link(elsewhere + "/profile.xml", b));
+    const QMap<QString, QByteArray> before = contentsOf(dir.path());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readBytes(elsewhere + "/profile.xml"), QByteArray("new b\n"));
+
+    QStringList unfinished;
+    QCOMPARE(transactionJournal::recover(root, &unfinished), 1);
+    QCOMPARE(unfinished, QStringList());
+    QString reason;
+    QVERIFY2(transactionJournal::mayReplace(b, &reason), qPrintable(reason));
+    QCOMPARE(contentsOf(dir.path()), before);
+    QVERIFY(QFileInfo(b).isSymLink());
 }
 
 // The run of namesTakenAreNeverReused: its first journal and undo link names

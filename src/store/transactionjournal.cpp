@@ -215,10 +215,40 @@ QSet<QString> reachableFolders(const QString &root)
     return folders;
 }
 
+// Where a journal may act: the folders the data folder reaches, and the
+// files its own file links lead to (a profile linked from elsewhere is saved
+// there, and its undo link lies beside it), where they belong to this user.
+struct Reach
+{
+    QSet<QString> folders;
+    QSet<QString> linkedFiles;
+};
+
+Reach reachOf(const QString &root)
+{
+    const uid_t self = ::geteuid();
+    Reach reach;
+    reach.folders = reachableFolders(root);
+    for (const QString &folder : qAsConst(reach.folders)) {
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo &file : files) {
+            if (reach.linkedFiles.size() >= kMaxFolders)
+                return reach;
+            if (!file.isSymLink())
+                continue;
+            const QString canonical = file.canonicalFilePath();
+            struct stat info {};
+            if (!canonical.isEmpty() && lstatOf(canonical, &info) && S_ISREG(info.st_mode) && info.st_uid == self)
+                reach.linkedFiles.insert(canonical);
+        }
+    }
+    return reach;
+}
+
 // The journal names files by canonical absolute paths; one is used only when
 // its folder is one the data folder reaches, named without a link, and it is
 // itself no link or folder.
-bool isAllowed(const QSet<QString> &folders, const QString &path, QString *why)
+bool isAllowed(const Reach &reach, const QString &path, QString *why)
 {
     if (path.contains(QChar(0)) || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path) {
         *why = QStringLiteral("not a plain absolute path");
@@ -234,7 +264,7 @@ bool isAllowed(const QSet<QString> &folders, const QString &path, QString *why)
         *why = QStringLiteral("its folder is named through a link");
         return false;
     }
-    if (!folders.contains(folder)) {
+    if (!reach.folders.contains(folder) && !reach.linkedFiles.contains(path)) {
         *why = QStringLiteral("outside the data folder");
         return false;
     }
@@ -342,11 +372,11 @@ struct Tally
 };
 
 // Puts one file back.
-void undo(const QSet<QString> &folders, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
+void undo(const Reach &reach, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
 {
     using Kind = transactionJournal::Entry::Kind;
     QString why;
-    if (!isAllowed(folders, entry.path, &why)) {
+    if (!isAllowed(reach, entry.path, &why)) {
         tally->refuse(entry.path, why);
         return;
     }
@@ -396,14 +426,14 @@ void undo(const QSet<QString> &folders, const transactionJournal::Entry &entry, 
 // Removes the old version an operation that committed kept of one file;
 // the file itself stays as the operation left it.
 void dropOldVersion(
-    const QSet<QString> &folders, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
+    const Reach &reach, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
 {
     if (entry.kind != transactionJournal::Entry::Kind::Replaced) {
         ++tally->done;
         return;
     }
     QString why;
-    if (!isAllowed(folders, entry.path, &why)) {
+    if (!isAllowed(reach, entry.path, &why)) {
         tally->refuse(entry.path, why);
         return;
     }
@@ -431,7 +461,7 @@ enum class Finished { Done, Unfinished, NotAJournal };
 // loses the old versions it kept, any other is undone. It goes only once
 // every entry is done; otherwise it stays, and the files an uncommitted one
 // names are held. One log line says what became of it.
-Finished finishJournal(const QSet<QString> &folders, const QString &journal, const QString &run, bool committed,
+Finished finishJournal(const Reach &reach, const QString &journal, const QString &run, bool committed,
     bool *hadEntries, QSet<QString> *held)
 {
     QByteArray text;
@@ -453,11 +483,11 @@ Finished finishJournal(const QSet<QString> &folders, const QString &journal, con
     Tally tally;
     if (committed) {
         for (const transactionJournal::Entry &entry : entries)
-            dropOldVersion(folders, entry, run, &tally);
+            dropOldVersion(reach, entry, run, &tally);
     } else {
         // The last change first, as a rollback does.
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-            undo(folders, *it, run, &tally);
+            undo(reach, *it, run, &tally);
     }
     const bool complete = tally.done == int(entries.size());
     if (!entries.empty()) {
@@ -727,7 +757,7 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     static const QRegularExpression journalName(
         QStringLiteral("^\\.zevrin-transaction\\.([0-9a-f]{1,16})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
     const QStringList names = QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    const QSet<QString> folders = reachableFolders(root);
+    const Reach reach = reachOf(root);
     RunsAlive runs(root);
     QSet<QString> runsWithJournal;
     int undone = 0;
@@ -765,7 +795,7 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
             }
             ++read;
             bool hadEntries = false;
-            switch (finishJournal(folders, journal, run, committed, &hadEntries, &held)) {
+            switch (finishJournal(reach, journal, run, committed, &hadEntries, &held)) {
             case Finished::Done:
                 if (!committed && hadEntries)
                     ++undone;
@@ -785,7 +815,7 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
         storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start%2")
                      .arg(waiting)
                      .arg(holdAll ? QStringLiteral("; nothing is saved until they are read") : QString()));
-    removeRedundantLinks(folders, &runs, runsWithJournal);
+    removeRedundantLinks(reach.folders, &runs, runsWithJournal);
     removeEndedRunLocks(root, names);
     hold();
     return undone;

@@ -95,7 +95,8 @@ void remove(const QString &journalPath);
 // interrupted save left beside a file it never replaced goes too.
 //
 // A journal is input: an entry that names a place the data folder does not
-// reach (its own folders and those its links lead to), a path with a link
+// reach (its own folders and those its links lead to, and the files its own
+// file links lead to), a path with a link
 // in it, or an old version that is not that file's own undo link (named
 // after the file and the run, and either its only link or a link to the very
 // file it backs up) is refused, never followed. A journal goes only once
