@@ -874,7 +874,7 @@ void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<bool>("empty"); // killed before their first line
     QTest::newRow("one start's worth of journals before it") << 32 << false;
-    QTest::newRow("more before it than one start can hold") << 32 + 300 << false;
+    QTest::newRow("ten starts' worth of journals before it") << 32 * 10 << false;
     QTest::newRow("one start's worth of empty journals before it") << 32 << true;
 }
 

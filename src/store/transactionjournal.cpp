@@ -43,9 +43,10 @@ constexpr int kMaxJournals = 32;
 constexpr int kMaxFolders = 4096;
 constexpr int kMaxDepth = 4;
 // Journals left for a later start are still read, up to so many and so many
-// bytes, only to hold the files they name; where more wait, every save is
-// held until a later start has read them.
-constexpr int kMaxWaitingHeld = 256;
+// bytes, only to hold the files they name. (Real journals are small; only
+// hostile ones reach these, and those must not keep every save from
+// happening for good.)
+constexpr int kMaxWaitingHeld = 4096;
 constexpr qint64 kMaxWaitingBytes = 32 * 1024 * 1024;
 // Undo links looked at per start.
 constexpr int kMaxUndoLinks = 4096;
@@ -69,7 +70,6 @@ std::atomic<unsigned> g_journalCounter { 0 };
 // Files that interrupted operations name and that could not be put back.
 QMutex g_heldLock;
 QSet<QString> g_held;
-bool g_holdAll = false; // journals wait that no start has read yet
 
 QString freshRunName()
 {
@@ -743,11 +743,9 @@ void transactionJournal::remove(const QString &journalPath)
 int transactionJournal::recover(const QString &folder, QStringList *unfinished)
 {
     QSet<QString> held;
-    bool holdAll = false;
-    const auto hold = [&held, &holdAll] {
+    const auto hold = [&held] {
         const QMutexLocker lock(&g_heldLock);
         g_held = held;
-        g_holdAll = holdAll;
     };
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty() || root == QLatin1String("/") || !QFileInfo(root).isDir()) {
@@ -764,6 +762,7 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     int read = 0;
     int waiting = 0;
     int waitingHeld = 0;
+    int notHeld = 0;
     qint64 waitingBudget = kMaxWaitingBytes;
     // A temporary copy first: the journal it was to replace (if any) says
     // what was changed.
@@ -788,9 +787,9 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
                 runsWithJournal.insert(run);
                 // A committed one puts nothing back: its files stand as
                 // they are. Any other holds what it names.
-                if (!committed && !holdAll
-                    && (waitingHeld++ == kMaxWaitingHeld || !holdWaiting(journal, &waitingBudget, &held)))
-                    holdAll = true;
+                if (!committed
+                    && (waitingHeld++ >= kMaxWaitingHeld || !holdWaiting(journal, &waitingBudget, &held)))
+                    ++notHeld;
                 continue;
             }
             ++read;
@@ -814,7 +813,7 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     if (waiting)
         storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start%2")
                      .arg(waiting)
-                     .arg(holdAll ? QStringLiteral("; nothing is saved until they are read") : QString()));
+                     .arg(notHeld ? QStringLiteral("; the files of %1 of them are not held").arg(notHeld) : QString()));
     removeRedundantLinks(reach.folders, &runs, runsWithJournal);
     removeEndedRunLocks(root, names);
     hold();
@@ -825,11 +824,6 @@ bool transactionJournal::mayReplace(const QString &path, QString *reason)
 {
     {
         const QMutexLocker lock(&g_heldLock);
-        if (g_holdAll) {
-            *reason = QCoreApplication::translate("transactionJournal",
-                "interrupted operations wait to be undone at the next start; nothing is saved until then");
-            return false;
-        }
         if (g_held.isEmpty())
             return true;
     }

@@ -105,8 +105,7 @@ void remove(const QString &journalPath);
 // save replaces a file it names (see mayReplace). At most a bounded number of
 // journals, and of entries in each, is read per call; what they refuse is
 // logged as one line per journal. A journal left for a later start holds
-// the files it names all the same (or, where more are left than can be
-// read for that, every file). Only the instance that holds the
+// the files it names all the same (within a larger bound). Only the instance that holds the
 // single-instance guard may call it, before it saves anything. Returns the
 // number of operations undone.
 int recover(const QString &folder, QStringList *unfinished = nullptr);
