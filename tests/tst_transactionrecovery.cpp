@@ -229,6 +229,7 @@ private slots:
     void journalsLeftForLaterHoldTheirFiles_data();
     void journalsLeftForLaterHoldTheirFiles();
     void rollbackThatCannotPutBackKeepsItsJournal();
+    void killedSaveThroughAFileLinkIsUndone_data();
     void killedSaveThroughAFileLinkIsUndone();
 };
 
@@ -996,16 +997,25 @@ void tst_TransactionRecovery::rollbackThatCannotPutBackKeepsItsJournal()
 // A profile file that is a link to a file of the user's elsewhere (kept with
 // other settings, say) is saved there. A kill half-way through an operation
 // that saved it must be undone at the next start like any other, not left
-// for good with the file never saved again.
+// for good with the file never saved again; a link whose file is not
+// there yet has that file made, and removed again.
+void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone_data()
+{
+    QTest::addColumn<bool>("dangling"); // the linked file is not there yet
+    QTest::newRow("a link to a file") << false;
+    QTest::newRow("a link to a file not there yet") << true;
+}
+
 void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone()
 {
+    QFETCH(bool, dangling);
     QTemporaryDir dir;
     const QString root = dir.path() + "/data";
     const QString elsewhere = dir.path() + "/dotfiles";
     QVERIFY(QDir().mkpath(root + "/BX427/serial") && QDir().mkpath(elsewhere));
     const QString a = root + "/zevrinMacro.xml";
     const QString b = root + "/BX427/serial/zevrinProFile.xml";
-    QVERIFY(writeBytes(a, "old a\n") && writeBytes(elsewhere + "/profile.xml", "old b\n"));
+    QVERIFY(writeBytes(a, "old a\n") && (dangling || writeBytes(elsewhere + "/profile.xml", "old b\n")));
     QVERIFY(QFile::link(elsewhere + "/profile.xml", b));
     const QMap<QString, QByteArray> before = contentsOf(dir.path());
 

@@ -619,10 +619,14 @@ QString transactionJournal::runName()
 
 QString transactionJournal::canonicalPath(const QString &path)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     if (!canonical.isEmpty())
         return canonical;
+    // A link whose file is not there (yet): a save creates that file, as
+    // QSaveFile follows the link, so that file is the one named.
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
     // Not there (yet): the nearest folder above that is, made canonical,
     // and the rest as written.
     QString rest = info.fileName();
