@@ -226,6 +226,11 @@ private slots:
     void readOnlyFolderForOneStart();
     void namesTakenAreNeverReused();
     void oneStartReadsBoundedWork();
+    void journalsLeftForLaterHoldTheirFiles_data();
+    void journalsLeftForLaterHoldTheirFiles();
+    void rollbackThatCannotPutBackKeepsItsJournal();
+    void killedSaveThroughAFileLinkIsUndone_data();
+    void killedSaveThroughAFileLinkIsUndone();
 };
 
 void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart_data()
@@ -863,6 +868,178 @@ void tst_TransactionRecovery::oneStartReadsBoundedWork()
     QVERIFY2(secondLines.size() <= second + 2, qPrintable(QString::number(secondLines.size())));
     QCOMPARE(unfinished, QStringList { journalOf(root, "2100000999") });
     QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList { ".zevrin-transaction.2100000999.0" });
+}
+
+void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("empty"); // killed before their first line
+    QTest::newRow("one start's worth of journals before it") << 32 << false;
+    QTest::newRow("ten starts' worth of journals before it") << 32 * 10 << false;
+    QTest::newRow("one start's worth of empty journals before it") << 32 << true;
+}
+
+// A kill half-way through an operation, with so many journals of ended runs
+// before its own (in the order a start reads them) that a start leaves it
+// for the next one. That start must not save over the files it names: the
+// next one undoes it, and would put the old versions back over the save.
+// Journals a kill left empty (before their first line) name nothing: they go,
+// and never keep a later start from a journal behind them.
+void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles()
+{
+    QFETCH(int, before);
+    QFETCH(bool, empty);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(QDir(root).mkpath("BX427/serial"));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/BX427/serial/zevrinProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    const QMap<QString, QByteArray> old = contentsOf(root);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // Run "0" sorts before any run name a process makes; it holds no lock.
+    QString reason;
+    for (int i = 0; i < before; ++i) {
+        const QString journal = root + QStringLiteral("/.zevrin-transaction.0.%1").arg(i);
+        QVERIFY(empty ? writeBytes(journal, QByteArray()) : transactionJournal::write(journal, {}, &reason));
+    }
+
+    QStringList unfinished;
+    transactionJournal::recover(root, &unfinished);
+    const bool saved = safeFile::write(a, QByteArray("saved after\n"), &reason);
+    // Later starts, until one finds nothing left.
+    for (int start = 0; start < 20 && !QDir(root).entryList({ ".zevrin-transaction.*" }, QDir::Files | QDir::Hidden).isEmpty();
+         ++start)
+        transactionJournal::recover(root, &unfinished);
+    QVERIFY2(!saved || readBytes(a) == "saved after\n", "a save of the start before was undone");
+    QCOMPARE(contentsOf(root), old);
+}
+
+// The folder made read-only while a save of rollbackThatCannotPutBackKeepsItsJournal runs.
+QString g_lockedFolder;
+
+bool lockFolderAndRefuse(const QString &, QString *reason)
+{
+    ::chmod(QFile::encodeName(g_lockedFolder).constData(), 0555);
+    *reason = QStringLiteral("refused");
+    return false;
+}
+
+// An operation replaces a file in a device folder, then that folder becomes
+// read-only (as an unprivileged user) and the next save fails: the rollback
+// cannot put the file back. Its journal stays, this run saves nothing over
+// the file, and once the folder is writable again the next start undoes it.
+void tst_TransactionRecovery::rollbackThatCannotPutBackKeepsItsJournal()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    const QString device = root + "/BX427/serial";
+    QVERIFY(QDir().mkpath(device));
+    const QString a = device + "/zevrinProFile.xml";
+    const QString b = root + "/zevrinMacro.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    const QMap<QString, QByteArray> before = contentsOf(root);
+    const bool dropping = ::geteuid() == 0;
+    if (dropping) {
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QVERIFY(handTreeTo(root, kUnprivileged));
+    }
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (dropping && !becomeUnprivileged())
+            ::_exit(30);
+        const pid_t run = ::fork();
+        if (run == 0) {
+            transactionJournal::setFolder(root);
+            g_lockedFolder = device;
+            fileTransaction change;
+            if (!safeFile::write(a, QByteArray("new a\n")))
+                ::_exit(2);
+            safeFile::setCommitHookForTests(lockFolderAndRefuse);
+            if (safeFile::write(b, QByteArray("new b\n")) || change.commit())
+                ::_exit(3);
+            safeFile::setCommitHookForTests(nullptr);
+            QString reason;
+            if (::chmod(QFile::encodeName(device).constData(), 0755) != 0)
+                ::_exit(4);
+            if (transactionJournal::mayReplace(a, &reason))
+                ::_exit(5); // a save now would be undone by the next start
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(run, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            ::_exit(WIFEXITED(status) ? 40 + WEXITSTATUS(status) : 39);
+        if (transactionJournal::recover(root) != 1 || transactionJournal::recover(root) != 0)
+            ::_exit(50);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(contentsOf(root), before);
+}
+
+// A profile file that is a link to a file of the user's elsewhere (kept with
+// other settings, say) is saved there. A kill half-way through an operation
+// that saved it must be undone at the next start like any other, not left
+// for good with the file never saved again; a link whose file is not
+// there yet has that file made, and removed again.
+void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone_data()
+{
+    QTest::addColumn<bool>("dangling"); // the linked file is not there yet
+    QTest::newRow("a link to a file") << false;
+    QTest::newRow("a link to a file not there yet") << true;
+}
+
+void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    const QString elsewhere = dir.path() + "/dotfiles";
+    QVERIFY(QDir().mkpath(root + "/BX427/serial") && QDir().mkpath(elsewhere));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/BX427/serial/zevrinProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n") && (dangling || writeBytes(elsewhere + "/profile.xml", "old b\n")));
+    QVERIFY(QFile::link(elsewhere + "/profile.xml", b));
+    const QMap<QString, QByteArray> before = contentsOf(dir.path());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readBytes(elsewhere + "/profile.xml"), QByteArray("new b\n"));
+
+    QStringList unfinished;
+    QCOMPARE(transactionJournal::recover(root, &unfinished), 1);
+    QCOMPARE(unfinished, QStringList());
+    QString reason;
+    QVERIFY2(transactionJournal::mayReplace(b, &reason), qPrintable(reason));
+    QCOMPARE(contentsOf(dir.path()), before);
+    QVERIFY(QFileInfo(b).isSymLink());
 }
 
 // The run of namesTakenAreNeverReused: its first journal and undo link names

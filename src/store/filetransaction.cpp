@@ -181,6 +181,9 @@ void fileTransaction::rollback()
     finish();
     fileTransaction *const outer = t_innermost;
     t_innermost = nullptr;
+    // What could not be put back: still to undo, by the outer transaction
+    // or, for the whole operation, by the next start.
+    std::vector<Original> unrestored;
     for (auto it = m_originals.rbegin(); it != m_originals.rend(); ++it) {
         Original &original = *it;
         const QByteArray path = QFile::encodeName(original.path);
@@ -200,6 +203,7 @@ void fileTransaction::rollback()
             storeLog(QStringLiteral("%1 could not be put back as it was before the failed operation (%2)%3")
                          .arg(original.path, qt_error_string(errno),
                              original.link.isEmpty() ? QString() : QStringLiteral("; it is kept as ") + original.link));
+            unrestored.insert(unrestored.begin(), original);
         }
         xmlDocumentCache::instance().invalidate(path.constData());
         xmlDocumentCache::instance().invalidate(QFile::encodeName(original.target).constData());
@@ -209,9 +213,30 @@ void fileTransaction::rollback()
     reached(Step::FilesPutBack);
     // What this transaction held is back; an outer one goes on with its own.
     if (liveOuter) {
+        for (Original &original : unrestored)
+            liveOuter->m_originals.push_back(std::move(original));
         QString reason;
         if (!liveOuter->noteInJournal(&reason))
             storeLog(QStringLiteral("The journal of an operation could not be updated (%1)").arg(reason));
+    } else if (!unrestored.empty()) {
+        // The journal names only what is still to undo (a file put back
+        // here and saved again later must not be undone), and this run
+        // saves none of them over: the next start puts them back.
+        std::vector<transactionJournal::Entry> entries;
+        for (const Original &original : unrestored) {
+            transactionJournal::Entry entry;
+            entry.path = original.path;
+            entry.link = original.link;
+            entry.kind = !original.existed ? transactionJournal::Entry::Kind::Created
+                : original.link.isEmpty()  ? transactionJournal::Entry::Kind::InMemory
+                                           : transactionJournal::Entry::Kind::Replaced;
+            entries.push_back(entry);
+            transactionJournal::hold(original.path);
+        }
+        QString reason;
+        if (!m_journal.isEmpty() && !transactionJournal::write(m_journal, entries, &reason))
+            storeLog(QStringLiteral("The journal of an operation could not be updated (%1)").arg(reason));
+        m_journal.clear();
     } else {
         transactionJournal::remove(m_journal);
         m_journal.clear();

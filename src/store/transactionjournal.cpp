@@ -42,6 +42,12 @@ constexpr int kMaxJournals = 32;
 // be links to another disk): bounded in count and depth.
 constexpr int kMaxFolders = 4096;
 constexpr int kMaxDepth = 4;
+// Journals left for a later start are still read, up to so many and so many
+// bytes, only to hold the files they name. (Real journals are small; only
+// hostile ones reach these, and those must not keep every save from
+// happening for good.)
+constexpr int kMaxWaitingHeld = 4096;
+constexpr qint64 kMaxWaitingBytes = 32 * 1024 * 1024;
 // Undo links looked at per start.
 constexpr int kMaxUndoLinks = 4096;
 // Lines of detail per journal before its summary.
@@ -209,10 +215,40 @@ QSet<QString> reachableFolders(const QString &root)
     return folders;
 }
 
+// Where a journal may act: the folders the data folder reaches, and the
+// files its own file links lead to (a profile linked from elsewhere is saved
+// there, and its undo link lies beside it), where they belong to this user.
+struct Reach
+{
+    QSet<QString> folders;
+    QSet<QString> linkedFiles;
+};
+
+Reach reachOf(const QString &root)
+{
+    const uid_t self = ::geteuid();
+    Reach reach;
+    reach.folders = reachableFolders(root);
+    for (const QString &folder : qAsConst(reach.folders)) {
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo &file : files) {
+            if (reach.linkedFiles.size() >= kMaxFolders)
+                return reach;
+            if (!file.isSymLink())
+                continue;
+            const QString canonical = file.canonicalFilePath();
+            struct stat info {};
+            if (!canonical.isEmpty() && lstatOf(canonical, &info) && S_ISREG(info.st_mode) && info.st_uid == self)
+                reach.linkedFiles.insert(canonical);
+        }
+    }
+    return reach;
+}
+
 // The journal names files by canonical absolute paths; one is used only when
 // its folder is one the data folder reaches, named without a link, and it is
 // itself no link or folder.
-bool isAllowed(const QSet<QString> &folders, const QString &path, QString *why)
+bool isAllowed(const Reach &reach, const QString &path, QString *why)
 {
     if (path.contains(QChar(0)) || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path) {
         *why = QStringLiteral("not a plain absolute path");
@@ -228,7 +264,7 @@ bool isAllowed(const QSet<QString> &folders, const QString &path, QString *why)
         *why = QStringLiteral("its folder is named through a link");
         return false;
     }
-    if (!folders.contains(folder)) {
+    if (!reach.folders.contains(folder) && !reach.linkedFiles.contains(path)) {
         *why = QStringLiteral("outside the data folder");
         return false;
     }
@@ -336,11 +372,11 @@ struct Tally
 };
 
 // Puts one file back.
-void undo(const QSet<QString> &folders, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
+void undo(const Reach &reach, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
 {
     using Kind = transactionJournal::Entry::Kind;
     QString why;
-    if (!isAllowed(folders, entry.path, &why)) {
+    if (!isAllowed(reach, entry.path, &why)) {
         tally->refuse(entry.path, why);
         return;
     }
@@ -390,14 +426,14 @@ void undo(const QSet<QString> &folders, const transactionJournal::Entry &entry, 
 // Removes the old version an operation that committed kept of one file;
 // the file itself stays as the operation left it.
 void dropOldVersion(
-    const QSet<QString> &folders, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
+    const Reach &reach, const transactionJournal::Entry &entry, const QString &run, Tally *tally)
 {
     if (entry.kind != transactionJournal::Entry::Kind::Replaced) {
         ++tally->done;
         return;
     }
     QString why;
-    if (!isAllowed(folders, entry.path, &why)) {
+    if (!isAllowed(reach, entry.path, &why)) {
         tally->refuse(entry.path, why);
         return;
     }
@@ -425,13 +461,21 @@ enum class Finished { Done, Unfinished, NotAJournal };
 // loses the old versions it kept, any other is undone. It goes only once
 // every entry is done; otherwise it stays, and the files an uncommitted one
 // names are held. One log line says what became of it.
-Finished finishJournal(const QSet<QString> &folders, const QString &journal, const QString &run, bool committed,
+Finished finishJournal(const Reach &reach, const QString &journal, const QString &run, bool committed,
     bool *hadEntries, QSet<QString> *held)
 {
     QByteArray text;
     QString why;
     std::vector<transactionJournal::Entry> entries;
-    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why) || !parse(text, &entries, &why)) {
+    const bool readWhole = regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why);
+    if (readWhole && text.isEmpty()) {
+        // Killed between making its journal and writing the first line: it
+        // changed nothing yet. Left, it would count against every later
+        // start's journals for good.
+        transactionJournal::remove(journal);
+        return Finished::Done;
+    }
+    if (!readWhole || !parse(text, &entries, &why)) {
         storeLog(QStringLiteral("%1 is not the journal of an operation (%2); it is left alone").arg(journal, why));
         return Finished::NotAJournal;
     }
@@ -439,11 +483,11 @@ Finished finishJournal(const QSet<QString> &folders, const QString &journal, con
     Tally tally;
     if (committed) {
         for (const transactionJournal::Entry &entry : entries)
-            dropOldVersion(folders, entry, run, &tally);
+            dropOldVersion(reach, entry, run, &tally);
     } else {
         // The last change first, as a rollback does.
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-            undo(folders, *it, run, &tally);
+            undo(reach, *it, run, &tally);
     }
     const bool complete = tally.done == int(entries.size());
     if (!entries.empty()) {
@@ -472,6 +516,27 @@ Finished finishJournal(const QSet<QString> &folders, const QString &journal, con
     }
     transactionJournal::remove(journal);
     return Finished::Done;
+}
+
+// A journal left for a later start: until that start undoes it, no save may
+// replace a file it names, or the undo would then land over that save. Read
+// only for its names, within a budget; false where the budget is spent.
+bool holdWaiting(const QString &journal, qint64 *budget, QSet<QString> *held)
+{
+    struct stat info {};
+    if (!lstatOf(journal, &info) || info.st_size > *budget)
+        return false;
+    QByteArray text;
+    QString why;
+    std::vector<transactionJournal::Entry> entries;
+    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why))
+        return false;
+    *budget -= text.size();
+    if (!parse(text, &entries, &why))
+        return true; // not a journal: no start acts on it
+    for (const transactionJournal::Entry &entry : entries)
+        held->insert(entry.path);
+    return true;
 }
 
 // A save a kill cut short between keeping the old version and writing the
@@ -554,10 +619,14 @@ QString transactionJournal::runName()
 
 QString transactionJournal::canonicalPath(const QString &path)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     if (!canonical.isEmpty())
         return canonical;
+    // A link whose file is not there (yet): a save creates that file, as
+    // QSaveFile follows the link, so that file is the one named.
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
     // Not there (yet): the nearest folder above that is, made canonical,
     // and the rest as written.
     QString rest = info.fileName();
@@ -690,12 +759,15 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     static const QRegularExpression journalName(
         QStringLiteral("^\\.zevrin-transaction\\.([0-9a-f]{1,16})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
     const QStringList names = QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    const QSet<QString> folders = reachableFolders(root);
+    const Reach reach = reachOf(root);
     RunsAlive runs(root);
     QSet<QString> runsWithJournal;
     int undone = 0;
     int read = 0;
     int waiting = 0;
+    int waitingHeld = 0;
+    int notHeld = 0;
+    qint64 waitingBudget = kMaxWaitingBytes;
     // A temporary copy first: the journal it was to replace (if any) says
     // what was changed.
     for (const bool temporaries : { true, false }) {
@@ -717,11 +789,16 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
             if (read == kMaxJournals) {
                 ++waiting;
                 runsWithJournal.insert(run);
+                // A committed one puts nothing back: its files stand as
+                // they are. Any other holds what it names.
+                if (!committed
+                    && (waitingHeld++ >= kMaxWaitingHeld || !holdWaiting(journal, &waitingBudget, &held)))
+                    ++notHeld;
                 continue;
             }
             ++read;
             bool hadEntries = false;
-            switch (finishJournal(folders, journal, run, committed, &hadEntries, &held)) {
+            switch (finishJournal(reach, journal, run, committed, &hadEntries, &held)) {
             case Finished::Done:
                 if (!committed && hadEntries)
                     ++undone;
@@ -738,8 +815,10 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
         }
     }
     if (waiting)
-        storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start").arg(waiting));
-    removeRedundantLinks(folders, &runs, runsWithJournal);
+        storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start%2")
+                     .arg(waiting)
+                     .arg(notHeld ? QStringLiteral("; the files of %1 of them are not held").arg(notHeld) : QString()));
+    removeRedundantLinks(reach.folders, &runs, runsWithJournal);
     removeEndedRunLocks(root, names);
     hold();
     return undone;
@@ -759,4 +838,10 @@ bool transactionJournal::mayReplace(const QString &path, QString *reason)
     *reason = QCoreApplication::translate("transactionJournal",
         "an interrupted operation on this file could not be undone; it is not saved over until that is done");
     return false;
+}
+
+void transactionJournal::hold(const QString &path)
+{
+    const QMutexLocker lock(&g_heldLock);
+    g_held.insert(path);
 }

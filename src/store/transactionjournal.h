@@ -95,7 +95,8 @@ void remove(const QString &journalPath);
 // interrupted save left beside a file it never replaced goes too.
 //
 // A journal is input: an entry that names a place the data folder does not
-// reach (its own folders and those its links lead to), a path with a link
+// reach (its own folders and those its links lead to, and the files its own
+// file links lead to), a path with a link
 // in it, or an old version that is not that file's own undo link (named
 // after the file and the run, and either its only link or a link to the very
 // file it backs up) is refused, never followed. A journal goes only once
@@ -103,7 +104,8 @@ void remove(const QString &journalPath);
 // start, is listed in unfinished, and until a later recover() finishes it no
 // save replaces a file it names (see mayReplace). At most a bounded number of
 // journals, and of entries in each, is read per call; what they refuse is
-// logged as one line per journal. Only the instance that holds the
+// logged as one line per journal. A journal left for a later start holds
+// the files it names all the same (within a larger bound). Only the instance that holds the
 // single-instance guard may call it, before it saves anything. Returns the
 // number of operations undone.
 int recover(const QString &folder, QStringList *unfinished = nullptr);
@@ -112,5 +114,9 @@ int recover(const QString &folder, QStringList *unfinished = nullptr);
 // that the last recover() could not undo: saving over it would mix what the
 // operation left with what is saved now.
 bool mayReplace(const QString &path, QString *reason);
+
+// Holds path (canonical) from now on as mayReplace does: a rollback of this
+// run could not put it back, and its journal is left for the next start.
+void hold(const QString &path);
 
 } // namespace transactionJournal
