@@ -129,17 +129,13 @@ void BM_ProfileSwitchKey(benchmark::State &state)
     DDeviceKeyboardLink *link = rig.page->m_currentKeyboardLink;
     rig.page->applyProfile(benchprofile::kProfiles);
     int target = benchprofile::kProfiles - 1;
-    xmlDocumentCache &cache = xmlDocumentCache::instance();
-    const auto lifetime = cache.idleLifetime();
     safeFile::setCommitHookForTests(&countSave);
     g_saves = 0;
     const uint64_t parses = xmlDocumentCache::parseCount();
     for (auto _ : state) {
         if (idle) {
             state.PauseTiming();
-            cache.setIdleLifetime(std::chrono::milliseconds(0));
-            cache.dropIdleDocuments();
-            cache.setIdleLifetime(lifetime);
+            benchprofile::dropIdleDocuments();
             state.ResumeTiming();
         }
         emit link->sigCustomEventChangProfile(target);

@@ -195,8 +195,6 @@ void BM_SetProfileIndex(benchmark::State &state)
 {
     xmlInterface store;
     const QByteArray &path = profilePath();
-    xmlDocumentCache &cache = xmlDocumentCache::instance();
-    const auto lifetime = cache.idleLifetime();
     const bool idle = state.range(0) != 0;
     int index = 7;
     customKeyInfo key;
@@ -207,9 +205,7 @@ void BM_SetProfileIndex(benchmark::State &state)
     for (auto _ : state) {
         if (idle) {
             state.PauseTiming();
-            cache.setIdleLifetime(std::chrono::milliseconds(0));
-            cache.dropIdleDocuments();
-            cache.setIdleLifetime(lifetime);
+            benchprofile::dropIdleDocuments();
             state.ResumeTiming();
         }
         if (!store.setProfileIndex(path.constData(), index))
@@ -228,18 +224,6 @@ double heapInUse()
 {
     malloc_trim(0);
     return double(mallinfo2().uordblks);
-}
-
-// Lets go of every parsed file nobody holds, as the idle timer does.
-void dropIdleDocuments()
-{
-#ifdef STORE_HAS_KEY_INDEX
-    xmlDocumentCache &cache = xmlDocumentCache::instance();
-    const auto lifetime = cache.idleLifetime();
-    cache.setIdleLifetime(std::chrono::milliseconds(0));
-    cache.dropIdleDocuments();
-    cache.setIdleLifetime(lifetime);
-#endif
 }
 
 // The heap the store keeps for one profile file of range(0) profiles (8 is
@@ -262,14 +246,14 @@ void BM_StoreMemoryPerFileByte(benchmark::State &state)
     double reading = 0;
     double idle = 0;
     for (auto _ : state) {
-        dropIdleDocuments();
+        benchprofile::dropIdleDocuments();
         const double before = heapInUse();
         customKeyInfo key;
         store.getCustomKeyInfo(path.constData(), "1", "103", key);
         proFileInfo header;
         store.getProfileInfo(path.constData(), "1", header);
         reading = heapInUse() - before;
-        dropIdleDocuments();
+        benchprofile::dropIdleDocuments();
         idle = heapInUse() - before;
     }
     state.counters["file_mb"] = double(text.size()) / (1024 * 1024);

@@ -1,6 +1,8 @@
 // Builds the large profile and macro files the store and key benchmarks read.
 #include "benchprofile.h"
 
+#include "store/xmldocumentcache.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -65,5 +67,13 @@ const QByteArray &profilePath()
         return QFile::encodeName(file.fileName());
     }();
     return path;
+}
+void dropIdleDocuments()
+{
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    const auto lifetime = cache.idleLifetime();
+    cache.setIdleLifetime(std::chrono::milliseconds(0));
+    cache.dropIdleDocuments();
+    cache.setIdleLifetime(lifetime);
 }
 } // namespace benchprofile

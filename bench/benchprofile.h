@@ -22,4 +22,6 @@ const QByteArray &profilePath();
 QByteArray profileElement(int index);
 // A whole file of that many profiles (1 to profiles).
 QByteArray profileFileText(int profiles);
+// Lets go of every parsed file nobody holds, as the store's idle timer does.
+void dropIdleDocuments();
 } // namespace benchprofile

@@ -7,6 +7,7 @@
 #include "hid/mainhidinterface.h"
 #include "fulldisktestsupport.h"
 #include "hidtestsupport.h"
+#include "dialogtestsupport.h"
 #include "onboardtestsupport.h"
 #include "keys/dkeyfunctionpages.h"
 #include "keys/softkeyboardbutcustom.h"
@@ -61,21 +62,6 @@ QStringList indicesOf(xmlInterface &store, const QByteArray &path)
     for (const auto &entry : qAsConst(list))
         indices << QString::fromLatin1(entry.first);
     return indices;
-}
-
-// Acts on the next modal dialog as soon as it is up; the page waits in the dialog's own loop meanwhile.
-void whenDialogShows(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
 }
 
 void release(QWidget *widget)

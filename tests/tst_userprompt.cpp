@@ -2,6 +2,7 @@
 #include "widgets/userprompt.h"
 
 #include "app/qtlinguist.h"
+#include "dialogtestsupport.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,23 +23,6 @@
 using userPrompt::Kind;
 
 Q_DECLARE_METATYPE(userPrompt::Kind)
-
-namespace {
-// Acts on the next modal dialog as soon as it is up; the prompt under test waits in the dialog's own loop.
-void whenDialogShows(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start();
-}
-} // namespace
 
 class tst_UserPrompt : public QObject
 {
