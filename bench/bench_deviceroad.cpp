@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -111,13 +112,17 @@ bool countSave(const QString &, QString *)
     return true;
 }
 
-// A press of the shown keyboard's own profile key, as the page applies it
-// once the presses settle: the file's profileIndex stored, the link and the
-// page on the new profile, its light and keys sent. The GUI thread's time
-// from the settled switch to its return, alternating between the last two
-// profiles of the realistic file (1 MB). range(0) 1: the file's document
-// was let go as idle before each press (a press after a pause of more than
-// 3 s). Also the saves and parses one switch costs. Target: under 50 ms.
+// A press of the shown keyboard's own profile key, as the page handles it:
+// the press, the 250 ms in which presses settle, then the switch applied
+// (the file's profileIndex stored, the link and the page on the new
+// profile, its light and keys sent), alternating between the last two
+// profiles of the realistic file (1 MB). Measured: the GUI thread's longest
+// stretch of work without returning to its event loop during all that (the
+// window's longest freeze); the settling itself is not work. range(0) 1:
+// the file's document was let go as idle before each press (a press after
+// a pause of more than 3 s): the page has the file read on a worker while
+// the presses settle. Also the saves, and the parses the GUI thread did
+// itself, per switch. Target: under 50 ms.
 void BM_ProfileSwitchKey(benchmark::State &state)
 {
     Rig rig;
@@ -131,26 +136,40 @@ void BM_ProfileSwitchKey(benchmark::State &state)
     int target = benchprofile::kProfiles - 1;
     safeFile::setCommitHookForTests(&countSave);
     g_saves = 0;
-    const uint64_t parses = xmlDocumentCache::parseCount();
+    const uint64_t guiParses = xmlDocumentCache::parsesOnThisThread();
+    bool reached = true;
     for (auto _ : state) {
-        if (idle) {
-            state.PauseTiming();
+        if (idle)
             benchprofile::dropIdleDocuments();
-            state.ResumeTiming();
-        }
+        QElapsedTimer clock;
+        clock.start();
         emit link->sigCustomEventChangProfile(target);
-        rig.page->m_profileSwitchSave->flush();
+        qint64 longest = clock.nsecsElapsed();
+        // The event loop turned by hand: each turn handles what is due and
+        // returns, so a turn's length is work the window could not paint
+        // or answer during.
+        QElapsedTimer waited;
+        waited.start();
+        while (rig.page->m_currentProfileIndex != target && waited.elapsed() < 30000) {
+            clock.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, clock.nsecsElapsed());
+            if (rig.page->m_currentProfileIndex != target)
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        reached = reached && rig.page->m_currentProfileIndex == target;
+        state.SetIterationTime(double(longest) / 1e9);
         target = target == benchprofile::kProfiles ? benchprofile::kProfiles - 1 : benchprofile::kProfiles;
     }
     safeFile::setCommitHookForTests(nullptr);
     const double switches = double(state.iterations());
     state.counters["saves_per_switch"] = g_saves / switches;
-    state.counters["parses_per_switch"] = double(xmlDocumentCache::parseCount() - parses) / switches;
+    state.counters["gui_parses_per_switch"] = double(xmlDocumentCache::parsesOnThisThread() - guiParses) / switches;
     const int last = target == benchprofile::kProfiles ? benchprofile::kProfiles - 1 : benchprofile::kProfiles;
-    if (rig.page->m_currentProfileIndex != last || rig.store.getProfileIndex(rig.page->m_profileXmlPath) != last)
+    if (!reached || rig.page->m_currentProfileIndex != last || rig.store.getProfileIndex(rig.page->m_profileXmlPath) != last)
         state.SkipWithError("the switch did not reach the page and the file");
 }
-BENCHMARK(BM_ProfileSwitchKey)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileSwitchKey)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -34,6 +34,7 @@
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
 #include "store/recordtext.h"
+#include "store/xmldocumentcache.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/batteryitem.h"
@@ -203,6 +204,8 @@ private slots:
     void keysFollowTheProfileInUseUnshown();
     void profileSwitchFloodSavesOnce_data();
     void profileSwitchFloodSavesOnce();
+    void profileSwitchAfterIdleParsesOnAWorker_data();
+    void profileSwitchAfterIdleParsesOnAWorker();
     void dpiKey_data();
     void dpiKey();
     void dpiKeyFloodSavesOnce();
@@ -981,6 +984,57 @@ void tst_DeviceChanges::profileSwitchFloodSavesOnce()
     QTRY_VERIFY(page.m_pendingProfileSwitches.isEmpty());
     QCOMPARE(writes.count(), 2 * perSwitch);
     QCOMPARE(m_store.getProfileIndex(file), 1);
+}
+
+void tst_DeviceChanges::profileSwitchAfterIdleParsesOnAWorker_data()
+{
+    QTest::addColumn<bool>("shown"); // the key is on the shown keyboard
+    QTest::addColumn<bool>("early"); // the switches are taken as settled right after the press
+    QTest::newRow("shown keyboard") << true << false;
+    QTest::newRow("another keyboard") << false << false;
+    QTest::newRow("shown keyboard, settled at once") << true << true;
+    QTest::newRow("another keyboard, settled at once") << false << true;
+}
+
+// After a pause in which the store let the profile's document go, a
+// switch pressed on the keyboard reads the file on a worker while the
+// presses settle: the GUI thread applies it without parsing anything. A
+// settle that comes before the read ended waits for it.
+void tst_DeviceChanges::profileSwitchAfterIdleParsesOnAWorker()
+{
+    QFETCH(bool, shown);
+    QFETCH(bool, early);
+    const Device first = m_emulator->layer.addModel("BX427");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    DDevicePage &page = *m_page;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(shown ? first : second));
+    const QByteArray file = link->m_profileXmlPath;
+    if (!shown)
+        QVERIFY(makeProfileFile(file));
+    QVERIFY(m_store.createProfile(file, "2", "Profile2", "", "", 0));
+
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    const auto lifetime = cache.idleLifetime();
+    cache.setIdleLifetime(std::chrono::milliseconds(0));
+    cache.dropIdleDocuments();
+    QCOMPARE(cache.documentCount(), std::size_t(0));
+    cache.setIdleLifetime(std::chrono::minutes(10)); // nothing is let go during the test
+    const uint64_t parsesBefore = xmlDocumentCache::parsesOnThisThread();
+
+    emit link->sigCustomEventChangProfile(2);
+    if (early) {
+        page.m_profileSwitchSave->flush(); // as if the presses had settled
+        // Either the read ended already and the switch is applied, or it
+        // waits for the read.
+        QVERIFY(page.m_pendingProfileSwitches.isEmpty() || page.m_switchesWaitForDocument);
+    }
+    QTRY_VERIFY(page.m_pendingProfileSwitches.isEmpty());
+    QCOMPARE(xmlDocumentCache::parsesOnThisThread(), parsesBefore);
+    cache.setIdleLifetime(lifetime);
+    QCOMPARE(m_store.getProfileIndex(file), 2);
+    QCOMPARE(link->m_profileIndex, 2);
+    QCOMPARE(page.m_currentProfileIndex, shown ? 2 : 1);
 }
 
 void tst_DeviceChanges::dpiKey_data()

@@ -19,6 +19,7 @@
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
+#include "store/xmldocumentprefetch.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/elidedtext.h"
@@ -164,6 +165,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     });
 
     m_profileSwitchSave = new SettledSave([this] { onProfileSwitchesSettled(); }, this);
+    m_profilePrefetch = new xmlDocumentPrefetch(this);
+    connect(m_profilePrefetch, &xmlDocumentPrefetch::finished, this, &DDevicePage::onProfileDocumentsRead);
     m_dpiKeySave = new SettledSave([this] { onDpiKeysSettled(); }, this);
     m_receiverFoundSave = new SettledSave([this] { onReceiverStatusesSettled(); }, this);
     m_chargingAnimationStep = 0;

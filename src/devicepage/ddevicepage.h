@@ -42,6 +42,7 @@ class DCustomEventListPage;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class SettledSave;
+class xmlDocumentPrefetch;
 struct lightModeList;
 class DDeviceListItem;
 class DHotKeyPage;
@@ -332,6 +333,11 @@ public:
     };
     QList<pendingProfileSwitch> m_pendingProfileSwitches;
     SettledSave *m_profileSwitchSave = nullptr;
+    // Reads the switching devices' files on a worker while the presses
+    // settle; settled switches whose file is still being read wait for it
+    // (m_switchesWaitForDocument) instead of parsing on the GUI thread.
+    xmlDocumentPrefetch *m_profilePrefetch = nullptr;
+    bool m_switchesWaitForDocument = false;
     // Presses of the shown mouse's DPI key, applied as one step of that
     // many levels once they settle (m_dpiKeySave); dropped when another
     // device is shown first.
@@ -613,6 +619,9 @@ private:
     // has no such profile).
     void switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex);
     void onProfileSwitchesSettled();
+    void onProfileDocumentsRead();
+    // Applies the switches still waiting, in the order they came.
+    void applyProfileSwitchesNow();
     // Applies the switches still waiting (at quit, before the links close).
     void applyPendingProfileSwitches();
     // Forgets the link's switch still waiting: a newer choice of the

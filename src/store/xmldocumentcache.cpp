@@ -33,6 +33,7 @@
 
 namespace {
 std::atomic<uint64_t> g_parses { 0 };
+thread_local uint64_t t_parsesHere = 0;
 std::atomic<uint64_t> g_keyIndexBuilds { 0 };
 thread_local bool t_noFileWork = false;
 
@@ -103,6 +104,7 @@ xmlLoadResult parseStream(FILE *file, int64_t size, TiXmlDocument &doc, QString 
         return xmlLoadResult::Unusable;
     if (countParse)
         g_parses.fetch_add(1, std::memory_order_relaxed);
+    ++t_parsesHere;
     // As LoadFile parses what it read (an empty text is an error there too).
     doc.Clear();
     doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
@@ -586,6 +588,11 @@ bool xmlDocumentCache::stampOfPath(const char *path, xmlFileStamp *stamp)
 uint64_t xmlDocumentCache::parseCount()
 {
     return g_parses.load(std::memory_order_relaxed);
+}
+
+uint64_t xmlDocumentCache::parsesOnThisThread()
+{
+    return t_parsesHere;
 }
 
 void xmlDocumentCache::forget(const char *path, bool saved)

@@ -127,6 +127,9 @@ public:
     static bool stampOfPath(const char *path, xmlFileStamp *stamp);
     // Files parsed so far in this process (tests and benchmarks count them).
     static uint64_t parseCount();
+    // Parses of files and of bytes done so far on the calling thread (tests
+    // and benchmarks: what the GUI thread parsed itself).
+    static uint64_t parsesOnThisThread();
 
     // How long a document nobody reads is kept; tests shorten it.
     std::chrono::milliseconds idleLifetime() const;
