@@ -166,7 +166,8 @@ void BM_ProfileSwitchKey(benchmark::State &state)
     state.counters["saves_per_switch"] = g_saves / switches;
     state.counters["gui_parses_per_switch"] = double(xmlDocumentCache::parsesOnThisThread() - guiParses) / switches;
     const int last = target == benchprofile::kProfiles ? benchprofile::kProfiles - 1 : benchprofile::kProfiles;
-    if (!reached || rig.page->m_currentProfileIndex != last || rig.store.getProfileIndex(rig.page->m_profileXmlPath) != last)
+    if (!reached || rig.page->m_currentProfileIndex != last
+        || rig.store.getProfileIndex(rig.page->m_profileXmlPath) != last)
         state.SkipWithError("the switch did not reach the page and the file");
 }
 BENCHMARK(BM_ProfileSwitchKey)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -200,7 +200,7 @@ void BM_SetProfileIndex(benchmark::State &state)
     customKeyInfo key;
     store.getCustomKeyInfo(path.constData(), "8", "103", key);
     store.getProfileIndex(path.constData());
-    const uint64_t parses = xmlDocumentCache::parseCount();
+    const uint64_t parses = xmlDocumentCache::parsesOnThisThread();
     const uint64_t indexes = xmlDocumentCache::keyIndexBuildCount();
     for (auto _ : state) {
         if (idle) {
@@ -213,7 +213,8 @@ void BM_SetProfileIndex(benchmark::State &state)
         store.getCustomKeyInfo(path.constData(), "8", "103", key);
         index = index == 7 ? 8 : 7;
     }
-    state.counters["parses_per_switch"] = double(xmlDocumentCache::parseCount() - parses) / double(state.iterations());
+    state.counters["parses_per_switch"]
+        = double(xmlDocumentCache::parsesOnThisThread() - parses) / double(state.iterations());
     state.counters["key_indexes_per_switch"]
         = double(xmlDocumentCache::keyIndexBuildCount() - indexes) / double(state.iterations());
 }

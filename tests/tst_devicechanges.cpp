@@ -68,8 +68,8 @@ public:
         , m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         m_watching = m_fd >= 0
-            && ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                   IN_CLOSE_WRITE | IN_MOVED_TO)
+            && ::inotify_add_watch(
+                   m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_CLOSE_WRITE | IN_MOVED_TO)
                 >= 0;
     }
     ~FileWrites()

@@ -6,6 +6,8 @@
 #include "storetestsupport.h"
 #include "testsupport.h"
 
+#include <tinyxml.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -55,6 +57,8 @@ private slots:
     void firstKeyAfterSaveNeedsNoParse();
     void keyReadsSeeChangesByOtherPrograms();
     void idleDocumentsAreLetGo();
+    void profileSwitchLeavesReadersTheirDocument_data();
+    void profileSwitchLeavesReadersTheirDocument();
 
 private:
     ScopedDataHome m_home;
@@ -189,6 +193,40 @@ void tst_XmlStoreKeyIndex::idleDocumentsAreLetGo()
     QCOMPARE(store.getProfileIndex(path), 1);
     QCOMPARE(xmlDocumentCache::parseCount(), parses + 1);
     cache.setIdleLifetime(std::chrono::seconds(3));
+}
+
+void tst_XmlStoreKeyIndex::profileSwitchLeavesReadersTheirDocument_data()
+{
+    QTest::addColumn<bool>("reading"); // another reader holds the kept document during the switch
+    QTest::newRow("nobody reads") << false;
+    QTest::newRow("a reader holds it") << true;
+}
+
+// A profile switch changes the kept document itself only when nobody else
+// holds it; a reader that does keeps reading the version it got, whole.
+// Either way the next read sees the new profile without a parse.
+void tst_XmlStoreKeyIndex::profileSwitchLeavesReadersTheirDocument()
+{
+    QFETCH(bool, reading);
+    QTemporaryDir dir;
+    const QByteArray path = pathIn(dir, "zevrinProFile.xml");
+    QVERIFY(writeBytes(QFile::decodeName(path), profileFile(3, 20)));
+    xmlInterface store;
+    xmlDocumentCache &cache = xmlDocumentCache::instance();
+    QCOMPARE(store.getProfileIndex(path), 1); // parsed and kept
+    std::shared_ptr<const TiXmlDocument> held;
+    if (reading)
+        held = cache.snapshot(path.constData());
+    const uint64_t parses = xmlDocumentCache::parsesOnThisThread();
+
+    QVERIFY(store.setProfileIndex(path, 3));
+    QCOMPARE(store.getProfileIndex(path), 3);
+    QCOMPARE(xmlDocumentCache::parsesOnThisThread(), parses);
+    QVERIFY(readBytes(QFile::decodeName(path)).contains("profileIndex=\"3\""));
+    if (reading) {
+        QCOMPARE(QByteArray(held->RootElement()->Attribute("profileIndex")), QByteArray("1"));
+        QVERIFY(cache.snapshot(path.constData()) != held);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStoreKeyIndex)

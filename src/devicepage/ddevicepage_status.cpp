@@ -12,10 +12,10 @@
 #include "hid/ddevicekeyboardlink.h"
 #include "hid/hidcommands.h"
 #include "hid/mainhidinterface.h"
-#include "store/xmldocumentprefetch.h"
 #include "mouse/dmouseviews.h"
 #include "store/recordtext.h"
 #include "store/safefile.h"
+#include "store/xmldocumentprefetch.h"
 #include "store/xmlinterface.h"
 #include "widgets/batteryitem.h"
 
@@ -166,7 +166,8 @@ void DDevicePage::switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex)
         qWarning() << "Profile switch key: no profile" << profileIndex << "in" << path;
         return;
     }
-    const bool shown = link == m_currentKeyboardLink && hasLoadedProfile() && m_profileXmlPath == link->m_profileXmlPath;
+    const bool shown
+        = link == m_currentKeyboardLink && hasLoadedProfile() && m_profileXmlPath == link->m_profileXmlPath;
     // Back on the profile in use (an even number of presses): nothing to store.
     if (link->m_profileIndex == profileIndex && m_xmlInterface->getProfileIndex(path) == profileIndex
         && (!shown || m_currentProfileIndex == profileIndex))

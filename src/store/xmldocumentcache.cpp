@@ -400,8 +400,8 @@ void xmlDocumentCache::scheduleKeyIndexBuild(const char *path)
         [this, queued] {
             {
                 std::lock_guard<inheritingMutex> lock(m_mutex);
-                m_keyBuildsQueued.erase(std::remove(m_keyBuildsQueued.begin(), m_keyBuildsQueued.end(), queued),
-                    m_keyBuildsQueued.end());
+                m_keyBuildsQueued.erase(
+                    std::remove(m_keyBuildsQueued.begin(), m_keyBuildsQueued.end(), queued), m_keyBuildsQueued.end());
             }
             keyItems(queued.c_str());
         },
@@ -472,8 +472,8 @@ void xmlDocumentCache::adopt(
         scheduleDrop();
 }
 
-void xmlDocumentCache::adoptKeepingKeys(const char *path, std::shared_ptr<const TiXmlDocument> doc,
-    const xmlFileStamp &before, const xmlFileStamp &after)
+void xmlDocumentCache::adoptKeepingKeys(
+    const char *path, std::shared_ptr<const TiXmlDocument> doc, const xmlFileStamp &before, const xmlFileStamp &after)
 {
     if (!path || !doc)
         return;
@@ -514,6 +514,23 @@ std::shared_ptr<const TiXmlDocument> xmlDocumentCache::heldDocument(const char *
     return it->doc;
 }
 
+std::shared_ptr<TiXmlDocument> xmlDocumentCache::takeSoleDocument(const char *path, const xmlFileStamp &stamp)
+{
+    if (!path)
+        return nullptr;
+    std::lock_guard<inheritingMutex> lock(m_mutex);
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [path](const Entry &e) { return e.path == path; });
+    // A reader gets its reference under this lock, so with the entry's the
+    // only one, no other thread can look at the document once it is out.
+    if (it == m_entries.end() || it->stamp != stamp || !it->doc || it->doc.use_count() != 1)
+        return nullptr;
+    // Every kept document was parsed or adopted as a document of its own;
+    // only the cache's handle is read-only.
+    std::shared_ptr<TiXmlDocument> doc = std::const_pointer_cast<TiXmlDocument>(std::move(it->doc));
+    m_entries.erase(it);
+    return doc;
+}
+
 xmlLoadResult xmlDocumentCache::editableCopy(const char *path, std::shared_ptr<TiXmlDocument> *doc, QString *error)
 {
     xmlFileStamp now;
@@ -535,6 +552,18 @@ xmlLoadResult xmlDocumentCache::editableCopy(const char *path, std::shared_ptr<T
 
 xmlLoadResult xmlDocumentCache::readBytes(const char *path, QByteArray *bytes, xmlFileStamp *stamp, QString *error)
 {
+    return readBytesTo(
+        path,
+        [bytes](int64_t size) {
+            bytes->resize(int(size));
+            return bytes->data();
+        },
+        stamp, error);
+}
+
+xmlLoadResult xmlDocumentCache::readBytesTo(
+    const char *path, const std::function<char *(int64_t size)> &reserve, xmlFileStamp *stamp, QString *error)
+{
     if (!path || !*path)
         return xmlLoadResult::Missing;
     regularFile::Refusal refusal = regularFile::Refusal::None;
@@ -549,10 +578,17 @@ xmlLoadResult xmlDocumentCache::readBytes(const char *path, QByteArray *bytes, x
         return xmlLoadResult::Unusable;
     }
     *stamp = stampOf(info);
-    bytes->resize(int(info.st_size));
-    qint64 done = 0;
-    while (done < bytes->size()) {
-        const ssize_t got = ::read(fd, bytes->data() + done, std::size_t(bytes->size() - done));
+    const int64_t size = info.st_size;
+    char *to = reserve(size);
+    if (!to && size > 0) {
+        if (error)
+            *error = qt_error_string(ENOMEM);
+        ::close(fd);
+        return xmlLoadResult::Unusable;
+    }
+    int64_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, to + done, std::size_t(size - done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -561,7 +597,7 @@ xmlLoadResult xmlDocumentCache::readBytes(const char *path, QByteArray *bytes, x
     }
     // Cut short or grown while read: another hand is writing it.
     char more = 0;
-    const bool whole = done == bytes->size() && ::read(fd, &more, 1) == 0;
+    const bool whole = done == size && ::read(fd, &more, 1) == 0;
     ::close(fd);
     if (!whole) {
         if (error)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,15 +71,12 @@ public:
     // never replaces an index built before: that one is served until a
     // complete file is indexed.
     // Served without a parse while the file keeps the stamp it was built
-    // from (on a thread that may not look at the file, as it was last seen), and while the store's own save of the file is under way (the
-    // reader then gets the index of before the save). Built from the file
-    // otherwise, on the calling thread, except on a thread marked with
-    // serveKeysWithoutFileWork (see there).
-    // mayReadFile false answers on any thread as on a marked one (the key
-    // engine reads so under a lock the device reader waits for). pending,
-    // when given, is set when the index is being built or rebuilt on the
-    // application's thread meanwhile; a null index without pending means
-    // the file is missing.
+    // from (on a thread that may not look at the file, as it was last seen), and while the store's own save of the file
+    // is under way (the reader then gets the index of before the save). Built from the file otherwise, on the calling
+    // thread, except on a thread marked with serveKeysWithoutFileWork (see there). mayReadFile false answers on any
+    // thread as on a marked one (the key engine reads so under a lock the device reader waits for). pending, when
+    // given, is set when the index is being built or rebuilt on the application's thread meanwhile; a null index
+    // without pending means the file is missing.
     std::shared_ptr<const keyItemIndex> keyItems(const char *path, bool mayReadFile = true, bool *pending = nullptr);
     // Builds the key index of a file ahead of its first key (GUI thread).
     void prepareKeyItems(const char *path);
@@ -113,6 +111,11 @@ public:
     // The document kept for path when it is the version of that stamp; null
     // otherwise.
     std::shared_ptr<const TiXmlDocument> heldDocument(const char *path, const xmlFileStamp &stamp);
+    // The document kept for path when it is the version of that stamp and
+    // the cache is the only one holding it: taken out of the cache, so that
+    // no reader can reach it any more, for the caller to change (after a
+    // save, adopt it again). Null when it is not kept or someone reads it.
+    std::shared_ptr<TiXmlDocument> takeSoleDocument(const char *path, const xmlFileStamp &stamp);
     // A private document of the file as it is now, for a writer to change:
     // a copy of the one kept for the file's version when there is one (no
     // parse), else the file loaded as load() does.
@@ -121,6 +124,10 @@ public:
     // load() opens a file with (a regular file within the size bound);
     // Unusable for anything else. Nothing is parsed or reported.
     static xmlLoadResult readBytes(const char *path, QByteArray *bytes, xmlFileStamp *stamp, QString *error);
+    // The same into memory of the caller's: reserve(size) returns where the
+    // file's size bytes go (null refuses the read).
+    static xmlLoadResult readBytesTo(
+        const char *path, const std::function<char *(int64_t size)> &reserve, xmlFileStamp *stamp, QString *error);
     // The largest file the store reads; it never writes a larger one.
     static int64_t maxFileBytes();
     // The stamp of the file at path now; false when it cannot be examined.

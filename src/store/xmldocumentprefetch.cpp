@@ -29,7 +29,8 @@ void xmlDocumentPrefetch::prefetch(const QByteArray &path)
         xmlDocumentCache::instance().snapshot(path.constData());
         // The object outlives the task (its destructor waits for the pool);
         // the result is told on its own thread.
-        QMetaObject::invokeMethod(this, [this, path] { onRead(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { onRead(path); }, Qt::QueuedConnection);
     }));
 }
 

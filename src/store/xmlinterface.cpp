@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <sys/mman.h>
+
 #include "importsource.h"
 #include "safefile.h"
 #include "xmlhelpers.h"
@@ -198,6 +200,45 @@ bool rootAttributeValue(const QByteArray &text, const char *rootName, const char
 
 enum class patchResult { Written, Failed, NotPatched };
 
+// Memory for a file's bytes whose pages the kernel provides in one call.
+// Read into fresh heap (the store gives its heap back to the system while
+// idle), a large file takes a fault per page, and the patched copy as many
+// again; on a virtual machine a 1 MB profile then costs tens of
+// milliseconds of the GUI thread before anything is written.
+class populatedBuffer
+{
+public:
+    populatedBuffer() = default;
+    populatedBuffer(const populatedBuffer &) = delete;
+    populatedBuffer &operator=(const populatedBuffer &) = delete;
+    ~populatedBuffer()
+    {
+        if (m_data)
+            ::munmap(m_data, std::size_t(m_capacity));
+    }
+
+    // Room for capacity bytes of which size are used; null when the system
+    // has none.
+    char *reserve(int64_t size, int64_t capacity)
+    {
+        m_capacity = std::max<int64_t>(capacity, 1);
+        void *memory = ::mmap(nullptr, std::size_t(m_capacity), PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (memory == MAP_FAILED)
+            return nullptr;
+        m_data = static_cast<char *>(memory);
+        m_size = size;
+        return m_data;
+    }
+    char *data() const { return m_data; }
+    int64_t size() const { return m_size; }
+
+private:
+    char *m_data = nullptr;
+    int64_t m_size = 0;
+    int64_t m_capacity = 0;
+};
+
 // Sets a number attribute of the root by changing its value in the file's
 // bytes, nothing else: a profile switch of a large profile neither parses
 // the file again when its document is kept, nor prints and checks the whole
@@ -209,10 +250,14 @@ enum class patchResult { Written, Failed, NotPatched };
 patchResult patchRootAttribute(const char *path, const char *name, int value)
 {
     xmlDocumentCache &cache = xmlDocumentCache::instance();
-    QByteArray bytes;
+    populatedBuffer buffer;
     xmlFileStamp before;
     QString error;
-    switch (xmlDocumentCache::readBytes(path, &bytes, &before, &error)) {
+    // Room for the longest number beside the file, so that the patch is
+    // made where the bytes are.
+    constexpr int64_t kRoom = 16;
+    const auto reserve = [&buffer](int64_t size) { return buffer.reserve(size, size + kRoom); };
+    switch (xmlDocumentCache::readBytesTo(path, reserve, &before, &error)) {
     case xmlLoadResult::Missing:
         return patchResult::Failed;
     case xmlLoadResult::Unusable:
@@ -220,8 +265,9 @@ patchResult patchRootAttribute(const char *path, const char *name, int value)
     case xmlLoadResult::Loaded:
         break;
     }
+    const QByteArray bytes = QByteArray::fromRawData(buffer.data(), int(buffer.size())); // no copy
     // The document of these very bytes: the one kept for them, or parsed.
-    const std::shared_ptr<const TiXmlDocument> held = cache.heldDocument(path, before);
+    std::shared_ptr<const TiXmlDocument> held = cache.heldDocument(path, before);
     std::shared_ptr<TiXmlDocument> changed;
     if (!held) {
         changed = std::make_shared<TiXmlDocument>();
@@ -238,18 +284,32 @@ patchResult patchRootAttribute(const char *path, const char *name, int value)
     const QByteArray text = QByteArray::number(value);
     if (text == current)
         return patchResult::Written; // the file holds it so already
-    QByteArray patched = bytes;
-    patched.replace(begin, end - begin, text);
-    if (patched.size() > xmlDocumentCache::maxFileBytes())
+    const int64_t patchedSize = buffer.size() + text.size() - (end - begin);
+    if (patchedSize > xmlDocumentCache::maxFileBytes() || text.size() > kRoom)
         return patchResult::NotPatched;
     if (held) {
-        const TiXmlNode &original = *held;
-        changed.reset(static_cast<TiXmlDocument *>(original.Clone()));
+        // Nobody else reading the kept document: it is taken from the
+        // cache and changed itself. A copy of a large document costs as
+        // much as its parse, more on a heap given back to the system while
+        // idle. Someone reading it keeps it as it is, and gets the copy.
+        held.reset();
+        changed = cache.takeSoleDocument(path, before);
+        if (!changed) {
+            held = cache.heldDocument(path, before);
+            if (held) {
+                const TiXmlNode &original = *held;
+                changed.reset(static_cast<TiXmlDocument *>(original.Clone()));
+                held.reset();
+            }
+        }
         if (!changed || !changed->RootElement())
             return patchResult::NotPatched;
     }
     changed->RootElement()->SetAttribute(name, value);
-    if (!safeFile::write(QFile::decodeName(path), patched.constData(), patched.size(), nullptr,
+    char *data = buffer.data(); // bytes is not read any more
+    std::memmove(data + begin + text.size(), data + end, std::size_t(buffer.size() - end));
+    std::memcpy(data + begin, text.constData(), std::size_t(text.size()));
+    if (!safeFile::write(QFile::decodeName(path), data, patchedSize, nullptr,
             [path] { xmlDocumentCache::instance().beginSave(path); })) {
         cache.invalidate(path);
         return patchResult::Failed;
