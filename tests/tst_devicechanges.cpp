@@ -989,21 +989,16 @@ void tst_DeviceChanges::profileSwitchFloodSavesOnce()
 void tst_DeviceChanges::profileSwitchAfterIdleParsesOnAWorker_data()
 {
     QTest::addColumn<bool>("shown"); // the key is on the shown keyboard
-    QTest::addColumn<bool>("early"); // the switches are taken as settled right after the press
-    QTest::newRow("shown keyboard") << true << false;
-    QTest::newRow("another keyboard") << false << false;
-    QTest::newRow("shown keyboard, settled at once") << true << true;
-    QTest::newRow("another keyboard, settled at once") << false << true;
+    QTest::newRow("shown keyboard") << true;
+    QTest::newRow("another keyboard") << false;
 }
 
 // After a pause in which the store let the profile's document go, a
-// switch pressed on the keyboard reads the file on a worker while the
-// presses settle: the GUI thread applies it without parsing anything. A
-// settle that comes before the read ended waits for it.
+// switch pressed on the keyboard has the file read on a worker while the
+// presses settle: the GUI thread applies it without parsing anything.
 void tst_DeviceChanges::profileSwitchAfterIdleParsesOnAWorker()
 {
     QFETCH(bool, shown);
-    QFETCH(bool, early);
     const Device first = m_emulator->layer.addModel("BX427");
     const Device second = m_emulator->layer.addModel("BX345");
     QVERIFY(open({ first, second }));
@@ -1023,12 +1018,6 @@ void tst_DeviceChanges::profileSwitchAfterIdleParsesOnAWorker()
     const uint64_t parsesBefore = xmlDocumentCache::parsesOnThisThread();
 
     emit link->sigCustomEventChangProfile(2);
-    if (early) {
-        page.m_profileSwitchSave->flush(); // as if the presses had settled
-        // Either the read ended already and the switch is applied, or it
-        // waits for the read.
-        QVERIFY(page.m_pendingProfileSwitches.isEmpty() || page.m_switchesWaitForDocument);
-    }
     QTRY_VERIFY(page.m_pendingProfileSwitches.isEmpty());
     QCOMPARE(xmlDocumentCache::parsesOnThisThread(), parsesBefore);
     cache.setIdleLifetime(lifetime);

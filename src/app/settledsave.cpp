@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include "store/xmldocumentprefetch.h"
+
 SettledSave::SettledSave(std::function<void()> save, QObject *parent, int quietMs, int maxMs)
     : QObject(parent)
     , m_save(std::move(save))
@@ -16,17 +18,46 @@ SettledSave::SettledSave(std::function<void()> save, QObject *parent, int quietM
     connect(m_quiet, &QTimer::timeout, this, &SettledSave::onQuietTimer);
 }
 
+void SettledSave::readAhead(std::function<QList<QByteArray>()> files)
+{
+    m_files = std::move(files);
+    if (!m_prefetch && m_files) {
+        m_prefetch = new xmlDocumentPrefetch(this);
+        connect(m_prefetch, &xmlDocumentPrefetch::finished, this, &SettledSave::onFilesRead);
+    }
+}
+
 // The timer runs from the first change; when it fires it looks at when the
 // last change came and waits the rest of the pause, which is what a timer
 // restarted per change does without a restart per change.
 void SettledSave::touch()
 {
     m_sinceTouch.start();
+    if (m_waitingForFiles) {
+        // Not settled any more: the quiet starts again (the read goes on),
+        // unless the changes went on for maxMs already, which the save waits
+        // no longer than its read.
+        if (m_sinceFirst.elapsed() < m_maxMs) {
+            m_waitingForFiles = false;
+            m_quiet->start(m_quietMs);
+        }
+        return;
+    }
     if (m_pending)
         return;
     m_pending = true;
     m_sinceFirst.start();
     m_quiet->start(m_quietMs);
+    startReading();
+}
+
+bool SettledSave::startReading()
+{
+    if (!m_prefetch)
+        return false;
+    for (const QByteArray &file : m_files())
+        m_prefetch->prefetch(file);
+    return m_prefetch->isBusy();
 }
 
 void SettledSave::onQuietTimer()
@@ -39,11 +70,24 @@ void SettledSave::onQuietTimer()
         m_quiet->start(int(std::min(quietLeft, maxLeft)));
         return;
     }
+    // The files once more: a read that ended long ago may have been let go
+    // again meanwhile (only a check of the file when it was not).
+    if (startReading()) {
+        m_waitingForFiles = true;
+        return;
+    }
     flush();
+}
+
+void SettledSave::onFilesRead()
+{
+    if (m_waitingForFiles)
+        flush();
 }
 
 void SettledSave::flush()
 {
+    m_waitingForFiles = false;
     m_quiet->stop();
     if (!m_pending)
         return;
@@ -53,6 +97,7 @@ void SettledSave::flush()
 
 void SettledSave::cancel()
 {
+    m_waitingForFiles = false;
     m_quiet->stop();
     m_pending = false;
 }

@@ -19,7 +19,6 @@
 #include "lighting/lightdealmain.h"
 #include "mouse/dmouseviews.h"
 #include "mouse/mouselightdealmain.h"
-#include "store/xmldocumentprefetch.h"
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/elidedtext.h"
@@ -165,9 +164,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     });
 
     m_profileSwitchSave = new SettledSave([this] { onProfileSwitchesSettled(); }, this);
-    m_profilePrefetch = new xmlDocumentPrefetch(this);
-    connect(m_profilePrefetch, &xmlDocumentPrefetch::finished, this, &DDevicePage::onProfileDocumentsRead);
+    m_profileSwitchSave->readAhead([this] { return profileSwitchFiles(); });
     m_dpiKeySave = new SettledSave([this] { onDpiKeysSettled(); }, this);
+    m_dpiKeySave->readAhead(
+        [this] { return m_dpiKeyLink ? QList<QByteArray> { m_dpiKeyLink->m_profileXmlPath } : QList<QByteArray> {}; });
     m_receiverFoundSave = new SettledSave([this] { onReceiverStatusesSettled(); }, this);
     m_chargingAnimationStep = 0;
     m_chargingTimer = new QTimer(this);

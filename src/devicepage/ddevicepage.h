@@ -42,7 +42,6 @@ class DCustomEventListPage;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class SettledSave;
-class xmlDocumentPrefetch;
 struct lightModeList;
 class DDeviceListItem;
 class DHotKeyPage;
@@ -333,11 +332,6 @@ public:
     };
     QList<pendingProfileSwitch> m_pendingProfileSwitches;
     SettledSave *m_profileSwitchSave = nullptr;
-    // Reads the switching devices' files on a worker while the presses
-    // settle; settled switches whose file is still being read wait for it
-    // (m_switchesWaitForDocument) instead of parsing on the GUI thread.
-    xmlDocumentPrefetch *m_profilePrefetch = nullptr;
-    bool m_switchesWaitForDocument = false;
     // Presses of the shown mouse's DPI key, applied as one step of that
     // many levels once they settle (m_dpiKeySave); dropped when another
     // device is shown first.
@@ -619,9 +613,8 @@ private:
     // has no such profile).
     void switchLinkProfile(DDeviceKeyboardLink *link, int profileIndex);
     void onProfileSwitchesSettled();
-    void onProfileDocumentsRead();
-    // Applies the switches still waiting, in the order they came.
-    void applyProfileSwitchesNow();
+    // The files of the devices whose switches wait.
+    QList<QByteArray> profileSwitchFiles() const;
     // Applies the switches still waiting (at quit, before the links close).
     void applyPendingProfileSwitches();
     // Forgets the link's switch still waiting: a newer choice of the

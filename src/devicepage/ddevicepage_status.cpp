@@ -15,7 +15,6 @@
 #include "mouse/dmouseviews.h"
 #include "store/recordtext.h"
 #include "store/safefile.h"
-#include "store/xmldocumentprefetch.h"
 #include "store/xmlinterface.h"
 #include "widgets/batteryitem.h"
 
@@ -72,8 +71,8 @@ void DDevicePage::publishDeviceList()
 // a device that repeats it thousands of times a second would keep the
 // program busy, and a quit waiting, long after the presses end. So only the
 // last switch per device is kept and applied once the presses settle, or at
-// quit (closeAllLinks). Meanwhile the device's file is read on a worker, so
-// that applying the switch finds its document instead of parsing it.
+// quit (closeAllLinks); the devices' files are read meanwhile on a worker
+// (profileSwitchFiles).
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     DDeviceKeyboardLink *link = senderLink();
@@ -85,31 +84,21 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         waiting->profileIndex = changeProfileIndex;
     else
         m_pendingProfileSwitches.append({ link, changeProfileIndex });
-    // A press while settled switches wait for their file starts the
-    // settling again: the newest press is the one applied, after the quiet.
-    m_switchesWaitForDocument = false;
-    m_profilePrefetch->prefetch(link->m_profileXmlPath);
     m_profileSwitchSave->touch();
+}
+
+QList<QByteArray> DDevicePage::profileSwitchFiles() const
+{
+    QList<QByteArray> files;
+    for (const pendingProfileSwitch &waiting : m_pendingProfileSwitches) {
+        if (waiting.link && !files.contains(waiting.link->m_profileXmlPath))
+            files.append(waiting.link->m_profileXmlPath);
+    }
+    return files;
 }
 
 void DDevicePage::onProfileSwitchesSettled()
 {
-    if (m_profilePrefetch->isBusy()) {
-        m_switchesWaitForDocument = true; // applied when the read ends
-        return;
-    }
-    applyProfileSwitchesNow();
-}
-
-void DDevicePage::onProfileDocumentsRead()
-{
-    if (std::exchange(m_switchesWaitForDocument, false))
-        applyProfileSwitchesNow();
-}
-
-void DDevicePage::applyProfileSwitchesNow()
-{
-    m_switchesWaitForDocument = false;
     const QList<pendingProfileSwitch> pending = std::exchange(m_pendingProfileSwitches, {});
     for (const pendingProfileSwitch &waiting : pending) {
         if (waiting.link) // else its device went
@@ -117,11 +106,9 @@ void DDevicePage::applyProfileSwitchesNow()
     }
 }
 
-// Whatever waits is applied now, read or not (the page is closing).
 void DDevicePage::applyPendingProfileSwitches()
 {
-    m_profileSwitchSave->cancel();
-    applyProfileSwitchesNow();
+    m_profileSwitchSave->flush();
 }
 
 void DDevicePage::dropProfileSwitchOf(const DDeviceKeyboardLink *link)
@@ -129,10 +116,8 @@ void DDevicePage::dropProfileSwitchOf(const DDeviceKeyboardLink *link)
     m_pendingProfileSwitches.erase(std::remove_if(m_pendingProfileSwitches.begin(), m_pendingProfileSwitches.end(),
                                        [link](const pendingProfileSwitch &pending) { return pending.link == link; }),
         m_pendingProfileSwitches.end());
-    if (m_pendingProfileSwitches.isEmpty()) {
+    if (m_pendingProfileSwitches.isEmpty())
         m_profileSwitchSave->cancel();
-        m_switchesWaitForDocument = false;
-    }
 }
 
 // The device goes (unplugged, its receiver lost it, the page closes): what

@@ -185,8 +185,10 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int threadIndex, QObject *parent)
     , m_engineOutput(std::make_unique<engineOutput>(*this))
     , m_keyEngine(std::make_unique<keyFunctionEngine>(*m_engineOutput))
 {
-    for (int zone : { 0, 1 })
+    for (int zone : { 0, 1 }) {
         m_lightSaves[zone] = new SettledSave([this, zone] { saveLightConfig(zone); }, this);
+        m_lightSaves[zone]->readAhead([this] { return QList<QByteArray> { m_profileXmlPath }; });
+    }
     m_keyEngine->neverReadFiles();
     m_firstKeysTimer = new QTimer(this);
     m_firstKeysTimer->setSingleShot(true);

@@ -3,7 +3,18 @@
 
 #include <QRunnable>
 
+#include <atomic>
+
 #include "xmldocumentcache.h"
+
+namespace {
+std::atomic<xmlDocumentPrefetch::readHook> g_readHook { nullptr };
+} // namespace
+
+void xmlDocumentPrefetch::setReadHookForTests(readHook hook)
+{
+    g_readHook.store(hook);
+}
 
 xmlDocumentPrefetch::xmlDocumentPrefetch(QObject *parent)
     : QObject(parent)
@@ -26,6 +37,8 @@ void xmlDocumentPrefetch::prefetch(const QByteArray &path)
         return;
     m_running.insert(path);
     m_pool.start(QRunnable::create([this, path] {
+        if (const readHook hook = g_readHook.load())
+            hook(path);
         xmlDocumentCache::instance().snapshot(path.constData());
         // The object outlives the task (its destructor waits for the pool);
         // the result is told on its own thread.

@@ -29,6 +29,11 @@ public:
     // A read is under way.
     bool isBusy() const { return !m_running.isEmpty(); }
 
+    // Tests hold a read back: the hook runs on the worker before each read.
+    // Null restores normal reading.
+    using readHook = void (*)(const QByteArray &path);
+    static void setReadHookForTests(readHook hook);
+
 signals:
     // Every read asked for has ended; the documents are kept by the cache.
     void finished();
