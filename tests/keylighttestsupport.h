@@ -48,6 +48,8 @@ struct RecordingView : lightKeyView
     // Placeholder cells of the strip: false; cells past the list are shown.
     QVector<bool> sideValid;
     bool isSideCellValid(int index) const override { return sideValid.value(index, true); }
+    bool lightOff = false;
+    void setLightOff(bool off) override { lightOff = off; }
 };
 
 inline colorInfoData config(int ledType, int speed = 0, int brightness = 4, QColor fg = QColor(255, 0, 0),

@@ -13,6 +13,8 @@
 #include "hid/mainhidinterface.h"
 #include "hidtestsupport.h"
 #include "keys/keyboardpage.h"
+#include "mouse/dmouselightpage.h"
+#include "keys/keyboardbutcustom.h"
 #include "devicepage/dperformancepage.h"
 #include "lighting/basiccolorarea.h"
 #include "lighting/colorwheeltool.h"
@@ -30,6 +32,8 @@
 #include "widgets/arrowwidget.h"
 #include "widgets/cbnotice.h"
 #include "widgets/custombutton.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -320,6 +324,11 @@ private slots:
     void stopKeepsTheStoredChoice();
     void effectsStepOnlyWhileThePictureIsSeen_data();
     void effectsStepOnlyWhileThePictureIsSeen();
+    void lightSwitchDarkensThePicture_data();
+    void lightSwitchDarkensThePicture();
+    void storedLightOffDarkensThePicture_data();
+    void storedLightOffDarkensThePicture();
+    void lightSwitchStaysWithItsKeyboard();
     void oneEffectChosenAcrossDevices();
     void choosingTheEffectInUseIsNoChange_data();
     void choosingTheEffectInUseIsNoChange();
@@ -1362,5 +1371,183 @@ void tst_DevicePageLight::effectsStepOnlyWhileThePictureIsSeen()
     QVERIFY(tab.effectRunning());
 }
 
+namespace {
+// What the light tab's picture shows of the light: the keys' light colours
+// (a keyboard) or the LED cells' colours (a mouse).
+QList<QColor> pictureLight(const LightTab &tab)
+{
+    QList<QColor> colors;
+    if (tab.mouse) {
+        for (const mouseLightButtonCustom *cell : tab.page->m_mouseLightPage->m_ledButtonList)
+            colors << cell->color();
+        return colors;
+    }
+    for (const auto &row : tab.page->m_keyboardPage->m_keyButtons)
+        for (const keyboardButCustom *key : row)
+            if (key)
+                colors << key->shownLightColor();
+    return colors;
+}
+
+bool isUnlit(const QList<QColor> &colors)
+{
+    return !colors.isEmpty()
+        && std::all_of(colors.begin(), colors.end(), [](const QColor &c) { return c.alpha() == 0; });
+}
+
+bool showsSwitchOff(const DDevicePage *page)
+{
+    return page->ui->pushButton_LightOnOff->styleSheet().contains("ledOff.png");
+}
+} // namespace
+
+void tst_DevicePageLight::lightSwitchDarkensThePicture_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("streaming"); // light synchronisation on
+    QTest::newRow("keyboard") << "BX427" << false;
+    QTest::newRow("keyboard, frames streamed") << "BX427" << true;
+    QTest::newRow("mouse") << "BX410" << false;
+    QTest::newRow("mouse, frames streamed") << "BX410" << true;
+}
+
+// Switched off, the light tab's picture shows the device dark and spends
+// nothing on the effect; what the device is sent goes on as before (the
+// streamed frames carry the effect, the keep-alive repeats). Switched on,
+// the effect runs on the picture again.
+void tst_DevicePageLight::lightSwitchDarkensThePicture()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, streaming);
+    LightTab tab(model);
+    QVERIFY(tab.start(true));
+    const auto stepping = [&tab] {
+        return tab.mouse ? tab.page->m_mouseLightDealMain->isStepping() : tab.page->m_lightDealMain->isStepping();
+    };
+    const auto displaying = [&tab] {
+        return tab.mouse ? tab.page->m_mouseLightDealMain->isDisplaying() : tab.page->m_lightDealMain->isDisplaying();
+    };
+    const auto lastFrame = [&tab] {
+        return tab.mouse ? tab.device->lightFrames().lastMouseFrame : tab.device->lightFrames().lastKeyFrame;
+    };
+    QCheckBox *sync = tab.page->ui->checkBox_LightSynchronize;
+    if (sync->isChecked() != streaming)
+        sync->click();
+    tab.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab.window));
+    tab.window.findChild<QPushButton *>("pushButton_Device")->click();
+    tab.page->onCurIndexChanged_Led(2); // Breath: the picture changes all the time
+    QVERIFY(stepping());
+    QVERIFY(displaying());
+    QList<QColor> shown = pictureLight(tab);
+    QTRY_VERIFY(pictureLight(tab) != shown);
+
+    tab.page->ui->pushButton_LightOnOff->click();
+    QCOMPARE(tab.page->m_notice->text(), QString("Close light successful"));
+    QVERIFY(showsSwitchOff(tab.page));
+    QVERIFY(!displaying());
+    QCOMPARE(stepping(), streaming);
+    QVERIFY(isUnlit(pictureLight(tab)));
+    if (streaming) {
+        const QByteArray frame = lastFrame();
+        QTRY_VERIFY(lastFrame() != frame);
+        const int keptAlive = tab.newSyncStates().count(1);
+        QTRY_VERIFY_WITH_TIMEOUT(tab.newSyncStates().count(1) > keptAlive, 6000);
+        QVERIFY(!tab.newSyncStates().contains(0));
+    }
+    // An effect chosen while the light is off waits too.
+    tab.page->onCurIndexChanged_Led(3); // Wave
+    QVERIFY(!displaying());
+    QCOMPARE(stepping(), streaming);
+    QVERIFY(isUnlit(pictureLight(tab)));
+
+    tab.page->ui->pushButton_LightOnOff->click();
+    QCOMPARE(tab.page->m_notice->text(), QString("Open light successful"));
+    QVERIFY(!showsSwitchOff(tab.page));
+    QVERIFY(stepping());
+    QVERIFY(displaying());
+    QVERIFY(!isUnlit(pictureLight(tab)));
+    shown = pictureLight(tab);
+    QTRY_VERIFY(pictureLight(tab) != shown);
+}
+
+void tst_DevicePageLight::storedLightOffDarkensThePicture_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("stored"); // light0's ledOpenOrClose of the second profile
+    QTest::newRow("keyboard, 1") << "BX427" << 1;
+    QTest::newRow("keyboard, any other value") << "BX427" << 2;
+    QTest::newRow("mouse, 1") << "BX410" << 1;
+}
+
+// The light switch is the profile's: switching to a profile that keeps the
+// light off shows the switch off and the picture dark, also after another
+// effect is chosen there; switching back shows them on again.
+void tst_DevicePageLight::storedLightOffDarkensThePicture()
+{
+    QFETCH(QString, model);
+    QFETCH(int, stored);
+    LightTab tab(model);
+    QVERIFY(tab.start(true));
+    const QByteArray path = tab.page->m_profileXmlPath;
+    QVERIFY(tab.page->m_xmlInterface->createProfile(path.constData(), "2", "Profile2", "", "", tab.mouse ? 1 : 0));
+    if (tab.mouse)
+        tab.page->addMouseDefaultConfig(2);
+    else
+        tab.page->addKeyboardLightDefaultConfig(2);
+    QVERIFY(tab.page->m_xmlInterface->setLightOpenOrClose(path.constData(), "2", stored));
+    const auto lightOpen = [&tab] {
+        return tab.mouse ? tab.page->m_mouseLightDealMain->isLightOpen() : tab.page->m_lightDealMain->isLightOpen();
+    };
+    QVERIFY(lightOpen());
+    tab.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab.window));
+    tab.window.findChild<QPushButton *>("pushButton_Device")->click();
+
+    tab.page->applyProfile(2);
+    QVERIFY(showsSwitchOff(tab.page));
+    QVERIFY(!lightOpen());
+    QVERIFY(isUnlit(pictureLight(tab)));
+    QVERIFY(tab.page->ui->frame_Custom->isHidden());
+    tab.page->onCurIndexChanged_Led(2);
+    QVERIFY(showsSwitchOff(tab.page));
+    QVERIFY(!lightOpen());
+    QVERIFY(isUnlit(pictureLight(tab)));
+
+    tab.page->applyProfile(1);
+    QVERIFY(!showsSwitchOff(tab.page));
+    QVERIFY(lightOpen());
+    QVERIFY(!tab.page->ui->frame_Custom->isHidden());
+    QTRY_VERIFY(!isUnlit(pictureLight(tab)));
+}
+
+// One keyboard's light switched off leaves another keyboard's picture lit,
+// and is dark again when that keyboard is shown again.
+void tst_DevicePageLight::lightSwitchStaysWithItsKeyboard()
+{
+    TwoKeyboards two;
+    QVERIFY(two.start());
+    QVERIFY(two.show(two.first, 1));
+    two.page->ui->pushButton_LightOnOff->click();
+    QVERIFY(!two.page->m_lightDealMain->isLightOpen());
+    QVERIFY(two.page->m_keyboardLightView.isLightOff());
+
+    QVERIFY(two.show(two.second, 1));
+    QVERIFY(!showsSwitchOff(two.page));
+    QVERIFY(two.page->m_lightDealMain->isLightOpen());
+    QVERIFY(!two.page->m_keyboardLightView.isLightOff());
+    for (const auto &row : two.page->m_keyboardPage->m_keyButtons)
+        for (const keyboardButCustom *key : row)
+            QVERIFY(!key || !key->isLightOff());
+
+    two.press(two.first);
+    QCOMPARE(two.shown(), QString("BX427"));
+    QVERIFY(showsSwitchOff(two.page));
+    QVERIFY(!two.page->m_lightDealMain->isLightOpen());
+    two.page->ui->pushButton_Led->click();
+    for (const auto &row : two.page->m_keyboardPage->m_keyButtons)
+        for (const keyboardButCustom *key : row)
+            QVERIFY(!key || key->isLightOff());
+}
 
 #include "tst_devicepagelight.moc"

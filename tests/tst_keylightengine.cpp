@@ -23,6 +23,8 @@ private slots:
     void ticksRunOnlyWhileFramesAreUsed();
     void showingAgainPaintsTheCurrentFrame_data();
     void showingAgainPaintsTheCurrentFrame();
+    void lightOffHoldsThePictureDark_data();
+    void lightOffHoldsThePictureDark();
     void updateKeepsTheRunningEffect();
     void deletingARunningEngine();
     void breathCycle();
@@ -229,6 +231,68 @@ void tst_KeyLightEngine::showingAgainPaintsTheCurrentFrame()
     QVERIFY(rig.view.keys[1][1] != QColor(0, 0, 0, 250));
     if (shown.isValid())
         QCOMPARE(rig.view.keys[1][1], shown);
+}
+
+// The keyboard's light switched off: the picture is told to show the keys
+// unlit and nothing steps or paints for it; frames streamed to the keyboard
+// still carry the running effect. Switched on, the effect goes on where it
+// stood and the picture shows it at once.
+void tst_KeyLightEngine::lightOffHoldsThePictureDark_data()
+{
+    QTest::addColumn<bool>("streaming");
+    QTest::newRow("picture only") << false;
+    QTest::newRow("frames streamed") << true;
+}
+
+void tst_KeyLightEngine::lightOffHoldsThePictureDark()
+{
+    QFETCH(bool, streaming);
+    Rig rig;
+    const auto running = [&rig] {
+        QStringList on;
+        for (const char *name : { "key", "side", "display", "send" })
+            if (rig.ticks[name].isRunning())
+                on << name;
+        return on.join(',');
+    };
+    rig.engine.setKeyboardLightConfig(config(1)); // Breath
+    rig.engine.setSendLightUpdataRunning(streaming);
+    rig.keyTicks(5);
+    QVERIFY(!rig.view.lightOff);
+
+    rig.engine.setLightOpen(false);
+    QVERIFY(!rig.engine.isLightOpen());
+    QVERIFY(rig.view.lightOff);
+    QCOMPARE(running(), QString(streaming ? "key,side,send" : ""));
+    const int writes = rig.view.keyWrites;
+    const int level = rig.engine.keyCell(0, 0).level;
+    rig.keyTicks(5);
+    QVERIFY(!rig.ticks["display"].step());
+    QCOMPARE(rig.view.keyWrites, writes);
+    // Streamed frames go on with the effect; otherwise it holds.
+    QCOMPARE(rig.engine.keyCell(0, 0).level != level, streaming);
+    // An effect chosen meanwhile waits as well.
+    rig.engine.setKeyboardLightConfig(config(3));
+    QCOMPARE(running(), QString(streaming ? "key,side,send" : ""));
+    // A picture handed over later is dark from the start.
+    RecordingView other;
+    rig.engine.setLightView(&other);
+    QVERIFY(other.lightOff);
+    rig.engine.setLightView(&rig.view);
+
+    rig.engine.setLightOpen(true);
+    QVERIFY(!rig.view.lightOff);
+    QCOMPARE(running(), QString(streaming ? "key,side,display,send" : "key,side,display"));
+    QVERIFY(rig.view.keyWrites > writes);
+    QCOMPARE(rig.view.keys[1][1], rig.engine.keyColor(1, 1));
+    QVERIFY(rig.view.keys[1][1] != QColor(0, 0, 0, 250)); // not the blank start frame
+
+    // Hidden and dark, then shown while still dark: nothing runs for it.
+    rig.engine.setSendLightUpdataRunning(false);
+    rig.engine.setLightOpen(false);
+    rig.engine.setViewShown(false);
+    rig.engine.setViewShown(true);
+    QCOMPARE(running(), QString());
 }
 
 // An update retunes colours and speed but leaves the effect where it is.

@@ -108,6 +108,8 @@ private slots:
     void setAroundBlanksEveryCellSmallZonesNone();
     void ticksStartOnceAndAgainAfterStop();
     void zonesStepOnlyWhileSeenOrStreamed();
+    void lightOffHoldsTheCellsDark_data();
+    void lightOffHoldsTheCellsDark();
     void zoneLinks_data();
     void zoneLinks();
     void frameReport();
@@ -241,6 +243,52 @@ void tst_MouseLightEngine::zonesStepOnlyWhileSeenOrStreamed()
     for (const char *tick : { "around", "scroll", "logo", "display" })
         QVERIFY2(rig.ticks[tick].isRunning(), tick);
     QCOMPARE(rgb(rig.cells[0]->m_color), QColor(0, 255, 0));
+    QCOMPARE(rig.cells[0]->m_color, rig.engine.frameColor(0));
+}
+
+// The mouse's light switched off: the cells show unlit and nothing steps or
+// paints for them, though streamed frames keep the zones stepping; a zone
+// chosen meanwhile leaves them dark. Switched on, they show the zones at once.
+void tst_MouseLightEngine::lightOffHoldsTheCellsDark_data()
+{
+    QTest::addColumn<bool>("streaming");
+    QTest::newRow("picture only") << false;
+    QTest::newRow("frames streamed") << true;
+}
+
+void tst_MouseLightEngine::lightOffHoldsTheCellsDark()
+{
+    QFETCH(bool, streaming);
+    Rig rig;
+    const auto running = [&rig] {
+        QStringList on;
+        for (const char *name : { "around", "scroll", "logo", "display", "send" })
+            if (rig.ticks[name].isRunning())
+                on << name;
+        return on.join(',');
+    };
+    rig.engine.setAroundLightConfig(zoneConfig(1, QColor(0, 255, 0))); // Breath
+    rig.engine.setSendLightUpdataRunning(streaming);
+    rig.allZones();
+
+    rig.engine.setLightOpen(false);
+    QVERIFY(!rig.engine.isLightOpen());
+    QCOMPARE(running(), QString(streaming ? "around,scroll,logo,send" : ""));
+    for (const auto &cell : rig.cells)
+        QCOMPARE(cell->m_color, QColor(0, 0, 0, 0));
+    const int level = rig.engine.aroundCell(0).level;
+    rig.around(streaming ? 3 : 0);
+    QVERIFY(!rig.ticks["display"].step());
+    QCOMPARE(rig.engine.aroundCell(0).level != level, streaming);
+    rig.engine.setAroundLightConfig(zoneConfig(0, QColor(0, 0, 255)));
+    rig.engine.setScrollLightConfig(zoneConfig(0, QColor(0, 0, 255)));
+    for (const auto &cell : rig.cells)
+        QCOMPARE(cell->m_color, QColor(0, 0, 0, 0));
+    QCOMPARE(running(), QString(streaming ? "around,scroll,logo,send" : ""));
+
+    rig.engine.setLightOpen(true);
+    QCOMPARE(running(), QString(streaming ? "around,scroll,logo,display,send" : "around,scroll,logo,display"));
+    QCOMPARE(rgb(rig.cells[0]->m_color), QColor(0, 0, 255));
     QCOMPARE(rig.cells[0]->m_color, rig.engine.frameColor(0));
 }
 

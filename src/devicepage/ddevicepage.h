@@ -551,6 +551,7 @@ private:
     void showMouseKeyTab();
     void showMouseLightTab();
     void showLightOnOffState();
+    void showLightOnOffOnPicture(bool open);
     void showToolRow(QWidget *page, QAbstractButton *tab, int height);
     void closeSidePanel();
     void openProfileEditor();

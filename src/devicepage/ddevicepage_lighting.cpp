@@ -400,12 +400,14 @@ void DDevicePage::onLightCancelSettings(int ledSelMode)
 
 // ---- the light switch ----
 
+// Any value but 0 is off, as the store reads it and the device is sent it.
 void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 {
-    m_isLightOpen = ledOpenOrClose != 1;
+    m_isLightOpen = ledOpenOrClose == 0;
     ui->pushButton_LightOnOff->setStyleSheet(m_isLightOpen
             ? QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}")
             : QStringLiteral("QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}"));
+    showLightOnOffOnPicture(m_isLightOpen);
 }
 
 // The new state is stored, then sent: a save that fails is told with its
@@ -451,13 +453,17 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     showPageNotice(wasOff ? tr("Open light successful") : tr("Close light successful"));
 }
 
-// The switch, the side panel and the mouse picture as the profile holds them.
+// The switch, the pictures and, on the light tab, the side panel as the
+// current profile holds them.
 void DDevicePage::showStoredLightOnOff()
 {
     m_lightOpenOrClose
         = m_xmlInterface->getLightOpenOrClose(m_profileXmlPath.constData(), profileIndexText().constData());
     m_isLightOpen = m_lightOpenOrClose == 0;
-    showLightOnOffState();
+    if (m_stopPageIndexp == 1)
+        showLightOnOffState();
+    else
+        showLightSwitchImage();
     if (m_currentHidStructInfo.type == kMouseKind && m_mouseLightPage)
         m_mouseLightPage->setMouseShowDisabled(m_lightOpenOrClose);
 }

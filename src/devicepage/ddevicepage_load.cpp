@@ -222,10 +222,21 @@ void DDevicePage::setUpKeyboardPanels()
     m_softKeyMap = m_softKeyboardPage->m_keyNameMap;
 }
 
+// The switch and the shown device's picture follow m_lightOpenOrClose: a
+// dark device shows unlit on the picture.
 void DDevicePage::showLightSwitchImage()
 {
     ui->pushButton_LightOnOff->setStyleSheet(QString("QPushButton{border-image:url(:/images/deviceLed/%1);}")
                                                  .arg(m_lightOpenOrClose != 0 ? "ledOff.png" : "ledOn.png"));
+    showLightOnOffOnPicture(m_lightOpenOrClose == 0);
+}
+
+void DDevicePage::showLightOnOffOnPicture(bool open)
+{
+    if (m_currentHidStructInfo.type == 0)
+        m_lightDealMain->setLightOpen(open);
+    else if (m_currentHidStructInfo.type == 1)
+        m_mouseLightDealMain->setLightOpen(open);
 }
 
 void DDevicePage::loadKeyboard()

@@ -181,10 +181,8 @@ void DDevicePage::showToolRow(QWidget *page, QAbstractButton *tab, int height)
 
 void DDevicePage::showLightOnOffState()
 {
-    const bool off = m_lightOpenOrClose != 0;
-    ui->frame_Custom->setVisible(!off);
-    ui->pushButton_LightOnOff->setStyleSheet(
-        QString("QPushButton{border-image:url(:/images/deviceLed/%1);}").arg(off ? "ledOff.png" : "ledOn.png"));
+    ui->frame_Custom->setVisible(m_lightOpenOrClose == 0);
+    showLightSwitchImage();
 }
 
 void DDevicePage::setAllKeyCustomStatus(bool custom)

@@ -341,6 +341,8 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
         editor->loadCustomKeyInfo();
     m_performancePage->loadProfileSettings();
 
+    // The light switch is the profile's own.
+    showStoredLightOnOff();
     m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, index.constData(), 0);
     colorInfoData keys;
     if (m_xmlInterface->getLightInfo(path, index.constData(), 0, m_keyboardLightUsingIndex, keys)) {
@@ -415,6 +417,7 @@ void DDevicePage::loadMouseProfile(int profileIndex)
     m_mousePerformanceView->setMouseRateNumIndex(rate);
     onCurIndexChanged_MouseRateNumIndex(rate);
 
+    showStoredLightOnOff(); // the light switch is the profile's own
     int *usingIndexes[] = { &m_mouseAroundLightUsingIndex, &m_mouseScrollLightUsingIndex, &m_mouseLogoLightUsingIndex };
     for (int zone = 0; zone < 3; ++zone) {
         *usingIndexes[zone] = m_xmlInterface->getLightUsingIndex(path, index.constData(), zone);

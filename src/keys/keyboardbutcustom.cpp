@@ -111,6 +111,14 @@ void keyboardButCustom::setDragSelectStatus(bool on)
     m_isDragSelected = on;
 }
 
+void keyboardButCustom::setLightOff(bool off)
+{
+    if (off == m_isLightOff)
+        return;
+    m_isLightOff = off;
+    update();
+}
+
 void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_isHovered = true;
@@ -131,18 +139,19 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QColor light = shownLightColor();
     if (m_isCustomLight) {
-        const bool black = m_keyColor.red() == 0 && m_keyColor.green() == 0 && m_keyColor.blue() == 0;
+        const bool black = light.red() == 0 && light.green() == 0 && light.blue() == 0;
         if (black) {
             draw(painter, Qt::transparent, m_isSelected || m_isHovered ? m_highlightBorder : QColor(Qt::transparent));
         } else {
             const bool marked = m_isDragSelected || m_isHovered || m_isSelected;
-            draw(painter, m_keyColor, marked ? m_highlightBorder : m_keyColor);
+            draw(painter, light, marked ? m_highlightBorder : light);
         }
         return;
     }
     if (!m_isKeyMode) {
-        draw(painter, m_keyColor, m_keyColor);
+        draw(painter, light, light);
         return;
     }
     if (m_isCustomKey) {

@@ -31,6 +31,9 @@ public:
     void setCustomLightStatus(bool on);
     void setLightShowStatus(bool on);
     void setDragSelectStatus(bool on);
+    // The device's light switched off: the key paints no light but keeps
+    // its colour (custom light editing reads it back).
+    void setLightOff(bool off);
 
     int keyDec() const { return m_keyDec; }
     QString keyCharacter() const { return m_keyCharacter; }
@@ -42,6 +45,9 @@ public:
     bool isSelected() const { return m_isSelected; }
     bool isCustomKey() const { return m_isCustomKey; }
     bool isLightShown() const { return m_isLightShow; }
+    bool isLightOff() const { return m_isLightOff; }
+    // The light colour the key paints outside key mode.
+    QColor shownLightColor() const { return m_isLightOff ? QColor(0, 0, 0, 0) : m_keyColor; }
 
 signals:
     void sigCustomButMouseEnter();
@@ -77,6 +83,7 @@ private:
     bool m_isCustomLight = false;
     bool m_isLightShow = false;
     bool m_isDragSelected = false;
+    bool m_isLightOff = false;
     QColor m_keyColor { 0, 0, 0, 0 };
     QColor m_hoverFill { 255, 49, 53, 50 };
     QColor m_hoverBorder { 255, 49, 53 };

@@ -4,18 +4,43 @@
 #include "keys/keyboardpage.h"
 #include "keys/sidelightbuttoncustom.h"
 
+namespace {
+const QColor kUnlit(0, 0, 0, 0);
+} // namespace
+
 void keyboardLightView::setKeyboardPage(keyboardPage *page)
 {
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 22; ++c)
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 22; ++c) {
             m_keys[r][c] = page ? page->m_keyButtons[r][c] : nullptr;
+            if (keyboardButCustom *button = key(r, c))
+                button->setLightOff(m_isLightOff);
+        }
+    }
 }
 
 void keyboardLightView::setSideCells(const QList<sideLightButtonCustom *> &cells)
 {
     m_sideCells.clear();
-    for (sideLightButtonCustom *cell : cells)
+    for (sideLightButtonCustom *cell : cells) {
         m_sideCells.append(cell);
+        if (m_isLightOff && cell)
+            cell->setColor(kUnlit);
+    }
+}
+
+void keyboardLightView::setLightOff(bool off)
+{
+    m_isLightOff = off;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 22; ++c)
+            if (keyboardButCustom *button = key(r, c))
+                button->setLightOff(off);
+    if (!off)
+        return; // the engine paints the side cells again
+    for (const QPointer<sideLightButtonCustom> &cell : qAsConst(m_sideCells))
+        if (cell)
+            cell->setColor(kUnlit);
 }
 
 keyboardButCustom *keyboardLightView::key(int row, int column) const
@@ -47,7 +72,7 @@ void keyboardLightView::setSideColor(int index, const QColor &color)
     if (index < 0 || index >= m_sideCells.size())
         return;
     if (sideLightButtonCustom *cell = m_sideCells[index].data())
-        cell->setColor(color);
+        cell->setColor(m_isLightOff ? kUnlit : color);
 }
 
 bool keyboardLightView::isSideCellValid(int index) const

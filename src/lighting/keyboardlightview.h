@@ -26,10 +26,15 @@ public:
     int sideCellCount() const override { return m_sideCells.size(); }
     void setSideColor(int index, const QColor &color) override;
     bool isSideCellValid(int index) const override;
+    // Kept for keys and cells handed over later. The keys keep their
+    // colours and only paint unlit; the side cells are painted unlit.
+    void setLightOff(bool off) override;
+    bool isLightOff() const { return m_isLightOff; }
 
 private:
     keyboardButCustom *key(int row, int column) const;
 
     QPointer<keyboardButCustom> m_keys[6][22];
     QList<QPointer<sideLightButtonCustom>> m_sideCells;
+    bool m_isLightOff = false;
 };

@@ -164,6 +164,13 @@ void keyLightEngine::setKeyboardLightConfig(const colorInfoData &config)
     m_tickGate.want(*m_uiThread, true);
 }
 
+void keyLightEngine::setLightView(lightKeyView *view)
+{
+    m_view = view;
+    if (m_view)
+        m_view->setLightOff(!isLightOpen());
+}
+
 void keyLightEngine::setViewShown(bool shown)
 {
     if (shown == m_tickGate.isViewShown())
@@ -174,7 +181,23 @@ void keyLightEngine::setViewShown(bool shown)
         onDviceUpdateAllKeyColor();
         onDviceUpdateAllSideLightColor();
     }
-    if (shown && m_tickGate.isWanted(*m_uiThread))
+    if (m_tickGate.isPictureLit() && m_tickGate.isWanted(*m_uiThread))
+        onDviceUpdateAllKeyColorUI();
+}
+
+// What the keyboard is sent does not change with this: the frames streamed
+// while light synchronisation is on go on as they were.
+void keyLightEngine::setLightOpen(bool open)
+{
+    if (open == isLightOpen())
+        return;
+    if (m_view)
+        m_view->setLightOff(!open);
+    if (m_tickGate.setLightOpen(open)) {
+        onDviceUpdateAllKeyColor();
+        onDviceUpdateAllSideLightColor();
+    }
+    if (m_tickGate.isPictureLit() && m_tickGate.isWanted(*m_uiThread))
         onDviceUpdateAllKeyColorUI();
 }
 

@@ -90,7 +90,7 @@ public:
     bool m_isPreviewShown = true; // the display tick paints only while the picture is shown
     bool m_hasSideLight = false;
     MainHidInterFace *m_hidInterFace = nullptr; // not owned
-    void setLightView(lightKeyView *view) { m_view = view; } // not owned; null: nothing painted
+    void setLightView(lightKeyView *view); // not owned; null: nothing painted
 
     // Maxima from the keyboard's light-mode lists; a level count is its
     // maximum + 1.
@@ -133,6 +133,12 @@ public:
     // the effect where it is; showing brings the picture up to date at once.
     void setViewShown(bool shown);
     bool isViewShown() const { return m_tickGate.isViewShown(); }
+    // The device's light switched on or off (on until told otherwise). While
+    // it is off the picture shows the keys unlit, as the keyboard is dark,
+    // and the effect steps only for the frames streamed to the keyboard;
+    // switched on, the effect goes on where it stood.
+    void setLightOpen(bool open);
+    bool isLightOpen() const { return m_tickGate.isLightOpen(); }
     bool isStepping() const { return m_keyThread->isRunning() || m_sideThread->isRunning(); }
     bool isDisplaying() const { return m_uiThread->isRunning(); }
 

@@ -28,4 +28,8 @@ public:
         Q_UNUSED(index)
         return true;
     }
+    // The device's light switched off (true) or on: the picture shows the
+    // keys and side light unlit while it is off, without losing the colours
+    // set on the keys meanwhile, which custom light editing reads back.
+    virtual void setLightOff(bool off) { Q_UNUSED(off) }
 };

@@ -65,7 +65,7 @@ bool lightTickGate::isWanted(const lightTick &tick) const
 
 bool lightTickGate::framesUsed() const
 {
-    if (m_isViewShown)
+    if (isPictureLit())
         return true;
     for (const entry &e : m_entries) {
         if (e.role == Role::Send && e.wanted)
@@ -82,6 +82,14 @@ bool lightTickGate::setViewShown(bool shown)
     return !wasUsed && framesUsed();
 }
 
+bool lightTickGate::setLightOpen(bool open)
+{
+    const bool wasUsed = framesUsed();
+    m_isLightOpen = open;
+    apply();
+    return !wasUsed && framesUsed();
+}
+
 void lightTickGate::apply()
 {
     const bool used = framesUsed();
@@ -90,7 +98,7 @@ void lightTickGate::apply()
         if (e.role == Role::Effect)
             run = run && used;
         else if (e.role == Role::Display)
-            run = run && m_isViewShown;
+            run = run && isPictureLit();
         if (run)
             e.tick->start();
         else

@@ -85,10 +85,13 @@ private:
 };
 
 // Runs an engine's ticks only while their work is seen: the effect ticks
-// while the picture is shown or frames stream to the device, the display
-// tick while the picture is shown, the send tick while frames stream. The
-// engine says which ticks it wants; a wanted tick held back keeps its wish
-// and starts when its work is seen again. Ticks are not owned.
+// while the picture shows the light or frames stream to the device, the
+// display tick while the picture shows the light, the send tick while
+// frames stream. The picture shows the light while it is on screen and the
+// device's light is switched on (switched off, the picture shows the device
+// dark). The engine says which ticks it wants; a wanted tick held back
+// keeps its wish and starts when its work is seen again. Ticks are not
+// owned.
 class lightTickGate
 {
 public:
@@ -101,6 +104,11 @@ public:
     // True when this lets effect ticks run that were held back.
     bool setViewShown(bool shown);
     bool isViewShown() const { return m_isViewShown; }
+    // Likewise for the device's light switched on or off.
+    bool setLightOpen(bool open);
+    bool isLightOpen() const { return m_isLightOpen; }
+    // The picture is on screen and shows the light.
+    bool isPictureLit() const { return m_isViewShown && m_isLightOpen; }
     // The effects' frames go somewhere: to the picture or to the device.
     bool framesUsed() const;
 
@@ -115,4 +123,5 @@ private:
 
     std::vector<entry> m_entries;
     bool m_isViewShown = true;
+    bool m_isLightOpen = true;
 };

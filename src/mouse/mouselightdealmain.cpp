@@ -43,6 +43,20 @@ std::unique_ptr<lightTick> mouseLightDealMain::makeTick(
 void mouseLightDealMain::setLedCells(const QList<mouseLedCellRef> &cells)
 {
     m_ledButtonList = cells.mid(0, kLedCount);
+    if (!isLightOpen())
+        paintCellsUnlit();
+}
+
+void mouseLightDealMain::paintCell(int position, const QColor &color)
+{
+    if (mouseLedCell *cell = cellAt(position))
+        cell->setColor(isLightOpen() ? color : QColor(0, 0, 0, 0));
+}
+
+void mouseLightDealMain::paintCellsUnlit()
+{
+    for (int i = 0; i < listedCells(); ++i)
+        paintCell(i, QColor(0, 0, 0, 0));
 }
 
 int mouseLightDealMain::listedCells() const
@@ -133,8 +147,7 @@ void mouseLightDealMain::setAroundLightConfig(colorInfoData config)
     updateAroundLightConfig(config);
     const QColor blank(0, 0, 0, 180);
     for (int i = 0; i < listedCells(); ++i) {
-        if (mouseLedCell *cell = cellAt(i))
-            cell->setColor(blank);
+        paintCell(i, blank);
         m_ledColorList[i] = blank;
     }
     initAroundLightEffect();
@@ -186,7 +199,24 @@ void mouseLightDealMain::setViewShown(bool shown)
         onDviceUpdateMouseScrollColor();
         onDviceUpdateMouseLogoColor();
     }
-    if (shown && m_tickGate.isWanted(*m_uiThread))
+    if (m_tickGate.isPictureLit() && m_tickGate.isWanted(*m_uiThread))
+        onDviceUpdateMouseAllColorUIAround();
+}
+
+// What the mouse is sent does not change with this: the frames streamed
+// while light synchronisation is on go on as they were.
+void mouseLightDealMain::setLightOpen(bool open)
+{
+    if (open == isLightOpen())
+        return;
+    if (m_tickGate.setLightOpen(open)) {
+        onDviceUpdateMouseAroundColor();
+        onDviceUpdateMouseScrollColor();
+        onDviceUpdateMouseLogoColor();
+    }
+    if (!open)
+        paintCellsUnlit();
+    else if (m_tickGate.isPictureLit() && m_tickGate.isWanted(*m_uiThread))
         onDviceUpdateMouseAllColorUIAround();
 }
 
@@ -296,10 +326,8 @@ void mouseLightDealMain::onDviceUpdateMouseAllColorUIAround()
 {
     if (!m_isAroundLightRunning || !m_isPreviewShown)
         return;
-    for (int i = 0; i < listedCells(); ++i) {
-        if (mouseLedCell *cell = cellAt(i))
-            cell->setColor(frameColor(i));
-    }
+    for (int i = 0; i < listedCells(); ++i)
+        paintCell(i, frameColor(i));
 }
 
 QColor mouseLightDealMain::ledColor(int index) const

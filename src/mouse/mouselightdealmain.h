@@ -78,6 +78,12 @@ public:
     // keyboard's effects do (keyLightEngine::setViewShown).
     void setViewShown(bool shown);
     bool isViewShown() const { return m_tickGate.isViewShown(); }
+    // The mouse's light switched on or off (on until told otherwise): while
+    // it is off the cells show unlit, as the mouse is dark, and the zones
+    // step only for the frames streamed to the mouse; switched on, they go
+    // on where they stood.
+    void setLightOpen(bool open);
+    bool isLightOpen() const { return m_tickGate.isLightOpen(); }
     bool isStepping() const { return m_aroundThread->isRunning(); }
     bool isDisplaying() const { return m_uiThread->isRunning(); }
 
@@ -154,6 +160,9 @@ private:
     zone logoZone();
     int listedCells() const;
     mouseLedCell *cellAt(int position) const;
+    // Paints a cell of the picture: unlit while the light is off.
+    void paintCell(int position, const QColor &color);
+    void paintCellsUnlit();
     std::unique_ptr<lightTick> makeTick(const char *name, int intervalMs, void (mouseLightDealMain::*slot)());
 
     // Effects (mouselighteffects.cpp).

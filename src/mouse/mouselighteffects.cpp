@@ -139,8 +139,7 @@ void mouseLightDealMain::paintAroundCells()
     for (int i = 0; i < listedCells(); ++i) {
         QColor color = cellColor(m_aroundCells[i]);
         color.setAlpha(kPaintAlpha);
-        if (mouseLedCell *cell = cellAt(i))
-            cell->setColor(color);
+        paintCell(i, color);
         m_ledColorList[i] = color;
     }
 }
@@ -152,8 +151,7 @@ void mouseLightDealMain::paintSmallZoneCell(const lightCellInfo &state, int posi
         return;
     QColor color = cellColor(state);
     color.setAlpha(kPaintAlpha);
-    if (mouseLedCell *cell = cellAt(position))
-        cell->setColor(color);
+    paintCell(position, color);
     m_ledColorList[displayColor] = color;
 }
 
