@@ -9,6 +9,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -123,6 +124,8 @@ private slots:
     void modelKeys();
     void picture_data();
     void picture();
+    void pictureLegendsShareOneSize_data();
+    void pictureLegendsShareOneSize();
 
 private:
     void addModelRows();
@@ -345,6 +348,59 @@ void tst_KeyLayoutData::picture()
         const int alpha = qAlpha(image.pixel(key.posX + 4, key.posY + 3));
         QVERIFY2(transparentCaps ? alpha == 0 : alpha == 255, qPrintable(key.caption));
     }
+}
+
+void tst_KeyLayoutData::pictureLegendsShareOneSize_data()
+{
+    addModelRows();
+}
+
+// The legends printed on the picture's caps are all of one size: "F10" as
+// tall as "F9" beside it, "Esc" as tall as "1". Measured on the legends of
+// capitals, digits and small letters without descenders, whose ink stands
+// from the base line to the height of a capital.
+void tst_KeyLayoutData::pictureLegendsShareOneSize()
+{
+    QFETCH(QString, model);
+    const QImage image(DDataManager::getResourcesPath() + "/images/hidImages/Keyboard_" + model + ".png");
+    QVERIFY(!image.isNull());
+    const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9 ]+$"));
+    const QRegularExpression descender(QStringLiteral("[gjpqyJQ]"));
+    // Their legends are arrows.
+    const QStringList arrows { "Up", "Down", "Left", "Right" };
+    QMap<int, QStringList> heights; // ink height in pixels: the legends so tall
+    for (const keyLayoutKey &key : layoutOf(model).keys) {
+        if (!key.isVisible() || key.posX < 0 || !plain.match(key.caption).hasMatch()
+            || descender.match(key.caption).hasMatch() || arrows.contains(key.caption))
+            continue;
+        // The cap's face, inside its rim and front.
+        const QRect face = QRect(key.posX, key.posY, key.width, key.height).adjusted(2, 1, -2, -4) & image.rect();
+        // A row is inked where its legend pixels add up to half a pixel or
+        // more: a thin stem drawn across two columns counts, a faint edge does
+        // not. The caps and their rims are darker than 100 grey, the legends
+        // light.
+        int top = -1;
+        int bottom = -1;
+        for (int y = face.top(); y <= face.bottom(); ++y) {
+            double ink = 0;
+            for (int x = face.left(); x <= face.right(); ++x) {
+                // Over a cut-out cap the legend's edges are drawn translucent.
+                const QRgb pixel = image.pixel(x, y);
+                ink += qAlpha(pixel) / 255.0 * qMax(0, qGray(pixel) - 100) / 128.0;
+            }
+            if (ink >= 0.5) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+        if (top >= 0) // a space bar has no legend
+            heights[bottom - top + 1] << key.caption;
+    }
+    QVERIFY(!heights.isEmpty());
+    QStringList sizes;
+    for (auto it = heights.cbegin(); it != heights.cend(); ++it)
+        sizes << QStringLiteral("%1 px: %2").arg(it.key()).arg(it.value().join(", "));
+    QVERIFY2(heights.size() == 1, qPrintable("\n" + sizes.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_KeyLayoutData)

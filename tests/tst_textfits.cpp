@@ -46,6 +46,8 @@ private slots:
     void textsFit();
     void keyCaptionsTellApart_data();
     void keyCaptionsTellApart();
+    void keyCaptionsShareOneSize_data();
+    void keyCaptionsShareOneSize();
     void functionLayerCaptionsFit_data();
     void functionLayerCaptionsFit();
     void keyFunctionOptionsShowWhole_data();
@@ -335,6 +337,63 @@ QStringList captionMisfits(const QList<SoftKeyboardButCustom *> &keys,
     return found;
 }
 
+// The keys of one picture whose captions are not drawn at the size the
+// others share. Captions in Latin letters that show whole (on one line or two,
+// or in a short form) are all drawn in one font; Korean and Chinese ones in
+// that font's width, at most a point larger where their letters would
+// otherwise stand lower than a Latin capital. Only a caption cut because it
+// fits at no size may be smaller, but not below the smallest size.
+QStringList sizeMisfits(const QList<SoftKeyboardButCustom *> &keys, const QString &where)
+{
+    QStringList found;
+    QMap<QPair<int, int>, QStringList> latin; // point size and width: the captions drawn so
+    QList<const SoftKeyboardButCustom *> cjk;
+    for (const SoftKeyboardButCustom *key : keys) {
+        const QString shown = shownOn(key);
+        if (shown.isEmpty() || key->width() <= 0 || !key->isVisible())
+            continue;
+        const QFont font = key->font();
+        if (shown.contains(textfit::kEllipsis)) {
+            if (font.pointSize() < 6 || font.stretch() < 80)
+                found << QStringLiteral("%1: cut \"%2\" is drawn at %3 pt, %4% wide")
+                             .arg(where, QString(shown).replace('\n', " / "))
+                             .arg(font.pointSize())
+                             .arg(font.stretch());
+            continue;
+        }
+        if (std::any_of(shown.cbegin(), shown.cend(), isHangulOrHan))
+            cjk << key;
+        else
+            latin[qMakePair(font.pointSize(), font.stretch())] << QString(shown).replace('\n', " / ");
+    }
+    if (latin.size() > 1) {
+        QStringList sizes;
+        for (auto it = latin.cbegin(); it != latin.cend(); ++it)
+            sizes << QStringLiteral("%1 pt %2%: %3").arg(it.key().first).arg(it.key().second).arg(it.value().join(", "));
+        found << QStringLiteral("%1: captions in %2 sizes:\n  %3").arg(where).arg(latin.size()).arg(sizes.join("\n  "));
+    }
+    int lowest = 99;
+    int highest = 0;
+    for (const SoftKeyboardButCustom *key : qAsConst(cjk)) {
+        lowest = qMin(lowest, key->font().pointSize());
+        highest = qMax(highest, key->font().pointSize());
+    }
+    const int points = latin.isEmpty() ? lowest : latin.firstKey().first;
+    const int stretch = latin.isEmpty() ? (cjk.isEmpty() ? 100 : cjk.first()->font().stretch()) : latin.firstKey().second;
+    for (const SoftKeyboardButCustom *key : qAsConst(cjk)) {
+        const QFont font = key->font();
+        if (font.stretch() != stretch || font.pointSize() < points || font.pointSize() > points + 1
+            || highest - lowest > 1)
+            found << QStringLiteral("%1: \"%2\" is drawn at %3 pt, %4% wide beside captions at %5 pt, %6% wide")
+                         .arg(where, QString(shownOn(key)).replace('\n', " / "))
+                         .arg(font.pointSize())
+                         .arg(font.stretch())
+                         .arg(points)
+                         .arg(stretch);
+    }
+    return found;
+}
+
 // Models with an on-board layout.
 QStringList onboardModels()
 {
@@ -436,6 +495,70 @@ void tst_TextFits::keyCaptionsTellApart()
         misfits += captionMisfits(
             named, function, QStringLiteral("key names on a %1 x %2 key").arg(key->width()).arg(key->height()));
         qDeleteAll(named);
+    }
+    for (const QString &misfit : qAsConst(misfits))
+        qInfo().noquote() << misfit;
+    QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+}
+
+void tst_TextFits::keyCaptionsShareOneSize_data()
+{
+    keyCaptionsTellApart_data();
+}
+
+// The soft keyboard, and the on-board layout with each of the model's
+// built-in layers as the device page shows it: every key's caption is drawn
+// at the size its neighbours share ("Home" as large as "End" beside it).
+void tst_TextFits::keyCaptionsShareOneSize()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    const LanguageScope translation(language);
+    QVERIFY(translation.loaded());
+
+    DSoftKeyboardPage soft;
+    soft.loadKeyboardInfo(model.isEmpty() ? QStringLiteral("BX427") : model);
+    if (model.isEmpty()) {
+        soft.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&soft));
+        QVERIFY(soft.m_keyButtonMap.size() > 80);
+        const QStringList misfits = sizeMisfits(soft.m_keyButtonMap.values(), "soft keyboard");
+        QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join('\n')));
+        return;
+    }
+
+    DOnboardPage page;
+    page.setDeviceModel(model);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.m_keyButtonList.isEmpty());
+    QStringList misfits = sizeMisfits(page.m_keyButtonList, model + " key names");
+    xmlInterface store;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *suffix : { "_DefQWERTY.xml", "_DefMac.xml", "_DefDvorak.xml", "_DefFN_MacOS.xml" }) {
+        const QString name = model + suffix;
+        if (!QFile::copy(":/images/configDir/onboardDeviceConfig/" + name, folder.filePath(name)))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        indexNameList configs;
+        store.getProfileList(path.constData(), configs);
+        QVERIFY(!configs.isEmpty());
+        const QByteArray config = configs.first().first;
+        for (SoftKeyboardButCustom *key : qAsConst(page.m_keyButtonList)) {
+            customKeyInfo item {};
+            store.getCustomKeyInfo(
+                path.constData(), config.constData(), QByteArray::number(key->m_keyDec).constData(), item);
+            // A key the layer has no item for shows blank, as on the device page.
+            if (QByteArray(item.keyCode) == "-1") {
+                key->setCustomKeyInfo(-1, -1, QString());
+                continue;
+            }
+            const QString caption
+                = keyAssignment::keyCaption(item, soft.m_keyNameMap).translated(keyAssignment::keyCaptionContext);
+            key->setCustomKeyInfo(QByteArray(item.operateType).toInt(), QByteArray(item.mode).toInt(), caption);
+        }
+        misfits += sizeMisfits(page.m_keyButtonList, name);
     }
     for (const QString &misfit : qAsConst(misfits))
         qInfo().noquote() << misfit;

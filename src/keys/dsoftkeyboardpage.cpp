@@ -65,12 +65,15 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     inner->setSpacing(2);
     inner->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_frameBg);
+    // Made before the keys, so it goes before them.
+    m_captionGroup = new KeyCaptionGroup(this);
     setFixedSize(700, 150);
     changAppTheme();
 }
 
 void DSoftKeyboardPage::dropKeys()
 {
+    m_captionGroup->clear();
     for (SoftKeyboardButCustom *button : qAsConst(m_keyButtonMap))
         button->deleteLater();
     m_keyButtonMap.clear();
@@ -118,9 +121,12 @@ void DSoftKeyboardPage::buildKeys()
     m_isKeysBuilt = true;
     for (const keyLayoutKey &key : qAsConst(m_layoutKeys)) {
         // A layout should not repeat a code; if one does, the later key wins and the earlier goes.
-        if (SoftKeyboardButCustom *repeated = m_keyButtonMap.value(key.dec))
+        if (SoftKeyboardButCustom *repeated = m_keyButtonMap.value(key.dec)) {
+            m_captionGroup->remove(repeated);
             repeated->deleteLater();
+        }
         auto *button = new SoftKeyboardButCustom(0, this);
+        button->setCaptionGroup(m_captionGroup);
         button->setButtonSize(key.width, key.height);
         button->move(key.posX, key.posY);
         button->setKeyInfo(key.dec, key.caption);

@@ -10,6 +10,7 @@
 
 #include "keys/keylayout.h"
 
+class KeyCaptionGroup;
 class QFrame;
 class SoftKeyboardButCustom;
 
@@ -69,6 +70,8 @@ private:
     void applyThemeToKeys();
 
     QFrame *m_frameBg = nullptr;
+    // The keys' captions are drawn at one size.
+    KeyCaptionGroup *m_captionGroup = nullptr;
     QVector<keyLayoutKey> m_layoutKeys; // the loaded layout, captions as shown
     bool m_isKeysBuilt = true; // no loaded layout waits for its buttons
 };

@@ -28,6 +28,9 @@ struct captionLook
     QString text;
     int points = 7;
     int stretch = 100;
+    // Which of the sizes of fitCaption it is drawn at, from 0 (the usual
+    // size); -1 when it fits at none and is cut.
+    int step = -1;
 };
 
 QString textFont(int points)
@@ -227,12 +230,14 @@ QString cutCaption(const QFontMetrics &metrics, const QString &caption, int room
     return first + QLatin1Char('\n') + ElidedText::shorten(metrics, rest, room, Qt::ElideLeft);
 }
 
-// How the caption is drawn in room x height: whole at 7 pt, at 6 pt (or the
-// size at which its Korean or Chinese letters read), in two lines, then in
-// its short form the same ways, then all of that again in a narrower font,
-// never smaller than a user can read; then a single Korean or Chinese word
-// in two lines. It is cut only when none of these fits.
-captionLook fitCaption(const QFont &base, const QString &caption, int room, int height)
+// How the caption is drawn in room x height: whole at 7 pt, in one line or
+// two, at 6 pt (or the size at which its Korean or Chinese letters read) the
+// same ways, then in its short form, then all of that again in a narrower
+// font, never smaller than a user can read; then a single Korean or Chinese
+// word in two lines. It is cut only when none of these fits. Sizes before
+// firstStep are not tried: the keys of one picture share the size that the
+// hardest of them needs.
+captionLook fitCaption(const QFont &base, const QString &caption, int room, int height, int firstStep = 0)
 {
     QStringList texts { caption };
     const QString shortened = shortForm(caption);
@@ -246,13 +251,15 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
         bool twoLines;
     };
     const int floorPoints = legiblePoints(base, caption);
-    QVector<size> sizes { { 7, 100, false }, { floorPoints, 100, true } };
+    // A second line comes before a smaller size.
+    QVector<size> sizes { { 7, 100, true }, { floorPoints, 100, true } };
     for (int stretch : kNarrowStretches)
         sizes.append({ floorPoints, stretch, true });
+    const int first = qBound(0, firstStep, int(sizes.size()) - 1);
     // A Chinese name split between its words only when no size shows it
     // on one line or broken at a blank or slash.
     for (bool chineseWordPairs : { false, true }) {
-        for (int from = 0; from < sizes.size();) {
+        for (int from = first; from < sizes.size();) {
             // The sizes of one width are tried together: the whole text on
             // one line at either size comes before its short form.
             int to = from + 1;
@@ -263,11 +270,11 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
                     const size &look = sizes.at(i);
                     const QFontMetrics metrics(captionFont(base, look.points, look.stretch));
                     if (oneLine && metrics.horizontalAdvance(text) <= room)
-                        return { text, look.points, look.stretch };
+                        return { text, look.points, look.stretch, i };
                     if (look.twoLines && 2 * metrics.lineSpacing() <= height) {
                         const QString lines = twoLines(metrics, text, room, chineseWordPairs);
                         if (!lines.isEmpty())
-                            return { lines, look.points, look.stretch };
+                            return { lines, look.points, look.stretch, i };
                     }
                 }
             }
@@ -280,15 +287,15 @@ captionLook fitCaption(const QFont &base, const QString &caption, int room, int 
         for (const QString &text : qAsConst(texts)) {
             const QString lines = splitSingleWord(small, text, room);
             if (!lines.isEmpty())
-                return { lines, floorPoints, kFloorStretch };
+                return { lines, floorPoints, kFloorStretch, int(sizes.size()) - 1 };
         }
     }
     // A single Latin word keeps its start on one line: its end on a second
     // line would read as another word.
     const QString last = texts.last();
     if (!last.contains(QLatin1Char(' ')) && !last.contains(QLatin1Char('/')) && !last.contains(QLatin1Char('\n')))
-        return { ElidedText::shorten(small, last, room, Qt::ElideRight), floorPoints, kFloorStretch };
-    return { cutCaption(small, last, room, twoLinesFit), floorPoints, kFloorStretch };
+        return { ElidedText::shorten(small, last, room, Qt::ElideRight), floorPoints, kFloorStretch, -1 };
+    return { cutCaption(small, last, room, twoLinesFit), floorPoints, kFloorStretch, -1 };
 }
 
 // A button's text marks mnemonics with "&": a caption shows as written only with each one doubled.
@@ -368,15 +375,28 @@ void SoftKeyboardButCustom::showLook(bool selected)
         setStyleSheet((selected ? m_onboardSelectedText : m_onboardNormalText) + font + m_onboardBackground);
 }
 
-// Keys are small: a caption too wide at the usual size is drawn smaller,
-// in two lines, in the usual short form of its words or in a narrower font,
+// Keys are small: a caption too wide at the usual size is drawn in two
+// lines, smaller, in the usual short form of its words or in a narrower font,
 // and cut only when none of these fits; the tool tip then holds the whole
-// caption.
+// caption. A key of a caption group is drawn at the group's size.
 void SoftKeyboardButCustom::showCaption(const QString &caption)
 {
     m_shownCaption = caption;
     ensurePolished();
-    const captionLook look = fitCaption(font(), caption, qMax(width() - 2 * kCaptionInset, 1), height());
+    m_captionStep
+        = caption.isEmpty() ? -1 : fitCaption(font(), caption, qMax(width() - 2 * kCaptionInset, 1), height()).step;
+    if (m_captionGroup)
+        m_captionGroup->captionChanged(this);
+    else
+        drawCaption(0);
+}
+
+void SoftKeyboardButCustom::drawCaption(int firstStep)
+{
+    const QString &caption = m_shownCaption;
+    if (caption.isEmpty())
+        return;
+    const captionLook look = fitCaption(font(), caption, qMax(width() - 2 * kCaptionInset, 1), height(), firstStep);
     setToolTip(letters(look.text) != letters(caption) ? caption : QString());
     // The sheet gives the size; the width of the font is the widget's own.
     setFont(captionFont(font(), look.points, look.stretch));
@@ -385,6 +405,75 @@ void SoftKeyboardButCustom::showCaption(const QString &caption)
         m_captionPoints = look.points;
         showLook(isSelected());
     }
+}
+
+SoftKeyboardButCustom::~SoftKeyboardButCustom()
+{
+    if (m_captionGroup)
+        m_captionGroup->remove(this);
+}
+
+void SoftKeyboardButCustom::setCaptionGroup(KeyCaptionGroup *group)
+{
+    if (m_captionGroup == group)
+        return;
+    if (m_captionGroup)
+        m_captionGroup->remove(this);
+    m_captionGroup = group;
+    if (group)
+        group->m_keys.append(this);
+    if (!m_shownCaption.isEmpty())
+        showCaption(m_shownCaption);
+}
+
+KeyCaptionGroup::KeyCaptionGroup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KeyCaptionGroup::~KeyCaptionGroup()
+{
+    for (SoftKeyboardButCustom *key : qAsConst(m_keys))
+        key->m_captionGroup = nullptr;
+}
+
+void KeyCaptionGroup::remove(SoftKeyboardButCustom *key)
+{
+    m_keys.removeAll(key);
+    key->m_captionGroup = nullptr;
+    // The others may now be drawn larger.
+    resize(nullptr);
+}
+
+void KeyCaptionGroup::clear()
+{
+    for (SoftKeyboardButCustom *key : qAsConst(m_keys))
+        key->m_captionGroup = nullptr;
+    m_keys.clear();
+    m_step = 0;
+}
+
+void KeyCaptionGroup::captionChanged(SoftKeyboardButCustom *key)
+{
+    resize(key);
+}
+
+// The group's size is the smallest that one of its captions needs; a
+// caption that fits at no size is cut at the smallest and does not count.
+// When the size stays, only the changed key is drawn again.
+void KeyCaptionGroup::resize(SoftKeyboardButCustom *changed)
+{
+    int step = 0;
+    for (const SoftKeyboardButCustom *key : qAsConst(m_keys))
+        step = qMax(step, key->m_captionStep);
+    if (step == m_step) {
+        if (changed)
+            changed->drawCaption(m_step);
+        return;
+    }
+    m_step = step;
+    for (SoftKeyboardButCustom *key : qAsConst(m_keys))
+        key->drawCaption(m_step);
 }
 
 void SoftKeyboardButCustom::resizeEvent(QResizeEvent *event)

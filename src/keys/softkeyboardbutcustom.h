@@ -1,8 +1,12 @@
 // One key of the on-screen keyboards: the soft keyboard's keys and the keys of the on-board layout picture.
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QToolButton>
+
+class KeyCaptionGroup;
 
 // A tool button that shows a key's caption and marks its state by style sheets. Type 0 is a soft-keyboard
 // key; type 1 a key of the on-board layout, which also reports hovering and right presses. The owner gives
@@ -12,6 +16,11 @@ class SoftKeyboardButCustom : public QToolButton
     Q_OBJECT
 public:
     explicit SoftKeyboardButCustom(int type, QWidget *parent = nullptr);
+    ~SoftKeyboardButCustom() override;
+
+    // The keys of one picture draw their captions at one size (see
+    // KeyCaptionGroup); a key of no group sizes its caption on its own.
+    void setCaptionGroup(KeyCaptionGroup *group);
 
     // Colours are theme texts "r,g,b"; the current state keeps its look in the new colours.
     void setThemeColor(const QString &textColor, const QString &highlightColor, const QString &keyColor);
@@ -63,6 +72,9 @@ private:
     void buildPieces(const QString &text, const QString &highlight, const QString &background);
     void showLook(bool selected);
     void showCaption(const QString &caption);
+    // Draws the caption at the size of step firstStep of the caption sizes,
+    // or smaller when it does not fit there.
+    void drawCaption(int firstStep);
 
     QString m_normalText;
     QString m_onboardNormalText;
@@ -72,4 +84,39 @@ private:
     QString m_onboardBackground;
     QString m_shownCaption;
     int m_captionPoints = 7;
+    // The largest caption size at which the caption fits on its own; -1 for
+    // none (or no caption).
+    int m_captionStep = -1;
+    KeyCaptionGroup *m_captionGroup = nullptr;
+
+    friend class KeyCaptionGroup;
+};
+
+// The keys of one keyboard picture. Their captions are drawn at one size:
+// the largest at which each of them fits its key (whole in one or two lines,
+// or in its short form); only a caption that fits at no size is drawn
+// smaller, at the smallest a user can read, cut. A key bigger or emptier than
+// the others is not drawn larger, and one hard caption makes the neighbours
+// smaller with it rather than stand out small among them. Owned by the page
+// of the keys, GUI thread only.
+class KeyCaptionGroup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KeyCaptionGroup(QObject *parent = nullptr);
+    ~KeyCaptionGroup() override;
+
+    // Keys join through SoftKeyboardButCustom::setCaptionGroup and leave
+    // when they go.
+    void remove(SoftKeyboardButCustom *key);
+    // Drops every key at once, drawing none again: the page replaces them.
+    void clear();
+
+private:
+    friend class SoftKeyboardButCustom;
+    void captionChanged(SoftKeyboardButCustom *key);
+    void resize(SoftKeyboardButCustom *changed);
+
+    QList<SoftKeyboardButCustom *> m_keys;
+    int m_step = 0;
 };

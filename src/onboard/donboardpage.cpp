@@ -43,6 +43,8 @@ DOnboardPage::DOnboardPage(QWidget *parent)
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(6);
     outer->setContentsMargins(0, 0, 0, 0);
+    // Made before the keys, so it goes before them.
+    m_captionGroup = new KeyCaptionGroup(this);
     m_frameBg = new QFrame(this);
     m_frameBg->setObjectName(QStringLiteral("frame_bg"));
     m_frameBg->setFrameShape(QFrame::NoFrame);
@@ -122,6 +124,7 @@ void DOnboardPage::loadKeyboardInfo(const QString &model)
 void DOnboardPage::removeKeys()
 {
     m_selectKeyButton = nullptr;
+    m_captionGroup->clear();
     qDeleteAll(m_keyButtonList);
     m_keyButtonList.clear();
     m_keyButtonMap.clear();
@@ -145,6 +148,7 @@ bool DOnboardPage::parseKeyboardInfo(const QByteArray &text)
             key->setSpecialEnterKeySize(9, 23);
         }
         key->setFont(m_keyFont);
+        key->setCaptionGroup(m_captionGroup);
         key->setButtonSize(entry.width, entry.height);
         key->setGeometry(entry.posX, entry.posY, entry.width, entry.height);
         key->setKeyInfo(entry.dec, entry.caption);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class ArrowWidget;
+class KeyCaptionGroup;
 class QFrame;
 class QLabel;
 class SoftKeyboardButCustom;
@@ -77,6 +78,8 @@ private:
     void removeKeys();
 
     QFrame *m_frameBg = nullptr;
+    // The keys' captions are drawn at one size, whatever layer they show.
+    KeyCaptionGroup *m_captionGroup = nullptr;
     QLabel *m_unreadableLabel = nullptr;
     // The pop-up has no parent (it floats over the page); the pointer lets
     // the page delete it on leave and with itself without a dangling copy.

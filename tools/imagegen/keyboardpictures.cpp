@@ -6,8 +6,10 @@
 #include "keys/keylayout.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMap>
 #include <QPainterPath>
@@ -95,15 +97,61 @@ void drawCap(QPainter &p, const QRectF &r, bool cutOut)
     p.fillPath(top, QColor(66, 69, 76));
 }
 
-void drawLegend(QPainter &p, const QRectF &r, const QString &text)
+// Where a cap's legend goes: its face, clear of the rim and the front.
+QRectF legendFace(const QRectF &cap)
+{
+    return cap.adjusted(2, 1, -2, -4);
+}
+
+QFont legendFont(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Legend sizes in pixels, largest first; the last is the smallest that reads.
+constexpr int kLegendPixels[] = { 11, 10, 9, 8 };
+
+constexpr int kSmallestLegend = kLegendPixels[std::size(kLegendPixels) - 1];
+
+bool legendFits(const QString &text, const QRectF &face, int pixels)
+{
+    const QFontMetricsF metrics(legendFont(pixels));
+    // The line's leading may reach into the cap's rim.
+    return metrics.horizontalAdvance(text) <= face.width() && metrics.height() <= face.height() + 2;
+}
+
+// One size for every legend of a picture, so that "F10" is not drawn smaller
+// than "F9" beside it: the largest at which each legend fits its cap's face.
+// A legend too wide even at the smallest size does not make the others
+// smaller still.
+int legendPixels(const keyLayoutInfo &layout)
+{
+    for (int pixels : kLegendPixels) {
+        bool fits = true;
+        for (const keyLayoutKey &key : layout.keys) {
+            if (!key.isVisible() || key.posX < 0)
+                continue;
+            const QString text = legend(key);
+            const QRectF face = legendFace(QRectF(key.posX, key.posY, key.width, key.height));
+            if (legendFits(text, face, kSmallestLegend))
+                fits = fits && legendFits(text, face, pixels);
+        }
+        if (fits)
+            return pixels;
+    }
+    return kSmallestLegend;
+}
+
+// At the picture's size, or at the smallest when it does not fit there.
+void drawLegend(QPainter &p, const QRectF &r, const QString &text, int pixels)
 {
     if (text.isEmpty())
         return;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(text.size() > 2 ? 8 : 11);
-    p.setFont(font);
+    p.setFont(legendFont(legendFits(text, legendFace(r), pixels) ? pixels : kSmallestLegend));
     p.setPen(QColor(225, 228, 235));
-    p.drawText(r.adjusted(2, 1, -2, -4), Qt::AlignCenter, text);
+    p.drawText(legendFace(r), Qt::AlignCenter, text);
 }
 
 void drawKnob(QPainter &p, const QRectF &r)
@@ -139,12 +187,13 @@ QImage drawKeyboard(const KeyboardModel &model, const keyLayoutInfo &layout)
             p.fillRect(QRectF(cell.posX, cell.posY, cell.width, cell.height), QColor(96, 99, 108));
     }
     int topOfKeys = model.size.height();
+    const int pixels = legendPixels(layout);
     for (const keyLayoutKey &key : layout.keys) {
         if (!key.isVisible() || key.posX < 0)
             continue;
         const QRectF r(key.posX, key.posY, key.width, key.height);
         drawCap(p, r, model.transparentCaps);
-        drawLegend(p, r, legend(key));
+        drawLegend(p, r, legend(key), pixels);
         topOfKeys = qMin(topOfKeys, key.posY);
     }
     if (layout.hasSpecialKey)
