@@ -240,6 +240,8 @@ private slots:
     void cancelLeavesProfileAsStored();
     void reset();
     void resetRefusedByChannel();
+    void resetOfTheProfileAskedAbout_data();
+    void resetOfTheProfileAskedAbout();
     void mouseReset_data();
     void mouseReset();
     void unreadableFile_data();
@@ -833,6 +835,47 @@ void tst_ProfilePanel::resetRefusedByChannel()
     });
     emit panel.page->m_performancePage->sigResetoreCurrentProfile();
     QCOMPARE(panel.toast(), QString("Reset the current profile failed"));
+}
+
+void tst_ProfilePanel::resetOfTheProfileAskedAbout_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("keyboard") << false;
+    QTest::newRow("mouse") << true;
+}
+
+// The device's profile key switches the profile while the reset question
+// is open: the profile the user agreed to reset is no longer the current
+// one, and the one that is now is not reset in its place.
+void tst_ProfilePanel::resetOfTheProfileAskedAbout()
+{
+    QFETCH(bool, mouse);
+    Panel panel;
+    QVERIFY(panel.start(mouse));
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 1));
+    if (mouse) {
+        for (int index = 1; index <= 2; ++index)
+            panel.page->addMouseDefaultConfig(index);
+    }
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", "ico"));
+    DDevicePage *page = panel.page;
+    emit page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
+    QVERIFY(page->m_profileSwitchSave->isPending());
+    panel.prompts.answerWith([page](const userPrompt::Request &) {
+        // The question's own loop runs until the key's switch has settled.
+        QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        return userPrompt::Answer { QString(), true };
+    });
+    if (mouse)
+        emit page->m_mousePerformanceView->sigResetoreMouseCurrentProfile();
+    else
+        emit page->m_performancePage->sigResetoreCurrentProfile();
+    QCOMPARE(panel.prompts.asked().size(), 1);
+    QCOMPARE(page->m_currentProfileIndex, 2);
+    proFileInfo header;
+    panel.store->getProfileInfo(panel.cpath(), "2", header);
+    QCOMPARE(QByteArray(header.proFileAppName), QByteArray("/usr/bin/game"));
+    QVERIFY(panel.toast() != QString("Reset the current profile successful"));
 }
 
 void tst_ProfilePanel::mouseReset_data()

@@ -952,10 +952,13 @@ bool DDevicePage::resetCurrentProfileInStore(int deviceKind, const std::function
     if (!canWriteProfiles())
         return false;
     const QByteArray path = m_profileXmlPath;
+    const QByteArray profile = profileIndexText();
     if (!userPrompt::question(this, tr("Tip"), tr("Whether to reset the current profile?"), tr("Yes"), tr("No")))
         return false;
-    // The question ran its own event loop: the device shown may have changed meanwhile.
-    if (m_profileXmlPath != path)
+    // The question ran its own event loop: the device shown may have changed
+    // meanwhile, or its profile key switched the profile; the Yes was for
+    // the profile shown when it was asked.
+    if (m_profileXmlPath != path || profileIndexText() != profile)
         return false;
     // What the device reported and still waits to be saved is older than
     // the reset: saved first, so that it cannot land over the defaults.
