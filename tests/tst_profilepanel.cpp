@@ -234,6 +234,7 @@ private slots:
     void nameLimitSaidWhileTyping();
     void okAfterDeviceKeySwitch();
     void pickAfterDeviceKeySwitch();
+    void programPickedBeforeDeviceKeySwitch();
     void nameIsOneLine_data();
     void nameIsOneLine();
     void cancelLeavesProfileAsStored_data();
@@ -689,6 +690,35 @@ void tst_ProfilePanel::pickAfterDeviceKeySwitch()
     QCOMPARE(panel.page->m_currentProfileIndex, 3);
     QCOMPARE(link->m_profileIndex, 3);
     QCOMPARE(panel.page->m_currentProfileName, QString("Three"));
+}
+
+// The keyboard's profile key switches the profile while the user picks a
+// program for the profile shown: the editor shows the new profile, and the
+// program picked for the old one does not go into it.
+void tst_ProfilePanel::programPickedBeforeDeviceKeySwitch()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 1));
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", "ico"));
+    panel.open();
+    QTest::mousePress(panel.row("1"), Qt::LeftButton);
+    DDevicePage *page = panel.page;
+    emit page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
+    QVERIFY(page->m_profileSwitchSave->isPending());
+    const QString picked = QCoreApplication::applicationFilePath();
+    panel.prompts.answerWith([page, picked](const userPrompt::Request &) {
+        // The file dialog's own loop runs until the key's switch has settled.
+        QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        return userPrompt::Answer { picked, true };
+    });
+    page->on_pushButton_selectAppPath_clicked();
+    QCOMPARE(page->m_currentProfileIndex, 2);
+    QCOMPARE(page->ui->textEdit_profileLinkProgram->toPlainText(), QString("/usr/bin/game"));
+    page->ui->pushButton_OK->click();
+    proFileInfo header;
+    panel.store->getProfileInfo(panel.cpath(), "2", header);
+    QCOMPARE(QByteArray(header.proFileAppName), QByteArray("/usr/bin/game"));
 }
 
 void tst_ProfilePanel::nameIsOneLine_data()

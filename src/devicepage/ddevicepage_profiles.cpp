@@ -887,8 +887,15 @@ void DDevicePage::on_pushButton_Add_clicked()
 void DDevicePage::on_pushButton_selectAppPath_clicked()
 {
     // Programs here have no extension of their own to filter by.
+    const QByteArray file = m_profileXmlPath;
+    const QByteArray profile = profileIndexText();
     const QString path = userPrompt::openFile(this, tr("Select exe"), QString(), userPrompt::desktopFolder());
     if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    // The dialog ran its own event loop: the program was picked for the
+    // profile shown then, which a device switch or the device's profile key
+    // may have replaced meanwhile.
+    if (m_profileXmlPath != file || profileIndexText() != profile)
         return;
     ui->textEdit_profileLinkProgram->clear();
     ui->textEdit_profileLinkProgram->append(path);
