@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,8 @@ private slots:
     void pictureBeyondTheMemoryBound();
     void workerRepliesBounded_data();
     void workerRepliesBounded();
+    void orphanedWorkerEnds_data();
+    void orphanedWorkerEnds();
     void initTestCase();
 
 private:
@@ -746,6 +749,45 @@ void tst_LcdImageFiles::workerRepliesBounded()
     QVERIFY2(log.lines.size() <= lcdWorker::kMaxLogLines + 4, qPrintable(QString::number(log.lines.size())));
     for (const QString &line : qAsConst(log.lines))
         QVERIFY2(line.size() <= lcdWorker::kMaxLogLineBytes + 100, qPrintable(line.left(100)));
+}
+
+void tst_LcdImageFiles::orphanedWorkerEnds_data()
+{
+    QTest::addColumn<bool>("ownParent");
+    QTest::newRow("started by the program it names") << true;
+    QTest::newRow("its parent is another process") << false;
+}
+
+// A worker whose program ended before the worker bound its death to it has
+// been taken in by some reaper, which need not be process 1: the program
+// names itself, and a worker whose parent is not that program does nothing.
+void tst_LcdImageFiles::orphanedWorkerEnds()
+{
+    QFETCH(bool, ownParent);
+    QTemporaryDir dir;
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Beyond any process number the kernel gives out.
+    const qint64 named = ownParent ? QCoreApplication::applicationPid() : qint64(1) << 40;
+    environment.insert(QLatin1String(lcdWorker::kParentVariable), QString::number(named));
+    worker.setProcessEnvironment(environment);
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.start(QStringLiteral(ZEVRIN_PICTURE_WORKER),
+        { QStringLiteral("1500"), QStringLiteral("268435456"), QStringLiteral("picture"), dir.filePath("none.png") });
+    QVERIFY(worker.waitForFinished(120000));
+    QCOMPARE(worker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(worker.exitCode(), ownParent ? 0 : int(lcdWorker::BadArguments));
+    // The refusing worker says why, in a log record, and reports nothing.
+    const QByteArray output = worker.readAllStandardOutput();
+    QList<quint32> types;
+    for (int at = 0; at + 8 <= output.size();) {
+        quint32 head[2];
+        memcpy(head, output.constData() + at, sizeof(head));
+        types << head[0];
+        at += 8 + int(head[1]);
+    }
+    QVERIFY(types.contains(lcdWorker::Log) || ownParent);
+    QCOMPARE(types.contains(lcdWorker::Result), ownParent);
 }
 
 QTEST_GUILESS_MAIN(tst_LcdImageFiles)

@@ -132,6 +132,9 @@ void LcdPictureLoad::start(const QStringList &arguments, bool gif, const QString
     // libraries' own reports reach the terminal.
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(lcdWorker::kParentVariable), QString::number(QCoreApplication::applicationPid()));
+    m_process->setProcessEnvironment(environment);
     m_process->setProgram(workerPath());
     m_process->setArguments(
         QStringList { QString::number(limits.cpuMs), QString::number(limits.memoryBytes) } + arguments);

@@ -147,6 +147,10 @@ enum Exit {
 // rounding of each of the most frames, and the records around them.
 constexpr qint64 kMaxOutputBytes = 4 * kLcdFramePixelBudget + 4 * 2 * 2048 * kLcdMaxGifFrames + (1 << 20);
 constexpr int kMaxLogLines = 64;
+// The program's process id, set for the worker it starts: a worker whose
+// parent is another process was orphaned before it could bind its death to
+// the program's, and ends at once.
+constexpr char kParentVariable[] = "ZEVRIN_PICTURE_PARENT";
 constexpr int kMaxLogLineBytes = 1024;
 
 // The worker's work: argv after the program's name, as LcdPictureLoad gives it.
