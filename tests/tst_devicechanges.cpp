@@ -38,6 +38,7 @@
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/batteryitem.h"
+#include "ui_ddevicepage.h"
 
 namespace {
 using Device = std::shared_ptr<EmulatedDevice>;
@@ -212,8 +213,11 @@ private slots:
     void dpiKeySteps_data();
     void dpiKeySteps();
     void dpiLevelPickedAfterKeyPresses();
+    void dpiKeyPressesOutliveARefresh_data();
+    void dpiKeyPressesOutliveARefresh();
     void departedDeviceKeepsWhatItAskedFor_data();
     void departedDeviceKeepsWhatItAskedFor();
+    void otherKeyboardsLightLeavesTheShownPanel();
     void sniperKey();
     void relays();
 
@@ -1102,6 +1106,41 @@ void tst_DeviceChanges::dpiKeyFloodSavesOnce()
     QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 5);
 }
 
+void tst_DeviceChanges::dpiKeyPressesOutliveARefresh_data()
+{
+    QTest::addColumn<bool>("language");
+    QTest::newRow("language change") << true;
+    QTest::newRow("theme change") << false;
+}
+
+// A change of language or theme redraws the DPI view from the profile while
+// the mouse's own DPI key presses wait to settle: the presses land first,
+// and the level the redraw sends back to the mouse is the one they chose.
+void tst_DeviceChanges::dpiKeyPressesOutliveARefresh()
+{
+    QFETCH(bool, language);
+    const Device mouse = m_emulator->layer.addModel("BX410");
+    QVERIFY(open({ mouse }));
+    DDevicePage &page = *m_page;
+    DDeviceKeyboardLink *link = page.m_keyboardLinkMap.value(pathOf(mouse));
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 3);
+    mouse->clearReceived();
+    emit link->sigMouseTriggeredDPIkey();
+    emit link->sigMouseTriggeredDPIkey();
+    QVERIFY(page.m_dpiKeySave->isPending());
+    if (language)
+        page.updataAllUI();
+    else
+        page.changAppTheme();
+    QTRY_VERIFY(!page.m_dpiKeySave->isPending());
+    QCOMPARE(m_store.getDpiUsingIndex(page.m_profileXmlPath, "1"), 5);
+    QVERIFY(flush(page.m_mainHidInterFace, mouse));
+    const QList<QByteArray> sent = mouse->receivedReports(0x41);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.last().at(6), char(4)); // the level, from 0
+}
+
 void tst_DeviceChanges::dpiKeySteps_data()
 {
     QTest::addColumn<QString>("enabled"); // levels 1 to 6, "1" enabled
@@ -1236,6 +1275,41 @@ void tst_DeviceChanges::departedDeviceKeepsWhatItAskedFor()
     if (m_page) // nothing waits any more
         QTRY_VERIFY(!m_page->m_profileSwitchSave->isPending());
     QCOMPARE(m_store.getProfileIndex(file), light ? 1 : 2);
+}
+
+// Two keyboards of one model: the one not shown changes its side light, and
+// its settled save lands in its own file. The light tab shows the other
+// keyboard's profile and stays on the zone it was on.
+void tst_DeviceChanges::otherKeyboardsLightLeavesTheShownPanel()
+{
+    const Device first = m_emulator->layer.addModel("BX345");
+    const Device second = m_emulator->layer.addModel("BX345");
+    QVERIFY(open({ first, second }));
+    DDevicePage &page = *m_page;
+    QCOMPARE(shownPath(page), pathOf(first));
+    DDeviceKeyboardLink *other = page.m_keyboardLinkMap.value(pathOf(second));
+    QVERIFY(other && other != page.m_currentKeyboardLink);
+    QVERIFY(!page.m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty());
+    const QByteArray file = other->m_profileXmlPath;
+    QVERIFY(file != page.m_profileXmlPath);
+    QVERIFY(makeProfileFile(file));
+    page.m_hidDeviceType = 3; // a keyboard that reports its own light changes
+    page.ui->pushButton_Led->click();
+    QVERIFY(page.m_isLightPageShown);
+    QVERIFY(!page.ui->pushButton_SideLed->isChecked());
+    other->saveLightConfig(1); // the page keeps the keyboard's own light from now on
+
+    QSignalSpy saved(other, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QByteArray values(12, 0); // effect 2, brightness 1, speed 2, red
+    values[0] = 2;
+    values[1] = 1;
+    values[2] = 2;
+    values[3] = char(0xff);
+    reportLightChange(*second, 0x08, values);
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(m_store.getLightUsingIndex(file, "1", 1), 2);
+    QVERIFY(!page.ui->pushButton_SideLed->isChecked());
+    QVERIFY(page.ui->stackedWidget->currentWidget() != page.ui->page_SideLed);
 }
 
 void tst_DeviceChanges::sniperKey()

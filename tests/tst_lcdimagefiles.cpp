@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +64,10 @@ private slots:
     void gifBoundedByItsDecoding();
     void cancelledWorkerIsGone();
     void pictureBeyondTheMemoryBound();
+    void workerRepliesBounded_data();
+    void workerRepliesBounded();
+    void orphanedWorkerEnds_data();
+    void orphanedWorkerEnds();
     void initTestCase();
 
 private:
@@ -629,6 +634,160 @@ void tst_LcdImageFiles::pictureBeyondTheMemoryBound()
     LcdPictureLoad::setLimits(before);
     QVERIFY(waitFor(load));
     QCOMPARE(int(got), int(LcdPictureCheck::TooLarge));
+}
+
+namespace {
+// One record as the worker writes it: type, length, payload.
+QByteArray workerRecord(lcdWorker::Record type, const QByteArray &payload)
+{
+    QByteArray record;
+    const quint32 head[2] = { type, quint32(payload.size()) };
+    record.append(reinterpret_cast<const char *>(head), sizeof(head));
+    return record + payload;
+}
+
+QByteArray twoNumbers(qint32 first, qint32 second)
+{
+    QByteArray payload;
+    payload.append(reinterpret_cast<const char *>(&first), sizeof(first));
+    payload.append(reinterpret_cast<const char *>(&second), sizeof(second));
+    return payload;
+}
+
+QByteArray resultRecord(int code)
+{
+    QByteArray payload = twoNumbers(code, 0);
+    payload += QByteArray(12, '\0');
+    return workerRecord(lcdWorker::Result, payload);
+}
+
+// The lines the program logs of its picture loads, while it lives.
+struct LoadLines
+{
+    LoadLines()
+    {
+        s_lines = &lines;
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+            if (qstrcmp(context.category, "zevrin.lcd.files") == 0)
+                s_lines->append(text);
+        });
+    }
+    ~LoadLines()
+    {
+        qInstallMessageHandler(previous);
+        s_lines = nullptr;
+    }
+    QStringList lines;
+    QtMessageHandler previous = nullptr;
+    static QStringList *s_lines;
+};
+QStringList *LoadLines::s_lines = nullptr;
+} // namespace
+
+void tst_LcdImageFiles::workerRepliesBounded_data()
+{
+    QTest::addColumn<bool>("gif");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("result"); // LcdPictureCheck or LcdGifSplit
+    QTest::addColumn<int>("mostSignals"); // frameRead at most
+
+    QByteArray lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += workerRecord(lcdWorker::Log, "a line");
+    lines += workerRecord(lcdWorker::Log, QByteArray(200000, 'x'));
+    QTest::newRow("log lines beyond the worker's own bound") << false
+                                                           << lines + resultRecord(int(LcdPictureCheck::Unreadable))
+                                                           << int(LcdPictureCheck::Unreadable) << 0;
+    QByteArray beyond;
+    const quint32 head[2] = { lcdWorker::Image, quint32(lcdWorker::kMaxOutputBytes) };
+    beyond.append(reinterpret_cast<const char *>(head), sizeof(head));
+    QTest::newRow("a record beyond the output bound")
+        << false << beyond + QByteArray(1000, '\0') << int(LcdPictureCheck::TooLarge) << 0;
+    QByteArray progress;
+    for (int i = 0; i < 100000; ++i)
+        progress += workerRecord(lcdWorker::Progress, twoNumbers(1, 3));
+    QTest::newRow("progress of the same frame again and again")
+        << true << progress + resultRecord(int(LcdGifSplit::Cancelled)) << int(LcdGifSplit::Unreadable) << 1;
+    QTest::newRow("progress of more frames than a GIF may have")
+        << true << workerRecord(lcdWorker::Progress, twoNumbers(1, kLcdMaxGifFrames + 1))
+            + resultRecord(int(LcdGifSplit::Cancelled))
+        << int(LcdGifSplit::Unreadable) << 0;
+}
+
+// What a worker hands back is checked and bounded by the program too: a
+// worker whose decoder went astray may answer anything within the output
+// bound, and must neither fill the day log nor keep the dialog busy.
+void tst_LcdImageFiles::workerRepliesBounded()
+{
+    QFETCH(bool, gif);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, result);
+    QFETCH(int, mostSignals);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("reply"), reply));
+    const QString worker = dir.filePath("worker");
+    QVERIFY(writeFile(worker, "#!/bin/sh\nexec cat '" + dir.filePath("reply").toUtf8() + "'\n"));
+    QVERIFY(QFile::setPermissions(worker, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(dir.filePath("frames")));
+    LcdPictureLoad::setWorkerPath(worker);
+    LcdPictureLoad load;
+    int frameSignals = 0;
+    int got = -1;
+    connect(&load, &LcdPictureLoad::frameRead, this, [&frameSignals] { ++frameSignals; });
+    connect(&load, &LcdPictureLoad::pictureRead, this, [&got](const QImage &, LcdPictureCheck check) { got = int(check); });
+    connect(&load, &LcdPictureLoad::gifRead, this, [&got](LcdGifSplit split) { got = int(split); });
+    LoadLines log;
+    if (gif)
+        load.startGif(dir.filePath("any.gif"), dir.filePath("frames"));
+    else
+        load.startPicture(dir.filePath("any.png"));
+    const bool ended = waitFor(load);
+    LcdPictureLoad::setWorkerPath(QStringLiteral(ZEVRIN_PICTURE_WORKER));
+    QVERIFY(ended);
+    QCOMPARE(got, result);
+    QVERIFY2(frameSignals <= mostSignals, qPrintable(QString::number(frameSignals)));
+    QVERIFY2(log.lines.size() <= lcdWorker::kMaxLogLines + 4, qPrintable(QString::number(log.lines.size())));
+    for (const QString &line : qAsConst(log.lines))
+        QVERIFY2(line.size() <= lcdWorker::kMaxLogLineBytes + 100, qPrintable(line.left(100)));
+}
+
+void tst_LcdImageFiles::orphanedWorkerEnds_data()
+{
+    QTest::addColumn<bool>("ownParent");
+    QTest::newRow("started by the program it names") << true;
+    QTest::newRow("its parent is another process") << false;
+}
+
+// A worker whose program ended before the worker bound its death to it has
+// been taken in by some reaper, which need not be process 1: the program
+// names itself, and a worker whose parent is not that program does nothing.
+void tst_LcdImageFiles::orphanedWorkerEnds()
+{
+    QFETCH(bool, ownParent);
+    QTemporaryDir dir;
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Beyond any process number the kernel gives out.
+    const qint64 named = ownParent ? QCoreApplication::applicationPid() : qint64(1) << 40;
+    environment.insert(QLatin1String(lcdWorker::kParentVariable), QString::number(named));
+    worker.setProcessEnvironment(environment);
+    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    worker.start(QStringLiteral(ZEVRIN_PICTURE_WORKER),
+        { QStringLiteral("1500"), QStringLiteral("268435456"), QStringLiteral("picture"), dir.filePath("none.png") });
+    QVERIFY(worker.waitForFinished(120000));
+    QCOMPARE(worker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(worker.exitCode(), ownParent ? 0 : int(lcdWorker::BadArguments));
+    // The refusing worker says why, in a log record, and reports nothing.
+    const QByteArray output = worker.readAllStandardOutput();
+    QList<quint32> types;
+    for (int at = 0; at + 8 <= output.size();) {
+        quint32 head[2];
+        memcpy(head, output.constData() + at, sizeof(head));
+        types << head[0];
+        at += 8 + int(head[1]);
+    }
+    QVERIFY(types.contains(lcdWorker::Log) || ownParent);
+    QCOMPARE(types.contains(lcdWorker::Result), ownParent);
 }
 
 QTEST_GUILESS_MAIN(tst_LcdImageFiles)

@@ -234,12 +234,15 @@ private slots:
     void nameLimitSaidWhileTyping();
     void okAfterDeviceKeySwitch();
     void pickAfterDeviceKeySwitch();
+    void programPickedBeforeDeviceKeySwitch();
     void nameIsOneLine_data();
     void nameIsOneLine();
     void cancelLeavesProfileAsStored_data();
     void cancelLeavesProfileAsStored();
     void reset();
     void resetRefusedByChannel();
+    void resetOfTheProfileAskedAbout_data();
+    void resetOfTheProfileAskedAbout();
     void mouseReset_data();
     void mouseReset();
     void unreadableFile_data();
@@ -689,6 +692,35 @@ void tst_ProfilePanel::pickAfterDeviceKeySwitch()
     QCOMPARE(panel.page->m_currentProfileName, QString("Three"));
 }
 
+// The keyboard's profile key switches the profile while the user picks a
+// program for the profile shown: the editor shows the new profile, and the
+// program picked for the old one does not go into it.
+void tst_ProfilePanel::programPickedBeforeDeviceKeySwitch()
+{
+    Panel panel;
+    QVERIFY(panel.start());
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 1));
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", "ico"));
+    panel.open();
+    QTest::mousePress(panel.row("1"), Qt::LeftButton);
+    DDevicePage *page = panel.page;
+    emit page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
+    QVERIFY(page->m_profileSwitchSave->isPending());
+    const QString picked = QCoreApplication::applicationFilePath();
+    panel.prompts.answerWith([page, picked](const userPrompt::Request &) {
+        // The file dialog's own loop runs until the key's switch has settled.
+        QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        return userPrompt::Answer { picked, true };
+    });
+    page->on_pushButton_selectAppPath_clicked();
+    QCOMPARE(page->m_currentProfileIndex, 2);
+    QCOMPARE(page->ui->textEdit_profileLinkProgram->toPlainText(), QString("/usr/bin/game"));
+    page->ui->pushButton_OK->click();
+    proFileInfo header;
+    panel.store->getProfileInfo(panel.cpath(), "2", header);
+    QCOMPARE(QByteArray(header.proFileAppName), QByteArray("/usr/bin/game"));
+}
+
 void tst_ProfilePanel::nameIsOneLine_data()
 {
     QTest::addColumn<QByteArray>("stored"); // the name in the file before
@@ -833,6 +865,47 @@ void tst_ProfilePanel::resetRefusedByChannel()
     });
     emit panel.page->m_performancePage->sigResetoreCurrentProfile();
     QCOMPARE(panel.toast(), QString("Reset the current profile failed"));
+}
+
+void tst_ProfilePanel::resetOfTheProfileAskedAbout_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("keyboard") << false;
+    QTest::newRow("mouse") << true;
+}
+
+// The device's profile key switches the profile while the reset question
+// is open: the profile the user agreed to reset is no longer the current
+// one, and the one that is now is not reset in its place.
+void tst_ProfilePanel::resetOfTheProfileAskedAbout()
+{
+    QFETCH(bool, mouse);
+    Panel panel;
+    QVERIFY(panel.start(mouse));
+    QVERIFY(panel.write({ { "1", "One" }, { "2", "Two" } }, 1));
+    if (mouse) {
+        for (int index = 1; index <= 2; ++index)
+            panel.page->addMouseDefaultConfig(index);
+    }
+    QVERIFY(panel.store->setProfileInfo(panel.cpath(), "2", "Two", "/usr/bin/game", "ico"));
+    DDevicePage *page = panel.page;
+    emit page->m_currentKeyboardLink->sigCustomEventChangProfile(2);
+    QVERIFY(page->m_profileSwitchSave->isPending());
+    panel.prompts.answerWith([page](const userPrompt::Request &) {
+        // The question's own loop runs until the key's switch has settled.
+        QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        return userPrompt::Answer { QString(), true };
+    });
+    if (mouse)
+        emit page->m_mousePerformanceView->sigResetoreMouseCurrentProfile();
+    else
+        emit page->m_performancePage->sigResetoreCurrentProfile();
+    QCOMPARE(panel.prompts.asked().size(), 1);
+    QCOMPARE(page->m_currentProfileIndex, 2);
+    proFileInfo header;
+    panel.store->getProfileInfo(panel.cpath(), "2", header);
+    QCOMPARE(QByteArray(header.proFileAppName), QByteArray("/usr/bin/game"));
+    QVERIFY(panel.toast() != QString("Reset the current profile successful"));
 }
 
 void tst_ProfilePanel::mouseReset_data()

@@ -475,8 +475,9 @@ void DDevicePage::showStoredLightOnOff()
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     qCDebug(lcDevicePage) << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    // Another keyboard's light (two of one model) is no change of the one shown.
     if (m_currentHidStructInfo.type != kKeyboardKind || m_hidDeviceType != kSelfReportingKeyboard || !m_isLightPageShown
-        || !m_currentKeyboardLink)
+        || !m_currentKeyboardLink || senderLink() != m_currentKeyboardLink)
         return;
     if (m_currentKeyboardLink->m_sideLightTypeList.modes.isEmpty()) {
         onCurIndexChanged_LedSelect(0);

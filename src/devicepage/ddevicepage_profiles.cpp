@@ -890,8 +890,15 @@ void DDevicePage::on_pushButton_Add_clicked()
 void DDevicePage::on_pushButton_selectAppPath_clicked()
 {
     // Programs here have no extension of their own to filter by.
+    const QByteArray file = m_profileXmlPath;
+    const QByteArray profile = profileIndexText();
     const QString path = userPrompt::openFile(this, tr("Select exe"), QString(), userPrompt::desktopFolder());
     if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    // The dialog ran its own event loop: the program was picked for the
+    // profile shown then, which a device switch or the device's profile key
+    // may have replaced meanwhile.
+    if (m_profileXmlPath != file || profileIndexText() != profile)
         return;
     ui->textEdit_profileLinkProgram->clear();
     ui->textEdit_profileLinkProgram->append(path);
@@ -955,10 +962,13 @@ bool DDevicePage::resetCurrentProfileInStore(int deviceKind, const std::function
     if (!canWriteProfiles())
         return false;
     const QByteArray path = m_profileXmlPath;
+    const QByteArray profile = profileIndexText();
     if (!userPrompt::question(this, tr("Tip"), tr("Whether to reset the current profile?"), tr("Yes"), tr("No")))
         return false;
-    // The question ran its own event loop: the device shown may have changed meanwhile.
-    if (m_profileXmlPath != path)
+    // The question ran its own event loop: the device shown may have changed
+    // meanwhile, or its profile key switched the profile; the Yes was for
+    // the profile shown when it was asked.
+    if (m_profileXmlPath != path || profileIndexText() != profile)
         return false;
     // What the device reported and still waits to be saved is older than
     // the reset: saved first, so that it cannot land over the defaults.

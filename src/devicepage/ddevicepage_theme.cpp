@@ -3,6 +3,7 @@
 #include "ui_ddevicepage.h"
 
 #include "app/ddatamanager.h"
+#include "app/settledsave.h"
 #include "devicepage/ddevicelistitem.h"
 #include "devicepage/dperformancepage.h"
 #include "hid/ddevicekeyboardlink.h"
@@ -162,6 +163,10 @@ void DDevicePage::updataAllUI()
     // is shown: they follow the change now, or they would show the old
     // language when the mouse comes back.
     m_mousePerformanceView->updataAllUI();
+    // The DPI view reloads the level from the profile and sends it: the
+    // mouse's own DPI key presses still settling are stored first.
+    if (m_dpiKeySave)
+        m_dpiKeySave->flush();
     m_mouseConfigView->updataAllUI();
     if (m_selModeIndex == 1 && m_onboardLayer >= 0 && m_onboardLayer <= 2)
         onCurIndexChangedOn_board(m_onboardLayer);
@@ -367,5 +372,7 @@ void DDevicePage::changAppTheme()
     if (m_mouseLightPage)
         m_mouseLightPage->changAppTheme();
     m_mousePerformanceView->changAppTheme();
+    if (m_dpiKeySave) // as for a change of language
+        m_dpiKeySave->flush();
     m_mouseConfigView->changAppTheme();
 }

@@ -123,12 +123,18 @@ void LcdPictureLoad::start(const QStringList &arguments, bool gif, const QString
     m_paths.clear();
     m_peakKb = -1;
     m_cpuMs = -1;
+    m_logLines = 0;
+    m_progressDone = 0;
+    m_progressCount = 0;
     const LcdDecodeLimits limits = g_limits;
     m_process = new QProcess(this);
     // Its warnings come back as records; the sanitizers' and the C
     // libraries' own reports reach the terminal.
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(lcdWorker::kParentVariable), QString::number(QCoreApplication::applicationPid()));
+    m_process->setProcessEnvironment(environment);
     m_process->setProgram(workerPath());
     m_process->setArguments(
         QStringList { QString::number(limits.cpuMs), QString::number(limits.memoryBytes) } + arguments);
@@ -163,7 +169,9 @@ void LcdPictureLoad::start(const QStringList &arguments, bool gif, const QString
 void LcdPictureLoad::readRecords()
 {
     const QPointer<QProcess> process = m_process;
-    while (process && process == m_process) {
+    // A worker stopped (out of order, or at its deadline) is refused
+    // whatever it wrote before its end: the rest is not read.
+    while (process && process == m_process && m_stop == Stop::None) {
         if (m_length < 0) {
             quint32 head[2];
             if (m_process->bytesAvailable() < qint64(sizeof(head)))
@@ -186,7 +194,7 @@ void LcdPictureLoad::readRecords()
         if (!takeRecord(m_type, payload)) {
             if (process == m_process) {
                 qCWarning(lcLcdLoad) << "the picture worker hands back a record that makes no sense - stopped";
-                kill(Stop::Output);
+                kill(Stop::Nonsense);
             }
             return;
         }
@@ -198,11 +206,21 @@ void LcdPictureLoad::readRecords()
 bool LcdPictureLoad::takeRecord(quint32 type, const QByteArray &payload)
 {
     switch (type) {
-    case lcdWorker::Progress:
+    case lcdWorker::Progress: {
+        // Frame by frame from the first, of one count within the most frames:
+        // each is a signal to the dialog, so no more come than frames.
         if (!m_gif || payload.size() != 8)
             return false;
-        emit frameRead(take<qint32>(payload, 0), take<qint32>(payload, 4));
+        const qint32 done = take<qint32>(payload, 0);
+        const qint32 count = take<qint32>(payload, 4);
+        if (count < 1 || count > kLcdMaxGifFrames || (m_progressCount && count != m_progressCount)
+            || done != m_progressDone + 1 || done > count)
+            return false;
+        m_progressCount = count;
+        m_progressDone = done;
+        emit frameRead(done, count);
         return true;
+    }
     case lcdWorker::Image: {
         const QImage image = imageFrom(payload);
         m_images << image;
@@ -220,7 +238,16 @@ bool LcdPictureLoad::takeRecord(quint32 type, const QByteArray &payload)
         m_cpuMs = take<qint64>(payload, 12);
         return true;
     case lcdWorker::Log:
-        qCWarning(lcLcdLoad).noquote() << "picture worker:" << QString::fromUtf8(payload);
+        // The worker keeps to these bounds; one that does not (its decoder
+        // gone astray) must not fill the day log.
+        if (m_logLines < lcdWorker::kMaxLogLines)
+            qCWarning(lcLcdLoad).noquote() << "picture worker:"
+                                           << QString::fromUtf8(payload.left(lcdWorker::kMaxLogLineBytes));
+        else if (m_logLines == lcdWorker::kMaxLogLines)
+            qCWarning(lcLcdLoad) << "the picture worker logs more than" << lcdWorker::kMaxLogLines
+                                 << "lines - the rest are not logged";
+        if (m_logLines <= lcdWorker::kMaxLogLines)
+            ++m_logLines;
         return true;
     default:
         return false;
@@ -235,10 +262,11 @@ void LcdPictureLoad::finished(int exitCode, int exitStatus)
     readRecords();
     if (!m_process)
         return;
-    // Stopped by its bounds: the kernel's limits kill with SIGXCPU or SIGKILL.
+    // Stopped by its bounds: the kernel's limits kill with SIGXCPU or
+    // SIGKILL; a worker the program killed itself is judged by why.
     const bool crashed = exitStatus == int(QProcess::CrashExit);
-    const bool overBounds = m_stop == Stop::Deadline
-        || (crashed && (exitCode == SIGXCPU || exitCode == SIGKILL))
+    const bool overBounds = m_stop == Stop::Deadline || m_stop == Stop::Output
+        || (m_stop == Stop::None && crashed && (exitCode == SIGXCPU || exitCode == SIGKILL))
         || (!crashed && (exitCode == lcdWorker::OverTime || exitCode == lcdWorker::OverMemory));
     const bool reported = !crashed && exitCode == 0 && m_haveResult && m_stop == Stop::None;
     if (overBounds)

@@ -97,7 +97,7 @@ signals:
     void gifRead(LcdGifSplit split, const QStringList &paths, const QList<QImage> &frames);
 
 private:
-    enum class Stop { None, Deadline, Output };
+    enum class Stop { None, Deadline, Output, Nonsense }; // Output: beyond the bound of what it hands back
     void start(const QStringList &arguments, bool gif, const QString &folder);
     void readRecords();
     bool takeRecord(quint32 type, const QByteArray &payload);
@@ -122,6 +122,9 @@ private:
     QStringList m_paths;
     qint64 m_peakKb = -1;
     qint64 m_cpuMs = -1;
+    int m_logLines = 0; // the worker's lines logged for this load
+    qint32 m_progressDone = 0; // the last frame the worker said it split, and of how many
+    qint32 m_progressCount = 0;
 };
 
 // The worker's side, shared with zevrin-picture-worker: its records on
@@ -144,6 +147,10 @@ enum Exit {
 // rounding of each of the most frames, and the records around them.
 constexpr qint64 kMaxOutputBytes = 4 * kLcdFramePixelBudget + 4 * 2 * 2048 * kLcdMaxGifFrames + (1 << 20);
 constexpr int kMaxLogLines = 64;
+// The program's process id, set for the worker it starts: a worker whose
+// parent is another process was orphaned before it could bind its death to
+// the program's, and ends at once.
+constexpr char kParentVariable[] = "ZEVRIN_PICTURE_PARENT";
 constexpr int kMaxLogLineBytes = 1024;
 
 // The worker's work: argv after the program's name, as LcdPictureLoad gives it.

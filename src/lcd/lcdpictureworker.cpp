@@ -155,9 +155,16 @@ bool limitSelf(int cpuMs, qint64 memoryBytes)
     // space left, so they share the main heap and keep a small stack.
     mallopt(M_ARENA_MAX, 1);
     QThreadPool::globalInstance()->setStackSize(kPoolThreadStack);
-    // Dies with the program, whatever ends it; a parent gone already is no one to work for.
+    // Dies with the program, whatever ends it; a parent gone already is no
+    // one to work for. The program names itself: an orphan is not always
+    // taken in by process 1 (a session's or a container's reaper may be).
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() == 1)
         return false;
+    const QByteArray parent = qgetenv(lcdWorker::kParentVariable);
+    if (!parent.isEmpty() && parent.toLongLong() != qint64(getppid())) {
+        errno = ESRCH;
+        return false;
+    }
     const rlimit noCore { 0, 0 };
     return setrlimit(RLIMIT_CORE, &noCore) == 0 && limitMemory(memoryBytes) && limitTime(cpuMs);
 }
