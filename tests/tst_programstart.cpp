@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -565,33 +566,53 @@ bool plant(const QString &path, const QByteArray &content = "left by a save")
 } // namespace
 
 // A kill at a save's rename leaves its temporary copy. The next first
-// instance removes the copies of the program's own files, in every per-user
-// folder; other files, and what a second start finds, stay.
+// instance removes such copies, in every per-user folder, and nothing else:
+// a user's file named like one of the program's with another ending (older
+// versions' copies were named so too), a link or a folder of a copy's name,
+// an undo link, a copy a save still holds, and what a second start finds
+// all stay.
 void tst_ProgramStart::staleTemporariesGoAtNextStart()
 {
     const QString config = m_data->path() + "/Kaltrosen/Zevrin/UserConfig";
     const QString device = config + "/BX427/0123456789";
-    const QStringList stale { config + "/ZevrinConfig.ini.Ab3xYz", config + "/zevrinMacro.xml.q1W2e3",
-        device + "/zevrinProFile.xml.XyZ123", device + "/OnboardDefaultProFile.xml.aaaaaa",
-        device + "/zevrinOnboardProFile.xml.0Zz9Q8" };
-    const QStringList kept { config + "/notes.txt.Ab3xYz", device + "/zevrinProFile.xml.bak",
-        device + "/zevrinProFile.xml", device + "/zevrinProFile.xml.Ab3xY", device + "/xzevrinMacro.xml.Ab3xYz" };
+    const QStringList stale { config + "/.ZevrinConfig.ini.0123456789abcdef.zevrin-save",
+        config + "/.zevrinMacro.xml.fedcba9876543210.zevrin-save",
+        device + "/.zevrinProFile.xml.00000000000000aa.zevrin-save",
+        device + "/.OnboardDefaultProFile.xml.a1b2c3d4e5f60789.zevrin-save" };
+    const QString elsewhere = m_temp->path() + "/mine.xml";
+    const QString held = device + "/.zevrinOnboardProFile.xml.1111111111111111.zevrin-save";
+    const QStringList kept { config + "/notes.txt.Ab3xYz", config + "/zevrinMacro.xml.backup",
+        config + "/ZevrinConfig.ini.Ab3xYz", device + "/zevrinProFile.xml.old123", device + "/zevrinProFile.xml.bak",
+        device + "/zevrinProFile.xml", device + "/OnboardDefaultProFile.xml.aaaaaa",
+        device + "/.zevrinProFile.xml.0123456789abcdef.1.undo", device + "/.zevrinProFile.xml.0123456789ABCDEF.zevrin-save",
+        device + "/zevrinProFile.xml.0123456789abcdef.zevrin-save", held, elsewhere };
     for (const QString &path : stale + kept)
         QVERIFY(plant(path));
+    // A link and a folder with a copy's name.
+    const QString link = device + "/.zevrinMacro.xml.2222222222222222.zevrin-save";
+    const QString folder = device + "/.zevrinMacro.xml.3333333333333333.zevrin-save";
+    QVERIFY(QFile::link(elsewhere, link));
+    QVERIFY(QDir().mkpath(folder));
+    // A save that is writing its copy holds its lock.
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
 
     QProcess first;
     start(first);
     QVERIFY(waitListening(first));
     for (const QString &path : stale)
         QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(path), qPrintable(path), 10000);
-    for (const QString &path : kept)
-        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QTRY_VERIFY_WITH_TIMEOUT(
         dayLog().contains("Removed the temporary copy left by an interrupted save: " + stale.first().toUtf8()), 10000);
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo(link).isSymLink() && QFileInfo(folder).isDir());
+    ::close(holder);
 
     // What the running instance may be writing right now is not the second
     // start's to remove.
-    const QString writing = device + "/zevrinProFile.xml.Qw3rTy";
+    const QString writing = device + "/.zevrinProFile.xml.4444444444444444.zevrin-save";
     QVERIFY(plant(writing));
     QProcess second;
     start(second);
