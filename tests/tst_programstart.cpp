@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
@@ -46,6 +47,8 @@ private slots:
     void terminalShowsWhatWasAskedFor();
     void staleTemporariesGoAtNextStart();
     void interruptedGifSplitGoesAtNextStart();
+    void gifFolderOfAnotherIsLeftAlone_data();
+    void gifFolderOfAnotherIsLeftAlone();
     void fifoInPlaceOfAProfileIsReported();
     void specialFileInPlaceOfTheSettingsIsSetAside_data();
     void specialFileInPlaceOfTheSettingsIsSetAside();
@@ -639,6 +642,61 @@ void tst_ProgramStart::interruptedGifSplitGoesAtNextStart()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gifFolder + "/0.png"), 10000);
     QVERIFY(QFileInfo(gifFolder).isDir());
     QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Removed the GIF frames left by an interrupted split"), 10000);
+    program.kill();
+    program.waitForFinished();
+}
+
+void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("link"); // else a folder of another user
+    QTest::addColumn<bool>("asNobody"); // the program runs as an ordinary user
+    QTest::newRow("a link to a folder of the user's") << true << false;
+    QTest::newRow("a folder of another user") << false << false;
+    QTest::newRow("a link, the program as an ordinary user") << true << true;
+    QTest::newRow("a folder of another user, the program as an ordinary user") << false << true;
+}
+
+// The start empties the GIF frame folder: where that is a link to a folder
+// of the user's (pictures, say) or another user's folder, nothing in it goes.
+void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone()
+{
+    QFETCH(bool, link);
+    QFETCH(bool, asNobody);
+    if ((!link || asNobody) && ::geteuid() != 0)
+        QSKIP("handing a folder to another user needs root");
+    constexpr uid_t nobody = 65534;
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (asNobody && setpriv.isEmpty())
+        QSKIP("setpriv is missing");
+    const QString gifFolder = m_data->path() + "/Kaltrosen/Zevrin/UserGifTempDir";
+    const QString pictures = link ? m_temp->path() + "/pictures" : gifFolder;
+    const QStringList files { pictures + "/0.png", pictures + "/holiday.png", pictures + "/.incoming/1.png" };
+    for (const QString &path : files)
+        QVERIFY(plant(path, "a picture"));
+    if (link)
+        QVERIFY(QDir().mkpath(QFileInfo(gifFolder).path()) && QFile::link(pictures, gifFolder));
+    if (asNobody) {
+        for (const QString &folder : { m_temp->path(), m_data->path() }) {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QCOMPARE(::lchown(QFile::encodeName(it.next()).constData(), nobody, nobody), 0);
+        }
+        m_runAs = QStringList { setpriv, "--reuid=65534", "--regid=65534", "--clear-groups" };
+        m_extraEnv.insert("HOME", m_data->path());
+    }
+    if (!link) {
+        // Another user's, though the program could remove what is in it.
+        const uid_t other = asNobody ? 0 : nobody;
+        QCOMPARE(::chown(QFile::encodeName(gifFolder).constData(), other, other), 0);
+        QCOMPARE(::chmod(QFile::encodeName(gifFolder).constData(), 0777), 0);
+    }
+    QProcess program;
+    start(program);
+    QVERIFY(waitListening(program));
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("is not a folder of the program's own"), 10000);
+    for (const QString &path : files)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     program.kill();
     program.waitForFinished();
 }
