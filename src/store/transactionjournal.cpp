@@ -863,6 +863,7 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     };
     std::vector<Candidate> candidates;
     int waiting = 0;
+    int notHeld = 0;
     const uid_t self = ::geteuid();
     int refused = 0;
     QStringList refusedDetails;
@@ -914,6 +915,8 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
             ++waiting;
             runsWithJournal.insert(run);
             runsLeft.insert(run);
+            if (match.capturedRef(2) != QLatin1String(kCommittedSuffix))
+                ++notHeld;
         }
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
@@ -925,7 +928,6 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     qint64 bytes = 0;
     int entries = 0;
     int waitingHeld = 0;
-    int notHeld = 0;
     qint64 waitingBudget = kMaxWaitingBytes;
     for (const Candidate &candidate : candidates) {
         const QString journal = root + QLatin1Char('/') + candidate.name;
