@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <thread>
 
 #include <QDir>
@@ -68,6 +69,8 @@ private slots:
     void nestedTransactionAnswersToOuter();
     void watchesCollectFailuresOfTheirThread();
     void folderThatCannotBeMadeSaysWhy();
+    void saveKeepsPermissionsAndLinks_data();
+    void saveKeepsPermissionsAndLinks();
     void settingsWriteKeepsOtherValues();
     void settingsWriteWithoutRoomKeepsOldFile();
     void settingsWriteIntoFullTmpfsKeepsOldFile();
@@ -299,6 +302,48 @@ void tst_FullDisk::nestedTransactionAnswersToOuter()
     }
     QCOMPARE(readBytes(QFile::decodeName(a)), before);
     QCOMPARE(filesIn(dir.path()), QStringList { "a.xml" });
+}
+
+void tst_FullDisk::saveKeepsPermissionsAndLinks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file readable by its group") << "existing";
+    QTest::newRow("a new file") << "new";
+    QTest::newRow("a link to a file elsewhere") << "link";
+}
+
+// A save writes its own temporary copy and renames it over the file: the
+// file keeps its permissions (a new one gets those of any new file), a link
+// stays a link with its file replaced, and no copy stays behind.
+void tst_FullDisk::saveKeepsPermissionsAndLinks()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/data";
+    const QString elsewhere = dir.path() + "/elsewhere.xml";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/zevrinProFile.xml";
+    const QString file = kind == QLatin1String("link") ? elsewhere : path;
+    if (kind != QLatin1String("new")) {
+        QVERIFY(storetest::writeBytes(file, "old\n"));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    }
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(elsewhere, path));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+
+    QString reason;
+    QVERIFY2(safeFile::write(path, QByteArray("new\n"), &reason), qPrintable(reason));
+    QCOMPARE(storetest::readBytes(file), QByteArray("new\n"));
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, kind == QLatin1String("new") ? (0666 & ~mask) : mode_t(0640));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind == QLatin1String("link"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { "zevrinProFile.xml" });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+        kind == QLatin1String("link") ? 2 : 1);
 }
 
 void tst_FullDisk::watchesCollectFailuresOfTheirThread()

@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
@@ -45,6 +47,8 @@ private slots:
     void terminalShowsWhatWasAskedFor();
     void staleTemporariesGoAtNextStart();
     void interruptedGifSplitGoesAtNextStart();
+    void gifFolderOfAnotherIsLeftAlone_data();
+    void gifFolderOfAnotherIsLeftAlone();
     void fifoInPlaceOfAProfileIsReported();
     void specialFileInPlaceOfTheSettingsIsSetAside_data();
     void specialFileInPlaceOfTheSettingsIsSetAside();
@@ -565,33 +569,53 @@ bool plant(const QString &path, const QByteArray &content = "left by a save")
 } // namespace
 
 // A kill at a save's rename leaves its temporary copy. The next first
-// instance removes the copies of the program's own files, in every per-user
-// folder; other files, and what a second start finds, stay.
+// instance removes such copies, in every per-user folder, and nothing else:
+// a user's file named like one of the program's with another ending (older
+// versions' copies were named so too), a link or a folder of a copy's name,
+// an undo link, a copy a save still holds, and what a second start finds
+// all stay.
 void tst_ProgramStart::staleTemporariesGoAtNextStart()
 {
     const QString config = m_data->path() + "/Kaltrosen/Zevrin/UserConfig";
     const QString device = config + "/BX427/0123456789";
-    const QStringList stale { config + "/ZevrinConfig.ini.Ab3xYz", config + "/zevrinMacro.xml.q1W2e3",
-        device + "/zevrinProFile.xml.XyZ123", device + "/OnboardDefaultProFile.xml.aaaaaa",
-        device + "/zevrinOnboardProFile.xml.0Zz9Q8" };
-    const QStringList kept { config + "/notes.txt.Ab3xYz", device + "/zevrinProFile.xml.bak",
-        device + "/zevrinProFile.xml", device + "/zevrinProFile.xml.Ab3xY", device + "/xzevrinMacro.xml.Ab3xYz" };
+    const QStringList stale { config + "/.ZevrinConfig.ini.0123456789abcdef.zevrin-save",
+        config + "/.zevrinMacro.xml.fedcba9876543210.zevrin-save",
+        device + "/.zevrinProFile.xml.00000000000000aa.zevrin-save",
+        device + "/.OnboardDefaultProFile.xml.a1b2c3d4e5f60789.zevrin-save" };
+    const QString elsewhere = m_temp->path() + "/mine.xml";
+    const QString held = device + "/.zevrinOnboardProFile.xml.1111111111111111.zevrin-save";
+    const QStringList kept { config + "/notes.txt.Ab3xYz", config + "/zevrinMacro.xml.backup",
+        config + "/ZevrinConfig.ini.Ab3xYz", device + "/zevrinProFile.xml.old123", device + "/zevrinProFile.xml.bak",
+        device + "/zevrinProFile.xml", device + "/OnboardDefaultProFile.xml.aaaaaa",
+        device + "/.zevrinProFile.xml.0123456789abcdef.1.undo", device + "/.zevrinProFile.xml.0123456789ABCDEF.zevrin-save",
+        device + "/zevrinProFile.xml.0123456789abcdef.zevrin-save", held, elsewhere };
     for (const QString &path : stale + kept)
         QVERIFY(plant(path));
+    // A link and a folder with a copy's name.
+    const QString link = device + "/.zevrinMacro.xml.2222222222222222.zevrin-save";
+    const QString folder = device + "/.zevrinMacro.xml.3333333333333333.zevrin-save";
+    QVERIFY(QFile::link(elsewhere, link));
+    QVERIFY(QDir().mkpath(folder));
+    // A save that is writing its copy holds its lock.
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
 
     QProcess first;
     start(first);
     QVERIFY(waitListening(first));
     for (const QString &path : stale)
         QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(path), qPrintable(path), 10000);
-    for (const QString &path : kept)
-        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QTRY_VERIFY_WITH_TIMEOUT(
         dayLog().contains("Removed the temporary copy left by an interrupted save: " + stale.first().toUtf8()), 10000);
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo(link).isSymLink() && QFileInfo(folder).isDir());
+    ::close(holder);
 
     // What the running instance may be writing right now is not the second
     // start's to remove.
-    const QString writing = device + "/zevrinProFile.xml.Qw3rTy";
+    const QString writing = device + "/.zevrinProFile.xml.4444444444444444.zevrin-save";
     QVERIFY(plant(writing));
     QProcess second;
     start(second);
@@ -618,6 +642,61 @@ void tst_ProgramStart::interruptedGifSplitGoesAtNextStart()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(gifFolder + "/0.png"), 10000);
     QVERIFY(QFileInfo(gifFolder).isDir());
     QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("Removed the GIF frames left by an interrupted split"), 10000);
+    program.kill();
+    program.waitForFinished();
+}
+
+void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("link"); // else a folder of another user
+    QTest::addColumn<bool>("asNobody"); // the program runs as an ordinary user
+    QTest::newRow("a link to a folder of the user's") << true << false;
+    QTest::newRow("a folder of another user") << false << false;
+    QTest::newRow("a link, the program as an ordinary user") << true << true;
+    QTest::newRow("a folder of another user, the program as an ordinary user") << false << true;
+}
+
+// The start empties the GIF frame folder: where that is a link to a folder
+// of the user's (pictures, say) or another user's folder, nothing in it goes.
+void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone()
+{
+    QFETCH(bool, link);
+    QFETCH(bool, asNobody);
+    if ((!link || asNobody) && ::geteuid() != 0)
+        QSKIP("handing a folder to another user needs root");
+    constexpr uid_t nobody = 65534;
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (asNobody && setpriv.isEmpty())
+        QSKIP("setpriv is missing");
+    const QString gifFolder = m_data->path() + "/Kaltrosen/Zevrin/UserGifTempDir";
+    const QString pictures = link ? m_temp->path() + "/pictures" : gifFolder;
+    const QStringList files { pictures + "/0.png", pictures + "/holiday.png", pictures + "/.incoming/1.png" };
+    for (const QString &path : files)
+        QVERIFY(plant(path, "a picture"));
+    if (link)
+        QVERIFY(QDir().mkpath(QFileInfo(gifFolder).path()) && QFile::link(pictures, gifFolder));
+    if (asNobody) {
+        for (const QString &folder : { m_temp->path(), m_data->path() }) {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QCOMPARE(::lchown(QFile::encodeName(it.next()).constData(), nobody, nobody), 0);
+        }
+        m_runAs = QStringList { setpriv, "--reuid=65534", "--regid=65534", "--clear-groups" };
+        m_extraEnv.insert("HOME", m_data->path());
+    }
+    if (!link) {
+        // Another user's, though the program could remove what is in it.
+        const uid_t other = asNobody ? 0 : nobody;
+        QCOMPARE(::chown(QFile::encodeName(gifFolder).constData(), other, other), 0);
+        QCOMPARE(::chmod(QFile::encodeName(gifFolder).constData(), 0777), 0);
+    }
+    QProcess program;
+    start(program);
+    QVERIFY(waitListening(program));
+    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("is not a folder of the program's own"), 10000);
+    for (const QString &path : files)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     program.kill();
     program.waitForFinished();
 }

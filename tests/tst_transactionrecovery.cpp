@@ -231,6 +231,10 @@ private slots:
     void rollbackThatCannotPutBackKeepsItsJournal();
     void killedSaveThroughAFileLinkIsUndone_data();
     void killedSaveThroughAFileLinkIsUndone();
+    void junkJournalsLeaveACrashUndone_data();
+    void junkJournalsLeaveACrashUndone();
+    void runLockIsHeldBeforeAnyStartSeesIt_data();
+    void runLockIsHeldBeforeAnyStartSeesIt();
 };
 
 void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart_data()
@@ -909,11 +913,16 @@ void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    // Run "0" sorts before any run name a process makes; it holds no lock.
+    // Run "0" was killed too: it left its lock (held by nobody) and journals
+    // smaller than the child's, which a start reads first. Each makes a
+    // file that is gone already.
     QString reason;
+    QVERIFY(writeBytes(root + "/.zevrin-run.0", QByteArray()));
     for (int i = 0; i < before; ++i) {
         const QString journal = root + QStringLiteral("/.zevrin-transaction.0.%1").arg(i);
-        QVERIFY(empty ? writeBytes(journal, QByteArray()) : transactionJournal::write(journal, {}, &reason));
+        transactionJournal::Entry made;
+        made.path = root + "/gone.xml";
+        QVERIFY(empty ? writeBytes(journal, QByteArray()) : transactionJournal::write(journal, { made }, &reason));
     }
 
     QStringList unfinished;
@@ -924,7 +933,10 @@ void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles()
          ++start)
         transactionJournal::recover(root, &unfinished);
     QVERIFY2(!saved || readBytes(a) == "saved after\n", "a save of the start before was undone");
-    QCOMPARE(contentsOf(root), old);
+    QMap<QString, QByteArray> expected = old;
+    if (saved)
+        expected["zevrinMacro.xml"] = "saved after\n";
+    QCOMPARE(contentsOf(root), expected);
 }
 
 // The folder made read-only while a save of rollbackThatCannotPutBackKeepsItsJournal runs.
@@ -1040,6 +1052,183 @@ void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone()
     QVERIFY2(transactionJournal::mayReplace(b, &reason), qPrintable(reason));
     QCOMPARE(contentsOf(dir.path()), before);
     QVERIFY(QFileInfo(b).isSymLink());
+}
+
+void tst_TransactionRecovery::junkJournalsLeaveACrashUndone_data()
+{
+    QTest::addColumn<QString>("junk");
+    QTest::addColumn<bool>("unprivileged"); // the start runs as an ordinary user
+    for (const bool unprivileged : { false, true }) {
+        const char *const as = unprivileged ? ", start as an ordinary user" : "";
+        QTest::addRow("not a journal%s", as) << "text" << unprivileged;
+        QTest::addRow("every entry outside the data folder%s", as) << "outside" << unprivileged;
+        QTest::addRow("larger than any journal%s", as) << "large" << unprivileged;
+        QTest::addRow("a second link to one file%s", as) << "linked" << unprivileged;
+    }
+    QTest::addRow("another user's, start as an ordinary user") << "foreign" << true;
+}
+
+// A run killed half-way through an operation, and beside its journal more
+// junk named as journals of ended runs than one start reads journals (and
+// ahead of it, in name and size): the start still undoes the operation,
+// leaves the junk alone and tells it in one line.
+void tst_TransactionRecovery::junkJournalsLeaveACrashUndone()
+{
+    QFETCH(QString, junk);
+    QFETCH(bool, unprivileged);
+    const bool dropping = unprivileged && ::geteuid() == 0;
+    if (junk == QLatin1String("foreign") && !dropping)
+        QSKIP("a file of another user is made as root");
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    const QString outside = dir.path() + "/outside";
+    QVERIFY(QDir().mkpath(root + "/BX427/serial") && QDir().mkpath(outside));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/BX427/serial/zevrinProFile.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n") && writeBytes(outside + "/victim.xml", "victim\n"));
+    if (dropping) {
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QVERIFY(handTreeTo(root, kUnprivileged));
+    }
+    // Run "0" sorts before any run a process makes; it left its lock behind,
+    // as a killed run does, and its files are smaller than a real journal.
+    constexpr int kJunk = 40;
+    QStringList planted;
+    for (int i = 0; i < kJunk; ++i) {
+        const QString journal = root + QStringLiteral("/.zevrin-transaction.0.%1").arg(i);
+        QString reason;
+        if (junk == QLatin1String("outside")) {
+            transactionJournal::Entry entry;
+            entry.path = outside + "/victim.xml";
+            QVERIFY(transactionJournal::write(journal, { entry }, &reason));
+        } else if (junk == QLatin1String("large")) {
+            QVERIFY(writeBytes(journal, "zevrin-transaction 1\n"));
+            QCOMPARE(::truncate(QFile::encodeName(journal).constData(), 2 * 1024 * 1024 + 1), 0);
+        } else if (junk == QLatin1String("linked")) {
+            QVERIFY(writeBytes(outside + QStringLiteral("/j%1").arg(i), "zevrin-transaction 1\ncreated %2Fx\n"));
+            QCOMPARE(::link(QFile::encodeName(outside + QStringLiteral("/j%1").arg(i)).constData(),
+                         QFile::encodeName(journal).constData()),
+                0);
+        } else {
+            QVERIFY(writeBytes(journal, junk == QLatin1String("foreign") ? "zevrin-transaction 1\n" : "junk\n"));
+        }
+        if (dropping && junk != QLatin1String("foreign"))
+            QCOMPARE(::lchown(QFile::encodeName(journal).constData(), kUnprivileged, kUnprivileged), 0);
+        planted.append(journal);
+    }
+    QVERIFY(writeBytes(root + "/.zevrin-run.0", QByteArray()));
+    if (dropping)
+        QCOMPARE(::lchown(QFile::encodeName(root + "/.zevrin-run.0").constData(), kUnprivileged, kUnprivileged), 0);
+
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (dropping && !becomeUnprivileged())
+            ::_exit(30);
+        const pid_t crashed = ::fork();
+        if (crashed == 0) {
+            transactionJournal::setFolder(root);
+            fileTransaction change;
+            if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+                ::_exit(2);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(crashed, &status, 0);
+        if (!WIFSIGNALED(status))
+            ::_exit(31);
+        setStoreLogSink(collectStoreLine);
+        g_storeLines.clear();
+        const int undone = transactionJournal::recover(root);
+        setStoreLogSink(nullptr);
+        const QByteArray lines = g_storeLines.join('\n').toUtf8();
+        (void)!::write(pipeFds[1], lines.constData(), size_t(lines.size()));
+        ::_exit(undone == 1 ? 0 : 40 + undone);
+    }
+    ::close(pipeFds[1]);
+    QByteArray lines;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        lines.append(buffer, int(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WEXITSTATUS(status) == 0, lines.constData());
+    QCOMPARE(readBytes(a), QByteArray("old a\n"));
+    QCOMPARE(readBytes(b), QByteArray("old b\n"));
+    QCOMPARE(readBytes(outside + "/victim.xml"), QByteArray("victim\n"));
+    for (const QString &journal : qAsConst(planted))
+        QVERIFY2(QFileInfo(journal).isFile(), qPrintable(journal));
+    // One line for the operation undone, one for all the junk.
+    QVERIFY2(lines.count('\n') + 1 <= 2, lines.constData());
+    QVERIFY2(lines.contains(QByteArray::number(kJunk) + " file(s) named as journals of ended runs were refused"),
+        lines.constData());
+}
+
+void tst_TransactionRecovery::runLockIsHeldBeforeAnyStartSeesIt_data()
+{
+    QTest::addColumn<bool>("killed"); // the start is killed in that moment
+    QTest::newRow("another start recovers meanwhile") << false;
+    QTest::newRow("killed meanwhile") << true;
+}
+
+// What runLockIsHeldBeforeAnyStartSeesIt does while a start is between
+// making its run lock and locking it.
+bool g_killInRunLock = false;
+void recoverMeanwhile(const QString &folder)
+{
+    transactionJournal::setRunLockHookForTests(nullptr);
+    if (g_killInRunLock)
+        ::kill(::getpid(), SIGKILL);
+    transactionJournal::recover(folder);
+}
+
+// Another start recovers (or the start is killed) while a start makes its
+// run lock: the start's run still counts as alive afterwards, so its
+// operation is not undone under it by a later start; a start killed then
+// leaves nothing a later start does not remove.
+void tst_TransactionRecovery::runLockIsHeldBeforeAnyStartSeesIt()
+{
+    QFETCH(bool, killed);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QString a = root + "/zevrinMacro.xml";
+    QVERIFY(writeBytes(a, "old a\n"));
+    const QMap<QString, QByteArray> before = contentsOf(root);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_killInRunLock = killed;
+        transactionJournal::setRunLockHookForTests(recoverMeanwhile);
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")))
+            ::_exit(2);
+        // A later start, while the operation runs.
+        if (transactionJournal::recover(root) != 0)
+            ::_exit(3);
+        if (readBytes(a) != "new a\n")
+            ::_exit(4);
+        if (!change.commit())
+            ::_exit(5);
+        transactionJournal::setFolder(QString());
+        ::_exit(readBytes(a) == "new a\n" ? 0 : 6);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (killed) {
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(transactionJournal::recover(root), 0);
+        QCOMPARE(contentsOf(root), before);
+        return;
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readBytes(a), QByteArray("new a\n"));
+    QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList { "zevrinMacro.xml" });
 }
 
 // The run of namesTakenAreNeverReused: its first journal and undo link names

@@ -7,6 +7,9 @@
 #include "store/transactionjournal.h"
 #include "store/unreadablefiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,6 +25,14 @@ bool isInside(const QString &path, const QString &folder)
     const QString root = transactionJournal::canonicalPath(folder) + QLatin1Char('/');
     return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))
         || transactionJournal::canonicalPath(path).startsWith(root);
+}
+
+// A folder itself, not a link to one, of this user.
+bool isOwnFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid();
 }
 } // namespace
 
@@ -48,7 +59,14 @@ void DMainWidget::removeLeftoverTemporaries()
     for (const QString &path : removed)
         data->writeLog("Removed the temporary copy left by an interrupted save: " + path);
     // Frames of a GIF whose splitting a kill cut short, and of one split
-    // before a kill; no LCD dialog is open yet to use them.
+    // before a kill; no LCD dialog is open yet to use them. Every file in the
+    // folder goes, so only in the program's own folder: one that is a link
+    // (to a folder of the user's pictures, say) is left as it is.
+    if (!isOwnFolder(data->m_userGifTempDir)) {
+        data->writeLog("The GIF frame folder " + data->m_userGifTempDir
+            + " is not a folder of the program's own (a link, or another user's); nothing in it is removed");
+        return;
+    }
     if (removeGifStaging(data->m_userGifTempDir))
         data->writeLog("Removed the GIF frames left by an interrupted split in " + data->m_userGifTempDir);
     clearFolderFiles(data->m_userGifTempDir);

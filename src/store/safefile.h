@@ -11,11 +11,13 @@
 // the macro file, on-board layers, exports, the settings file, the login
 // item, LCD frames) goes through here.
 //
-// Qt 5's QSaveFile alone does not do this: a small document waits in its
-// buffer, the write to a full disk fails only inside commit(), and commit()
-// still renames the empty temporary file over the target and returns true.
-// So the bytes are written, flushed and synced, the temporary file's size
-// and error state are checked, and only then is it renamed.
+// Qt 5's QSaveFile does not do this: a small document waits in its buffer,
+// the write to a full disk fails only inside commit(), and commit() still
+// renames the empty temporary file over the target and returns true. Nor
+// can the next start tell its temporary copy ("<file>.<6 letters>") from a
+// file of the user's. So the bytes are written into a temporary copy of a
+// name only this program makes (see isTemporaryName), synced, its size
+// checked, and only then is it renamed.
 //
 // Any thread; the reason of a failure also reaches every saveFailureWatch
 // alive on the calling thread.
@@ -36,6 +38,18 @@ inline bool write(const QString &path, const QByteArray &bytes, QString *reason 
 {
     return write(path, bytes.constData(), bytes.size(), reason);
 }
+
+// Whether fileName is that of a temporary copy a save writes beside its
+// file before renaming it over it: ".<file>.<16 hex digits>.zevrin-save". A
+// save creates it under a fresh name of this form (never opening one that
+// is there) and holds an flock on it until the rename; nothing else makes
+// such a name.
+bool isTemporaryName(const QString &fileName);
+// Removes the temporary copy at path when no save is writing it (nobody
+// holds its lock): a kill cut that save short. Anything else at path, a
+// link, a folder or a file of another name, is left alone. True when it was
+// removed.
+bool removeAbandonedTemporary(const QString &path);
 
 // Creates the folder and the folders above it that are missing. False, with
 // the system's reason, when one cannot be made.

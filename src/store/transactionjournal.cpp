@@ -1,9 +1,12 @@
 // Writes the journal of an operation on several files, and undoes at the next start what a crash cut short.
 #include "transactionjournal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <map>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -38,6 +41,14 @@ const char kRunLockPrefix[] = ".zevrin-run.";
 constexpr qint64 kMaxJournalBytes = 2 * 1024 * 1024;
 constexpr int kMaxEntries = 4096;
 constexpr int kMaxJournals = 32;
+// Journals refused whole (not one, or every entry refused) cost none of
+// those 32, so junk cannot keep a crash's journal from being read; all
+// journals read per start, and their bytes and entries, are bounded all the
+// same. Names beyond kMaxCandidates wait for a later start unread.
+constexpr int kMaxJournalsLooked = 4096;
+constexpr qint64 kMaxStartBytes = 64 * 1024 * 1024;
+constexpr int kMaxStartEntries = kMaxJournals * kMaxEntries;
+constexpr std::size_t kMaxCandidates = 65536;
 // The folders the data folder reaches (device folders, two levels down, may
 // be links to another disk): bounded in count and depth.
 constexpr int kMaxFolders = 4096;
@@ -123,24 +134,77 @@ void releaseRun()
     g_run = Run();
 }
 
+// A run lock while it is made: created and locked under this name, and
+// given its run's name only once locked. A start's recovery never reads a
+// run lock that is not held as a run that ended.
+const char kStartingRunPrefix[] = ".zevrin-run-starting.";
+
+// Tests stand in for a start that is slow between making its run lock and
+// locking it.
+std::atomic<void (*)(const QString &)> g_runLockHook { nullptr };
+
+// Gives the locked file at from the name to, which must not be taken: no
+// file another run made is replaced. 0, or errno.
+int publish(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without that kind of rename: a second link, then the
+    // first goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno == EEXIST || errno == ENOENT)
+        return errno;
+    // Nor links (a FAT disk): the new name is random, and free a moment ago.
+    struct stat info {};
+    if (::lstat(to.constData(), &info) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
 // Takes a new run lock in folder under a fresh name; false with the reason.
 bool takeRun(const QString &folder, Run *run, QString *reason)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = freshRunName();
+        const QByteArray starting = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kStartingRunPrefix) + name);
         const QString path = folder + QLatin1Char('/') + QLatin1String(kRunLockPrefix) + name;
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-            0600);
+        const int fd = ::open(starting.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0) {
             *reason = qt_error_string(errno);
             return false;
         }
+        if (const auto hook = g_runLockHook.load())
+            hook(folder);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            *reason = qt_error_string(errno);
+            const int error = errno;
             ::close(fd);
-            ::unlink(QFile::encodeName(path).constData());
+            // Another start's recovery holds it for a moment, taking it for
+            // one a killed start left; it goes, and another name is made.
+            if (error == EWOULDBLOCK)
+                continue;
+            ::unlink(starting.constData());
+            *reason = qt_error_string(error);
+            return false;
+        }
+        // Removed meanwhile by such a recovery (its lock was free then): the
+        // name is gone and publish() fails; another name is made.
+        const int error = publish(starting, QFile::encodeName(path));
+        if (error == EEXIST || error == ENOENT) {
+            ::unlink(starting.constData());
+            ::close(fd);
+            continue;
+        }
+        if (error != 0) {
+            ::unlink(starting.constData());
+            ::close(fd);
+            *reason = qt_error_string(error);
             return false;
         }
         run->name = name;
@@ -457,29 +521,35 @@ void dropOldVersion(
 
 enum class Finished { Done, Unfinished, NotAJournal };
 
+// What became of one journal.
+struct Outcome
+{
+    Finished finished = Finished::Done;
+    int entries = 0;
+    // Not a journal, or one whose every entry was refused: it costs no
+    // journal of the start's number, and is told in one line for all.
+    bool refused = false;
+    QString why;
+};
+
 // Finishes one journal of a run that is gone: a committed operation only
 // loses the old versions it kept, any other is undone. It goes only once
 // every entry is done; otherwise it stays, and the files an uncommitted one
-// names are held. One log line says what became of it.
-Finished finishJournal(const Reach &reach, const QString &journal, const QString &run, bool committed,
-    bool *hadEntries, QSet<QString> *held)
+// names are held. One log line says what became of it, unless it was
+// refused whole.
+Outcome finishJournal(const Reach &reach, const QString &journal, const QString &run, bool committed,
+    QSet<QString> *held)
 {
+    Outcome outcome;
     QByteArray text;
-    QString why;
     std::vector<transactionJournal::Entry> entries;
-    const bool readWhole = regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &why);
-    if (readWhole && text.isEmpty()) {
-        // Killed between making its journal and writing the first line: it
-        // changed nothing yet. Left, it would count against every later
-        // start's journals for good.
-        transactionJournal::remove(journal);
-        return Finished::Done;
+    if (!regularFile::read(journal, kMaxJournalBytes, &text, nullptr, &outcome.why)
+        || !parse(text, &entries, &outcome.why)) {
+        outcome.finished = Finished::NotAJournal;
+        outcome.refused = true;
+        return outcome;
     }
-    if (!readWhole || !parse(text, &entries, &why)) {
-        storeLog(QStringLiteral("%1 is not the journal of an operation (%2); it is left alone").arg(journal, why));
-        return Finished::NotAJournal;
-    }
-    *hadEntries = !entries.empty();
+    outcome.entries = int(entries.size());
     Tally tally;
     if (committed) {
         for (const transactionJournal::Entry &entry : entries)
@@ -490,7 +560,12 @@ Finished finishJournal(const Reach &reach, const QString &journal, const QString
             undo(reach, *it, run, &tally);
     }
     const bool complete = tally.done == int(entries.size());
-    if (!entries.empty()) {
+    outcome.refused = !entries.empty() && tally.refused == int(entries.size());
+    if (outcome.refused) {
+        outcome.why = QStringLiteral("every one of its %1 file(s) refused, as %2")
+                          .arg(entries.size())
+                          .arg(tally.details.value(0));
+    } else if (!entries.empty()) {
         const QString what = committed ? QStringLiteral("A finished operation (%1)")
                                        : QStringLiteral("An interrupted operation (%1)");
         QString line = complete
@@ -512,10 +587,11 @@ Finished finishJournal(const Reach &reach, const QString &journal, const QString
             for (const transactionJournal::Entry &entry : entries)
                 held->insert(entry.path);
         }
-        return Finished::Unfinished;
+        outcome.finished = Finished::Unfinished;
+        return outcome;
     }
     transactionJournal::remove(journal);
-    return Finished::Done;
+    return outcome;
 }
 
 // A journal left for a later start: until that start undoes it, no save may
@@ -571,18 +647,26 @@ void removeRedundantLinks(const QSet<QString> &folders, RunsAlive *runs, const Q
     }
 }
 
-// The run locks of runs that ended go.
-void removeEndedRunLocks(const QString &root, const QStringList &names)
+// The run locks of runs that ended go, and so do those a start killed
+// while it made its own left (nobody holds them). The lock of an ended run
+// whose journal is left for a later start stays: that start reads the
+// journals of runs that left their lock first.
+void removeEndedRunLocks(const QString &root, const QStringList &names, const QSet<QString> &runsLeft)
 {
     for (const QString &name : names) {
-        if (!name.startsWith(QLatin1String(kRunLockPrefix)))
+        const bool ended = name.startsWith(QLatin1String(kRunLockPrefix));
+        if (!ended && !name.startsWith(QLatin1String(kStartingRunPrefix)))
+            continue;
+        if (ended && runsLeft.contains(name.mid(int(sizeof(kRunLockPrefix) - 1))))
             continue;
         const QByteArray path = QFile::encodeName(root + QLatin1Char('/') + name);
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
             ::unlink(path.constData());
         ::close(fd);
     }
@@ -624,7 +708,7 @@ QString transactionJournal::canonicalPath(const QString &path)
     if (!canonical.isEmpty())
         return canonical;
     // A link whose file is not there (yet): a save creates that file, as
-    // QSaveFile follows the link, so that file is the one named.
+    // safeFile follows the link, so that file is the one named.
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     // Not there (yet): the nearest folder above that is, made canonical,
@@ -759,67 +843,142 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     static const QRegularExpression journalName(
         QStringLiteral("^\\.zevrin-transaction\\.([0-9a-f]{1,16})\\.[0-9]{1,10}(\\.new|\\.committed)?$"));
     const QStringList names = QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const QSet<QString> nameSet(names.cbegin(), names.cend());
     const Reach reach = reachOf(root);
     RunsAlive runs(root);
     QSet<QString> runsWithJournal;
-    int undone = 0;
-    int read = 0;
+    // Ended runs with a journal left for a later start, other than junk.
+    QSet<QString> runsLeft;
+    // The journals of runs that ended, in the order they are read: those
+    // whose run left its lock behind (as a killed run does) first, then the
+    // smaller first. Only the order is decided so: junk that names no such
+    // run, or that is large, comes after the journals a crash left.
+    struct Candidate
+    {
+        bool noRunLock = false; // its run left no lock behind
+        qint64 size = 0;
+        QString name;
+        QString run;
+        bool committed = false;
+    };
+    std::vector<Candidate> candidates;
     int waiting = 0;
-    int waitingHeld = 0;
     int notHeld = 0;
-    qint64 waitingBudget = kMaxWaitingBytes;
-    // A temporary copy first: the journal it was to replace (if any) says
-    // what was changed.
-    for (const bool temporaries : { true, false }) {
-        for (const QString &name : names) {
-            const QRegularExpressionMatch match = journalName.match(name);
-            if (!match.hasMatch() || (match.capturedRef(2) == QLatin1String(".new")) != temporaries)
-                continue;
-            const QString run = match.captured(1);
-            const QString journal = root + QLatin1Char('/') + name;
-            const bool committed = match.capturedRef(2) == QLatin1String(kCommittedSuffix);
-            if (runs.alive(run)) {
-                runsWithJournal.insert(run);
-                continue;
-            }
-            if (temporaries) {
-                QFile::remove(journal);
-                continue;
-            }
-            if (read == kMaxJournals) {
-                ++waiting;
-                runsWithJournal.insert(run);
-                // A committed one puts nothing back: its files stand as
-                // they are. Any other holds what it names.
-                if (!committed
-                    && (waitingHeld++ >= kMaxWaitingHeld || !holdWaiting(journal, &waitingBudget, &held)))
-                    ++notHeld;
-                continue;
-            }
-            ++read;
-            bool hadEntries = false;
-            switch (finishJournal(reach, journal, run, committed, &hadEntries, &held)) {
-            case Finished::Done:
-                if (!committed && hadEntries)
-                    ++undone;
-                break;
-            case Finished::Unfinished:
-                if (unfinished)
-                    unfinished->append(journal);
-                runsWithJournal.insert(run);
-                break;
-            case Finished::NotAJournal:
-                runsWithJournal.insert(run);
-                break;
-            }
+    const uid_t self = ::geteuid();
+    int refused = 0;
+    QStringList refusedDetails;
+    const auto refuse = [&](const QString &journal, const QString &why) {
+        ++refused;
+        if (refusedDetails.size() < kDetailLines)
+            refusedDetails.append(QStringLiteral("%1 (%2)").arg(journal, why));
+    };
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = journalName.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString run = match.captured(1);
+        const QString journal = root + QLatin1Char('/') + name;
+        if (runs.alive(run)) {
+            runsWithJournal.insert(run);
+            continue;
+        }
+        // A temporary copy of a journal that never replaced it.
+        if (match.capturedRef(2) == QLatin1String(".new")) {
+            QFile::remove(journal);
+            continue;
+        }
+        // What this program writes is a regular file of this user with one
+        // name; anything else is refused before it costs a read.
+        struct stat info {};
+        if (!lstatOf(journal, &info))
+            continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != self || info.st_nlink != 1) {
+            refuse(journal, QStringLiteral("not a file of this user's own"));
+            runsWithJournal.insert(run);
+            continue;
+        }
+        if (info.st_size > kMaxJournalBytes) {
+            refuse(journal, QStringLiteral("larger than %1 bytes").arg(kMaxJournalBytes));
+            runsWithJournal.insert(run);
+            continue;
+        }
+        if (info.st_size == 0) {
+            // Killed between making its journal and writing the first line:
+            // it changed nothing yet.
+            transactionJournal::remove(journal);
+            continue;
+        }
+        if (candidates.size() < kMaxCandidates) {
+            candidates.push_back({ !nameSet.contains(QLatin1String(kRunLockPrefix) + run), qint64(info.st_size), name,
+                run, match.capturedRef(2) == QLatin1String(kCommittedSuffix) });
+        } else {
+            ++waiting;
+            runsWithJournal.insert(run);
+            runsLeft.insert(run);
+            if (match.capturedRef(2) != QLatin1String(kCommittedSuffix))
+                ++notHeld;
         }
     }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return std::tie(a.noRunLock, a.size, a.name) < std::tie(b.noRunLock, b.size, b.name);
+    });
+    int undone = 0;
+    int acted = 0;
+    int looked = 0;
+    qint64 bytes = 0;
+    int entries = 0;
+    int waitingHeld = 0;
+    qint64 waitingBudget = kMaxWaitingBytes;
+    for (const Candidate &candidate : candidates) {
+        const QString journal = root + QLatin1Char('/') + candidate.name;
+        if (acted == kMaxJournals || looked == kMaxJournalsLooked || bytes + candidate.size > kMaxStartBytes
+            || entries >= kMaxStartEntries) {
+            ++waiting;
+            runsWithJournal.insert(candidate.run);
+            runsLeft.insert(candidate.run);
+            // A committed one puts nothing back: its files stand as they
+            // are. Any other holds what it names.
+            if (!candidate.committed
+                && (waitingHeld++ >= kMaxWaitingHeld || !holdWaiting(journal, &waitingBudget, &held)))
+                ++notHeld;
+            continue;
+        }
+        ++looked;
+        bytes += candidate.size;
+        const Outcome outcome = finishJournal(reach, journal, candidate.run, candidate.committed, &held);
+        entries += outcome.entries;
+        if (outcome.refused)
+            refuse(journal, outcome.why);
+        else if (outcome.entries > 0)
+            ++acted;
+        switch (outcome.finished) {
+        case Finished::Done:
+            if (!candidate.committed && outcome.entries > 0)
+                ++undone;
+            break;
+        case Finished::Unfinished:
+            if (unfinished)
+                unfinished->append(journal);
+            runsWithJournal.insert(candidate.run);
+            if (!outcome.refused)
+                runsLeft.insert(candidate.run);
+            break;
+        case Finished::NotAJournal:
+            runsWithJournal.insert(candidate.run);
+            break;
+        }
+    }
+    if (refused)
+        storeLog(QStringLiteral("%1 file(s) named as journals of ended runs were refused and left alone: %2%3")
+                     .arg(refused)
+                     .arg(refusedDetails.join(QStringLiteral("; ")))
+                     .arg(refused > refusedDetails.size() ? QStringLiteral("; …") : QString()));
     if (waiting)
         storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start%2")
                      .arg(waiting)
                      .arg(notHeld ? QStringLiteral("; the files of %1 of them are not held").arg(notHeld) : QString()));
     removeRedundantLinks(reach.folders, &runs, runsWithJournal);
-    removeEndedRunLocks(root, names);
+    removeEndedRunLocks(root, names, runsLeft);
     hold();
     return undone;
 }
@@ -838,6 +997,11 @@ bool transactionJournal::mayReplace(const QString &path, QString *reason)
     *reason = QCoreApplication::translate("transactionJournal",
         "an interrupted operation on this file could not be undone; it is not saved over until that is done");
     return false;
+}
+
+void transactionJournal::setRunLockHookForTests(void (*hook)(const QString &folder))
+{
+    g_runLockHook.store(hook);
 }
 
 void transactionJournal::hold(const QString &path)

@@ -12,8 +12,10 @@
 // the journal says what to put back.
 //
 // Every run that journals holds a lock of its own: the file
-// ".zevrin-run.<run>" in the journal folder, created under a fresh random
-// name and locked (flock) for as long as the run lives. The lock dies with
+// ".zevrin-run.<run>" in the journal folder, locked (flock) for as long as
+// the run lives. It is created under another fresh name
+// (".zevrin-run-starting.<run>") and gets its own only once locked, so no
+// start ever finds a run lock nobody holds of a run that lives. The lock dies with
 // the process, so "is the owner of this journal still running?" is answered
 // by whether that lock is still held, never by a process number (which a
 // later run, or any other program, may have again) or by a clock.
@@ -103,9 +105,13 @@ void remove(const QString &journalPath);
 // every entry is done; one with an entry refused or failed stays for a later
 // start, is listed in unfinished, and until a later recover() finishes it no
 // save replaces a file it names (see mayReplace). At most a bounded number of
-// journals, and of entries in each, is read per call; what they refuse is
-// logged as one line per journal. A journal left for a later start holds
-// the files it names all the same (within a larger bound). Only the instance that holds the
+// journals, and of entries in each, is read per call: the journals of runs
+// that left their lock behind (as a killed run does) first, then the
+// smaller first. A journal refused whole (a file that is not one, or not
+// this user's own regular file, or one whose every entry is refused) costs
+// none of that number, so no junk keeps a crash's journal from being read;
+// all such files are told in one line. A journal left for a later start
+// holds the files it names all the same (within a larger bound). Only the instance that holds the
 // single-instance guard may call it, before it saves anything. Returns the
 // number of operations undone.
 int recover(const QString &folder, QStringList *unfinished = nullptr);
@@ -114,6 +120,10 @@ int recover(const QString &folder, QStringList *unfinished = nullptr);
 // that the last recover() could not undo: saving over it would mix what the
 // operation left with what is saved now.
 bool mayReplace(const QString &path, QString *reason);
+
+// Tests stand in for a start that is slow between making its run lock and
+// locking it: hook runs there, with the journal folder. Null: none.
+void setRunLockHookForTests(void (*hook)(const QString &folder));
 
 // Holds path (canonical) from now on as mayReplace does: a rollback of this
 // run could not put it back, and its journal is left for the next start.
