@@ -709,7 +709,8 @@ void tst_ProfilePanel::programPickedBeforeDeviceKeySwitch()
     const QString picked = QCoreApplication::applicationFilePath();
     panel.prompts.answerWith([page, picked](const userPrompt::Request &) {
         // The file dialog's own loop runs until the key's switch has settled.
-        QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        const bool settled = QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        Q_UNUSED(settled) // what the page did after the dialog tells
         return userPrompt::Answer { picked, true };
     });
     page->on_pushButton_selectAppPath_clicked();
@@ -893,7 +894,8 @@ void tst_ProfilePanel::resetOfTheProfileAskedAbout()
     QVERIFY(page->m_profileSwitchSave->isPending());
     panel.prompts.answerWith([page](const userPrompt::Request &) {
         // The question's own loop runs until the key's switch has settled.
-        QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        const bool settled = QTest::qWaitFor([page] { return !page->m_profileSwitchSave->isPending(); });
+        Q_UNUSED(settled) // what the page did after the dialog tells
         return userPrompt::Answer { QString(), true };
     });
     if (mouse)
