@@ -875,6 +875,11 @@ void tst_DeviceChanges::profileSwitchKey()
     if (!shown)
         QVERIFY(makeProfileFile(file));
     QVERIFY(m_store.addCustomKeyInfo(file, "1", "30", "K", "7", "0", "0", QByteArray::number(bound)));
+    // Written behind the page's back after the link opened: its keys are
+    // indexed as a start indexes them (else the first press would find no
+    // index, as when run on its own).
+    if (!shown)
+        m_store.prepareKeyItems(file);
 
     QSignalSpy handled(link, &DDeviceKeyboardLink::sigCustomEventChangProfile); // after the page's slot
     keyboard->injectKeyReport(0, bytes({ 0x1e }));
