@@ -437,8 +437,7 @@ void tst_LcdDialog::foldersOfAnotherAreLeftAlone()
     QCOMPARE(dialog->m_notice->text(), QString("Unsupported picture"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!rig.dialog);
-    for (const QString &path : kept)
-    {
+    for (const QString &path : kept) {
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly) && file.readAll() == "the user's", qPrintable(path));
     }

@@ -972,18 +972,21 @@ void removeOwnFiles(int fd, const QString &shown, const std::function<bool(const
         if (::fstatat(fd, encoded.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-            qCWarning(lcLcdFiles).noquote() << "left" << shown + QLatin1Char('/') + name
-                                            << "as it is: it is not a file of this user's (a link, a folder, another user's)";
+            qCWarning(lcLcdFiles).noquote()
+                << "left" << shown + QLatin1Char('/') + name
+                << "as it is: it is not a file of this user's (a link, a folder, another user's)";
             continue;
         }
         // Should a link have taken the file's place since, the link goes, not what it leads to.
         if (::unlinkat(fd, encoded.constData(), 0) != 0 && errno != ENOENT)
-            qCWarning(lcLcdFiles).noquote() << "cannot remove" << shown + QLatin1Char('/') + name << "-"
-                                            << qt_error_string(errno);
+            qCWarning(lcLcdFiles).noquote()
+                << "cannot remove" << shown + QLatin1Char('/') + name << "-" << qt_error_string(errno);
     }
-    if (others > 0 || more)
-        qCInfo(lcLcdFiles).noquote() << "left" << (more ? QStringLiteral("more than %1").arg(others) : QString::number(others))
-                                     << "entries in" << shown << "that the program does not write there";
+    if (others > 0 || more) {
+        const QString count = more ? QStringLiteral("more than %1").arg(others) : QString::number(others);
+        qCWarning(lcLcdFiles).noquote() << "left" << count << "entries in" << shown
+                                        << "that the program does not write there";
+    }
 }
 } // namespace
 
