@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -33,6 +34,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kData = QStringLiteral(ZEVRIN_TEST_DATA_DIR "/lcd/");
@@ -161,6 +165,8 @@ private slots:
     void startUpQuestion();
     void closing_data();
     void closing();
+    void foldersOfAnotherAreLeftAlone_data();
+    void foldersOfAnotherAreLeftAlone();
     void pictureIsRebuiltOnTheScreen();
     void gifGoesOutFrameByFrame();
     void failedTransfers_data();
@@ -372,6 +378,69 @@ void tst_LcdDialog::closing()
     QTRY_VERIFY(!rig.dialog);
     QCOMPARE(QDir(frames).entryList(QDir::Files), QStringList());
     QVERIFY(QDir(frames).exists());
+}
+
+void tst_LcdDialog::foldersOfAnotherAreLeftAlone_data()
+{
+    QTest::addColumn<bool>("link"); // else a folder of another user
+    QTest::newRow("links to a folder of the user's") << true;
+    QTest::newRow("folders of another user") << false;
+}
+
+// The dialog empties its frame folder when it starts and closes and its
+// download folder around a download, and splits a GIF into the frame folder.
+// Where these are links to a folder of the user's (pictures, say) or another
+// user's folders, nothing in them goes and no GIF is split there.
+void tst_LcdDialog::foldersOfAnotherAreLeftAlone()
+{
+    QFETCH(bool, link);
+    if (!link && ::geteuid() != 0)
+        QSKIP("handing a folder to another user needs root");
+    DDataManager *data = DDataManager::instance();
+    QTemporaryDir pictures;
+    const QStringList names { "0.png", "1.png", "Temp.jpg", "Temp0.jpg" };
+    QStringList aside; // the data manager's folders, put back at the end
+    const auto putBack = qScopeGuard([&aside] {
+        for (const QString &folder : qAsConst(aside)) {
+            if (QFileInfo(folder).isSymLink())
+                QFile::remove(folder);
+            else
+                QDir(folder).removeRecursively();
+            QFile::rename(folder + ".aside", folder);
+        }
+    });
+    QStringList kept;
+    for (const QString &folder : { data->m_userGifTempDir, data->m_userDownloadingTempDir }) {
+        QVERIFY(QFile::rename(folder, folder + ".aside"));
+        aside << folder;
+        const QString files = link ? pictures.path() : folder;
+        QVERIFY(QDir().mkpath(files));
+        for (const QString &name : names) {
+            QVERIFY(lcdfixtures::writeFile(files + "/" + name, "the user's"));
+            kept << files + "/" + name;
+        }
+        if (link) {
+            QVERIFY(QFile::link(pictures.path(), folder));
+        } else {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        }
+    }
+    ScreenRig rig;
+    QVERIFY(rig.open());
+    DLcdScreenAbout *dialog = rig.dialog;
+    QVERIFY(rig.openFile("on_pushButton_OpenPicture_clicked", writePicture(rig.files.path(), 300, 180)));
+    QVERIFY(invoke(dialog, "on_pushButton_DownloadImage_clicked"));
+    QCOMPARE(dialog->m_notice->text(), QString("Lcd image downloaded successfully"));
+    QVERIFY(rig.openFile("on_pushButton_OpenGif_clicked", kData + "frames3.gif"));
+    QCOMPARE(dialog->m_imageType, 1); // the picture stays loaded
+    QCOMPARE(dialog->m_notice->text(), QString("Unsupported picture"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!rig.dialog);
+    for (const QString &path : kept) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly) && file.readAll() == "the user's", qPrintable(path));
+    }
 }
 
 // A cropped picture goes out as one stream, to the chosen target, that the

@@ -2,13 +2,18 @@
 // headers before anything is decoded, GIFs split into scaled, compressed
 // frame files, and both decoded in a worker bounded by what it does.
 #include <atomic>
+#include <functional>
 #include <thread>
+
+#include <grp.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -36,6 +41,34 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+constexpr uid_t kNobody = 65534;
+
+// Runs what in a child process as uid, or here when uid is this process's
+// own; true when it ran and returned true.
+bool runAs(uid_t uid, const std::function<bool()> &what)
+{
+    if (uid == ::geteuid())
+        return what();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        ::_exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Everything below folder, links not followed, handed to uid.
+bool chownAll(const QString &folder, uid_t uid)
+{
+    bool ok = ::lchown(QFile::encodeName(folder).constData(), uid, uid) == 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), uid, uid) == 0 && ok;
+    return ok;
+}
 } // namespace
 
 class tst_LcdImageFiles : public QObject
@@ -56,6 +89,8 @@ private slots:
     void specialFilesAreNoPictures_data();
     void specialFilesAreNoPictures();
     void interruptedSplitRemoved();
+    void onlyTheProgramsFilesGo_data();
+    void onlyTheProgramsFilesGo();
     void pngWithoutTextsKeepsItsPixels_data();
     void pngWithoutTextsKeepsItsPixels();
     void pictureBoundedByItsDecoding_data();
@@ -385,6 +420,101 @@ void tst_LcdImageFiles::interruptedSplitRemoved()
     QVERIFY(removeGifStaging(folder));
     QCOMPARE(entriesOf(folder), QStringList { "0.png" });
     QCOMPARE(entriesOf(elsewhere), QStringList { "0.png" });
+}
+
+void tst_LcdImageFiles::onlyTheProgramsFilesGo_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("folder"); // "link" to the user's pictures, "another's" folder, or "mixed" entries
+    QTest::addColumn<bool>("asNobody"); // the program runs as an ordinary user
+    QTest::addColumn<QStringList>("gone"); // of the folder's entries; the rest and every picture stay
+    for (const bool asNobody : { false, true }) {
+        const char *user = asNobody ? ", as an ordinary user" : "";
+        for (const char *operation : { "frames", "download", "staging", "split" }) {
+            QTest::addRow("%s: a link to the user's pictures%s", operation, user)
+                << operation << "link" << asNobody << QStringList();
+            QTest::addRow("%s: another user's folder%s", operation, user)
+                << operation << "another's" << asNobody << QStringList();
+        }
+        QTest::addRow("frames: among other entries%s", user)
+            << "frames" << "mixed" << asNobody << QStringList { "0.png" };
+        QTest::addRow("download: among other entries%s", user)
+            << "download" << "mixed" << asNobody << QStringList { "Temp.jpg", "Temp7.jpg" };
+        QTest::addRow("staging: among other entries%s", user)
+            << "staging" << "mixed" << asNobody << QStringList { ".incoming" };
+        QTest::addRow("frames: a folder outside the data folder%s", user)
+            << "frames" << "outside" << asNobody << QStringList();
+    }
+}
+
+// The emptying of the frame and download folders and of the staging folder,
+// and a split, which replaces the frames: where the folder is a link to the
+// user's own folder, another user's folder or one outside the data folder,
+// nothing in it changes; in the program's own folder only its own files of
+// the names it writes go, never a link, a folder or another user's file.
+void tst_LcdImageFiles::onlyTheProgramsFilesGo()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, folder);
+    QFETCH(bool, asNobody);
+    QFETCH(QStringList, gone);
+    if (::geteuid() != 0)
+        QSKIP("handing files to another user needs root");
+    const uid_t user = asNobody ? kNobody : 0;
+    const uid_t other = asNobody ? 0 : kNobody;
+    QTemporaryDir base;
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+    const QString data = base.path() + "/data";
+    const QString pictures = base.path() + "/pictures";
+    const QStringList userFiles { "0.png", "Temp.jpg", "holiday.png", ".incoming/1.png" };
+    QVERIFY(QDir().mkpath(pictures + "/.incoming"));
+    for (const QString &name : userFiles)
+        QVERIFY(writeFile(pictures + "/" + name, "the user's"));
+    const QString target = folder == "outside" ? pictures : data + "/UserGifTempDir";
+    QVERIFY(QDir().mkpath(data));
+    if (folder == "link") {
+        QVERIFY(QFile::link(pictures, target));
+    } else if (folder != "outside") {
+        QVERIFY(QDir().mkpath(target + "/.incoming"));
+    }
+    if (folder == "another's") {
+        for (const char *name : { "0.png", "Temp.jpg", ".incoming/0.png" })
+            QVERIFY(writeFile(target + "/" + name, "a leftover"));
+    } else if (folder == "mixed") {
+        for (const char *name : { "0.png", "Temp.jpg", "Temp7.jpg", "notes.txt", "3.png", ".incoming/0.png",
+                 ".incoming/1.png" })
+            QVERIFY(writeFile(target + "/" + name, "a leftover"));
+        QVERIFY(QFile::link(pictures + "/0.png", target + "/1.png"));
+        QVERIFY(QFile::link(pictures + "/Temp.jpg", target + "/Temp1.jpg"));
+        QVERIFY(QDir().mkpath(target + "/2.png"));
+    }
+    const QStringList before = entriesOf(target);
+    QVERIFY(chownAll(base.path(), user));
+    if (folder == "another's") {
+        QVERIFY(chownAll(target, other));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0777) == 0);
+    }
+    if (folder == "mixed")
+        QVERIFY(::lchown(QFile::encodeName(target + "/3.png").constData(), other, other) == 0);
+
+    QVERIFY(runAs(user, [&] {
+        if (operation == "frames")
+            clearFolderFiles(target, LcdFolderFiles::GifFrames, data);
+        else if (operation == "download")
+            clearFolderFiles(target, LcdFolderFiles::DownloadImages, data);
+        else if (operation == "staging")
+            removeGifStaging(target, data);
+        QStringList paths; // a split is refused whole: none of the user's pictures is replaced
+        return operation != "split" || splitGifFrames(kData + "frames3.gif", target, &paths) == LcdGifSplit::Unreadable;
+    }));
+    QStringList kept = before;
+    for (const QString &name : gone)
+        kept.removeAll(name);
+    QCOMPARE(entriesOf(target), kept);
+    for (const QString &name : userFiles)
+        QCOMPARE(readFile(pictures + "/" + name), QByteArray("the user's"));
+    if (folder != "outside")
+        QCOMPARE(entriesOf(pictures), (QStringList { ".incoming", "0.png", "Temp.jpg", "holiday.png" }));
 }
 
 void tst_LcdImageFiles::pngWithoutTextsKeepsItsPixels_data()

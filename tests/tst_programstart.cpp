@@ -648,44 +648,56 @@ void tst_ProgramStart::interruptedGifSplitGoesAtNextStart()
 
 void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone_data()
 {
-    QTest::addColumn<bool>("link"); // else a folder of another user
+    QTest::addColumn<QString>("folder"); // a link, another user's folder, or the program's own with links in it
     QTest::addColumn<bool>("asNobody"); // the program runs as an ordinary user
-    QTest::newRow("a link to a folder of the user's") << true << false;
-    QTest::newRow("a folder of another user") << false << false;
-    QTest::newRow("a link, the program as an ordinary user") << true << true;
-    QTest::newRow("a folder of another user, the program as an ordinary user") << false << true;
+    QTest::newRow("a link to a folder of the user's") << "link" << false;
+    QTest::newRow("a folder of another user") << "another's" << false;
+    QTest::newRow("links in the program's folder") << "links in it" << false;
+    QTest::newRow("a link, the program as an ordinary user") << "link" << true;
+    QTest::newRow("a folder of another user, the program as an ordinary user") << "another's" << true;
+    QTest::newRow("links in the program's folder, the program as an ordinary user") << "links in it" << true;
 }
 
 // The start empties the GIF frame folder: where that is a link to a folder
-// of the user's (pictures, say) or another user's folder, nothing in it goes.
+// of the user's (pictures, say) or another user's folder, nothing in it goes;
+// in its own folder only its own leftovers go, not links to the user's files.
 void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone()
 {
-    QFETCH(bool, link);
+    QFETCH(QString, folder);
     QFETCH(bool, asNobody);
-    if ((!link || asNobody) && ::geteuid() != 0)
+    const bool link = folder == "link";
+    if ((folder == "another's" || asNobody) && ::geteuid() != 0)
         QSKIP("handing a folder to another user needs root");
     constexpr uid_t nobody = 65534;
     const QString setpriv = QStandardPaths::findExecutable("setpriv");
     if (asNobody && setpriv.isEmpty())
         QSKIP("setpriv is missing");
     const QString gifFolder = m_data->path() + "/Kaltrosen/Zevrin/UserGifTempDir";
-    const QString pictures = link ? m_temp->path() + "/pictures" : gifFolder;
+    const QString pictures = folder == "another's" ? gifFolder : m_temp->path() + "/pictures";
     const QStringList files { pictures + "/0.png", pictures + "/holiday.png", pictures + "/.incoming/1.png" };
     for (const QString &path : files)
         QVERIFY(plant(path, "a picture"));
     if (link)
         QVERIFY(QDir().mkpath(QFileInfo(gifFolder).path()) && QFile::link(pictures, gifFolder));
+    // The program's own leftovers, among links to the user's pictures and a note of the user's.
+    const QStringList leftovers { gifFolder + "/0.png", gifFolder + "/.incoming/0.png" };
+    if (folder == "links in it") {
+        for (const QString &path : leftovers + QStringList { gifFolder + "/notes.txt" })
+            QVERIFY(plant(path, "left over"));
+        QVERIFY(QFile::link(pictures + "/holiday.png", gifFolder + "/1.png"));
+        QVERIFY(QFile::link(pictures + "/0.png", gifFolder + "/.incoming/2.png"));
+    }
     if (asNobody) {
-        for (const QString &folder : { m_temp->path(), m_data->path() }) {
-            QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
-            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        for (const QString &owned : { m_temp->path(), m_data->path() }) {
+            QCOMPARE(::chown(QFile::encodeName(owned).constData(), nobody, nobody), 0);
+            QDirIterator it(owned, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
             while (it.hasNext())
                 QCOMPARE(::lchown(QFile::encodeName(it.next()).constData(), nobody, nobody), 0);
         }
         m_runAs = QStringList { setpriv, "--reuid=65534", "--regid=65534", "--clear-groups" };
         m_extraEnv.insert("HOME", m_data->path());
     }
-    if (!link) {
+    if (folder == "another's") {
         // Another user's, though the program could remove what is in it.
         const uid_t other = asNobody ? 0 : nobody;
         QCOMPARE(::chown(QFile::encodeName(gifFolder).constData(), other, other), 0);
@@ -694,7 +706,16 @@ void tst_ProgramStart::gifFolderOfAnotherIsLeftAlone()
     QProcess program;
     start(program);
     QVERIFY(waitListening(program));
-    QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("is not a folder of the program's own"), 10000);
+    if (folder == "links in it") {
+        // Told once the folder has been gone through.
+        QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("that the program does not write there"), 10000);
+        for (const QString &path : leftovers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(QFileInfo(gifFolder + "/1.png").isSymLink());
+        QVERIFY(QFileInfo::exists(gifFolder + "/notes.txt"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(dayLog().contains("is not a folder of the program's own"), 10000);
+    }
     for (const QString &path : files)
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     program.kill();

@@ -197,7 +197,7 @@ void DLcdScreenAbout::setHidInterFace(MainHidInterFace *channel)
 
 void DLcdScreenAbout::clearGifTempDir()
 {
-    clearFolderFiles(m_gifTempDir);
+    clearFolderFiles(m_gifTempDir, LcdFolderFiles::GifFrames, DDataManager::instance()->m_appDataDir);
 }
 
 void DLcdScreenAbout::showToast(const QString &text)

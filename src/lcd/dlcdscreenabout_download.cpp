@@ -143,6 +143,14 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
         if (file.isEmpty() || m_closePending)
             return;
     }
+    // Its frames go there, over files of the same names: only into the
+    // program's own folder, never through a link into a folder of the user's.
+    const QString refusal = lcdFolderRefusal(m_gifTempDir, DDataManager::instance()->m_appDataDir);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcLcdDownload).noquote() << "GIF not opened: its frame folder" << m_gifTempDir << "is" << refusal;
+        showToast(tr("Unsupported picture"));
+        return;
+    }
     m_shownBeforeGif = ui->stackedWidget->currentWidget();
     m_lastFrameBeforeGif = m_gifLastFrame;
     beginLoad(file);
@@ -233,6 +241,7 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
 
     BusyScope busy(this);
     const QString downloadDir = DDataManager::instance()->m_userDownloadingTempDir;
+    const QString dataDir = DDataManager::instance()->m_appDataDir;
     const int width = m_lcdWidth;
     const int height = m_lcdHeight;
     const int target = m_downImageSel;
@@ -242,7 +251,7 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
     resetDownloadProgress();
     m_sender.setChannel(m_hidInterFace);
     m_sender.start();
-    clearFolderFiles(downloadDir);
+    clearFolderFiles(downloadDir, LcdFolderFiles::DownloadImages, dataDir);
     qCDebug(lcLcdDownload).noquote() << "-------------------------------------------------- Start LCD Image Download... "
                                      << QDateTime::currentMSecsSinceEpoch();
     bool done = true;
@@ -253,7 +262,7 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
     }
     qCDebug(lcLcdDownload).noquote() << "---------------------------------------------------- End LCD Image Download... "
                                      << QDateTime::currentMSecsSinceEpoch();
-    clearFolderFiles(downloadDir);
+    clearFolderFiles(downloadDir, LcdFolderFiles::DownloadImages, dataDir);
     m_maskWidget->hide();
     showToast(done ? tr("Lcd image downloaded successfully") : tr("Lcd image downloaded failed"));
 }

@@ -18,6 +18,12 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <QRegularExpression>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "store/regularfile.h"
@@ -889,24 +895,169 @@ QSize lcdKeptSize(const QSize &size, int count)
     return kept;
 }
 
-void clearFolderFiles(const QString &folder)
+namespace {
+// A folder holds no more of the program's files than this (a GIF's frames,
+// a download's images); the work of one emptying is bounded by it whatever
+// else lies there.
+constexpr int kMaxFolderEntries = 4096;
+
+bool isFrameName(const QString &name)
 {
-    const QDir dir(folder);
-    if (!dir.exists())
-        return;
-    for (const QFileInfo &file : dir.entryInfoList(QDir::Files))
-        QFile::remove(file.absoluteFilePath());
+    static const QRegularExpression pattern(QStringLiteral("^(0|[1-9][0-9]{0,3})\\.png$"));
+    return pattern.match(name).hasMatch();
 }
 
-bool removeGifStaging(const QString &folder)
+bool isDownloadName(const QString &name)
 {
-    const QString staging = folder + QLatin1Char('/') + QLatin1String(kStagingName);
-    const QFileInfo info(staging);
-    if (!info.exists() && !info.isSymLink())
+    static const QRegularExpression pattern(QStringLiteral("^Temp(0|[1-9][0-9]{0,3})?\\.jpg$"));
+    return pattern.match(name).hasMatch();
+}
+
+// The folder at name in at (AT_FDCWD: a path), opened when it is a folder
+// itself, no link, of this user; -1 with *why set else.
+int openOwnFolder(int at, const QByteArray &name, QString *why, bool *missing = nullptr)
+{
+    const int fd = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (missing)
+        *missing = fd < 0 && errno == ENOENT;
+    if (fd < 0) {
+        *why = errno == ELOOP || errno == ENOTDIR ? QStringLiteral("a link or no folder") : qt_error_string(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) {
+        *why = QStringLiteral("another user's folder");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The names in the open folder fd, at most kMaxFolderEntries of them.
+QList<QByteArray> entryNames(int fd, bool *more)
+{
+    QList<QByteArray> names;
+    *more = false;
+    DIR *dir = ::fdopendir(::dup(fd));
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!std::strcmp(entry->d_name, ".") || !std::strcmp(entry->d_name, ".."))
+            continue;
+        if (names.size() == kMaxFolderEntries) {
+            *more = true;
+            break;
+        }
+        names << QByteArray(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Removes from the open folder fd (shown as shown) the regular files of this
+// user whose names wanted accepts. A link of such a name, another user's
+// file, a folder or a special file is left and logged; so is, in one line,
+// whatever else lies there. Nothing is followed.
+void removeOwnFiles(int fd, const QString &shown, const std::function<bool(const QString &)> &wanted)
+{
+    bool more = false;
+    int others = 0;
+    for (const QByteArray &encoded : entryNames(fd, &more)) {
+        const QString name = QFile::decodeName(encoded);
+        if (!wanted(name)) {
+            ++others;
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(fd, encoded.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            qCWarning(lcLcdFiles).noquote()
+                << "left" << shown + QLatin1Char('/') + name
+                << "as it is: it is not a file of this user's (a link, a folder, another user's)";
+            continue;
+        }
+        // Should a link have taken the file's place since, the link goes, not what it leads to.
+        if (::unlinkat(fd, encoded.constData(), 0) != 0 && errno != ENOENT)
+            qCWarning(lcLcdFiles).noquote()
+                << "cannot remove" << shown + QLatin1Char('/') + name << "-" << qt_error_string(errno);
+    }
+    if (others > 0 || more) {
+        const QString count = more ? QStringLiteral("more than %1").arg(others) : QString::number(others);
+        qCWarning(lcLcdFiles).noquote() << "left" << count << "entries in" << shown
+                                        << "that the program does not write there";
+    }
+}
+} // namespace
+
+QString lcdFolderRefusal(const QString &folder, const QString &root)
+{
+    QString why;
+    const int fd = openOwnFolder(AT_FDCWD, QFile::encodeName(folder), &why);
+    if (fd < 0)
+        return why;
+    ::close(fd);
+    if (root.isEmpty())
+        return QString();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    if (real.isEmpty() || realRoot.isEmpty() || !real.startsWith(realRoot + QLatin1Char('/')))
+        return QStringLiteral("not inside the program's data folder %1").arg(root);
+    return QString();
+}
+
+void clearFolderFiles(const QString &folder, LcdFolderFiles files, const QString &root)
+{
+    QString why;
+    if (!root.isEmpty() && !(why = lcdFolderRefusal(folder, root)).isEmpty()) {
+        qCWarning(lcLcdFiles).noquote() << "nothing removed from" << folder << "-" << why;
+        return;
+    }
+    bool missing = false;
+    const int fd = openOwnFolder(AT_FDCWD, QFile::encodeName(folder), &why, &missing);
+    if (fd < 0) {
+        if (!missing)
+            qCWarning(lcLcdFiles).noquote() << "nothing removed from" << folder << "-" << why;
+        return;
+    }
+    removeOwnFiles(fd, folder, files == LcdFolderFiles::GifFrames ? isFrameName : isDownloadName);
+    ::close(fd);
+}
+
+bool removeGifStaging(const QString &folder, const QString &root)
+{
+    QString why;
+    if (!root.isEmpty() && !(why = lcdFolderRefusal(folder, root)).isEmpty()) {
+        qCWarning(lcLcdFiles).noquote() << "no staging folder removed from" << folder << "-" << why;
         return false;
-    if (info.isSymLink() || !info.isDir())
-        return QFile::remove(staging);
-    return QDir(staging).removeRecursively();
+    }
+    bool missing = false;
+    const int fd = openOwnFolder(AT_FDCWD, QFile::encodeName(folder), &why, &missing);
+    if (fd < 0) {
+        if (!missing)
+            qCWarning(lcLcdFiles).noquote() << "no staging folder removed from" << folder << "-" << why;
+        return false;
+    }
+    const QString staging = folder + QLatin1Char('/') + QLatin1String(kStagingName);
+    struct stat info {};
+    bool found = ::fstatat(fd, kStagingName, &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (found && S_ISLNK(info.st_mode)) {
+        // A link of that name goes as a link, never followed.
+        ::unlinkat(fd, kStagingName, 0);
+    } else if (found) {
+        const int stagingFd = openOwnFolder(fd, kStagingName, &why);
+        if (stagingFd >= 0) {
+            removeOwnFiles(stagingFd, staging,
+                [](const QString &name) { return isFrameName(name) || safeFile::isTemporaryName(name); });
+            ::close(stagingFd);
+            if (::unlinkat(fd, kStagingName, AT_REMOVEDIR) != 0)
+                qCWarning(lcLcdFiles).noquote() << "left" << staging << "-" << qt_error_string(errno);
+        } else {
+            qCWarning(lcLcdFiles).noquote() << "left" << staging << "as it is -" << why;
+        }
+    }
+    ::close(fd);
+    return found;
 }
 
 LcdGifSplit splitGifFrames(const QString &gifPath, const QString &folder, QStringList *paths,
@@ -944,6 +1095,14 @@ LcdGifSplit splitGifFrames(const QString &gifPath, const QString &folder, QStrin
         return LcdGifSplit::FramesTooLarge;
     }
 
+    // Frames go only into a folder of the program's own: never through a
+    // link over files of the same names elsewhere.
+    QDir().mkpath(folder);
+    const QString refusal = lcdFolderRefusal(folder);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcLcdFiles).noquote() << "GIF frames not written into" << folder << "-" << refusal;
+        return LcdGifSplit::Unreadable;
+    }
     const QString staging = folder + QLatin1Char('/') + QLatin1String(kStagingName);
     removeGifStaging(folder);
     if (!QDir().mkpath(staging))

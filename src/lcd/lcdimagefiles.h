@@ -126,14 +126,30 @@ QImage decodeLcdPicture(const QString &path, int count, LcdPictureCheck *check =
 // ratio kept, never enlarged. A kept size gives itself again.
 QSize lcdKeptSize(const QSize &size, int count = 1);
 
-// Removes every file directly inside folder; hidden files and sub-folders
-// stay. A missing folder is left missing.
-void clearFolderFiles(const QString &folder);
+// What the program writes into one of its temporary folders: GIF frames
+// "<n>.png", or the images of a download "Temp.jpg" and "Temp<n>.jpg".
+enum class LcdFolderFiles { GifFrames, DownloadImages };
+
+// Why files may not be removed from folder, or empty when they may: it must
+// be a folder itself, not a link, of this user and, when root is given,
+// really (links resolved) inside root.
+QString lcdFolderRefusal(const QString &folder, const QString &root = QString());
+
+// Removes from folder the files the program writes there (files): regular
+// files of this user of those names only. Nothing is done through a link, in
+// a folder that is a link or another user's, or to anything else in it (a
+// link, another user's file, a folder, another name): that is logged and left.
+// At most a few thousand entries are looked at. A missing folder is left
+// missing. With root, only a folder really inside root is emptied.
+void clearFolderFiles(
+    const QString &folder, LcdFolderFiles files = LcdFolderFiles::GifFrames, const QString &root = QString());
 
 // Removes the hidden staging folder a GIF split keeps in folder, with the
 // frames a split cut short by a kill left in it; a link of that name is
-// removed as a link, never followed. True when one was there.
-bool removeGifStaging(const QString &folder);
+// removed as a link, never followed. Only in a folder clearFolderFiles would
+// empty, and only the frames (and save copies) a split writes there: a staging
+// folder holding anything else stays, logged. True when one was there.
+bool removeGifStaging(const QString &folder, const QString &root = QString());
 
 enum class LcdGifSplit {
     Done,

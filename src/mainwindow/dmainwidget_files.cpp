@@ -7,9 +7,6 @@
 #include "store/transactionjournal.h"
 #include "store/unreadablefiles.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -25,14 +22,6 @@ bool isInside(const QString &path, const QString &folder)
     const QString root = transactionJournal::canonicalPath(folder) + QLatin1Char('/');
     return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))
         || transactionJournal::canonicalPath(path).startsWith(root);
-}
-
-// A folder itself, not a link to one, of this user.
-bool isOwnFolder(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::geteuid();
 }
 } // namespace
 
@@ -62,14 +51,15 @@ void DMainWidget::removeLeftoverTemporaries()
     // before a kill; no LCD dialog is open yet to use them. Every file in the
     // folder goes, so only in the program's own folder: one that is a link
     // (to a folder of the user's pictures, say) is left as it is.
-    if (!isOwnFolder(data->m_userGifTempDir)) {
-        data->writeLog("The GIF frame folder " + data->m_userGifTempDir
-            + " is not a folder of the program's own (a link, or another user's); nothing in it is removed");
+    const QString refusal = lcdFolderRefusal(data->m_userGifTempDir, data->m_appDataDir);
+    if (!refusal.isEmpty()) {
+        data->writeLog("The GIF frame folder " + data->m_userGifTempDir + " is not a folder of the program's own ("
+            + refusal + "); nothing in it is removed");
         return;
     }
-    if (removeGifStaging(data->m_userGifTempDir))
+    if (removeGifStaging(data->m_userGifTempDir, data->m_appDataDir))
         data->writeLog("Removed the GIF frames left by an interrupted split in " + data->m_userGifTempDir);
-    clearFolderFiles(data->m_userGifTempDir);
+    clearFolderFiles(data->m_userGifTempDir, LcdFolderFiles::GifFrames, data->m_appDataDir);
 }
 
 void DMainWidget::watchUnreadableFiles()
