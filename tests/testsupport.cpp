@@ -4,7 +4,12 @@
 #include "app/ddatamanager.h"
 #include "app/resources.h"
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -46,6 +51,29 @@ QProcessEnvironment programEnvironment(const QString &dataHome, const QString &t
 QString programPath()
 {
     return QStringLiteral(ZEVRIN_EXECUTABLE);
+}
+bool runAs(uid_t uid, const std::function<bool()> &what)
+{
+    if (uid == ::geteuid())
+        return what();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        ::_exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool chownAll(const QString &folder, uid_t uid)
+{
+    bool ok = ::lchown(QFile::encodeName(folder).constData(), uid, uid) == 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), uid, uid) == 0 && ok;
+    return ok;
 }
 } // namespace testsupport
 

@@ -3,6 +3,10 @@
 
 #include "store/xmlinterface.h"
 
+#include <functional>
+
+#include <sys/types.h>
+
 #include <QList>
 #include <QProcessEnvironment>
 #include <QString>
@@ -40,4 +44,13 @@ QList<hidListInfo> builtInKeyboards();
 // Delivers what is queued (posted events and deferred deletes) until nothing
 // is left, so that nothing of a closed window acts after its test.
 void drainEvents();
+
+// The unprivileged user that tests which depend on privilege also run as.
+constexpr uid_t kNobody = 65534;
+// Runs what in a child process as uid (its group the same number), or here
+// when uid is this process's own; true when it ran and returned true.
+bool runAs(uid_t uid, const std::function<bool()> &what);
+// Everything below folder, and folder itself, handed to uid; links are not
+// followed.
+bool chownAll(const QString &folder, uid_t uid);
 } // namespace testsupport

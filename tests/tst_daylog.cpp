@@ -2,6 +2,7 @@
 #include "app/logcollectclass.h"
 #include "app/startup.h"
 #include "store/recordtext.h"
+#include "testsupport.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,8 @@ private slots:
     void controlCharactersAreEscaped();
     void dayFileStopsAtItsLimit();
     void olderDayFilesArePruned();
+    void foldersOfAnotherAreLeftAlone_data();
+    void foldersOfAnotherAreLeftAlone();
     void stalledDiskHoldsUpNoWriter();
     void neverWaitingThreadLosesNoLine();
     void onlyARegularFileIsADayLog_data();
@@ -78,8 +81,8 @@ void tst_DayLog::fileNameAndLineFormat_data()
     QTest::addColumn<QByteArray>("fileName");
     QTest::addColumn<QByteArray>("linePrefix");
 
-    QTest::newRow("no zero padding in the date") << 2026 << 1 << 5 << 9 << 5 << 3 << QByteArray("2026-1-5_Log.txt")
-                                                 << QByteArray("2026-1-5 09:05:03__");
+    QTest::newRow("no zero padding in the date")
+        << 2026 << 1 << 5 << 9 << 5 << 3 << QByteArray("2026-1-5_Log.txt") << QByteArray("2026-1-5 09:05:03__");
     QTest::newRow("two-digit fields") << 2026 << 12 << 31 << 23 << 59 << 59 << QByteArray("2026-12-31_Log.txt")
                                       << QByteArray("2026-12-31 23:59:59__");
     QTest::newRow("midnight") << 2027 << 10 << 1 << 0 << 0 << 0 << QByteArray("2027-10-1_Log.txt")
@@ -97,7 +100,7 @@ void tst_DayLog::fileNameAndLineFormat()
     QFETCH(QByteArray, fileName);
     QFETCH(QByteArray, linePrefix);
 
-    std::tm when{};
+    std::tm when {};
     when.tm_year = year - 1900;
     when.tm_mon = month - 1;
     when.tm_mday = day;
@@ -129,8 +132,7 @@ void tst_DayLog::appendsFlushedLines()
     QVERIFY(lines.at(1).endsWith("__second"));
 
     const QDate today = QDate::currentDate();
-    const QString expectedName =
-        QString("%1-%2-%3_Log.txt").arg(today.year()).arg(today.month()).arg(today.day());
+    const QString expectedName = QString("%1-%2-%3_Log.txt").arg(today.year()).arg(today.month()).arg(today.day());
     QVERIFY(QFile::exists(dir.path() + "/" + expectedName));
 }
 
@@ -193,16 +195,16 @@ void tst_DayLog::controlCharactersAreEscaped_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("a device's line break") << QByteArray("AB\n2026-12-13 09:00:00__FORGED!!")
-                                           << QByteArray("AB\\n2026-12-13 09:00:00__FORGED!!");
+    QTest::newRow("a device's line break")
+        << QByteArray("AB\n2026-12-13 09:00:00__FORGED!!") << QByteArray("AB\\n2026-12-13 09:00:00__FORGED!!");
     QTest::newRow("carriage return and tab") << QByteArray("a\rb\tc") << QByteArray("a\\rb\\tc");
     QTest::newRow("terminal escape") << QByteArray("\x1b[2Jx") << QByteArray("\\x1b[2Jx");
     QTest::newRow("delete") << QByteArray("a\x7f") << QByteArray("a\\x7f");
     QTest::newRow("next line (C1)") << QByteArray("a\xc2\x85z") << QByteArray("a\\u0085z");
     QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8z") << QByteArray("a\\u2028z");
     QTest::newRow("not UTF-8") << QByteArray("a\xff\xc3") << QByteArray("a\\xff\\xc3");
-    QTest::newRow("letters of any language stay") << QByteArray("\xe9\x94\xae\xe7\x9b\x98 \xed\x82\xa4")
-                                                  << QByteArray("\xe9\x94\xae\xe7\x9b\x98 \xed\x82\xa4");
+    QTest::newRow("letters of any language stay")
+        << QByteArray("\xe9\x94\xae\xe7\x9b\x98 \xed\x82\xa4") << QByteArray("\xe9\x94\xae\xe7\x9b\x98 \xed\x82\xa4");
 }
 
 // Whoever writes a line, and whatever text it holds, it stays one line.
@@ -288,6 +290,98 @@ void tst_DayLog::olderDayFilesArePruned()
     QCOMPARE(present, expected);
 }
 
+void tst_DayLog::foldersOfAnotherAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("folder"); // what stands at the log folder's name
+    QTest::addColumn<bool>("asNobody"); // the program runs unprivileged
+    for (bool asNobody : { false, true }) {
+        const char *who = asNobody ? ", as nobody" : ", as root";
+        QTest::newRow(qPrintable(QString("a link to the user's folder") + who)) << "link" << asNobody;
+        QTest::newRow(qPrintable(QString("another user's folder") + who)) << "another's" << asNobody;
+        QTest::newRow(qPrintable(QString("links among the day files") + who)) << "mixed" << asNobody;
+    }
+}
+
+// The log folder is the program's own: one that is a link (to a folder of
+// the user's) or another user's gets no log file and loses no file, and in
+// its own folder only its own day files are pruned, never a link or
+// another user's file with a day file's name.
+void tst_DayLog::foldersOfAnotherAreLeftAlone()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, asNobody);
+    if (::geteuid() != 0)
+        QSKIP("handing files to another user needs root");
+    const uid_t user = asNobody ? testsupport::kNobody : 0;
+    const uid_t other = asNobody ? 0 : testsupport::kNobody;
+    QTemporaryDir base;
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+    const QString userFolder = base.path() + "/documents";
+    const QString logFolder = base.path() + "/LogCollect";
+    QVERIFY(QDir().mkpath(userFolder));
+    const QDate today = QDate::currentDate();
+    const auto dayName = [](const QDate &date) {
+        return QString("%1-%2-%3_Log.txt").arg(date.year()).arg(date.month()).arg(date.day());
+    };
+    // Day-file names older than what is kept.
+    QStringList userNames;
+    for (int daysAgo = 20; daysAgo < 32; ++daysAgo)
+        userNames << dayName(today.addDays(-daysAgo));
+    for (const QString &name : userNames) {
+        QFile file(userFolder + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's") > 0);
+    }
+    QStringList ownOld;
+    if (folder == "link") {
+        QVERIFY(QFile::link(userFolder, logFolder));
+    } else {
+        QVERIFY(QDir().mkpath(logFolder));
+        if (folder == "mixed") {
+            for (const QString &name : userNames.mid(0, 6))
+                QVERIFY(QFile::link(userFolder + "/" + name, logFolder + "/" + name));
+            for (int daysAgo = 40; daysAgo < 52; ++daysAgo) {
+                ownOld << dayName(today.addDays(-daysAgo));
+                QFile file(logFolder + "/" + ownOld.last());
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        }
+    }
+    QVERIFY(testsupport::chownAll(base.path(), user));
+    QString anothersFile;
+    if (folder == "another's") {
+        QVERIFY(testsupport::chownAll(logFolder, other));
+        QVERIFY(::chmod(QFile::encodeName(logFolder).constData(), 0777) == 0);
+    } else if (folder == "mixed") {
+        anothersFile = logFolder + "/" + ownOld.first();
+        QVERIFY(::lchown(QFile::encodeName(anothersFile).constData(), other, other) == 0);
+    }
+    const QStringList userBefore = QDir(userFolder).entryList(QDir::Files);
+
+    QVERIFY(testsupport::runAs(user, [&] {
+        LogCollectClass log;
+        const bool opened = log.openLogFile(QFile::encodeName(logFolder).constData(), 1) == 0;
+        log.writeLog("a line");
+        log.flush();
+        return opened == (folder == "mixed");
+    }));
+    QCOMPARE(QDir(userFolder).entryList(QDir::Files), userBefore);
+    QVERIFY(!QFileInfo::exists(userFolder + "/" + dayName(today)));
+    if (folder == "another's")
+        QVERIFY(QDir(logFolder).entryList(QDir::Files).isEmpty());
+    if (folder == "mixed") {
+        // The links and the other user's file stay, and count for nothing:
+        // of the program's own files, the newest are kept.
+        const QStringList present = QDir(logFolder).entryList(QDir::Files | QDir::System);
+        for (const QString &name : userNames.mid(0, 6))
+            QVERIFY2(present.contains(name), qPrintable(name));
+        QVERIFY(QFileInfo::exists(anothersFile));
+        QVERIFY(present.contains(dayName(today)));
+        const QStringList own = ownOld.mid(1);
+        for (int i = 0; i < own.size(); ++i)
+            QCOMPARE(present.contains(own.at(i)), i < LogCollectClass::kKeptDays - 1);
+    }
+}
+
 // A disk that does not answer holds up the log's own thread only: every
 // writer goes on, lines past the queue's room are counted, and the count is
 // written once the disk answers again.
@@ -326,15 +420,13 @@ void tst_DayLog::neverWaitingThreadLosesNoLine()
     std::vector<std::thread> threads;
     threads.emplace_back([&] {
         LogCollectClass::neverWaitOnThisThread();
-        while (!go.load()) {
-        }
+        while (!go.load()) { }
         for (int i = 0; i < kLines; ++i)
             log.writeLog(("reader " + std::to_string(i)).c_str());
     });
     for (int t = 0; t < kOthers; ++t) {
         threads.emplace_back([&] {
-            while (!go.load()) {
-            }
+            while (!go.load()) { }
             for (int i = 0; i < kLines; ++i)
                 log.writeLog("other");
         });
@@ -408,8 +500,7 @@ void tst_DayLog::newDayStartsItsOwnFile_data()
     QTest::newRow("past midnight") << lateEvening << afterMidnight << false << false;
     QTest::newRow("into a new year") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
                                      << QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)) << false << false;
-    QTest::newRow("a day later, the first day's file full") << lateEvening << afterMidnight.addDays(1) << true
-                                                            << false;
+    QTest::newRow("a day later, the first day's file full") << lateEvening << afterMidnight.addDays(1) << true << false;
     QTest::newRow("the new day's name is a link") << lateEvening << afterMidnight << false << true;
 }
 

@@ -24,8 +24,12 @@
 #include "lcd/lcdimagefiles.h"
 #include "lcd/lcdpictureload.h"
 #include "lcdpicturefixtures.h"
+#include "testsupport.h"
 
 using namespace lcdfixtures;
+using testsupport::chownAll;
+using testsupport::kNobody;
+using testsupport::runAs;
 
 namespace {
 const QString kData = QStringLiteral(ZEVRIN_TEST_DATA_DIR "/lcd/");
@@ -40,34 +44,6 @@ QByteArray readFile(const QString &path)
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-constexpr uid_t kNobody = 65534;
-
-// Runs what in a child process as uid, or here when uid is this process's
-// own; true when it ran and returned true.
-bool runAs(uid_t uid, const std::function<bool()> &what)
-{
-    if (uid == ::geteuid())
-        return what();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
-            ::_exit(2);
-        ::_exit(what() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Everything below folder, links not followed, handed to uid.
-bool chownAll(const QString &folder, uid_t uid)
-{
-    bool ok = ::lchown(QFile::encodeName(folder).constData(), uid, uid) == 0;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ok = ::lchown(QFile::encodeName(it.next()).constData(), uid, uid) == 0 && ok;
-    return ok;
 }
 } // namespace
 

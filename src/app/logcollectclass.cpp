@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +156,23 @@ std::string LogCollectClass::formatLine(const std::tm &localTime, const char *te
     return line;
 }
 
+int LogCollectClass::openOwnFolder(const std::string &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Looked at through the opened folder and never through a link: a log
+// folder that is a link (to a folder of the user's) or another user's is
+// left as it is, and so is whatever in it is not a regular file of this
+// user with a day file's name.
 QStringList LogCollectClass::pruneDayFiles(const QString &folder, int keep)
 {
     struct DayFile
@@ -162,22 +180,39 @@ QStringList LogCollectClass::pruneDayFiles(const QString &folder, int keep)
         QDate date;
         QString name;
     };
+    QStringList removed;
+    const int dirFd = openOwnFolder(QFile::encodeName(folder).toStdString());
+    if (dirFd < 0)
+        return removed;
+    DIR *dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return removed;
+    }
     std::vector<DayFile> files;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
+    // A folder of the program's holds some ten day files; one filled by
+    // another hand is not walked whole.
+    constexpr int kMaxEntries = 4096;
+    int looked = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (++looked > kMaxEntries)
+            break;
+        const QString name = QFile::decodeName(entry->d_name);
         const QRegularExpressionMatch match = dayFilePattern().match(name);
         const QDate date = match.hasMatch()
             ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
             : QDate();
-        if (date.isValid())
+        struct stat info {};
+        if (date.isValid() && ::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
             files.push_back({ date, name });
     }
     std::sort(files.begin(), files.end(), [](const DayFile &a, const DayFile &b) { return a.date > b.date; });
-    QStringList removed;
     for (std::size_t i = std::size_t(std::max(keep, 0)); i < files.size(); ++i) {
-        if (QFile::remove(dir.filePath(files[i].name)))
+        if (::unlinkat(dirFd, QFile::encodeName(files[i].name).constData(), 0) == 0)
             removed << files[i].name;
     }
+    ::closedir(dir); // closes dirFd
     return removed;
 }
 
@@ -236,7 +271,12 @@ void LogCollectClass::useDay(int day)
     if (m_file)
         std::fclose(m_file);
     const std::string path = m_folder + "/" + dayFileName(dateOf(day));
-    m_file = openDayFile(path);
+    // The folder is the program's own: a link in its place (to a folder of
+    // the user's) or another user's folder gets no log file.
+    const int folderFd = openOwnFolder(m_folder);
+    m_file = folderFd >= 0 ? openDayFile(path) : nullptr;
+    if (folderFd >= 0)
+        ::close(folderFd);
     m_fileDay = day;
     struct stat info {};
     m_fileBytes = m_file && ::fstat(fileno(m_file), &info) == 0 ? int64_t(info.st_size) : 0;

@@ -101,8 +101,12 @@ public:
     // file there is refused. Every file the program appends to is opened so.
     static int openForAppending(const std::string &path);
     // Removes the day files of folder but the `keep` newest (by the date in
-    // their names); other files stay. The names removed.
+    // their names); other files stay, and so does everything when folder is
+    // a link or not this user's. The names removed.
     static QStringList pruneDayFiles(const QString &folder, int keep);
+    // A descriptor of folder when it is a real folder of this user (not a
+    // link to one), or -1.
+    static int openOwnFolder(const std::string &folder);
 
 private:
     // A line waiting to be written, with the day it goes to (yyyymmdd).
