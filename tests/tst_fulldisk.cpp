@@ -11,6 +11,10 @@
 #include "testsupport.h"
 
 #include <cerrno>
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -71,6 +75,8 @@ private slots:
     void folderThatCannotBeMadeSaysWhy();
     void saveKeepsPermissionsAndLinks_data();
     void saveKeepsPermissionsAndLinks();
+    void killedSaveLeavesACopyAStartRecognises_data();
+    void killedSaveLeavesACopyAStartRecognises();
     void settingsWriteKeepsOtherValues();
     void settingsWriteWithoutRoomKeepsOldFile();
     void settingsWriteIntoFullTmpfsKeepsOldFile();
@@ -344,6 +350,55 @@ void tst_FullDisk::saveKeepsPermissionsAndLinks()
         QStringList { "zevrinProFile.xml" });
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
         kind == QLatin1String("link") ? 2 : 1);
+}
+
+void tst_FullDisk::killedSaveLeavesACopyAStartRecognises_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("unnamed");
+    for (const bool unnamed : { true, false }) {
+        const char *how = unnamed ? "unnamed copy" : "copy named from the start";
+        for (const char *name : { "zevrinProFile.xml", "profile%1.xml", "profile%2.xml", "profile%3.xml" })
+            QTest::newRow(qPrintable(QString("%1, %2").arg(QLatin1String(how), QLatin1String(name))))
+                << QString::fromLatin1(name) << unnamed;
+    }
+}
+
+// A save killed right before its rename leaves the old file, and at most a
+// copy that a later start recognises by its name (one of the file's) and
+// cleans, also when the file's name holds what looks like a place marker.
+// Without /proc (a private mount of the test's own) the copy has its name
+// from the start.
+void tst_FullDisk::killedSaveLeavesACopyAStartRecognises()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, unnamed);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/" + fileName;
+    QVERIFY(storetest::writeBytes(path, "old\n"));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!unnamed) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+                ::_exit(77);
+        }
+        const QByteArray bytes("new\n");
+        safeFile::write(path, bytes.constData(), bytes.size(), nullptr, [] { ::kill(::getpid(), SIGKILL); });
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        QSKIP("no private mount of /proc here (needs root)");
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(storetest::readBytes(path), QByteArray("old\n"));
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY(left.removeOne(fileName));
+    QCOMPARE(left.size(), unnamed ? 0 : 1);
+    for (const QString &copy : qAsConst(left))
+        QVERIFY2(safeFile::isTemporaryName(copy) && copy.startsWith("." + fileName + "."), qPrintable(copy));
 }
 
 void tst_FullDisk::watchesCollectFailuresOfTheirThread()

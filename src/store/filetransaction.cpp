@@ -28,10 +28,11 @@ void reached(fileTransaction::Step step)
 QString linkNameFor(const QString &path)
 {
     const QFileInfo info(path);
+    // In one pass: a file name holding "%1" or the like is not taken for a
+    // place of the next argument (a start would not know the link).
     return info.absolutePath()
         + QStringLiteral("/.%1.%2.%3.undo")
-              .arg(info.fileName(), transactionJournal::runName())
-              .arg(g_linkCounter.fetch_add(1));
+              .arg(info.fileName(), transactionJournal::runName(), QString::number(g_linkCounter.fetch_add(1)));
 }
 
 // Where link() fails so, the file system has no hard links (or no more for

@@ -137,11 +137,12 @@ public:
 private:
     QByteArray freshName() const
     {
-        return QFile::encodeName(m_folder
-            + QStringLiteral("/.%1.%2%3")
-                  .arg(m_base)
-                  .arg(QRandomGenerator::system()->generate64(), kRandomDigits, 16, QLatin1Char('0'))
-                  .arg(QLatin1String(kTemporarySuffix)));
+        // In one pass: a file name holding "%1" or the like is not taken
+        // for a place of the next argument.
+        const QString digits
+            = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), kRandomDigits, 16, QLatin1Char('0'));
+        return QFile::encodeName(
+            m_folder + QStringLiteral("/.%1.%2%3").arg(m_base, digits, QLatin1String(kTemporarySuffix)));
     }
 
     int m_fd = -1;
