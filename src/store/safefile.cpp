@@ -230,6 +230,12 @@ bool safeFile::write(
     // part of a write without an error. Going on until the system refuses
     // gives its reason.
     const int fd = file.handle();
+    // Saved by a process of another user (root's), the file stays its
+    // owner's: taken over, a file of mode 0600 could no longer be read by
+    // the user whose profile it is. Where the system refuses (a user cannot
+    // give a file away), the save goes on as any replacement does.
+    if (existed && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()))
+        (void)!::fchown(fd, existing.st_uid, existing.st_gid);
     if (existed && ::fchmod(fd, existing.st_mode & 0777) != 0)
         return failAndCancel(file, path, systemError(errno), reason);
     for (qint64 done = 0; done < size;) {
