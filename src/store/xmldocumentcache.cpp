@@ -595,9 +595,12 @@ xmlLoadResult xmlDocumentCache::readBytesTo(
             break;
         done += got;
     }
-    // Cut short or grown while read: another hand is writing it.
+    // Cut short or grown while read: another hand is writing it. So it is
+    // when it was written in place meanwhile: the bytes are not those of
+    // the stamp, and a caller pairs them with what it keeps for that stamp.
     char more = 0;
-    const bool whole = done == size && ::read(fd, &more, 1) == 0;
+    struct stat after;
+    const bool whole = done == size && ::read(fd, &more, 1) == 0 && fstat(fd, &after) == 0 && stampOf(after) == *stamp;
     ::close(fd);
     if (!whole) {
         if (error)
