@@ -210,6 +210,7 @@ class tst_TransactionRecovery : public QObject
 private slots:
     void killedOperationIsUndoneAtNextStart_data();
     void killedOperationIsUndoneAtNextStart();
+    void killedOperationOnAHardLinkedFileIsUndone();
     void killedOperationOnNamesWithPercentSigns_data();
     void killedOperationOnNamesWithPercentSigns();
     void killedBetweenTheStepsLeavesNoTrace_data();
@@ -299,6 +300,49 @@ void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart()
     }
     // A second start finds nothing more to do.
     QCOMPARE(transactionJournal::recover(root), 0);
+}
+
+// A profile with another hard link (a backup made with links) is put back
+// with the other files of a killed operation, and the other link keeps the
+// old bytes.
+void tst_TransactionRecovery::killedOperationOnAHardLinkedFileIsUndone()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    QVERIFY(QDir().mkpath(root));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/zevrinProFile.xml";
+    const QString backup = dir.path() + "/backup.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    QCOMPARE(::link(QFile::encodeName(b).constData(), QFile::encodeName(backup).constData()), 0);
+    const QMap<QString, QByteArray> before = contentsOf(root);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readBytes(b), QByteArray("new b\n"));
+
+    QCOMPARE(transactionJournal::recover(root), 1);
+    QCOMPARE(contentsOf(root), before);
+    QCOMPARE(readBytes(backup), QByteArray("old b\n"));
+
+    // A rollback in the same run puts it back too.
+    {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        QVERIFY(safeFile::write(a, QByteArray("new a\n")) && safeFile::write(b, QByteArray("new b\n")));
+    }
+    transactionJournal::setFolder(QString());
+    QCOMPARE(contentsOf(root), before);
 }
 
 void tst_TransactionRecovery::killedOperationOnNamesWithPercentSigns_data()
