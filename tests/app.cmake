@@ -3,6 +3,7 @@ zevrin_add_layer_test(tst_datamanager tst_datamanager.cpp)
 zevrin_add_layer_test(tst_daylog tst_daylog.cpp)
 zevrin_add_layer_test(tst_messagelog tst_messagelog.cpp)
 zevrin_add_layer_test(tst_settledsave tst_settledsave.cpp storetestsupport.h)
+zevrin_add_layer_test(tst_staletemporaries tst_staletemporaries.cpp storetestsupport.h)
 zevrin_add_layer_test(tst_linguist tst_linguist.cpp)
 zevrin_add_test(tst_application tst_application.cpp)
 # The menu entry the running program must match.

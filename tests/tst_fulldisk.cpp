@@ -11,6 +11,11 @@
 #include "testsupport.h"
 
 #include <cerrno>
+#include <csignal>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -71,6 +76,10 @@ private slots:
     void folderThatCannotBeMadeSaysWhy();
     void saveKeepsPermissionsAndLinks_data();
     void saveKeepsPermissionsAndLinks();
+    void saveKeepsTheOwner_data();
+    void saveKeepsTheOwner();
+    void killedSaveLeavesACopyAStartRecognises_data();
+    void killedSaveLeavesACopyAStartRecognises();
     void settingsWriteKeepsOtherValues();
     void settingsWriteWithoutRoomKeepsOldFile();
     void settingsWriteIntoFullTmpfsKeepsOldFile();
@@ -344,6 +353,103 @@ void tst_FullDisk::saveKeepsPermissionsAndLinks()
         QStringList { "zevrinProFile.xml" });
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
         kind == QLatin1String("link") ? 2 : 1);
+}
+
+void tst_FullDisk::saveKeepsTheOwner_data()
+{
+    QTest::addColumn<bool>("asOwner");
+    QTest::newRow("saved by root") << false;
+    QTest::newRow("saved by its owner, unprivileged") << true;
+}
+
+// A file of another user's that root saves (a program started with sudo)
+// stays that user's, with its mode: otherwise a profile of mode 0600 could
+// not be read by its user any more. Its owner, unprivileged, saves it as
+// before.
+void tst_FullDisk::saveKeepsTheOwner()
+{
+    QFETCH(bool, asOwner);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give the file to another user");
+    constexpr uid_t kOther = 65534;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/data";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/zevrinProFile.xml";
+    QVERIFY(storetest::writeBytes(path, "old\n"));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chmod(native.constData(), 0600), 0);
+    QCOMPARE(::chown(native.constData(), kOther, kOther), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), kOther, kOther), 0);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asOwner && (::setgroups(0, nullptr) != 0 || ::setgid(kOther) != 0 || ::setuid(kOther) != 0))
+            ::_exit(2);
+        ::_exit(safeFile::write(path, QByteArray("new\n")) ? 0 : 3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(storetest::readBytes(path), QByteArray("new\n"));
+    struct stat info {};
+    QCOMPARE(::lstat(native.constData(), &info), 0);
+    QCOMPARE(info.st_uid, kOther);
+    QCOMPARE(info.st_gid, gid_t(kOther));
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { "zevrinProFile.xml" });
+}
+
+void tst_FullDisk::killedSaveLeavesACopyAStartRecognises_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("unnamed");
+    for (const bool unnamed : { true, false }) {
+        const char *how = unnamed ? "unnamed copy" : "copy named from the start";
+        for (const char *name : { "zevrinProFile.xml", "profile%1.xml", "profile%2.xml", "profile%3.xml" })
+            QTest::newRow(qPrintable(QString("%1, %2").arg(QLatin1String(how), QLatin1String(name))))
+                << QString::fromLatin1(name) << unnamed;
+    }
+}
+
+// A save killed right before its rename leaves the old file, and at most a
+// copy that a later start recognises by its name (one of the file's) and
+// cleans, also when the file's name holds what looks like a place marker.
+// Without /proc (a private mount of the test's own) the copy has its name
+// from the start.
+void tst_FullDisk::killedSaveLeavesACopyAStartRecognises()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, unnamed);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/" + fileName;
+    QVERIFY(storetest::writeBytes(path, "old\n"));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!unnamed) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+                ::_exit(77);
+        }
+        const QByteArray bytes("new\n");
+        safeFile::write(path, bytes.constData(), bytes.size(), nullptr, [] { ::kill(::getpid(), SIGKILL); });
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        QSKIP("no private mount of /proc here (needs root)");
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(storetest::readBytes(path), QByteArray("old\n"));
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY(left.removeOne(fileName));
+    QCOMPARE(left.size(), unnamed ? 0 : 1);
+    for (const QString &copy : qAsConst(left))
+        QVERIFY2(safeFile::isTemporaryName(copy) && copy.startsWith("." + fileName + "."), qPrintable(copy));
 }
 
 void tst_FullDisk::watchesCollectFailuresOfTheirThread()

@@ -210,6 +210,9 @@ class tst_TransactionRecovery : public QObject
 private slots:
     void killedOperationIsUndoneAtNextStart_data();
     void killedOperationIsUndoneAtNextStart();
+    void killedOperationOnAHardLinkedFileIsUndone();
+    void killedOperationOnNamesWithPercentSigns_data();
+    void killedOperationOnNamesWithPercentSigns();
     void killedBetweenTheStepsLeavesNoTrace_data();
     void killedBetweenTheStepsLeavesNoTrace();
     void committedJournalOnlyDropsOldVersions_data();
@@ -296,6 +299,99 @@ void tst_TransactionRecovery::killedOperationIsUndoneAtNextStart()
         QCOMPARE(contentsOf(root), before);
     }
     // A second start finds nothing more to do.
+    QCOMPARE(transactionJournal::recover(root), 0);
+}
+
+// A profile with another hard link (a backup made with links) is put back
+// with the other files of a killed operation, and the other link keeps the
+// old bytes.
+void tst_TransactionRecovery::killedOperationOnAHardLinkedFileIsUndone()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/data";
+    QVERIFY(QDir().mkpath(root));
+    const QString a = root + "/zevrinMacro.xml";
+    const QString b = root + "/zevrinProFile.xml";
+    const QString backup = dir.path() + "/backup.xml";
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    QCOMPARE(::link(QFile::encodeName(b).constData(), QFile::encodeName(backup).constData()), 0);
+    const QMap<QString, QByteArray> before = contentsOf(root);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readBytes(b), QByteArray("new b\n"));
+
+    QCOMPARE(transactionJournal::recover(root), 1);
+    QCOMPARE(contentsOf(root), before);
+    QCOMPARE(readBytes(backup), QByteArray("old b\n"));
+
+    // A rollback in the same run puts it back too.
+    {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        QVERIFY(safeFile::write(a, QByteArray("new a\n")) && safeFile::write(b, QByteArray("new b\n")));
+    }
+    transactionJournal::setFolder(QString());
+    QCOMPARE(contentsOf(root), before);
+}
+
+void tst_TransactionRecovery::killedOperationOnNamesWithPercentSigns_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("%1 in a file name") << "profile%1.xml" << "zevrinMacro.xml";
+    QTest::newRow("%3 in a file name") << "zevrinMacro.xml" << "profile%3.xml";
+    QTest::newRow("%2 in both") << "a%2.xml" << "b%2%1.xml";
+}
+
+// Files whose names hold what looks like a place marker get undo links the
+// next start recognises as theirs: a killed operation on them is undone whole.
+void tst_TransactionRecovery::killedOperationOnNamesWithPercentSigns()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QString a = root + "/" + first;
+    const QString b = root + "/" + second;
+    QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
+    const QMap<QString, QByteArray> before = contentsOf(root);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        // Twice, so that an undo link named the same both times shows.
+        for (int round = 0; round < 2; ++round) {
+            fileTransaction change;
+            if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
+                ::_exit(2);
+            if (round == 0 && !change.commit())
+                ::_exit(4);
+            if (round == 1)
+                ::kill(::getpid(), SIGKILL);
+            if (!writeBytes(a, "old a\n") || !writeBytes(b, "old b\n"))
+                ::_exit(5);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+        qPrintable(QString("exit %1").arg(WIFEXITED(status) ? WEXITSTATUS(status) : -1)));
+    QCOMPARE(readBytes(a), QByteArray("new a\n"));
+
+    QCOMPARE(transactionJournal::recover(root), 1);
+    QCOMPARE(contentsOf(root), before);
     QCOMPARE(transactionJournal::recover(root), 0);
 }
 

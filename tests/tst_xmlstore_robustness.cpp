@@ -76,6 +76,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void bytesWrittenInPlaceWhileReadAreNotPassedForTheOldStamp();
     void unusableFileIsNeverWritten_data();
     void unusableFileIsNeverWritten();
     void nestingWithinBoundsLoads();
@@ -776,6 +777,51 @@ void tst_XmlStoreRobustness::regularFilesAreReadUpToTheirBound()
     QCOMPARE(int(got), refusal);
     QCOMPARE(bytes, refusal == int(regularFile::Refusal::None) ? content : QByteArray());
     QCOMPARE(why.isEmpty(), refusal == int(regularFile::Refusal::None));
+}
+
+// Another program rewrites the file in place, at its size, while the store
+// reads its bytes (a profile switch patches them and pairs them with the
+// document it keeps for the stamp): the bytes are refused, or come with the
+// stamp of the version they are of, never with that of the version before.
+void tst_XmlStoreRobustness::bytesWrittenInPlaceWhileReadAreNotPassedForTheOldStamp()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zevrinProFile.xml");
+    const QByteArray before = "<Parameters profileIndex=\"1\"><config index=\"1\" name=\"Old\"/></Parameters>\n";
+    const QByteArray rewritten = "<Parameters profileIndex=\"1\"><config index=\"1\" name=\"New\"/></Parameters>\n";
+    QCOMPARE(before.size(), rewritten.size());
+    QVERIFY(storetest::writeBytes(path, before));
+    // A version of long ago, so that the rewrite shows in the times however
+    // coarse the clock of the file system is.
+    const QByteArray native = QFile::encodeName(path);
+    const struct timespec old[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    QCOMPARE(::utimensat(AT_FDCWD, native.constData(), old, 0), 0);
+    xmlFileStamp stampBefore;
+    QVERIFY(xmlDocumentCache::stampOfPath(native.constData(), &stampBefore));
+
+    QByteArray bytes;
+    xmlFileStamp stamp;
+    QString error;
+    const xmlLoadResult result = xmlDocumentCache::readBytesTo(
+        native.constData(),
+        [&](int64_t size) -> char * {
+            QFile other(path);
+            if (!other.open(QIODevice::ReadWrite) || other.write(rewritten) != rewritten.size())
+                return nullptr;
+            other.close();
+            bytes.resize(int(size));
+            return bytes.data();
+        },
+        &stamp, &error);
+    xmlFileStamp now;
+    QVERIFY(xmlDocumentCache::stampOfPath(native.constData(), &now));
+    QVERIFY(now != stampBefore);
+    if (result == xmlLoadResult::Loaded) {
+        QCOMPARE(bytes, rewritten);
+        QVERIFY2(stamp == now, "bytes of the new version passed with the stamp of the old one");
+    } else {
+        QCOMPARE(result, xmlLoadResult::Unusable);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStoreRobustness)

@@ -13,4 +13,6 @@
 // "zevrinProFile.xml.Ab3xYz", which a user's file may be called as well), a
 // folder or a link is left alone. Neither journals nor the old versions
 // they keep for an undo have such names. Returns the paths removed.
-QStringList removeStaleTemporaries(const QString &folder);
+// Bounded: at most maxEntries entries of any kind (folders and links count)
+// are looked at; the rest waits for a later start.
+QStringList removeStaleTemporaries(const QString &folder, int maxEntries = 65536);

@@ -63,10 +63,10 @@ bool hasBreathSideLight(const QString &model)
 QString reservePartFile(const QString &folder, const QString &fileName)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString path = QDir(folder).filePath(QStringLiteral(".%1.%2.part")
-                                                       .arg(fileName)
-                                                       .arg(QRandomGenerator::system()->generate64(), 16, 16,
-                                                           QLatin1Char('0')));
+        // In one pass: a name holding "%1" or the like is kept as it is.
+        const QString digits
+            = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+        const QString path = QDir(folder).filePath(QStringLiteral(".%1.%2.part").arg(fileName, digits));
         // Created as any new file of the user's: the export takes its permissions.
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
             0666);

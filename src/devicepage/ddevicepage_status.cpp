@@ -364,8 +364,7 @@ void DDevicePage::receiverFoundKeyboard(const QString &hidPath, const hidStructI
             DDataManager::instance()->writeLog(
                 QString("The receiver at %1 did not name its keyboard in %2 questions; it is asked again when "
                         "it finds its keyboard anew")
-                    .arg(printableText(hidPath))
-                    .arg(kReceiverAsks));
+                    .arg(printableText(hidPath), QString::number(kReceiverAsks)));
         return;
     }
     if (asks++ > 0)

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,10 +29,11 @@ void reached(fileTransaction::Step step)
 QString linkNameFor(const QString &path)
 {
     const QFileInfo info(path);
+    // In one pass: a file name holding "%1" or the like is not taken for a
+    // place of the next argument (a start would not know the link).
     return info.absolutePath()
         + QStringLiteral("/.%1.%2.%3.undo")
-              .arg(info.fileName(), transactionJournal::runName())
-              .arg(g_linkCounter.fetch_add(1));
+              .arg(info.fileName(), transactionJournal::runName(), QString::number(g_linkCounter.fetch_add(1)));
 }
 
 // Where link() fails so, the file system has no hard links (or no more for
@@ -39,6 +41,42 @@ QString linkNameFor(const QString &path)
 bool hasNoLinks(int error)
 {
     return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS;
+}
+// Writes a copy of the file at from, made at to (which must not exist),
+// synced. False with *error set.
+bool copyOldVersion(const QByteArray &from, const QByteArray &to, mode_t mode, int *error)
+{
+    QFile file(QFile::decodeName(from));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = EACCES;
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = EIO;
+        return false;
+    }
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode | 0600);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    bool written = true;
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        *error = n < 0 ? errno : ENOSPC;
+        done += n > 0 ? n : 0;
+    }
+    written = written && ::fsync(fd) == 0;
+    if (!written && *error == 0)
+        *error = errno;
+    ::close(fd);
+    if (!written)
+        ::unlink(to.constData());
+    return written;
 }
 } // namespace
 
@@ -268,13 +306,19 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
     // The undo link is made under a fresh name of this run: a name that
     // exists is someone else's, never taken over, and never a reason to
     // keep the old version only in memory (where a crash cannot undo it).
+    // A file with other hard links (a backup made with links, a user's own)
+    // gets a copy instead: a start puts back only a link that is the old
+    // version's only one, which a link to such a file would not be once the
+    // file is replaced.
+    const bool copied = info.st_nlink > 1;
     int linkError = EEXIST;
     for (int attempt = 0; attempt < 64 && linkError == EEXIST; ++attempt) {
         const QString link = linkNameFor(path);
-        if (::link(name.constData(), QFile::encodeName(link).constData()) == 0) {
+        if (copied ? copyOldVersion(name, QFile::encodeName(link), info.st_mode & 0777, &linkError)
+                   : ::link(name.constData(), QFile::encodeName(link).constData()) == 0) {
             original.link = link;
             linkError = 0;
-        } else {
+        } else if (!copied) {
             linkError = errno;
         }
     }

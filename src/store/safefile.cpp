@@ -137,11 +137,12 @@ public:
 private:
     QByteArray freshName() const
     {
-        return QFile::encodeName(m_folder
-            + QStringLiteral("/.%1.%2%3")
-                  .arg(m_base)
-                  .arg(QRandomGenerator::system()->generate64(), kRandomDigits, 16, QLatin1Char('0'))
-                  .arg(QLatin1String(kTemporarySuffix)));
+        // In one pass: a file name holding "%1" or the like is not taken
+        // for a place of the next argument.
+        const QString digits
+            = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), kRandomDigits, 16, QLatin1Char('0'));
+        return QFile::encodeName(
+            m_folder + QStringLiteral("/.%1.%2%3").arg(m_base, digits, QLatin1String(kTemporarySuffix)));
     }
 
     int m_fd = -1;
@@ -229,6 +230,12 @@ bool safeFile::write(
     // part of a write without an error. Going on until the system refuses
     // gives its reason.
     const int fd = file.handle();
+    // Saved by a process of another user (root's), the file stays its
+    // owner's: taken over, a file of mode 0600 could no longer be read by
+    // the user whose profile it is. Where the system refuses (a user cannot
+    // give a file away), the save goes on as any replacement does.
+    if (existed && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()))
+        (void)!::fchown(fd, existing.st_uid, existing.st_gid);
     if (existed && ::fchmod(fd, existing.st_mode & 0777) != 0)
         return failAndCancel(file, path, systemError(errno), reason);
     for (qint64 done = 0; done < size;) {

@@ -563,19 +563,15 @@ Outcome finishJournal(const Reach &reach, const QString &journal, const QString 
     outcome.refused = !entries.empty() && tally.refused == int(entries.size());
     if (outcome.refused) {
         outcome.why = QStringLiteral("every one of its %1 file(s) refused, as %2")
-                          .arg(entries.size())
-                          .arg(tally.details.value(0));
+                          .arg(QString::number(entries.size()), tally.details.value(0));
     } else if (!entries.empty()) {
         const QString what = committed ? QStringLiteral("A finished operation (%1)")
                                        : QStringLiteral("An interrupted operation (%1)");
         QString line = complete
-            ? QStringLiteral("%1: %2 file(s) done").arg(what.arg(journal)).arg(tally.done)
+            ? QStringLiteral("%1: %2 file(s) done").arg(what.arg(journal), QString::number(tally.done))
             : QStringLiteral("%1 is kept for a later start: %2 of %3 file(s) done, %4 refused, %5 failed")
-                  .arg(what.arg(journal))
-                  .arg(tally.done)
-                  .arg(entries.size())
-                  .arg(tally.refused)
-                  .arg(tally.failed);
+                  .arg(what.arg(journal), QString::number(tally.done), QString::number(entries.size()),
+                      QString::number(tally.refused), QString::number(tally.failed));
         if (!tally.details.isEmpty())
             line += QStringLiteral("; ") + tally.details.join(QStringLiteral("; "));
         if (int(entries.size()) > tally.details.size() && !tally.details.isEmpty())
@@ -970,9 +966,8 @@ int transactionJournal::recover(const QString &folder, QStringList *unfinished)
     }
     if (refused)
         storeLog(QStringLiteral("%1 file(s) named as journals of ended runs were refused and left alone: %2%3")
-                     .arg(refused)
-                     .arg(refusedDetails.join(QStringLiteral("; ")))
-                     .arg(refused > refusedDetails.size() ? QStringLiteral("; …") : QString()));
+                     .arg(QString::number(refused), refusedDetails.join(QStringLiteral("; ")),
+                         refused > refusedDetails.size() ? QStringLiteral("; …") : QString()));
     if (waiting)
         storeLog(QStringLiteral("%1 more journal(s) of interrupted operations are left for a later start%2")
                      .arg(waiting)

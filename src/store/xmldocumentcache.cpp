@@ -524,6 +524,10 @@ std::shared_ptr<TiXmlDocument> xmlDocumentCache::takeSoleDocument(const char *pa
     // only one, no other thread can look at the document once it is out.
     if (it == m_entries.end() || it->stamp != stamp || !it->doc || it->doc.use_count() != 1)
         return nullptr;
+    // The count is read relaxed: a reader's last look at the document, made
+    // before it let its reference go, must be seen before the document is
+    // changed here.
+    std::atomic_thread_fence(std::memory_order_acquire);
     // Every kept document was parsed or adopted as a document of its own;
     // only the cache's handle is read-only.
     std::shared_ptr<TiXmlDocument> doc = std::const_pointer_cast<TiXmlDocument>(std::move(it->doc));
@@ -595,9 +599,12 @@ xmlLoadResult xmlDocumentCache::readBytesTo(
             break;
         done += got;
     }
-    // Cut short or grown while read: another hand is writing it.
+    // Cut short or grown while read: another hand is writing it. So it is
+    // when it was written in place meanwhile: the bytes are not those of
+    // the stamp, and a caller pairs them with what it keeps for that stamp.
     char more = 0;
-    const bool whole = done == size && ::read(fd, &more, 1) == 0;
+    struct stat after;
+    const bool whole = done == size && ::read(fd, &more, 1) == 0 && fstat(fd, &after) == 0 && stampOf(after) == *stamp;
     ::close(fd);
     if (!whole) {
         if (error)
