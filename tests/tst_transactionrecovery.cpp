@@ -85,6 +85,25 @@ bool killBeforeChange(const QString &, QString *)
     return true;
 }
 
+// A child that saves each file of writes in one operation and dies
+// (SIGKILL) before the operation ends; true when it died so.
+bool killedWhileSaving(const QString &root, const QList<QPair<QString, QByteArray>> &writes)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        transactionJournal::setFolder(root);
+        fileTransaction change;
+        for (const auto &write : writes) {
+            if (!safeFile::write(write.first, write.second))
+                ::_exit(2);
+        }
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 // A process of a private pid namespace, forked so that it gets number want
 // (the namespace's numbers are free to steer); -1 where they cannot be.
 pid_t forkAt(pid_t want)
@@ -194,8 +213,8 @@ bool handTreeTo(const QString &folder, uid_t uid)
 {
     if (::chown(QFile::encodeName(folder).constData(), uid, uid) != 0)
         return false;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         if (::lchown(QFile::encodeName(it.next()).constData(), uid, uid) != 0)
             return false;
@@ -317,18 +336,7 @@ void tst_TransactionRecovery::killedOperationOnAHardLinkedFileIsUndone()
     QCOMPARE(::link(QFile::encodeName(b).constData(), QFile::encodeName(backup).constData()), 0);
     const QMap<QString, QByteArray> before = contentsOf(root);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        transactionJournal::setFolder(root);
-        fileTransaction change;
-        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
-            ::_exit(2);
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(3);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(killedWhileSaving(root, { { a, "new a\n" }, { b, "new b\n" } }));
     QCOMPARE(readBytes(b), QByteArray("new b\n"));
 
     QCOMPARE(transactionJournal::recover(root), 1);
@@ -349,9 +357,12 @@ void tst_TransactionRecovery::killedOperationOnNamesWithPercentSigns_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("%1 in a file name") << "profile%1.xml" << "zevrinMacro.xml";
-    QTest::newRow("%3 in a file name") << "zevrinMacro.xml" << "profile%3.xml";
-    QTest::newRow("%2 in both") << "a%2.xml" << "b%2%1.xml";
+    QTest::newRow("%1 in a file name") << "profile%1.xml"
+                                       << "zevrinMacro.xml";
+    QTest::newRow("%3 in a file name") << "zevrinMacro.xml"
+                                       << "profile%3.xml";
+    QTest::newRow("%2 in both") << "a%2.xml"
+                                << "b%2%1.xml";
 }
 
 // Files whose names hold what looks like a place marker get undo links the
@@ -601,7 +612,8 @@ void tst_TransactionRecovery::journalsThatMustNotBeFollowed()
         // outside: moved into place, the next start's day log would go there.
         named.kind = Kind::Replaced;
         named.link = root + QStringLiteral("/.zevrinMacro.xml.%1.0.undo").arg(run);
-        QCOMPARE(::link(QFile::encodeName(outside + "/victim.xml").constData(), QFile::encodeName(named.link).constData()),
+        QCOMPARE(
+            ::link(QFile::encodeName(outside + "/victim.xml").constData(), QFile::encodeName(named.link).constData()),
             0);
     }
     const QString journal = journalOf(root, run);
@@ -703,8 +715,8 @@ void tst_TransactionRecovery::crashedRunOfTheSameNumberIsUndone()
             ::nanosleep(&pause, nullptr);
             ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
         } while (now.tv_sec == written.tv_sec && now.tv_nsec == written.tv_nsec);
-        char *const arguments[] = { const_cast<char *>("tst_transactionrecovery"),
-            const_cast<char *>("--recover-in"), const_cast<char *>(rootName.constData()), nullptr };
+        char *const arguments[] = { const_cast<char *>("tst_transactionrecovery"), const_cast<char *>("--recover-in"),
+            const_cast<char *>(rootName.constData()), nullptr };
         ::execv("/proc/self/exe", arguments);
         ::_exit(21);
     }
@@ -714,7 +726,6 @@ void tst_TransactionRecovery::crashedRunOfTheSameNumberIsUndone()
     QCOMPARE(WEXITSTATUS(status), 1); // one operation undone
     QCOMPARE(contentsOf(root), before);
 }
-
 
 void tst_TransactionRecovery::killedBeforeEachChange_data()
 {
@@ -851,19 +862,7 @@ void tst_TransactionRecovery::readOnlyFolderForOneStart()
     if (child == 0) {
         if (dropping && !becomeUnprivileged())
             ::_exit(30);
-        const pid_t crashed = ::fork();
-        if (crashed == 0) {
-            transactionJournal::setFolder(root);
-            fileTransaction change;
-            if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n"))
-                || !safeFile::write(c, QByteArray("new c\n")))
-                ::_exit(2);
-            ::kill(::getpid(), SIGKILL);
-            ::_exit(3);
-        }
-        int status = 0;
-        ::waitpid(crashed, &status, 0);
-        if (!WIFSIGNALED(status))
+        if (!killedWhileSaving(root, { { a, "new a\n" }, { b, "new b\n" }, { c, "new c\n" } }))
             ::_exit(31);
         const QByteArray folder = QFile::encodeName(device);
         if (::chmod(folder.constData(), 0555) != 0)
@@ -997,18 +996,7 @@ void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles()
     QVERIFY(writeBytes(a, "old a\n") && writeBytes(b, "old b\n"));
     const QMap<QString, QByteArray> old = contentsOf(root);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        transactionJournal::setFolder(root);
-        fileTransaction change;
-        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
-            ::_exit(2);
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(3);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(killedWhileSaving(root, { { a, "new a\n" }, { b, "new b\n" } }));
     // Run "0" was killed too: it left its lock (held by nobody) and journals
     // smaller than the child's, which a start reads first. Each makes a
     // file that is gone already.
@@ -1025,7 +1013,8 @@ void tst_TransactionRecovery::journalsLeftForLaterHoldTheirFiles()
     transactionJournal::recover(root, &unfinished);
     const bool saved = safeFile::write(a, QByteArray("saved after\n"), &reason);
     // Later starts, until one finds nothing left.
-    for (int start = 0; start < 20 && !QDir(root).entryList({ ".zevrin-transaction.*" }, QDir::Files | QDir::Hidden).isEmpty();
+    for (int start = 0;
+         start < 20 && !QDir(root).entryList({ ".zevrin-transaction.*" }, QDir::Files | QDir::Hidden).isEmpty();
          ++start)
         transactionJournal::recover(root, &unfinished);
     QVERIFY2(!saved || readBytes(a) == "saved after\n", "a save of the start before was undone");
@@ -1127,18 +1116,7 @@ void tst_TransactionRecovery::killedSaveThroughAFileLinkIsUndone()
     QVERIFY(QFile::link(elsewhere + "/profile.xml", b));
     const QMap<QString, QByteArray> before = contentsOf(dir.path());
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        transactionJournal::setFolder(root);
-        fileTransaction change;
-        if (!safeFile::write(a, QByteArray("new a\n")) || !safeFile::write(b, QByteArray("new b\n")))
-            ::_exit(2);
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(3);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(killedWhileSaving(root, { { a, "new a\n" }, { b, "new b\n" } }));
     QCOMPARE(readBytes(elsewhere + "/profile.xml"), QByteArray("new b\n"));
 
     QStringList unfinished;
