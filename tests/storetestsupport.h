@@ -4,6 +4,8 @@
 // Small helpers of the XML store tests: fixtures, byte-exact file reads and
 // macro event records.
 
+#include <chrono>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 
 #include "store/fixedtext.h"
 #include "store/macrorecords.h"
+#include "store/xmldocumentcache.h"
 #include "store/xmlfilewriter.h"
 
 namespace storetest {
@@ -45,6 +48,28 @@ inline QByteArray copyFixture(const QTemporaryDir &dir, const QString &name, con
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return QFile::encodeName(target);
 }
+
+// Lets go of every document the store keeps, as a pause of the program
+// does, then keeps what is read from now on for as long as the object
+// lives; the store's idle lifetime comes back at its end.
+class KeptDocumentsDropped
+{
+public:
+    KeptDocumentsDropped()
+        : m_lifetime(xmlDocumentCache::instance().idleLifetime())
+    {
+        xmlDocumentCache &cache = xmlDocumentCache::instance();
+        cache.setIdleLifetime(std::chrono::milliseconds(0));
+        cache.dropIdleDocuments();
+        cache.setIdleLifetime(std::chrono::minutes(10));
+    }
+    ~KeptDocumentsDropped() { xmlDocumentCache::instance().setIdleLifetime(m_lifetime); }
+    KeptDocumentsDropped(const KeptDocumentsDropped &) = delete;
+    KeptDocumentsDropped &operator=(const KeptDocumentsDropped &) = delete;
+
+private:
+    const std::chrono::milliseconds m_lifetime;
+};
 
 inline QByteArray pathIn(const QTemporaryDir &dir, const QString &name)
 {

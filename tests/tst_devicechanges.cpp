@@ -35,6 +35,7 @@
 #include "mouse/mouselightdealmain.h"
 #include "store/recordtext.h"
 #include "store/xmldocumentcache.h"
+#include "storetestsupport.h"
 #include "store/xmlinterface.h"
 #include "testsupport.h"
 #include "widgets/batteryitem.h"
@@ -1018,18 +1019,13 @@ void tst_DeviceChanges::profileSwitchAfterIdleParsesOnAWorker()
         QVERIFY(makeProfileFile(file));
     QVERIFY(m_store.createProfile(file, "2", "Profile2", "", "", 0));
 
-    xmlDocumentCache &cache = xmlDocumentCache::instance();
-    const auto lifetime = cache.idleLifetime();
-    cache.setIdleLifetime(std::chrono::milliseconds(0));
-    cache.dropIdleDocuments();
-    QCOMPARE(cache.documentCount(), std::size_t(0));
-    cache.setIdleLifetime(std::chrono::minutes(10)); // nothing is let go during the test
+    const storetest::KeptDocumentsDropped paused;
+    QCOMPARE(xmlDocumentCache::instance().documentCount(), std::size_t(0));
     const uint64_t parsesBefore = xmlDocumentCache::parsesOnThisThread();
 
     emit link->sigCustomEventChangProfile(2);
     QTRY_VERIFY(page.m_pendingProfileSwitches.isEmpty());
     QCOMPARE(xmlDocumentCache::parsesOnThisThread(), parsesBefore);
-    cache.setIdleLifetime(lifetime);
     QCOMPARE(m_store.getProfileIndex(file), 2);
     QCOMPARE(link->m_profileIndex, 2);
     QCOMPARE(page.m_currentProfileIndex, shown ? 2 : 1);

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
-#include <chrono>
+#include <memory>
 
 using namespace storetest;
 
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<SettledSave> m_save;
     int m_saves = 0;
     uint64_t m_parsesInSaves = 0;
-    std::chrono::milliseconds m_lifetime { 0 };
+    std::unique_ptr<KeptDocumentsDropped> m_paused;
 };
 
 void tst_SettledSave::init()
@@ -57,12 +57,8 @@ void tst_SettledSave::init()
     m_path = pathIn(m_dir, "zevrinProFile.xml");
     QVERIFY(
         writeBytes(QFile::decodeName(m_path), "<Parameters profileIndex=\"1\"><config index=\"1\" /></Parameters>"));
-    xmlDocumentCache &cache = xmlDocumentCache::instance();
-    m_lifetime = cache.idleLifetime();
-    cache.setIdleLifetime(std::chrono::milliseconds(0));
-    cache.dropIdleDocuments();
-    cache.setIdleLifetime(std::chrono::minutes(10)); // nothing else is let go
-    QCOMPARE(cache.documentCount(), std::size_t(0));
+    m_paused = std::make_unique<KeptDocumentsDropped>();
+    QCOMPARE(xmlDocumentCache::instance().documentCount(), std::size_t(0));
     g_reads = 0;
     xmlDocumentPrefetch::setReadHookForTests(&heldRead);
     m_saves = 0;
@@ -75,7 +71,7 @@ void tst_SettledSave::cleanup()
     m_save.reset(); // waits for its worker
     g_gate.tryAcquire(g_gate.available());
     xmlDocumentPrefetch::setReadHookForTests(nullptr);
-    xmlDocumentCache::instance().setIdleLifetime(m_lifetime);
+    m_paused.reset();
 }
 
 void tst_SettledSave::makeSave(int quietMs)

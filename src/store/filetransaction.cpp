@@ -26,6 +26,19 @@ void reached(fileTransaction::Step step)
         hook(step);
 }
 
+// How a file an operation changes is put back: removed when the operation
+// made it, from its undo link when one was made, else from memory.
+transactionJournal::Entry journalEntry(const QString &path, const QString &link, bool existed)
+{
+    transactionJournal::Entry entry;
+    entry.path = path;
+    entry.link = link;
+    entry.kind = !existed ? transactionJournal::Entry::Kind::Created
+        : link.isEmpty()  ? transactionJournal::Entry::Kind::InMemory
+                          : transactionJournal::Entry::Kind::Replaced;
+    return entry;
+}
+
 QString linkNameFor(const QString &path)
 {
     const QFileInfo info(path);
@@ -130,13 +143,7 @@ bool fileTransaction::noteInJournal(QString *reason)
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         for (const Original &original : (*it)->m_originals) {
-            transactionJournal::Entry entry;
-            entry.path = original.path;
-            entry.link = original.link;
-            entry.kind = !original.existed ? transactionJournal::Entry::Kind::Created
-                : original.link.isEmpty()  ? transactionJournal::Entry::Kind::InMemory
-                                           : transactionJournal::Entry::Kind::Replaced;
-            entries.push_back(entry);
+            entries.push_back(journalEntry(original.path, original.link, original.existed));
         }
     }
     if (entries.empty()) {
@@ -262,13 +269,7 @@ void fileTransaction::rollback()
         // saves none of them over: the next start puts them back.
         std::vector<transactionJournal::Entry> entries;
         for (const Original &original : unrestored) {
-            transactionJournal::Entry entry;
-            entry.path = original.path;
-            entry.link = original.link;
-            entry.kind = !original.existed ? transactionJournal::Entry::Kind::Created
-                : original.link.isEmpty()  ? transactionJournal::Entry::Kind::InMemory
-                                           : transactionJournal::Entry::Kind::Replaced;
-            entries.push_back(entry);
+            entries.push_back(journalEntry(original.path, original.link, original.existed));
             transactionJournal::hold(original.path);
         }
         QString reason;
@@ -293,7 +294,9 @@ bool fileTransaction::keepOldVersion(const QString &target, QString *reason)
     original.path = path;
     original.target = target;
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(name.constData(), &info) != 0) {
         if (errno != ENOENT) {
             *reason = qt_error_string(errno);
